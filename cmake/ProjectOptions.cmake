@@ -1,0 +1,55 @@
+# Compile options shared by every target of the project.
+add_library(plandesk_options INTERFACE)
+target_compile_options(plandesk_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference
+  -Wimplicit-fallthrough -Wno-missing-field-initializers)
+# GCC 12 reports false -Wrestrict and -Wnull-dereference positives inside libstdc++ at -O3.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(plandesk_options INTERFACE -Wno-restrict -Wno-null-dereference)
+endif()
+if(PLANDESK_WERROR)
+  target_compile_options(plandesk_options INTERFACE -Werror)
+endif()
+if(PLANDESK_SANITIZE)
+  target_compile_options(plandesk_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  target_link_options(plandesk_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(plandesk_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# plandesk_test(NAME SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
+function(plandesk_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE plandesk_options GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# plandesk_bench(NAME SOURCES... LIBS ...): one Google Benchmark program under bin/.
+function(plandesk_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT PLANDESK_BENCH)
+    return()
+  endif()
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE plandesk_options benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+  set_property(GLOBAL APPEND PROPERTY PLANDESK_BENCHMARKS ${name})
+endfunction()
+
+# plandesk_fuzz(NAME SOURCE CORPUS_DIR LIBS ...): a libFuzzer target, run deterministically by CTest.
+function(plandesk_fuzz name)
+  cmake_parse_arguments(F "" "CORPUS;RUNS" "SOURCES;LIBS" ${ARGN})
+  if(NOT PLANDESK_FUZZ)
+    return()
+  endif()
+  if(NOT F_RUNS)
+    set(F_RUNS 20000)
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE plandesk_options ${F_LIBS})
+  add_test(NAME ${name}
+    COMMAND ${name} -seed=1 -runs=${F_RUNS} -max_len=4096 -timeout=20 ${F_CORPUS})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()

@@ -1,0 +1,47 @@
+// The host application: reads host.ini, loads the libraries of its library list and runs a command.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/object/library.h"
+#include "platform/runtime/object/registry.h"
+
+namespace host {
+
+/// Exit codes of the host's commands.
+enum Exit : int { kSuccess = 0, kScriptError = 1, kLoadOrUsageError = 2 };
+
+class HostApp {
+public:
+    /// `bin_dir` is where bare library names are looked for (the host's own folder).
+    explicit HostApp(std::filesystem::path bin_dir);
+    ~HostApp();
+    HostApp(const HostApp&) = delete;
+    HostApp& operator=(const HostApp&) = delete;
+
+    /// Reads the ini file and loads its library list; answers "" or the error message.
+    std::string load(const std::filesystem::path& ini);
+
+    /// Runs one command line (without the options); writes results to out, errors to err; answers the exit code.
+    int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+    rt::Registry& registry() { return registry_; }
+    const std::filesystem::path& ini_path() const { return ini_; }
+
+private:
+    int list(std::ostream& out);
+
+    std::filesystem::path bin_dir_;
+    std::filesystem::path ini_;
+    rt::LoadedLibraries libraries_;  // unloaded last: the registry holds code of the libraries
+    rt::Registry registry_;
+};
+
+/// The whole program: parses `--ini FILE`, loads, runs the command; answers the exit code.
+int host_main(const std::vector<std::string>& argv, const std::filesystem::path& bin_dir, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace host

@@ -1,0 +1,2 @@
+target_sources(rt PRIVATE value/string.cpp value/value.cpp)
+plandesk_test(rt_value_tests SOURCES value/tests/string_test.cpp LIBS rt)

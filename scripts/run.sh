@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The main job: installs the packages, builds the Release configuration and runs the host.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target host plandesk kest_public service
+mkdir -p run
+cp -n host/host.ini run/host.ini 2>/dev/null || true
+cd run
+exec ../build/release/bin/host --ini host.ini "${@:-list}"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds both configurations and runs every test in each: the GCC Release build with warnings as errors,
+# and the clang build with AddressSanitizer, UBSan and the fuzz targets. Benchmarks run once as a smoke pass.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/services.sh
+jobs=$(nproc)
+presets=${PLANDESK_PRESETS:-"release asan"}
+for preset in $presets; do
+  echo "== build $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== test $preset"
+  ctest --preset "$preset" -j "$jobs"
+done
+if [[ " $presets " == *" release "* ]]; then
+  echo "== benchmarks (smoke)"
+  for b in build/release/bin/bench_*; do
+    [ -x "$b" ] || continue
+    "$b" --benchmark_min_time=0.01 >/dev/null
+    echo "ran $(basename "$b")"
+  done
+fi
