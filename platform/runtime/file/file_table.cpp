@@ -21,6 +21,7 @@ struct FileTable::OpenFile {
     FileAccess access = FileAccess::Read;
     text::Encoding encoding = text::Encoding::Gb18030;
     std::string pending;        // bytes read ahead by line reads
+    std::size_t taken = 0;      // how many of them earlier lines used
     bool at_start = true;       // the next line read starts at byte 0 (where a byte-order mark may stand)
     bool source_done = false;   // the descriptor has answered end of file
 
@@ -71,10 +72,10 @@ int open_descriptor(const std::string& path, FileAccess access) {
     return fd;
 }
 
-// The end of the next line in `bytes` (the index of its line feed), or npos.
-std::size_t line_end(const std::string& bytes, text::Encoding enc) {
-    if (enc != text::Encoding::Utf16le) return bytes.find('\n');
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+// The end of the line that starts at `from` in `bytes` (the index of its line feed), or npos.
+std::size_t line_end(const std::string& bytes, std::size_t from, text::Encoding enc) {
+    if (enc != text::Encoding::Utf16le) return bytes.find('\n', from);
+    for (std::size_t i = from; i + 1 < bytes.size(); i += 2)
         if (bytes[i] == '\n' && bytes[i + 1] == '\0') return i;
     return std::string::npos;
 }
@@ -152,32 +153,33 @@ std::int32_t file_read(FileTable& files, std::int16_t file_number, String& line)
     OpenFile* f = files.find(file_number);
     if (!f || f->mode != FileMode::Line || f->access != FileAccess::Read) return -1;
     constexpr std::size_t kChunk = 65536;
-    std::size_t end = line_end(f->pending, f->encoding);
-    while (end == std::string::npos && !f->source_done) {
+    std::size_t end = line_end(f->pending, f->taken, f->encoding);
+    while ((end == std::string::npos && !f->source_done) || (f->at_start && !f->source_done && f->pending.size() < 3)) {
+        if (f->taken > 0) {
+            f->pending.erase(0, f->taken);
+            f->taken = 0;
+        }
         std::string chunk(kChunk, '\0');
         const ssize_t got = read_up_to(f->fd, reinterpret_cast<std::uint8_t*>(chunk.data()), kChunk);
         if (got < 0) return -1;
         if (got == 0) f->source_done = true;
         f->pending.append(chunk, 0, static_cast<std::size_t>(got));
-        if (f->at_start && (f->pending.size() >= 3 || f->source_done)) {
-            take_byte_order_mark(*f);
-            f->at_start = false;
-        }
-        end = line_end(f->pending, f->encoding);
+        end = line_end(f->pending, f->taken, f->encoding);
     }
     if (f->at_start) {
         take_byte_order_mark(*f);
         f->at_start = false;
-        end = line_end(f->pending, f->encoding);
+        end = line_end(f->pending, f->taken, f->encoding);
     }
-    if (end == std::string::npos && f->pending.empty()) return kFileEndOfFile;
+    if (f->taken >= f->pending.size()) return kFileEndOfFile;
     std::string bytes;
     if (end == std::string::npos) {
-        bytes.swap(f->pending);
+        bytes = f->pending.substr(f->taken);
+        f->taken = f->pending.size();
     } else {
         const std::size_t unit = f->encoding == text::Encoding::Utf16le ? 2 : 1;
-        bytes = f->pending.substr(0, end);
-        f->pending.erase(0, end + unit);
+        bytes = f->pending.substr(f->taken, end - f->taken);
+        f->taken = end + unit;
     }
     line = decode_line(std::move(bytes), f->encoding);
     return clamp32(line.size());
@@ -205,6 +207,7 @@ std::int64_t file_seek(FileTable& files, std::int16_t file_number, std::int64_t 
     const off_t at = ::lseek(f->fd, static_cast<off_t>(position), SEEK_SET);
     if (at < 0) return -1;
     f->pending.clear();
+    f->taken = 0;
     f->source_done = false;
     f->at_start = at == 0 && f->access == FileAccess::Read;
     return static_cast<std::int64_t>(at);

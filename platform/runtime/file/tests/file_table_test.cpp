@@ -215,6 +215,29 @@ TEST_F(FileTableTest, LineReadFollowsAByteOrderMarkAndTakesALastLineWithoutLineE
     rt::file_close(files, fn);
 }
 
+TEST_F(FileTableTest, ManyLinesReadBackAcrossReadAheadBoundaries) {
+    for (auto enc : {rt::text::Encoding::Gb18030, rt::text::Encoding::Utf16le}) {
+        std::vector<std::u16string> lines;
+        for (int i = 0; i < 6000; ++i) lines.push_back(std::u16string(static_cast<std::size_t>(i % 37), u'系') + u"a");
+        std::filesystem::remove(native("many.txt"));
+        auto fn = rt::file_open(files, path("many.txt"), FileMode::Line, FileAccess::Write, FileShare::LockReadWrite,
+                                WriteMode::Replace, enc);
+        for (const auto& l : lines) ASSERT_GT(rt::file_write(files, fn, rt::String(l)), 0);
+        rt::file_close(files, fn);
+        ASSERT_GT(rt::file_length(path("many.txt")), 2 * 65536);
+
+        fn = rt::file_open(files, path("many.txt"), FileMode::Line, FileAccess::Read, FileShare::LockReadWrite,
+                           WriteMode::Append, enc);
+        rt::String line;
+        for (const auto& l : lines) {
+            ASSERT_EQ(rt::file_read(files, fn, line), static_cast<std::int32_t>(l.size()));
+            ASSERT_EQ(line.str(), l);
+        }
+        EXPECT_EQ(rt::file_read(files, fn, line), rt::kFileEndOfFile);
+        rt::file_close(files, fn);
+    }
+}
+
 TEST_F(FileTableTest, ATableClosesWhatIsStillOpenWhenItGoes) {
     put("t.txt", "x");
     {
