@@ -80,6 +80,11 @@ U256 shl1(const U256& a) { return U256{(a.hi << 1) | (a.lo >> 127), a.lo << 1}; 
 
 // Binary long division; d must not be zero.
 void divmod(const U256& n, const U256& d, U256& q, U256& r) {
+    if (n.hi == 0 && d.hi == 0) {
+        q = U256{0, n.lo / d.lo};
+        r = U256{0, n.lo % d.lo};
+        return;
+    }
     q = U256{};
     r = U256{};
     for (int i = 255; i >= 0; --i) {

@@ -1,4 +1,5 @@
-// Numbers formatted with number masks: "0" always written, "#" dropped where it would be a leading zero.
+// Numbers formatted with number masks: "0" always written, "#" dropped where it would be a leading zero;
+// no grouping separators (any other mask character is written as it stands).
 #include <string>
 
 #include "platform/runtime/value/number.h"
@@ -13,7 +14,6 @@ struct Mask {
     std::u16string fraction;  // the mask after the point
     bool point = false;
     bool percent = false;
-    bool grouping = false;
     int decimals = 0;
 };
 
@@ -22,21 +22,10 @@ Mask split_mask(std::u16string_view m) {
     for (const char16_t c : m) {
         if (c == u'.' && !k.point) { k.point = true; continue; }
         if (c == u'%') k.percent = true;
-        if (c == u',' && !k.point) { k.grouping = true; continue; }
         (k.point ? k.fraction : k.integer).push_back(c);
         if (k.point && is_place(c)) ++k.decimals;
     }
     return k;
-}
-
-std::u16string group(const std::u16string& digits) {
-    std::u16string out;
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.push_back(u',');
-        out.push_back(digits[i]);
-    }
-    return out;
 }
 
 }  // namespace
@@ -85,14 +74,6 @@ String to_text(const Decimal& v, const String& mask) {
             out_integer.insert(at, extra);
         }
     }
-    if (k.grouping) {
-        std::size_t b = 0;
-        while (b < out_integer.size() && !(out_integer[b] >= u'0' && out_integer[b] <= u'9')) ++b;
-        std::size_t e = b;
-        while (e < out_integer.size() && out_integer[e] >= u'0' && out_integer[e] <= u'9') ++e;
-        out_integer = out_integer.substr(0, b) + group(out_integer.substr(b, e - b)) + out_integer.substr(e);
-    }
-
     std::u16string out;
     if (negative) out.push_back(u'-');
     out += out_integer;
