@@ -1,24 +1,14 @@
-// The runtime's script error: a code and a message, thrown where a script step cannot go on.
+// Codes of the script errors that the value functions raise; the error type is the runtime's one.
 #pragma once
 
 #include <cstdint>
-#include <exception>
 
-#include "platform/runtime/value/string.h"
+#include "platform/runtime/object/script_error.h"
 
 namespace rt {
 
-struct ScriptError : std::exception {
-    ScriptError(std::int32_t error_code, String error_text) : code(error_code), text(std::move(error_text)) {}
-    const char* what() const noexcept override { return "script error"; }
-
-    std::int32_t code;
-    String text;
-};
-
-/// Codes of the script errors that the value layer raises.
-inline constexpr std::int32_t kErrorDivideByZero = 3;
-inline constexpr std::int32_t kErrorArrayBounds = 2;
-inline constexpr std::int32_t kErrorDecimalOverflow = 4;
+inline constexpr std::int32_t kErrorArrayBounds = 2;      // an array read outside its bounds
+inline constexpr std::int32_t kErrorDivideByZero = 3;     // a division or remainder by zero
+inline constexpr std::int32_t kErrorDecimalOverflow = 4;  // a decimal result beyond 38 digits
 
 }  // namespace rt

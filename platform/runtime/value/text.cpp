@@ -14,14 +14,26 @@ std::int32_t size32(std::size_t n) {
     return n > static_cast<std::size_t>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(n);
 }
 
+// Maps each code point; a result that would change the number of code units keeps the original.
 template <class Map>
-String map_units(const String& s, Map map) {
+String map_code_points(const String& s, Map map) {
     if (s.is_null()) return s;
     std::u16string out = s.str();
-    for (auto& c : out) {
-        if (c >= 0xD800 && c <= 0xDFFF) continue;  // surrogate halves keep their code
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const char16_t c = out[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF) {
+            const UChar32 cp = 0x10000 + ((c - 0xD800) << 10) + (out[i + 1] - 0xDC00);
+            const UChar32 m = map(cp);
+            if (m >= 0x10000) {
+                out[i] = static_cast<char16_t>(0xD800 + ((m - 0x10000) >> 10));
+                out[i + 1] = static_cast<char16_t>(0xDC00 + ((m - 0x10000) & 0x3FF));
+            }
+            ++i;
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) continue;  // a lone surrogate keeps its code
         const UChar32 m = map(static_cast<UChar32>(c));
-        if (m <= 0xFFFF) c = static_cast<char16_t>(m);
+        if (m <= 0xFFFF) out[i] = static_cast<char16_t>(m);
     }
     return String(std::move(out));
 }
@@ -77,8 +89,8 @@ String replace(const String& s, std::int32_t start, std::int32_t n, const String
     return String(std::move(out));
 }
 
-String upper(const String& s) { return map_units(s, [](UChar32 c) { return u_toupper(c); }); }
-String lower(const String& s) { return map_units(s, [](UChar32 c) { return u_tolower(c); }); }
+String upper(const String& s) { return map_code_points(s, [](UChar32 c) { return u_toupper(c); }); }
+String lower(const String& s) { return map_code_points(s, [](UChar32 c) { return u_tolower(c); }); }
 
 String left_trim(const String& s) {
     if (s.is_null()) return s;

@@ -1,4 +1,5 @@
 #include "platform/runtime/value/array.h"
+#include "platform/runtime/value/array_value.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,22 @@ TEST(Array, FixedArrayKeepsItsSize) {
     EXPECT_EQ(xs[200], 7);
     EXPECT_THROW(xs.set(201, 1), rt::ScriptError);
     EXPECT_THROW((void)xs[0], rt::ScriptError);
+}
+
+TEST(Array, StringArrayTravelsInAnAnyAndAnEmptyOneIsValid) {
+    const rt::Array<rt::String> pieces{u"a", u"", u"b"};
+    const rt::Value any = rt::value_of(pieces);
+    EXPECT_EQ(any.type(), rt::Type::Array);
+    EXPECT_FALSE(any.is_null());
+    const auto back = rt::array_of<rt::String>(any);
+    ASSERT_EQ(back.upper_bound(), 3);
+    EXPECT_TRUE(back[2].same_as(u""));
+    EXPECT_TRUE(back[3] == u"b");
+
+    const rt::Value none = rt::value_of(rt::Array<rt::String>{});
+    EXPECT_EQ(none.type(), rt::Type::Array);
+    EXPECT_EQ(rt::array_of<rt::String>(none).upper_bound(), 0);
+    EXPECT_EQ(rt::array_of<rt::String>(rt::Value(std::int32_t{5})).upper_bound(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +35,23 @@ TEST(Integer, LongArithmeticWrapsWithoutOverflowTraps) {
     const std::int16_t a = 30000, b = 30000;
     EXPECT_EQ(rt::to_int16(a + b), -5536);
     EXPECT_EQ((a + b) / 2, 30000);
+}
+
+TEST(Integer, RealsMadeWholeWrapExactlyAndClampOnlyWhenAsked) {
+    struct Case { double in; std::uint32_t u32; std::int32_t i32; std::int16_t i16; };
+    const Case cases[] = {
+        {3.9, 3, 3, 3}, {-3.9, 4294967293u, -3, -3}, {999888.0, 999888, 999888, 16848},
+        {4294967296.0 + 5, 5, 5, 5}, {std::ldexp(1.0, 40), 0, 0, 0}, {std::ldexp(1.0, 31), 2147483648u, INT32_MIN, 0},
+        {1e300, 0, 0, 0}, {INFINITY, 0, 0, 0}, {NAN, 0, 0, 0}, {-0.5, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::real_to_uint32(c.in), c.u32) << c.in;
+        EXPECT_EQ(rt::real_to_int32(c.in), c.i32) << c.in;
+        EXPECT_EQ(rt::real_to_int16(c.in), c.i16) << c.in;
+    }
+    EXPECT_EQ(rt::clamp_to_int16(40050), 32767);
+    EXPECT_EQ(rt::clamp_to_int16(-40050), -32768);
+    EXPECT_EQ(rt::clamp_to_int16(123), 123);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ TEST(Text, CaseMappingKeepsLengthAndCoversUnicode) {
     EXPECT_TRUE(t::upper(u"äöü ǆ é系").same_as(u"ÄÖÜ Ǆ É系"));
     EXPECT_TRUE(t::lower(u"SQL ΑΒΓ").same_as(u"sql αβγ"));
     EXPECT_TRUE(t::upper(u"straße").same_as(u"STRAßE"));  // simple mapping: ß has no single capital
+    EXPECT_TRUE(t::upper(u"\U00010428x").same_as(u"\U00010400X"));  // a surrogate pair maps as one character
+    EXPECT_TRUE(t::lower(String(std::u16string{char16_t{0xD801}, u'A'})).same_as(std::u16string{char16_t{0xD801}, u'a'}));  // a lone surrogate is kept
     EXPECT_TRUE(t::upper(kNull).is_null());
     EXPECT_TRUE(t::lower(kNull).is_null());
 }
