@@ -1,0 +1,99 @@
+// The engine's report: one layout with its display state, behind the runtime's abstract report.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/layout/layout.h"
+#include "platform/runtime/report/report.h"
+
+namespace dw {
+
+class DataWindow final : public rt::Report {
+public:
+    explicit DataWindow(const rt::ReportEnvironment& environment);
+    ~DataWindow() override;
+
+    // layout
+    std::int32_t create(const rt::String& syntax, rt::String* error) override;
+    std::int32_t set_dataobject(const rt::String& name) override;
+    const rt::String& dataobject() const override { return dataobject_; }
+    rt::String describe(const rt::String& path) override;
+    rt::String modify(const rt::String& text) override;
+    void set_transient_object_prefixes(std::vector<rt::String> prefixes) override;
+    std::int32_t set_position(const rt::String& object, const rt::String& band, bool to_front) override;
+    rt::PropertyResult get_property(const rt::String& path) override;
+    rt::PropertyResult set_property(const rt::String& path, const rt::Value& value) override;
+
+    // data (the later engine parts fill these in)
+    std::int32_t set_trans_object(std::shared_ptr<rt::Object> transaction) override;
+    std::int32_t retrieve() override { return -1; }
+    std::int32_t insert_row(std::int32_t) override { return -1; }
+    std::int32_t delete_row(std::int32_t) override { return -1; }
+    std::int32_t reset() override { return layout_ ? 1 : -1; }
+    std::int32_t row_count() const override { return 0; }
+    std::int32_t set_item(std::int32_t, const rt::String&, const rt::Value&) override { return -1; }
+    rt::String get_item_string(std::int32_t, const rt::String&) override { return rt::String::null(); }
+    rt::Value get_item_number(std::int32_t, const rt::String&) override { return {}; }
+    rt::Decimal get_item_decimal(std::int32_t, const rt::String&) override { return rt::Decimal::null(); }
+    rt::DateTime get_item_datetime(std::int32_t, const rt::String&) override;
+    rt::ItemStatus get_item_status(std::int32_t, const rt::String&) override { return rt::ItemStatus::NotModified; }
+    std::int32_t reset_update() override { return layout_ ? 1 : -1; }
+    std::int32_t accept_text() override { return 1; }
+    std::int32_t get_row() const override { return 0; }
+    std::int32_t get_clicked_row() const override { return 0; }
+    std::int32_t scroll_to_row(std::int32_t) override { return -1; }
+    std::int32_t scroll_prior_page() override { return -1; }
+    std::int32_t scroll_next_page() override { return -1; }
+    std::int32_t select_row(std::int32_t, bool) override { return -1; }
+    bool is_selected(std::int32_t) const override { return false; }
+    std::int32_t get_selected_row(std::int32_t) const override { return 0; }
+    std::int32_t rows_move(std::int32_t, std::int32_t, rt::ReportBuffer, rt::Report&, std::int32_t,
+                           rt::ReportBuffer) override {
+        return -1;
+    }
+    std::int32_t find(const rt::String&, std::int32_t, std::int32_t) override { return -1; }
+    std::int32_t set_filter(const rt::String&) override { return -1; }
+    std::int32_t filter() override { return -1; }
+    std::int32_t set_sort(const rt::String&) override { return -1; }
+    std::int32_t sort() override { return -1; }
+    std::int32_t copy_data_from(rt::Report&) override { return -1; }
+
+    // display and print (the later engine parts fill these in)
+    void set_listener(rt::ReportListener* listener) override { listener_ = listener; }
+    std::int32_t set_redraw(bool on) override;
+    void paint(rt::ReportPainter&, const rt::ReportRect&) override {}
+    void mouse_press(std::uint32_t, std::int32_t, std::int32_t) override {}
+    void mouse_release(std::uint32_t, std::int32_t, std::int32_t) override {}
+    void mouse_move(std::uint32_t, std::int32_t, std::int32_t) override {}
+    void mouse_double_click(std::uint32_t, std::int32_t, std::int32_t) override {}
+    void right_press(std::uint32_t, std::int32_t, std::int32_t) override {}
+    void key_press(std::int32_t, std::uint32_t) override {}
+    rt::String get_object_at_pointer() const override { return u""; }
+    std::int32_t print(bool) override { return -1; }
+    std::int32_t save_as() override { return -1; }
+
+    /// True while the layout differs from what was created or loaded ("DataWindow.Syntax.Modified").
+    bool modified() const { return modified_; }
+    const Layout* layout() const { return layout_.get(); }
+
+private:
+    struct Display;   // the display-only switches, never written into the syntax
+
+    bool is_transient(const rt::String& name) const;
+    rt::String describe_report(std::u16string_view path);
+    rt::String describe_object(const LayoutObject& object, std::u16string_view path);
+
+    rt::ReportEnvironment environment_;
+    rt::String dataobject_;
+    std::unique_ptr<Layout> layout_;
+    std::unique_ptr<Display> display_;
+    std::vector<rt::String> transient_prefixes_;
+    std::shared_ptr<rt::Object> transaction_;
+    rt::ReportListener* listener_ = nullptr;
+    bool modified_ = false;
+    bool redraw_ = true;
+};
+
+}  // namespace dw

@@ -1,0 +1,100 @@
+// The layout model: the clauses of a layout text as attribute lists, with an index of the objects by name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/value/string.h"
+
+namespace dw {
+
+/// How a value stood in the text; the serialiser writes known attributes in their own form.
+enum class ValueForm : std::uint8_t { Bare, Quoted, List };
+
+/// One attribute of a clause: its key (lower case), its unescaped value, and for lists their items.
+struct Attribute {
+    std::u16string key;
+    rt::String value;
+    ValueForm form = ValueForm::Bare;
+    std::vector<rt::String> items;   // by=( ... ) lists
+};
+
+/// One clause `word( attributes )`; table columns are clauses nested in the table clause.
+struct Clause {
+    std::u16string word;   // lower case type word
+    std::vector<Attribute> attributes;
+    std::vector<Clause> columns;   // the table clause's column=( ... ) entries, in order
+
+    const Attribute* find(std::u16string_view key) const;
+    Attribute* find(std::u16string_view key);
+    /// The value of an attribute, or nothing when the clause does not set it.
+    std::optional<rt::String> get(std::u16string_view key) const;
+    /// Sets (or adds at the end) an attribute.
+    void set(std::u16string_view key, rt::String value, ValueForm form = ValueForm::Bare);
+    bool erase(std::u16string_view key);
+};
+
+/// An object of a band or layer: text, column, compute, line, ... (the clause word is its type).
+struct LayoutObject {
+    Clause clause;
+    rt::String name;
+    bool known = true;   // false for clauses of a word the engine does not know: kept and written back
+};
+
+/// A whole layout.
+class Layout {
+public:
+    Layout();
+    Layout(const Layout& other);
+    Layout& operator=(const Layout& other);
+    Layout(Layout&&) noexcept = default;
+    Layout& operator=(Layout&&) noexcept = default;
+    ~Layout() = default;
+
+    Clause report;                        // datawindow( ... )
+    Clause header, summary, footer, detail;
+    Clause table;
+    std::vector<Clause> groups;           // ascending level
+    std::vector<Clause> extra;            // unknown clauses met before the objects
+    std::vector<std::unique_ptr<LayoutObject>> objects;   // stacking order, back to front
+    std::vector<std::vector<rt::String>> rows;            // stored data( rows, one value per table column
+    bool has_data = false;
+    std::vector<Clause> trailing;         // unknown clauses after the data
+    std::u16string preamble;              // a leading "release N;" statement, kept as written
+
+    /// The object of a name (ASCII-case-insensitive), or nullptr.
+    LayoutObject* find_object(std::u16string_view name);
+    const LayoutObject* find_object(std::u16string_view name) const;
+    /// Position of an object in the stacking order, or -1.
+    std::ptrdiff_t index_of(const LayoutObject* object) const;
+    /// Appends an object (front of the stacking order) and indexes it; false when its name is taken.
+    bool add_object(std::unique_ptr<LayoutObject> object);
+    /// Inserts an object at a stacking position and indexes it.
+    void insert_object(std::size_t position, std::unique_ptr<LayoutObject> object);
+    /// Takes an object out of the layout.
+    std::unique_ptr<LayoutObject> remove_object(const LayoutObject* object);
+
+    /// The group clause of a level, or nullptr.
+    Clause* group(int level);
+    const Clause* group(int level) const;
+    /// The clause of a plain band ("header", "summary", "footer", "detail"); nullptr for other names.
+    Clause* band(std::u16string_view name);
+    const Clause* band(std::u16string_view name) const;
+
+private:
+    void rebuild_index();
+    std::unordered_map<std::u16string, LayoutObject*> index_;   // folded name -> object
+};
+
+/// The level of a group clause, or -1 when it has no valid level.
+int level_of(const Clause& group);
+/// Folds ASCII letters to lower case.
+std::u16string fold(std::u16string_view text);
+/// True when the text equals `lower` ignoring ASCII case (`lower` given in lower case).
+bool equals_folded(std::u16string_view text, std::u16string_view lower);
+
+}  // namespace dw
