@@ -5,6 +5,7 @@
 
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/window/control.h"
+#include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/edit_controls.h"
 #include "platform/runtime/window/list_controls.h"
 #include "platform/runtime/window/menu.h"
@@ -181,6 +182,28 @@ std::uint32_t Driver::mouse_flags() const {
 }
 
 bool Driver::mouse(const Ref<Control>& c, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input) {
+    if (auto* dw = dynamic_cast<DataWindow*>(c.get())) {
+        if (dw->destroyed() || (needs_input && !dw->accepts_input()) || !dw->report()) return false;
+        {
+            DispatchScope scope;
+            const std::u16string e = event;
+            Report& r = *dw->report();
+            if (e == u"lbuttondown") {
+                set_focus(c);
+                r.mouse_press(mouse_flags(), x, y);
+            } else if (e == u"lbuttonup") {
+                r.mouse_release(mouse_flags(), x, y);
+            } else if (e == u"mousemove") {
+                r.mouse_move(mouse_flags(), x, y);
+            } else if (e == u"doubleclicked") {
+                r.mouse_double_click(mouse_flags(), x, y);
+            } else if (e == u"rbuttondown") {
+                r.right_press(mouse_flags() | 2u, x, y);
+            }
+        }
+        run_to_idle();
+        return true;
+    }
     auto* u = dynamic_cast<UserObject*>(c.get());
     if (!u || u->destroyed() || (needs_input && !u->accepts_input())) return false;
     {
@@ -205,6 +228,21 @@ bool Driver::release(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
 }
 
 bool Driver::move(const Ref<Control>& c, std::int32_t x, std::int32_t y) { return mouse(c, u"mousemove", x, y, !left_down_); }
+
+bool Driver::double_click(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
+    if (!press(c, x, y) || !release(c, x, y)) return false;
+    if (dynamic_cast<DataWindow*>(c.get())) {
+        mouse(c, u"doubleclicked", x, y, true);
+        return release(c, x, y);
+    }
+    return true;
+}
+
+bool Driver::right_click(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
+    if (!is_valid(c) || !c.get()->accepts_input()) return false;
+    if (dynamic_cast<DataWindow*>(c.get())) return mouse(c, u"rbuttondown", x, y, true);
+    return mouse(c, u"rbuttondown", x, y, true);
+}
 
 bool Driver::close_box(const Ref<Window>& w) {
     if (!is_valid(w) || !w.get()->is_open() || !w.get()->controlmenu() || active_window() != w) return false;

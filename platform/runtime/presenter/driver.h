@@ -63,10 +63,13 @@ public:
     void key_down(std::int32_t vk);
     void key_repeat(std::int32_t vk);
     void key_up(std::int32_t vk);
-    /// Mouse on a user object, in layout units relative to its top-left.
+    /// Mouse on a user object or a DataWindow control, in layout units relative to its visible top-left.
     bool press(const Ref<Control>& c, std::int32_t x, std::int32_t y);
     bool release(const Ref<Control>& c, std::int32_t x, std::int32_t y);
     bool move(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    /// Press, release, double click, release (a DataWindow control gets no second press notification).
+    bool double_click(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    bool right_click(const Ref<Control>& c, std::int32_t x, std::int32_t y);
     /// The close box: close query first.
     bool close_box(const Ref<Window>& w);
 

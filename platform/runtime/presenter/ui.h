@@ -53,6 +53,7 @@ public:
 
     /// The open windows, oldest first (maintained by the window model).
     std::vector<std::shared_ptr<Window>>& windows() { return windows_; }
+    const std::vector<std::shared_ptr<Window>>& windows() const { return windows_; }
 
     /// Runs the posted events to idle inside one dispatch, so that windows closed by them go afterwards.
     void run_posted();

@@ -67,7 +67,7 @@ Ref<Menu> Window::create_menu(const String& class_name) {
 
 void Window::set_menu(const Ref<Menu>& m) {
     check_alive("menu");
-    if (!menu_.is_null() && menu_ != m) destroy(menu_);
+    if (!menu_.is_null() && menu_ != m) rt::destroy(menu_);
     menu_ = m;
     if (is_valid(menu_)) menu_->attach_window(this);
     changed("menu");
