@@ -1,28 +1,11 @@
-// The runtime's one script error (a code and a text, caught at the nearest event boundary) and the
-// codes that the value functions raise.
+// Codes of the script errors that the value functions raise; the error type is the runtime's one.
 #pragma once
 
 #include <cstdint>
-#include <exception>
-#include <string>
 
-#include "platform/runtime/value/string.h"
+#include "platform/runtime/object/script_error.h"
 
 namespace rt {
-
-/// A script error; it ends the event it happens in, never the host.
-class ScriptError : public std::exception {
-public:
-    ScriptError(std::int32_t error_code, String error_text)
-        : code(error_code), text(std::move(error_text)), what_(std::to_string(error_code) + ": " + text.to_utf8()) {}
-    const char* what() const noexcept override { return what_.c_str(); }
-
-    std::int32_t code = 0;
-    String text;
-
-private:
-    std::string what_;
-};
 
 inline constexpr std::int32_t kErrorArrayBounds = 2;      // an array read outside its bounds
 inline constexpr std::int32_t kErrorDivideByZero = 3;     // a division or remainder by zero
