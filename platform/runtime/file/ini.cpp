@@ -1,137 +1,189 @@
-// Ini file reading and writing (UTF-8, optional BOM).
+// Ini file reading and writing in the file's own encoding.
 #include "platform/runtime/file/ini.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
-#include "platform/runtime/object/registry.h"
+#include "platform/runtime/file/path.h"
+#include "platform/runtime/value/charset.h"
 
 namespace rt {
 
 namespace {
 
-std::string read_all(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok) return {};
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string s = ss.str();
-    if (s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0) s.erase(0, 3);
-    return s;
-}
+using text::Encoding;
 
-std::vector<std::string> split_lines(const std::string& s) {
-    std::vector<std::string> lines;
+enum class Load { Read, Missing, Unreadable };
+
+// An ini file as lines of text, with the encoding and byte-order mark it was stored in.
+struct IniText {
+    Encoding encoding = Encoding::Utf8;
+    bool byte_order_mark = false;
+    std::vector<std::u16string> lines;
+};
+
+std::vector<std::u16string> split_lines(std::u16string_view s) {
+    std::vector<std::u16string> lines;
     std::size_t start = 0;
     while (start < s.size()) {
-        auto end = s.find('\n', start);
-        std::string line = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto end = s.find(u'\n', start);
+        std::u16string line(s.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start));
+        if (!line.empty() && line.back() == u'\r') line.pop_back();
         lines.push_back(std::move(line));
-        if (end == std::string::npos) break;
+        if (end == std::u16string_view::npos) break;
         start = end + 1;
     }
     return lines;
 }
 
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+Load load(const std::string& path, IniText& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Load::Missing;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !S_ISREG(st.st_mode)) return Load::Unreadable;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return Load::Unreadable;
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
+        out.byte_order_mark = true;
+        bytes.erase(0, 3);
+    } else if (bytes.rfind("\xFF\xFE", 0) == 0) {
+        out.byte_order_mark = true;
+        out.encoding = Encoding::Utf16le;
+        bytes.erase(0, 2);
+    } else if (!text::is_valid_utf8(bytes)) {
+        out.encoding = Encoding::Gb18030;
+    }
+    out.lines = split_lines(text::text_of(Blob(bytes.data(), bytes.size()), out.encoding).view());
+    return Load::Read;
 }
 
-std::u16string folded(const std::string& s) { return fold_name(String::from_utf8(s).view()); }
+bool blank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-// The section name of a "[name]" line, or nothing.
-bool section_of(const std::string& line, std::string& name) {
-    const std::string t = trim(line);
-    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
-    name = trim(t.substr(1, t.size() - 2));
+std::u16string trim(std::u16string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return std::u16string(s.substr(b, e - b));
+}
+
+std::u16string fold(std::u16string_view s) {
+    std::u16string out = trim(s);
+    for (auto& c : out)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return out;
+}
+
+// The folded section name of a "[name]" line.
+bool section_of(const std::u16string& line, std::u16string& name) {
+    const std::u16string t = trim(line);
+    if (t.size() < 2 || t.front() != u'[' || t.back() != u']') return false;
+    name = fold(std::u16string_view(t).substr(1, t.size() - 2));
     return true;
 }
 
-// Splits "key = value" (value keeps trailing blanks); false for comments and other lines.
-bool key_of(const std::string& line, std::string& key, std::string& value) {
-    const std::string t = trim(line);
-    if (t.empty() || t[0] == ';' || t[0] == '#') return false;
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) return false;
-    key = trim(line.substr(0, eq));
-    std::string v = line.substr(eq + 1);
-    v.erase(0, v.find_first_not_of(" \t") == std::string::npos ? v.size() : v.find_first_not_of(" \t"));
-    value = v;
+// Splits "key = value" (the value keeps its trailing blanks); false for comments and other lines.
+bool key_of(const std::u16string& line, std::u16string& key, std::u16string& value) {
+    const std::u16string t = trim(line);
+    if (t.empty() || t[0] == u';' || t[0] == u'#') return false;
+    const auto eq = line.find(u'=');
+    if (eq == std::u16string::npos) return false;
+    key = fold(std::u16string_view(line).substr(0, eq));
+    std::size_t v = eq + 1;
+    while (v < line.size() && blank(line[v])) ++v;
+    value = line.substr(v);
     return !key.empty();
+}
+
+bool has_line_break(const String& s) { return s.view().find_first_of(u"\r\n") != std::u16string_view::npos; }
+
+bool store(const std::string& path, const IniText& ini) {
+    std::u16string all;
+    for (const auto& l : ini.lines) all += l + u"\r\n";
+    Blob bytes = text::blob_of(String(all), ini.encoding);
+    std::string data;
+    if (ini.byte_order_mark) data = ini.encoding == Encoding::Utf16le ? "\xFF\xFE" : "\xEF\xBB\xBF";
+    data.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+    // Written beside the file and renamed over it, so a failed write leaves the old file whole.
+    std::string tmp = path + ".XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < data.size();) {
+        const ssize_t w = ::write(fd, data.data() + done, data.size() - done);
+        ok = w > 0;
+        if (ok) done += static_cast<std::size_t>(w);
+    }
+    ok = ::fchmod(fd, 0644) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    std::remove(tmp.c_str());
+    return false;
 }
 
 }  // namespace
 
 String ini_read(const String& file, const String& section, const String& key, const String& default_value) {
-    bool ok = false;
-    const std::string text = read_all(file.to_utf8(), ok);
-    if (!ok) return default_value;
-    const auto want_section = fold_name(section.view());
-    const auto want_key = fold_name(key.view());
+    const auto path = resolve_path(file);
+    IniText ini;
+    if (!path || load(*path, ini) != Load::Read) return default_value;
+    const auto want_section = fold(section.view());
+    const auto want_key = fold(key.view());
     bool in_section = false;
-    for (const auto& line : split_lines(text)) {
-        std::string name, k, v;
+    for (const auto& line : ini.lines) {
+        std::u16string name, k, v;
         if (section_of(line, name)) {
-            in_section = folded(name) == want_section;
-        } else if (in_section && key_of(line, k, v) && folded(k) == want_key) {
-            return String::from_utf8(v);
+            in_section = name == want_section;
+        } else if (in_section && key_of(line, k, v) && k == want_key) {
+            return String(std::move(v));
         }
     }
     return default_value;
 }
 
 int ini_write(const String& file, const String& section, const String& key, const String& value) {
-    bool ok = false;
-    const std::string text = read_all(file.to_utf8(), ok);
-    std::vector<std::string> lines = ok ? split_lines(text) : std::vector<std::string>{};
-    const auto want_section = fold_name(section.view());
-    const auto want_key = fold_name(key.view());
-    const std::string entry = key.to_utf8() + "=" + value.to_utf8();
-    bool in_section = false;
-    std::size_t section_end = lines.size();
-    bool found_section = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string name, k, v;
-        if (section_of(lines[i], name)) {
+    if (section.is_null() || key.is_null() || value.is_null() || has_line_break(section) || has_line_break(key) ||
+        has_line_break(value) || key.view().find(u'=') != std::u16string_view::npos ||
+        section.view().find(u']') != std::u16string_view::npos || trim(key.view()).empty())
+        return -1;
+    const auto path = resolve_path(file);
+    IniText ini;
+    if (!path || load(*path, ini) == Load::Unreadable) return -1;
+
+    const auto want_section = fold(section.view());
+    const auto want_key = fold(key.view());
+    const std::u16string entry = key.str() + u"=" + value.str();
+    bool in_section = false, found_section = false, written = false;
+    std::size_t section_end = ini.lines.size();
+    for (std::size_t i = 0; i < ini.lines.size(); ++i) {
+        std::u16string name, k, v;
+        if (section_of(ini.lines[i], name)) {
             if (in_section) { section_end = i; break; }
-            in_section = folded(name) == want_section;
+            in_section = name == want_section;
             found_section = found_section || in_section;
-        } else if (in_section && key_of(lines[i], k, v) && folded(k) == want_key) {
-            lines[i] = entry;
-            section_end = lines.size() + 1;  // written in place
+        } else if (in_section && key_of(ini.lines[i], k, v) && k == want_key) {
+            ini.lines[i] = entry;
+            written = true;
             break;
         }
     }
-    if (section_end <= lines.size()) {
-        if (!found_section) {
-            lines.push_back("[" + section.to_utf8() + "]");
-            lines.push_back(entry);
-        } else {
-            // Insert after the last non-blank line of the section.
-            std::size_t at = section_end;
-            while (at > 0 && trim(lines[at - 1]).empty()) --at;
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
-        }
+    if (!written && !found_section) {
+        ini.lines.push_back(u"[" + section.str() + u"]");
+        ini.lines.push_back(entry);
+    } else if (!written) {
+        // After the last non-blank line of the section.
+        std::size_t at = section_end;
+        while (at > 0 && trim(ini.lines[at - 1]).empty()) --at;
+        ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
     }
-    const std::string path = file.to_utf8();
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return -1;
-        for (const auto& l : lines) out << l << "\r\n";
-        if (!out.flush()) return -1;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return -1;
-    }
-    return 1;
+    return store(*path, ini) ? 1 : -1;
 }
 
 }  // namespace rt

@@ -13,12 +13,15 @@
 namespace rt {
 
 class Object;
+class ClassDef;
 
 /// One declared parameter of a function or event.
 struct Param {
     String name;
     Type type = Type::Any;
     bool by_ref = false;
+    /// For an object parameter: whether an object of some class can be passed (null means any object).
+    bool (*accepts)(const Object*) = nullptr;
 };
 
 /// A global function's code: takes the arguments (by-reference ones are written back in place).
@@ -32,11 +35,11 @@ struct FunctionInfo {
     FunctionBody body;
 };
 
-/// A class as a library registers it: its name, its ancestor's name and how to make an instance.
+/// A class as a library registers it: its name, its ancestor's name and its table (rt::class_info<T>()).
 struct ClassInfo {
     String name;
     String ancestor;
-    std::function<std::shared_ptr<Object>()> create;
+    const ClassDef* def = nullptr;
 };
 
 /// A failed registration: a name taken by another library, or a bad entry.
