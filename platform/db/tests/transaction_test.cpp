@@ -150,6 +150,39 @@ TEST_P(TransactionTest, TextUpdateIsKeptByCommitAndUndoneByRollback) {
     EXPECT_EQ(sqlca.SQLNRows(), 0);
 }
 
+TEST_P(TransactionTest, UpdateRefusedByATriggerChangesNothingAndGivesTheDatabaseText) {
+    ASSERT_EQ(insert_layout(u"r", bytes_of("old")), 0);
+    ASSERT_EQ(sqlca.commit(), 0);
+    if (GetParam() == Backend::SQLite) {
+        ASSERT_EQ(db_->admin("CREATE TRIGGER refuse_update BEFORE UPDATE ON T_Bill_Style "
+                             "BEGIN SELECT RAISE(ABORT, 'layout writes are refused'); END"),
+                  "");
+    } else {
+        ASSERT_EQ(db_->admin("CREATE FUNCTION refuse_update() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "RAISE EXCEPTION 'layout writes are refused'; END $$"),
+                  "");
+        ASSERT_EQ(db_->admin("CREATE TRIGGER refuse_update BEFORE UPDATE ON T_Bill_Style FOR EACH ROW "
+                             "EXECUTE FUNCTION refuse_update()"),
+                  "");
+    }
+    ASSERT_EQ(insert_layout(u"pending", bytes_of("p")), 0);
+    EXPECT_EQ(sqlca.execute("UPDATE T_Bill_Style SET dwsyntax = :S WHERE reportdw = :id", bytes_of("new"),
+                            rt::String(u"r")),
+              -1);
+    EXPECT_NE(sqlca.SQLErrText().to_utf8().find("layout writes are refused"), std::string::npos)
+        << sqlca.SQLErrText().to_utf8();
+    EXPECT_EQ(sqlca.SQLNRows(), 0);
+    // The refused statement is undone alone: the insert before it is still pending and commits.
+    ASSERT_EQ(sqlca.commit(), 0);
+    rt::Blob b;
+    EXPECT_EQ(sqlca.select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = :name", b, rt::String(u"r")),
+              0);
+    EXPECT_TRUE(b.same_as(bytes_of("old")));
+    std::int32_t n = 0;
+    EXPECT_EQ(sqlca.select_into("SELECT count(*) FROM T_Bill_Style", {&n}), 0);
+    EXPECT_EQ(n, 2);
+}
+
 TEST_P(TransactionTest, QuotesAndSemicolonsInHostValuesAreStoredAsData) {
     const rt::String nasty = rt::u8s("O'Brien\"; DROP TABLE T_Bill_Style; -- :name ? 中文");
     ASSERT_EQ(insert_layout(nasty, bytes_of("x")), 0);
