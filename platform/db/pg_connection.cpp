@@ -68,15 +68,16 @@ rt::Value from_pg(const PGresult* res, int row, int col) {
     return rt::Value(rt::String::from_utf8(s));
 }
 
-const char* isolation_clause(Isolation i) {
+// The session's isolation level, so that autocommitted statements follow Lock too.
+const char* isolation_statement(Isolation i) {
     switch (i) {
-        case Isolation::ReadUncommitted: return "BEGIN ISOLATION LEVEL READ UNCOMMITTED";
-        case Isolation::ReadCommitted: return "BEGIN ISOLATION LEVEL READ COMMITTED";
-        case Isolation::RepeatableRead: return "BEGIN ISOLATION LEVEL REPEATABLE READ";
-        case Isolation::Serializable: return "BEGIN ISOLATION LEVEL SERIALIZABLE";
+        case Isolation::ReadUncommitted: return "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ UNCOMMITTED";
+        case Isolation::ReadCommitted: return "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED";
+        case Isolation::RepeatableRead: return "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ";
+        case Isolation::Serializable: return "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL SERIALIZABLE";
         case Isolation::Default: break;
     }
-    return "BEGIN";
+    return nullptr;
 }
 
 struct Result {
@@ -86,7 +87,7 @@ struct Result {
 
 class PgConnection final : public Connection {
 public:
-    PgConnection(PGconn* c, const ConnectRequest& r) : c_(c), autocommit_(r.autocommit), isolation_(r.isolation) {}
+    PgConnection(PGconn* c, const ConnectRequest& r) : c_(c), autocommit_(r.autocommit) {}
     ~PgConnection() override { PQfinish(c_); }
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
@@ -97,7 +98,7 @@ public:
         bool savepoint = false;
         if (PQtransactionStatus(c_) == PQTRANS_IDLE) {
             if (!autocommit_)
-                if (Outcome o = exec(isolation_clause(isolation_)); o.code != 0) return o;
+                if (Outcome o = exec("BEGIN"); o.code != 0) return o;
         }
         if (PQtransactionStatus(c_) == PQTRANS_INTRANS) {
             if (Outcome o = exec("SAVEPOINT plandesk_statement"); o.code != 0) return o;
@@ -201,7 +202,6 @@ private:
 
     PGconn* c_;
     bool autocommit_;
-    Isolation isolation_;
 };
 
 // True when libpq knows `key` as a connection keyword.
@@ -255,8 +255,17 @@ std::unique_ptr<Connection> connect_postgres(const ConnectRequest& r, Outcome& f
         return nullptr;
     }
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);  // notices are not errors
-    PGresult* set = PQexec(c, "SET DateStyle TO ISO");
-    PQclear(set);
+    for (const char* sql : {"SET DateStyle TO ISO", isolation_statement(r.isolation)}) {
+        if (!sql) continue;
+        PGresult* res = PQexec(c, sql);
+        const bool done = PQresultStatus(res) == PGRES_COMMAND_OK;
+        if (!done) fail = Outcome::error(PQresultErrorMessage(res));
+        PQclear(res);
+        if (!done) {
+            PQfinish(c);
+            return nullptr;
+        }
+    }
     return std::make_unique<PgConnection>(c, r);
 }
 

@@ -184,7 +184,8 @@ public:
                                                       nullptr, nullptr);
             if (rc != SQLITE_OK) return error();
         }
-        // The catalog names that table tests ask for.
+        // The catalog names that table tests ask for; a read-only database cannot hold them.
+        if (sqlite3_db_readonly(db_, "main") == 1) return {};
         if (sqlite3_create_module(db_, "plandesk_catalog", &kCatalogModule, nullptr) != SQLITE_OK) return error();
         for (const char* sql :
              {"CREATE TEMP VIEW IF NOT EXISTS sysobjects AS SELECT name FROM main.sqlite_schema",

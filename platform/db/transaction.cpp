@@ -29,7 +29,7 @@ std::string lower_trimmed(const rt::String& s) {
 
 // Removes every occurrence of the password from a text that will be shown.
 std::string without_secret(std::string text, const std::string& secret) {
-    if (secret.empty()) return text;
+    if (secret.size() < 4) return text;  // a shorter one would mangle ordinary words
     for (std::size_t p = text.find(secret); p != std::string::npos; p = text.find(secret, p + 3))
         text.replace(p, secret.size(), "***");
     return text;
@@ -162,8 +162,7 @@ bool convert(const Into& target, const rt::Value& v, bool write) {
                 return p != nullptr;
             }
             std::optional<T> out;
-            if constexpr (std::is_same_v<T, rt::Value>) {
-            } else if constexpr (std::is_same_v<T, bool>) {
+            if constexpr (std::is_same_v<T, bool>) {
                 auto n = as_integer<long long>(v);
                 if (n) out = *n != 0;
             } else if constexpr (std::is_integral_v<T>) out = as_integer<T>(v);
@@ -221,9 +220,8 @@ AutoCommitProperty& AutoCommitProperty::operator=(bool on) {
 }
 
 Transaction::Transaction() = default;
-Transaction::~Transaction() {
-    if (conn_) disconnect();
-}
+// A transaction dropped without DISCONNECT rolls its pending work back (the driver's close does).
+Transaction::~Transaction() = default;
 
 void Transaction::set_outcome(int code, std::int32_t dbcode, std::string_view message) {
     sqlcode_ = code;

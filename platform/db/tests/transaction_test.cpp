@@ -1,6 +1,8 @@
 // The statements of the designer and the print services, run on SQLite, PostgreSQL and ODBC alike.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/db/schema.h"
 #include "platform/db/tests/test_databases.h"
 #include "platform/db/transaction.h"
@@ -97,6 +99,11 @@ TEST_P(TransactionTest, SelectBlobGivesValueNullOrNoRow) {
     b = bytes_of("x");
     EXPECT_EQ(sqlca.select_blob(sql, b, rt::String(u"missing")), 100);
     EXPECT_TRUE(b.is_null());
+    ASSERT_EQ(insert_layout(u"full", bytes_of("again")), 0);
+    b = bytes_of("mine");
+    EXPECT_EQ(sqlca.select_blob(sql, b, rt::String(u"full")), -1);
+    EXPECT_EQ(sqlca.SQLErrText().to_utf8(), "查询返回了多行");
+    EXPECT_TRUE(b.same_as(bytes_of("mine")));
     rt::Blob kept;
     EXPECT_EQ(sqlca.select_blob("SELECTBLOB dwsyntax FROM T_Missing WHERE reportdw = :name", kept,
                                 rt::String(u"full")),
@@ -148,6 +155,39 @@ TEST_P(TransactionTest, TextUpdateIsKeptByCommitAndUndoneByRollback) {
     // An UPDATE that matches no row succeeds and says so in SQLNRows.
     EXPECT_EQ(sqlca.execute(update, bytes_of(text), rt::String(u"gone")), 0);
     EXPECT_EQ(sqlca.SQLNRows(), 0);
+}
+
+TEST_P(TransactionTest, UpdateRefusedByATriggerChangesNothingAndGivesTheDatabaseText) {
+    ASSERT_EQ(insert_layout(u"r", bytes_of("old")), 0);
+    ASSERT_EQ(sqlca.commit(), 0);
+    if (GetParam() == Backend::SQLite) {
+        ASSERT_EQ(db_->admin("CREATE TRIGGER refuse_update BEFORE UPDATE ON T_Bill_Style "
+                             "BEGIN SELECT RAISE(ABORT, 'layout writes are refused'); END"),
+                  "");
+    } else {
+        ASSERT_EQ(db_->admin("CREATE FUNCTION refuse_update() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "RAISE EXCEPTION 'layout writes are refused'; END $$"),
+                  "");
+        ASSERT_EQ(db_->admin("CREATE TRIGGER refuse_update BEFORE UPDATE ON T_Bill_Style FOR EACH ROW "
+                             "EXECUTE FUNCTION refuse_update()"),
+                  "");
+    }
+    ASSERT_EQ(insert_layout(u"pending", bytes_of("p")), 0);
+    EXPECT_EQ(sqlca.execute("UPDATE T_Bill_Style SET dwsyntax = :S WHERE reportdw = :id", bytes_of("new"),
+                            rt::String(u"r")),
+              -1);
+    EXPECT_NE(sqlca.SQLErrText().to_utf8().find("layout writes are refused"), std::string::npos)
+        << sqlca.SQLErrText().to_utf8();
+    EXPECT_EQ(sqlca.SQLNRows(), 0);
+    // The refused statement is undone alone: the insert before it is still pending and commits.
+    ASSERT_EQ(sqlca.commit(), 0);
+    rt::Blob b;
+    EXPECT_EQ(sqlca.select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = :name", b, rt::String(u"r")),
+              0);
+    EXPECT_TRUE(b.same_as(bytes_of("old")));
+    std::int32_t n = 0;
+    EXPECT_EQ(sqlca.select_into("SELECT count(*) FROM T_Bill_Style", {&n}), 0);
+    EXPECT_EQ(n, 2);
 }
 
 TEST_P(TransactionTest, QuotesAndSemicolonsInHostValuesAreStoredAsData) {
@@ -287,6 +327,29 @@ INSTANTIATE_TEST_SUITE_P(Drivers, TransactionTest,
                          ::testing::Values(Backend::SQLite, Backend::PostgreSQL, Backend::Odbc),
                          [](const auto& p) { return std::string(testing::backend_name(p.param)); });
 
+TEST_P(TransactionTest, LockAndDbparmReachTheServerSession) {
+    if (GetParam() == Backend::SQLite) GTEST_SKIP() << "the embedded database has no session settings";
+    Transaction t;
+    db_->fill(t);
+    t.Lock = u"Serializable";
+    if (GetParam() == Backend::PostgreSQL) t.DBParm = u"application_name='plandesk ''designer''', connect_timeout=5";
+    ASSERT_EQ(t.connect(), 0) << t.SQLErrText().to_utf8();
+    t.AutoCommit = true;
+    rt::String level;
+    EXPECT_EQ(t.select_into("SHOW transaction_isolation", {&level}), 0) << t.SQLErrText().to_utf8();
+    EXPECT_EQ(level.to_utf8(), "serializable");
+    if (GetParam() == Backend::PostgreSQL) {
+        rt::String name;
+        EXPECT_EQ(t.select_into("SHOW application_name", {&name}), 0);
+        EXPECT_EQ(name.to_utf8(), "plandesk 'designer'");
+        Transaction bad;
+        db_->fill(bad);
+        bad.DBParm = u"no_such_keyword='1'";
+        EXPECT_EQ(bad.connect(), -1);
+        EXPECT_NE(bad.SQLErrText().to_utf8().find("no_such_keyword"), std::string::npos);
+    }
+}
+
 TEST(TransactionConnect, UnknownDbmsWordIsRefused) {
     Transaction t;
     t.DBMS = u" Oracle ";
@@ -314,6 +377,31 @@ TEST(TransactionConnect, BadLockAndUnknownDbparmKeyAreRefused) {
         EXPECT_EQ(t.connect(), -1);
         EXPECT_NE(t.SQLErrText().to_utf8().find(c.text), std::string::npos) << t.SQLErrText().to_utf8();
     }
+}
+
+TEST(TransactionConnect, ReadOnlyEmbeddedDatabaseRefusesWritesWithItsOwnText) {
+    const std::string path = "/tmp/plandesk_db_ro_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                             "_" + std::to_string(reinterpret_cast<std::uintptr_t>(&path)) + ".sqlite";
+    {
+        Transaction t;
+        t.DBMS = u"SQLite";
+        t.Database = rt::u8s(path);
+        ASSERT_EQ(t.connect(), 0);
+        ASSERT_EQ(create_schema(t), 0);
+        ASSERT_EQ(t.disconnect(), 0);
+    }
+    Transaction t;
+    t.DBMS = u"sqlite";
+    t.Database = rt::u8s(path);
+    t.DBParm = u"mode='ro'";
+    ASSERT_EQ(t.connect(), 0) << t.SQLErrText().to_utf8();
+    EXPECT_EQ(t.execute("INSERT INTO T_Sys_Option (IID) VALUES (?)", rt::String(u"1")), -1);
+    EXPECT_NE(t.SQLErrText().to_utf8().find("readonly"), std::string::npos) << t.SQLErrText().to_utf8();
+    std::int32_t n = -1;
+    EXPECT_EQ(t.select_into("SELECT count(*) FROM T_Sys_Option", {&n}), 0);
+    EXPECT_EQ(n, 0);
+    t.disconnect();
+    std::remove(path.c_str());
 }
 
 TEST(TransactionConnect, StatementsWithoutConnectionFail) {

@@ -1,0 +1,18 @@
+// Start-up of the render library: the project's face mapping and a Qt application for processes without one.
+#pragma once
+
+#include <string>
+
+namespace render {
+
+/// The face-mapping file shipped with the project: beside the library (fonts/), else in the source tree;
+/// "" when neither exists.
+std::string shipped_font_config();
+
+/// Makes the process ready to measure and paint. Selects the shipped face mapping through FONTCONFIG_FILE
+/// (kept when the environment names one already), picks Qt's offscreen platform when there is no display
+/// and no platform is chosen, and creates a QGuiApplication when the process has none. A process that makes
+/// its own application calls this first, so the mapping is in force before the first font is looked up.
+void ensure_gui();
+
+}  // namespace render

@@ -1,0 +1,257 @@
+// Report primitives onto QPainter: unit conversion, pens, brushes, texts, pictures and borders.
+#include "platform/render/qt_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFileInfo>
+
+#include "platform/render/font.h"
+
+namespace render {
+
+namespace {
+
+constexpr double kUnitsPerPxAcross = 4.57;
+constexpr double kUnitsPerPxDown = 4.0;
+constexpr std::uint32_t kTransparentBit = 0x20000000U;
+
+const QColor kFrameGrey(128, 128, 128);
+const QColor kShadowGrey(128, 128, 128);
+const QColor kLightGrey(192, 192, 192);
+
+Qt::PenStyle qt_pen_style(std::int32_t style) {
+    switch (style) {
+        case 1: return Qt::DashLine;
+        case 2: return Qt::DotLine;
+        case 3: return Qt::DashDotLine;
+        case 4: return Qt::DashDotDotLine;
+        case 5: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
+
+QBrush qt_brush(const rt::ReportBrush& brush) {
+    if (brush.hatch == 7 || (brush.color & kTransparentBit) != 0) return Qt::NoBrush;
+    const QColor colour = to_qcolor(brush.color);
+    switch (brush.hatch) {
+        case 0: return {colour, Qt::HorPattern};
+        case 1: return {colour, Qt::VerPattern};
+        case 2: return {colour, Qt::FDiagPattern};
+        case 3: return {colour, Qt::BDiagPattern};
+        case 4: return {colour, Qt::CrossPattern};
+        case 5: return {colour, Qt::DiagCrossPattern};
+        default: return {colour, Qt::SolidPattern};
+    }
+}
+
+int text_flags(std::int32_t alignment) {
+    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    switch (alignment) {
+        case 1: return flags | Qt::AlignRight;
+        case 2: return flags | Qt::AlignHCenter;
+        case 3: return flags | Qt::AlignJustify;
+        default: return flags | Qt::AlignLeft;
+    }
+}
+
+}  // namespace
+
+QColor to_qcolor(std::uint32_t color) {
+    if ((color & kTransparentBit) != 0) return Qt::transparent;
+    return {static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8) & 0xFFU),
+            static_cast<int>((color >> 16) & 0xFFU)};
+}
+
+QtPainter::QtPainter(QPainter& painter, double device_dpi, double zoom_percent, QPaintDevice* restart_device)
+    : painter_(painter),
+      restart_device_(restart_device),
+      dots_per_px_(std::max(device_dpi, 1.0) / 96.0 * std::clamp(zoom_percent, 1.0, 10000.0) / 100.0),
+      zoom_(std::clamp(zoom_percent, 1.0, 10000.0) / 100.0) {}
+
+bool QtPainter::ready() {
+    if (painter_.isActive()) return true;
+    if (restart_device_ == nullptr || !painter_.begin(restart_device_)) return false;
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    return true;
+}
+
+void QtPainter::set_origin(rt::ReportPoint origin) { origin_ = origin; }
+
+QPointF QtPainter::device_point(rt::ReportPoint point) const {
+    return {(static_cast<double>(point.x) - origin_.x) / kUnitsPerPxAcross * dots_per_px_,
+            (static_cast<double>(point.y) - origin_.y) / kUnitsPerPxDown * dots_per_px_};
+}
+
+QRectF QtPainter::device_rect(const rt::ReportRect& box) const {
+    if (box.width <= 0 || box.height <= 0) return {};
+    const QPointF top_left = device_point({box.x, box.y});
+    return {top_left, QSizeF(box.width / kUnitsPerPxAcross * dots_per_px_, box.height / kUnitsPerPxDown * dots_per_px_)};
+}
+
+QPen QtPainter::qt_pen(const rt::ReportPen& pen) const {
+    const Qt::PenStyle style = qt_pen_style(pen.style);
+    if (style == Qt::NoPen || (pen.color & kTransparentBit) != 0) return Qt::NoPen;
+    // Widths count horizontal layout units; any visible pen is at least one pixel wide.
+    const double px = std::max(1.0, std::min(static_cast<double>(pen.width), 1.0e6) / kUnitsPerPxAcross);
+    QPen qpen(to_qcolor(pen.color), px * dots_per_px_, style, Qt::FlatCap, Qt::MiterJoin);
+    return qpen;
+}
+
+const QFont& QtPainter::font_for(const rt::ReportFont& font) {
+    if (!has_last_font_ || !same_font(font, last_font_)) {
+        last_font_ = font;
+        last_qfont_ = to_zoomed_font(font, zoom_);
+        has_last_font_ = true;
+    }
+    return last_qfont_;
+}
+
+void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
+                          std::uint32_t color, std::int32_t alignment) {
+    if (!ready()) return;
+    const QRectF rect = device_rect(box);
+    if (rect.isEmpty() || text.empty() || (color & kTransparentBit) != 0) return;
+    painter_.save();
+    painter_.setClipRect(rect, Qt::IntersectClip);
+    painter_.setFont(font_for(font));
+    painter_.setPen(to_qcolor(color));
+    painter_.drawText(rect, text_flags(alignment), to_qstring(text));
+    painter_.restore();
+}
+
+void QtPainter::draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::ReportPen& pen) {
+    if (!ready()) return;
+    const QPen qpen = qt_pen(pen);
+    if (qpen.style() == Qt::NoPen) return;
+    painter_.setPen(qpen);
+    painter_.drawLine(device_point(from), device_point(to));
+}
+
+void QtPainter::draw_rectangle(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) {
+    if (!ready()) return;
+    const QRectF rect = device_rect(box);
+    if (rect.isEmpty()) return;
+    const QPen qpen = qt_pen(pen);
+    const double inset = qpen.style() == Qt::NoPen ? 0.0 : qpen.widthF() / 2.0;
+    painter_.setPen(qpen);
+    painter_.setBrush(qt_brush(brush));
+    painter_.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+}
+
+void QtPainter::draw_round_rectangle(const rt::ReportRect& box, std::int32_t ellipse_width,
+                                     std::int32_t ellipse_height, const rt::ReportPen& pen,
+                                     const rt::ReportBrush& brush) {
+    if (!ready()) return;
+    const QRectF rect = device_rect(box);
+    if (rect.isEmpty()) return;
+    const QPen qpen = qt_pen(pen);
+    const double inset = qpen.style() == Qt::NoPen ? 0.0 : qpen.widthF() / 2.0;
+    const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
+    const double rx = std::clamp(std::abs(ellipse_width) / kUnitsPerPxAcross * dots_per_px_ / 2.0, 0.0, inner.width() / 2.0);
+    const double ry = std::clamp(std::abs(ellipse_height) / kUnitsPerPxDown * dots_per_px_ / 2.0, 0.0, inner.height() / 2.0);
+    painter_.setPen(qpen);
+    painter_.setBrush(qt_brush(brush));
+    painter_.drawRoundedRect(inner, rx, ry, Qt::AbsoluteSize);
+}
+
+void QtPainter::draw_ellipse(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) {
+    if (!ready()) return;
+    const QRectF rect = device_rect(box);
+    if (rect.isEmpty()) return;
+    const QPen qpen = qt_pen(pen);
+    const double inset = qpen.style() == Qt::NoPen ? 0.0 : qpen.widthF() / 2.0;
+    painter_.setPen(qpen);
+    painter_.setBrush(qt_brush(brush));
+    painter_.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
+}
+
+void QtPainter::draw_image(const rt::ReportRect& box, const rt::String& filename, bool invert) {
+    if (!ready()) return;
+    const QRectF rect = device_rect(box);
+    if (rect.isEmpty()) return;
+    const QImage& picture = pictures_.find(filename);
+    if (picture.isNull()) {
+        draw_missing_picture(rect, filename);
+        return;
+    }
+    if (invert) {
+        QImage inverted = picture.convertToFormat(QImage::Format_RGB32);
+        inverted.invertPixels();
+        painter_.drawImage(rect, inverted);
+    } else {
+        painter_.drawImage(rect, picture);
+    }
+}
+
+void QtPainter::draw_missing_picture(const QRectF& box, const rt::String& filename) {
+    painter_.save();
+    painter_.setClipRect(box, Qt::IntersectClip);
+    const double px = dots_per_px_;
+    painter_.setPen(QPen(kFrameGrey, px));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(box.adjusted(px / 2, px / 2, -px / 2, -px / 2));
+    QString name = to_qstring(filename);
+    name.replace(u'\\', u'/');
+    QFont f = to_zoomed_font(rt::ReportFont{}, zoom_);
+    f.setPointSizeF(f.pointSizeF() * 8.0 / 9.0);
+    painter_.setFont(f);
+    painter_.drawText(box.adjusted(2 * px, 2 * px, -2 * px, -2 * px), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
+                      QFileInfo(name).fileName());
+    painter_.restore();
+}
+
+void QtPainter::draw_border(const rt::ReportRect& box, std::int32_t code) {
+    if (!ready()) return;
+    const QRectF rect = device_rect(box);
+    if (rect.isEmpty() || code < 1 || code > 6) return;
+    const double px = dots_per_px_;
+    const QRectF outer = rect.adjusted(-px / 2, -px / 2, px / 2, px / 2);
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    auto edges = [&](const QColor& top_left, const QColor& bottom_right, const QRectF& r) {
+        painter_.setPen(QPen(top_left, px, Qt::SolidLine, Qt::SquareCap));
+        painter_.drawLine(r.bottomLeft(), r.topLeft());
+        painter_.drawLine(r.topLeft(), r.topRight());
+        painter_.setPen(QPen(bottom_right, px, Qt::SolidLine, Qt::SquareCap));
+        painter_.drawLine(r.topRight(), r.bottomRight());
+        painter_.drawLine(r.bottomRight(), r.bottomLeft());
+    };
+    switch (code) {
+        case 1:  // shadow box
+            painter_.fillRect(QRectF(rect.left() + 3 * px, rect.bottom(), rect.width(), 3 * px), kShadowGrey);
+            painter_.fillRect(QRectF(rect.right(), rect.top() + 3 * px, 3 * px, rect.height()), kShadowGrey);
+            painter_.setPen(QPen(Qt::black, px));
+            painter_.drawRect(outer);
+            break;
+        case 2:  // box
+            painter_.setPen(QPen(Qt::black, px));
+            painter_.drawRect(outer);
+            break;
+        case 3:  // resize frame
+            painter_.setPen(QPen(kLightGrey, 3 * px));
+            painter_.drawRect(rect.adjusted(-1.5 * px, -1.5 * px, 1.5 * px, 1.5 * px));
+            break;
+        case 4:  // underline
+            painter_.setPen(QPen(Qt::black, px, Qt::SolidLine, Qt::FlatCap));
+            painter_.drawLine(outer.bottomLeft(), outer.bottomRight());
+            break;
+        case 5:  // lowered
+            edges(kShadowGrey, Qt::white, outer);
+            edges(Qt::black, kLightGrey, outer.adjusted(px, px, -px, -px));
+            break;
+        default:  // raised
+            edges(Qt::white, kShadowGrey, outer);
+            break;
+    }
+    painter_.restore();
+}
+
+void QtPainter::fill(const rt::ReportRect& box, std::uint32_t color) {
+    if (!ready()) return;
+    const QRectF rect = device_rect(box);
+    if (rect.isEmpty() || (color & kTransparentBit) != 0) return;
+    painter_.fillRect(rect, to_qcolor(color));
+}
+
+}  // namespace render

@@ -1,0 +1,61 @@
+// The painter of reports over QPainter: primitives in layout units drawn onto any Qt paint device.
+#pragma once
+
+#include <cstdint>
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/render/picture.h"
+#include "platform/runtime/report/report.h"
+
+namespace render {
+
+/// Paints report primitives onto an active QPainter. Layout units become device dots by one fixed factor
+/// per axis (4.57 units a 96-dpi pixel across, 4 down), times the device's resolution and the zoom.
+/// Empty or negative boxes draw nothing; a picture that cannot be read draws an empty frame with its name.
+class QtPainter final : public rt::ReportPainter {
+public:
+    /// `device_dpi` is the resolution of the painter's device; `zoom_percent` scales the whole report.
+    /// With a `restart_device`, a painter that was ended begins on that device again at the next drawing;
+    /// without one, drawing on an ended painter draws nothing.
+    explicit QtPainter(QPainter& painter, double device_dpi = 96.0, double zoom_percent = 100.0,
+                       QPaintDevice* restart_device = nullptr);
+
+    /// The layout point drawn at the device's top-left (scroll positions, page origins).
+    void set_origin(rt::ReportPoint origin);
+
+    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
+                   std::uint32_t color, std::int32_t alignment) override;
+    void draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::ReportPen& pen) override;
+    void draw_rectangle(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) override;
+    void draw_round_rectangle(const rt::ReportRect& box, std::int32_t ellipse_width, std::int32_t ellipse_height,
+                              const rt::ReportPen& pen, const rt::ReportBrush& brush) override;
+    void draw_ellipse(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) override;
+    void draw_image(const rt::ReportRect& box, const rt::String& filename, bool invert) override;
+    void draw_border(const rt::ReportRect& box, std::int32_t code) override;
+    void fill(const rt::ReportRect& box, std::uint32_t color) override;
+
+private:
+    bool ready();
+    QRectF device_rect(const rt::ReportRect& box) const;
+    QPointF device_point(rt::ReportPoint point) const;
+    QPen qt_pen(const rt::ReportPen& pen) const;
+    const QFont& font_for(const rt::ReportFont& font);
+    void draw_missing_picture(const QRectF& box, const rt::String& filename);
+
+    QPainter& painter_;
+    QPaintDevice* restart_device_ = nullptr;
+    double dots_per_px_ = 1.0;  // device dots for one 96-dpi pixel, zoom included
+    double zoom_ = 1.0;
+    rt::ReportPoint origin_{};
+    PictureCache pictures_;
+    rt::ReportFont last_font_{};
+    QFont last_qfont_;
+    bool has_last_font_ = false;
+};
+
+/// The colour of a code 0x00BBGGRR; codes with the transparent bit (0x20000000) are transparent.
+QColor to_qcolor(std::uint32_t color);
+
+}  // namespace render

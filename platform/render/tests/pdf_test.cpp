@@ -1,0 +1,117 @@
+// Report pages into PDF: page count, paper size and the texts on each page, read back with poppler's tools.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "platform/render/pdf_document.h"
+#include "platform/render/tests/render_test_support.h"
+
+namespace render {
+namespace {
+
+// A4 in layout units: 210 mm across at 438.72 units an inch, 297 mm down at 384.
+constexpr std::int32_t kA4Width = 3627;
+constexpr std::int32_t kA4Height = 4490;
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+std::string page_text(const std::filesystem::path& pdf, int page) {
+    return run("pdftotext -q -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+               quoted(pdf) + " -");
+}
+
+int page_count(const std::filesystem::path& pdf) {
+    std::smatch m;
+    const std::string info = run("pdfinfo " + quoted(pdf) + " 2>/dev/null");
+    if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) return -1;
+    return std::stoi(m[1]);
+}
+
+class PdfTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::start(); }
+    static rt::ReportFont face(const char16_t* name) {
+        rt::ReportFont f;
+        f.face = name;
+        f.height = -12;
+        return f;
+    }
+};
+
+TEST_F(PdfTest, TwoPagesHoldTheirOwnTexts) {
+    const auto file = testing::output_dir() / "two_pages.pdf";
+    {
+        PdfDocument pdf(file.string(), kA4Width, kA4Height, rt::u8s("Two pages"));
+        ASSERT_TRUE(pdf.ok());
+        pdf.painter().draw_text({400, 400, 2500, 100}, rt::u8s("Alpha first page"), face(u"Arial"), 0, 0);
+        pdf.painter().draw_text({400, 600, 2500, 100}, rt::u8s("合计数据报表"), face(u"宋体"), 0, 0);
+        pdf.painter().draw_rectangle({400, 800, 1000, 400}, {0, 5, 0}, {6, 12632256});
+        ASSERT_TRUE(pdf.new_page());
+        pdf.painter().draw_text({400, 400, 2500, 100}, rt::u8s("Beta second page"), face(u"Times New Roman"), 0, 0);
+        pdf.painter().draw_image({400, 800, 800, 400}, rt::u8s("missing.bmp"), false);
+        EXPECT_EQ(pdf.page_count(), 2);
+        EXPECT_TRUE(pdf.finish());
+        EXPECT_TRUE(pdf.finish()) << "finishing again answers the same";
+    }
+    EXPECT_EQ(page_count(file), 2);
+    const std::string first = page_text(file, 1);
+    const std::string second = page_text(file, 2);
+    EXPECT_NE(first.find("Alpha first page"), std::string::npos) << first;
+    EXPECT_NE(first.find("合计数据报表"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Beta"), std::string::npos);
+    EXPECT_NE(second.find("Beta second page"), std::string::npos) << second;
+    EXPECT_NE(second.find("missing.bmp"), std::string::npos) << "the empty frame names its file";
+    EXPECT_EQ(second.find("Alpha"), std::string::npos);
+}
+
+TEST_F(PdfTest, PaperSizeFollowsTheLayoutUnitsAndFallsBackToA4) {
+    struct Case {
+        const char* name;
+        std::int32_t width, height;
+        const char* size;  // as pdfinfo prints it, in points
+    };
+    const Case cases[] = {
+        {"a4.pdf", kA4Width, kA4Height, "595 x 842"},
+        {"landscape.pdf", 5130, 3175, "842 x 595"},
+        {"zero.pdf", 0, 0, "595 x 842"},
+        {"negative.pdf", -100, 4490, "595 x 842"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = testing::output_dir() / c.name;
+        {
+            PdfDocument pdf(file.string(), c.width, c.height);
+            ASSERT_TRUE(pdf.ok());
+            pdf.painter().fill({0, 0, 100, 100}, 0);
+        }
+        const std::string info = run("pdfinfo " + quoted(file));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size:\\s+(\\d+)(\\.\\d+)? x (\\d+)")));
+        EXPECT_EQ(m[1].str() + " x " + m[3].str(), c.size);
+    }
+}
+
+TEST_F(PdfTest, UnwritablePathIsReportedAndPaintingStillSafe) {
+    for (const std::string& path : {std::string("/nonexistent-folder/x/out.pdf"), std::string()}) {
+        PdfDocument pdf(path, kA4Width, kA4Height);
+        EXPECT_FALSE(pdf.ok());
+        pdf.painter().draw_text({0, 0, 400, 100}, rt::u8s("nowhere"), face(u"Arial"), 0, 0);
+        EXPECT_FALSE(pdf.new_page());
+        EXPECT_FALSE(pdf.finish());
+    }
+}
+
+}  // namespace
+}  // namespace render

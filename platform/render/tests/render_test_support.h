@@ -1,0 +1,26 @@
+// Shared set-up of the render tests: the shipped face mapping pinned, the application started,
+// and an output folder under the build tree.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/render/gui_start.h"
+
+namespace render::testing {
+
+inline void start() {
+    const std::string conf = shipped_font_config();
+    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ensure_gui();
+}
+
+inline std::filesystem::path output_dir() {
+    std::filesystem::path dir = RENDER_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace render::testing

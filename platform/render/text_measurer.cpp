@@ -1,0 +1,92 @@
+// Text measurement over Qt's font metrics. Qt sizes glyphs in whole device pixels, so texts are measured on
+// a 1200-dpi device and scaled to 96-dpi pixels: widths then grow with the font size as they do in PDF.
+#include "platform/render/text_measurer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include "platform/render/font.h"
+#include "platform/render/gui_start.h"
+
+namespace render {
+
+namespace {
+
+constexpr int kDotsPerMeter1200 = 47244;  // 1200 dpi
+constexpr double kTo96 = 96.0 / 1200.0;
+
+std::int32_t to_units(double px, double per_px) {
+    const double u = std::round(px * per_px);
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(u, -kMax, kMax));
+}
+
+}  // namespace
+
+std::int32_t px_to_units_across(double px) { return to_units(px, 4.57); }
+std::int32_t px_to_units_down(double px) { return to_units(px, 4.0); }
+
+struct TextMeasurer::Device {
+    QImage image{1, 1, QImage::Format_ARGB32_Premultiplied};
+    Device() {
+        image.setDotsPerMeterX(kDotsPerMeter1200);
+        image.setDotsPerMeterY(kDotsPerMeter1200);
+    }
+};
+
+TextMeasurer::TextMeasurer() {
+    ensure_gui();
+    device_ = std::make_unique<Device>();
+}
+
+TextMeasurer::~TextMeasurer() = default;
+
+TextExtent TextMeasurer::measure(const rt::ReportFont& font, const rt::String& text) const {
+    const QFontMetricsF metrics(to_qfont(font), &device_->image);
+    const QStringList lines = to_qstring(text).split(u'\n');
+    double width = 0.0;
+    for (const QString& l : lines) {
+        QString s = l;
+        if (s.endsWith(u'\r')) s.chop(1);
+        width = std::max(width, metrics.horizontalAdvance(s));
+    }
+    width *= kTo96;
+    const double height =
+        (metrics.height() + metrics.lineSpacing() * static_cast<double>(lines.size() - 1)) * kTo96;
+    return {width, height, px_to_units_across(width), px_to_units_down(height)};
+}
+
+TextExtent TextMeasurer::line(const rt::ReportFont& font) const {
+    const QFontMetricsF metrics(to_qfont(font), &device_->image);
+    const double height = metrics.height() * kTo96;
+    return {0.0, height, 0, px_to_units_down(height)};
+}
+
+std::vector<rt::String> TextMeasurer::resolved_families(const rt::ReportFont& font, const rt::String& text) const {
+    QTextLayout layout(to_qstring(text), to_qfont(font), &device_->image);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    std::vector<rt::String> families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        rt::String family = from_qstring(run.rawFont().familyName());
+        if (std::none_of(families.begin(), families.end(), [&](const rt::String& f) { return f.same_as(family); }))
+            families.push_back(std::move(family));
+    }
+    return families;
+}
+
+rt::String TextMeasurer::resolved_family(const rt::ReportFont& font) const {
+    return from_qstring(QFontInfo(to_qfont(font)).family());
+}
+
+}  // namespace render
