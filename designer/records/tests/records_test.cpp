@@ -1,10 +1,12 @@
-// The records' defaults and value copies, and the fixed order, names and captions of the band entries.
+// The records' defaults and value copies, the fixed order, names and captions of the band entries, and the
+// centring position of a window.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "designer/records/s_dwdyn_bands.h"
 #include "designer/records/s_dwdyn_objs.h"
+#include "designer/records/window_centre.h"
 #include "platform/runtime/value/array.h"
 
 namespace {
@@ -64,6 +66,25 @@ TEST(DesignRecords, GroupCountAndTrailerEntryComeFromTheEntryCount) {
     EXPECT_EQ(records::trailer_entry(6, 2), 4u);
     EXPECT_EQ(records::trailer_entry(10, 2), 8u);
     EXPECT_EQ(records::entry_level(3, records::trailer_entry(10, 2)), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowCentre, PositionHalvesTheDifferencesTowardZero) {
+    struct Case {
+        std::int16_t sw, sh, w, h, x, y;
+    };
+    const std::vector<Case> cases = {
+        {5000, 3000, 2001, 1000, 1499, 1000},
+        {3000, 3000, 3003, 1000, -1, 1000},
+        {3000, 2000, 4000, 3001, -500, -500},
+        {-32768, 0, 32767, 0, -32767, 0},  // 32-bit difference, halved, fits 16 bits
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(records::centred_position(c.sw, c.sh, c.w, c.h), (records::WindowPosition{c.x, c.y}))
+            << c.sw << "x" << c.sh << " " << c.w << "x" << c.h;
 }
 
 }  // namespace
