@@ -3,7 +3,9 @@
 
 #include <ostream>
 
+#include "host/call_command.h"
 #include "platform/runtime/file/ini.h"
+#include "platform/runtime/object/runtime.h"
 
 namespace host {
 
@@ -17,6 +19,7 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     const rt::String missing = rt::String::null();
     const rt::String list = rt::ini_read(file, u"host", u"libraries", missing);
     if (list.is_null()) return "no library list: key libraries of section [host] is missing in " + ini.string();
+    runtime_.runtime().set_registry(&registry_);
     return libraries_.load_list(registry_, list.to_utf8(), bin_dir_);
 }
 
@@ -36,6 +39,7 @@ int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);
+    if (args[0] == "call") return call_command(registry_, {args.begin() + 1, args.end()}, out, err);
     err << "unknown command: " << args[0] << "\n";
     return kLoadOrUsageError;
 }

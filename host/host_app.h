@@ -8,6 +8,7 @@
 
 #include "platform/runtime/object/library.h"
 #include "platform/runtime/object/registry.h"
+#include "platform/runtime/object/runtime.h"
 
 namespace host {
 
@@ -38,6 +39,7 @@ private:
     std::filesystem::path ini_;
     rt::LoadedLibraries libraries_;  // unloaded last: the registry holds code of the libraries
     rt::Registry registry_;
+    rt::Runtime::Scope runtime_;     // freed first: posted events may hold objects of the libraries
 };
 
 /// The whole program: parses `--ini FILE`, loads, runs the command; answers the exit code.

@@ -51,3 +51,64 @@ TEST_F(HostTest, LoadErrorsNameWhatFailed) {
 }
 
 }  // namespace
+
+namespace {
+
+class HostCall : public HostTest {
+protected:
+    int call(const std::vector<std::string>& words) {
+        std::vector<std::string> args{"--ini", ini("host_testlib").string(), "call"};
+        args.insert(args.end(), words.begin(), words.end());
+        return run(args);
+    }
+};
+
+TEST_F(HostCall, ConvertsArgumentsToTheDeclaredTypesAndPrintsTheResult) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"f_test_add", "2", "40"}, "42\n"},
+        {{"F_TEST_ADD", "32767", "1"}, "-32768\n"},      // integers wrap
+        {{"f_test_add", "70000", "0"}, "4464\n"},        // 70000 held in 16 bits
+        {{"f_test_concat", "汉", "字"}, "汉字\n"},
+        {{"f_test_not", "TRUE"}, "false\n"},
+        {{"f_test_kind", "12"}, "integer\n"},           // the first overload the texts fit
+        {{"f_test_kind", "abc"}, "string\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(call(c.words), host::kSuccess) << c.words[0] << ": " << err_.str();
+        EXPECT_EQ(out_.str(), c.out) << c.words[0];
+    }
+}
+
+TEST_F(HostCall, PrintsByReferenceValuesAfterTheResult) {
+    ASSERT_EQ(call({"f_test_token", "ab;cd;ef", ";"}), host::kSuccess) << err_.str();
+    EXPECT_EQ(out_.str(), "ab\ncd;ef\n");
+}
+
+TEST_F(HostCall, UsageErrorsNameTheFunction) {
+    EXPECT_EQ(call({"f_nowhere", "1"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("f_nowhere"), std::string::npos) << err_.str();
+    EXPECT_EQ(call({"f_test_add", "1"}), host::kLoadOrUsageError);       // too few
+    EXPECT_NE(err_.str().find("f_test_add(integer, integer)"), std::string::npos) << err_.str();
+    EXPECT_EQ(call({"f_test_add", "x", "1"}), host::kLoadOrUsageError);  // not a number
+    EXPECT_EQ(call({"f_test_not", "yes"}), host::kLoadOrUsageError);
+    EXPECT_EQ(call({}), host::kLoadOrUsageError);
+    EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(HostCall, ScriptErrorsExitWithOneAndAreReported) {
+    EXPECT_EQ(call({"f_test_fail", "77"}), host::kScriptError);
+    EXPECT_NE(err_.str().find("script error 77"), std::string::npos) << err_.str();
+    EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(HostCall, PostedEventsRunBeforeTheHostExits) {
+    EXPECT_EQ(call({"f_test_post"}), host::kScriptError);
+    EXPECT_EQ(out_.str(), "1\n");
+    EXPECT_NE(err_.str().find("u_test_poster.ue_later"), std::string::npos) << err_.str();
+}
+
+}  // namespace

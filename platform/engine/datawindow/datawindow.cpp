@@ -1,52 +1,195 @@
-// The engine's report: create, DataObject, Describe and Modify entry points, SetPosition, typed properties.
+// The engine's report: Create, DataObject, SetPosition, the typed properties and the modified mark.
 #include "platform/engine/datawindow/datawindow.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/layout/attributes.h"
+#include "platform/engine/syntax/parse.h"
+#include "platform/engine/syntax/quote.h"
+#include "platform/engine/syntax/serialise.h"
 #include "platform/runtime/object/registry.h"
 
 namespace dw {
+namespace {
 
-struct DataWindow::Display {};
+rt::String ascii(const std::string& s) { return rt::String(std::u16string(s.begin(), s.end())); }
+
+// The text a typed property value stands for in a Modify.
+std::optional<rt::String> value_text(const rt::Value& v) {
+    if (v.is_null()) return std::nullopt;
+    if (v.holds<bool>()) return rt::String(v.get<bool>() ? u"yes" : u"no");
+    if (v.holds<std::int16_t>()) return ascii(std::to_string(v.get<std::int16_t>()));
+    if (v.holds<std::int32_t>()) return ascii(std::to_string(v.get<std::int32_t>()));
+    if (v.holds<std::uint16_t>()) return ascii(std::to_string(v.get<std::uint16_t>()));
+    if (v.holds<std::uint32_t>()) return ascii(std::to_string(v.get<std::uint32_t>()));
+    if (v.holds<double>()) {
+        const double d = v.get<double>();
+        if (d >= -2147483648.0 && d <= 4294967295.0 && static_cast<double>(static_cast<std::int64_t>(d)) == d)
+            return ascii(std::to_string(static_cast<std::int64_t>(d)));
+        return std::nullopt;
+    }
+    if (v.holds<rt::String>()) return v.get<rt::String>();
+    return std::nullopt;
+}
+
+}  // namespace
+
+const rt::String* DataWindow::Display::find(std::u16string_view key) const {
+    for (const auto& [k, v] : values) {
+        if (k == key) return &v;
+    }
+    return nullptr;
+}
+
+void DataWindow::Display::set(std::u16string_view key, rt::String value) {
+    for (auto& [k, v] : values) {
+        if (k == key) {
+            v = std::move(value);
+            return;
+        }
+    }
+    values.emplace_back(std::u16string(key), std::move(value));
+}
 
 DataWindow::DataWindow(const rt::ReportEnvironment& environment)
     : environment_(environment), display_(std::make_unique<Display>()) {}
 
 DataWindow::~DataWindow() = default;
 
-std::int32_t DataWindow::create(const rt::String& /*syntax*/, rt::String* error) {
-    if (error) *error = u"Line 1 Column 1: 语法错误";
-    return -1;
+void DataWindow::install(std::unique_ptr<Layout> layout) {
+    display_ = std::make_unique<Display>();
+    // Display-only switches a text may carry move out of the layout.
+    auto& attrs = layout->report.attributes;
+    for (auto it = attrs.begin(); it != attrs.end();) {
+        if (is_display_only(it->key)) {
+            display_->set(it->key, it->value);
+            it = attrs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    layout_ = std::move(layout);
+    syntax_cache_.reset();
+    modified_ = false;
+}
+
+std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {
+    ParseResult parsed = parse_layout(syntax.view());
+    if (!parsed.layout) {
+        if (error) *error = position_message(syntax.view(), parsed.error);
+        return -1;
+    }
+    install(std::move(parsed.layout));
+    if (error) *error = u"";
+    return 1;
 }
 
 std::int32_t DataWindow::set_dataobject(const rt::String& name) {
     dataobject_ = name;
     layout_.reset();
-    return -1;
+    syntax_cache_.reset();
+    display_ = std::make_unique<Display>();
+    modified_ = false;
+    if (name.empty() || name.is_null() || !environment_.registry) return -1;
+    const rt::String* syntax = environment_.registry->find_dataobject(name);
+    if (!syntax) return -1;
+    ParseResult parsed = parse_layout(syntax->view());
+    if (!parsed.layout) return -1;
+    install(std::move(parsed.layout));
+    return 1;
 }
 
-rt::String DataWindow::describe(const rt::String& /*path*/) { return u"!"; }
-
-rt::String DataWindow::modify(const rt::String& /*text*/) { return u"Line 1 Column 1: 对象不存在"; }
+const rt::String& DataWindow::syntax() const {
+    if (!syntax_cache_) syntax_cache_ = layout_ ? serialise(*layout_) : serialise(Layout());
+    return *syntax_cache_;
+}
 
 void DataWindow::set_transient_object_prefixes(std::vector<rt::String> prefixes) {
     transient_prefixes_ = std::move(prefixes);
 }
 
-std::int32_t DataWindow::set_position(const rt::String&, const rt::String&, bool) { return -1; }
+bool DataWindow::is_transient(std::u16string_view name) const {
+    const std::u16string folded = fold(name);
+    return std::any_of(transient_prefixes_.begin(), transient_prefixes_.end(), [&](const rt::String& p) {
+        return !p.empty() && folded.starts_with(fold(p.view()));
+    });
+}
 
-rt::PropertyResult DataWindow::get_property(const rt::String&) { return {}; }
+std::int32_t DataWindow::set_position(const rt::String& object, const rt::String& band, bool to_front) {
+    if (!layout_) return -1;
+    LayoutObject* o = layout_->find_object(object.view());
+    if (!o || !is_band_of(*layout_, band.view())) return -1;
+    const rt::String new_band(fold(band.view()));
+    const bool band_changed = !(o->clause.get(u"band").value_or(rt::String(u"detail")) == new_band);
+    o->clause.set(u"band", new_band);
+    const std::ptrdiff_t at = layout_->index_of(o);
+    const std::size_t target = to_front ? layout_->objects.size() - 1 : 0;
+    const bool moved = static_cast<std::size_t>(at) != target;
+    if (moved) {
+        auto taken = layout_->remove_object(o);
+        layout_->insert_object(to_front ? layout_->objects.size() : 0, std::move(taken));
+    }
+    if (band_changed || moved) {
+        syntax_cache_.reset();
+        if (!is_transient(object.view())) modified_ = true;
+    }
+    return 1;
+}
 
-rt::PropertyResult DataWindow::set_property(const rt::String&, const rt::Value&) { return {}; }
+const LayoutObject* DataWindow::column_object(std::size_t id) const {
+    const std::u16string wanted = std::u16string(ascii(std::to_string(id)).view());
+    for (const auto& o : layout_->objects) {
+        if (o->known && o->clause.word == u"column" && o->clause.get(u"id").value_or(rt::String()).view() == wanted)
+            return o.get();
+    }
+    return nullptr;
+}
+
+rt::PropertyResult DataWindow::get_property(const rt::String& path) {
+    rt::PropertyResult r;
+    if (!layout_) return r;
+    const std::u16string key = fold(path.view());
+    if (key == u"datawindow.firstrowonpage") {
+        r.ok = true;
+        r.value = std::int32_t{0};
+        return r;
+    }
+    const rt::String answer = describe(path);
+    if (answer == u"!" || answer == u"?") return r;
+    if (key == u"datawindow.print.orientation" || key == u"datawindow.zoom" ||
+        key == u"datawindow.print.paper.size" || key == u"datawindow.print.paper.source" ||
+        key == u"datawindow.print.preview.zoom") {
+        if (!is_number(answer.view())) return r;
+        r.value = static_cast<std::int32_t>(std::stol(answer.to_utf8()));
+    } else {
+        r.value = answer;
+    }
+    r.ok = true;
+    return r;
+}
+
+rt::PropertyResult DataWindow::set_property(const rt::String& path, const rt::Value& value) {
+    rt::PropertyResult r;
+    if (!layout_) return r;
+    const auto text = value_text(value);
+    if (!text) return r;
+    std::u16string statement(path.view());
+    statement += u"=";
+    std::u16string quoted;
+    append_quoted(quoted, text->view(), u'\'');
+    statement += quoted;
+    r.ok = modify(rt::String(std::move(statement))).empty();
+    r.value = value;
+    return r;
+}
 
 std::int32_t DataWindow::set_trans_object(std::shared_ptr<rt::Object> transaction) {
     transaction_ = std::move(transaction);
     return 1;
 }
 
-rt::DateTime DataWindow::get_item_datetime(std::int32_t, const rt::String&) {
-    rt::DateTime d;
-    d.null = true;
-    return d;
-}
+rt::DateTime DataWindow::get_item_datetime(std::int32_t, const rt::String&) { return rt::DateTime::null_datetime(); }
 
 std::int32_t DataWindow::set_redraw(bool on) {
     redraw_ = on;

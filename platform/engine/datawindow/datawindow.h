@@ -78,17 +78,29 @@ public:
     bool modified() const { return modified_; }
     const Layout* layout() const { return layout_.get(); }
 
-private:
-    struct Display;   // the display-only switches, never written into the syntax
+    /// The display-only switches (ShowDefinition, Print.Preview, ...), never written into the syntax.
+    struct Display {
+        std::vector<std::pair<std::u16string, rt::String>> values;   // folded key -> value
+        const rt::String* find(std::u16string_view key) const;
+        void set(std::u16string_view key, rt::String value);
+    };
 
-    bool is_transient(const rt::String& name) const;
-    rt::String describe_report(std::u16string_view path);
-    rt::String describe_object(const LayoutObject& object, std::u16string_view path);
+private:
+    class ModifyRun;
+
+    bool is_transient(std::u16string_view name) const;
+    void install(std::unique_ptr<Layout> layout);
+    const rt::String& syntax() const;
+    rt::String describe_report(std::u16string_view key) const;
+    rt::String describe_object(const LayoutObject& object, std::u16string_view key) const;
+    rt::String describe_table_column(std::size_t index, std::u16string_view key) const;
+    const LayoutObject* column_object(std::size_t id) const;
 
     rt::ReportEnvironment environment_;
     rt::String dataobject_;
     std::unique_ptr<Layout> layout_;
     std::unique_ptr<Display> display_;
+    mutable std::optional<rt::String> syntax_cache_;
     std::vector<rt::String> transient_prefixes_;
     std::shared_ptr<rt::Object> transaction_;
     rt::ReportListener* listener_ = nullptr;

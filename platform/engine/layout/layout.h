@@ -13,7 +13,8 @@
 namespace dw {
 
 /// How a value stood in the text; the serialiser writes known attributes in their own form.
-enum class ValueForm : std::uint8_t { Bare, Quoted, List };
+/// Raw holds a parenthesised value the engine does not interpret, kept exactly as written.
+enum class ValueForm : std::uint8_t { Bare, Quoted, List, Raw };
 
 /// One attribute of a clause: its key (lower case), its unescaped value, and for lists their items.
 struct Attribute {

@@ -29,6 +29,7 @@ public:
     }
     friend Blob operator+(Blob a, const Blob& b) { a += b; return a; }
     friend bool operator==(const Blob& a, const Blob& b) { return !a.null_ && !b.null_ && a.b_ == b.b_; }
+    friend bool operator!=(const Blob& a, const Blob& b) { return !a.null_ && !b.null_ && a.b_ != b.b_; }
     bool same_as(const Blob& o) const { return null_ == o.null_ && b_ == o.b_; }
 
 private:

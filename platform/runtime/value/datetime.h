@@ -17,6 +17,7 @@ struct Date {
     friend bool operator==(const Date& a, const Date& b) {
         return !a.null && !b.null && a.year == b.year && a.month == b.month && a.day == b.day;
     }
+    friend bool operator!=(const Date& a, const Date& b) { return !a.null && !b.null && !(a == b); }
 };
 
 struct Time {
@@ -32,6 +33,7 @@ struct Time {
         return !a.null && !b.null && a.hour == b.hour && a.minute == b.minute && a.second == b.second &&
                a.microsecond == b.microsecond;
     }
+    friend bool operator!=(const Time& a, const Time& b) { return !a.null && !b.null && !(a == b); }
 };
 
 struct DateTime {
@@ -44,6 +46,7 @@ struct DateTime {
     friend bool operator==(const DateTime& a, const DateTime& b) {
         return !a.null && !b.null && a.date == b.date && a.time == b.time;
     }
+    friend bool operator!=(const DateTime& a, const DateTime& b) { return !a.null && !b.null && !(a == b); }
 };
 
 }  // namespace rt

@@ -41,6 +41,7 @@ public:
 
     /// Numeric comparison; comparisons with null are never true.
     friend bool operator==(const Decimal& a, const Decimal& b);
+    friend bool operator!=(const Decimal& a, const Decimal& b) { return !a.null_ && !b.null_ && !(a == b); }
     friend bool operator<(const Decimal& a, const Decimal& b);
     friend bool operator>(const Decimal& a, const Decimal& b) { return b < a; }
     friend bool operator<=(const Decimal& a, const Decimal& b) { return !a.null_ && !b.null_ && !(b < a); }

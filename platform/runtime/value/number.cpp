@@ -112,6 +112,7 @@ Decimal floor(const Decimal& x) { return x.floor(); }
 
 double truncate(double x, int n) {
     if (!std::isfinite(x)) return x;
+    if (n == 0) return std::trunc(x);  // exact, like floor and ceiling
     const Decimal d = Decimal::from_double(x);
     if (d.is_null()) return std::trunc(x);
     return d.truncate(n).to_double();

@@ -31,7 +31,7 @@ double ceiling(double x);
 Decimal ceiling(const Decimal& x);
 double floor(double x);
 Decimal floor(const Decimal& x);
-/// Drops the digits after n decimals.
+/// Drops the digits after n decimals (for n > 0 a double is cut in its 15 significant digits; n = 0 is exact).
 double truncate(double x, int n);
 Decimal truncate(const Decimal& x, int n);
 

@@ -49,6 +49,9 @@ public:
         return !a.null_ && !b.null_ && a.s_ == b.s_;
     }
     friend bool operator==(const String& a, const char16_t* b) { return !a.null_ && a.s_ == b; }
+    /// Inequality is not true with null either.
+    friend bool operator!=(const String& a, const String& b) { return !a.null_ && !b.null_ && a.s_ != b.s_; }
+    friend bool operator!=(const String& a, const char16_t* b) { return !a.null_ && a.s_ != b; }
     /// Ordering by code units; null sorts first (only for containers; scripts never compare with null).
     friend std::strong_ordering operator<=>(const String& a, const String& b) {
         if (a.null_ != b.null_) return a.null_ ? std::strong_ordering::less : std::strong_ordering::greater;

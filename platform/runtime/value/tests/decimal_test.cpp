@@ -73,6 +73,7 @@ TEST(Decimal, NullOperandsGiveNullAndCompareNever) {
     EXPECT_FALSE(n < Decimal(1));
     EXPECT_FALSE(n >= Decimal(1));
     EXPECT_FALSE(n <= n);
+    EXPECT_FALSE(n != Decimal(1));
     EXPECT_TRUE(dec(u"1.10") == dec(u"1.1"));
     EXPECT_TRUE(dec(u"-2") < dec(u"-1.5"));
     EXPECT_TRUE(dec(u"0.001") > Decimal(0));

@@ -64,6 +64,7 @@ TEST(Number, RoundingFunctions) {
     EXPECT_DOUBLE_EQ(t::round(1.005, 2), 1.01);
     EXPECT_DOUBLE_EQ(t::round(2.6 * 38, 0), 99.0);
     EXPECT_DOUBLE_EQ(t::truncate(-2.79, 1), -2.7);
+    EXPECT_DOUBLE_EQ(t::truncate(77.0 * (80.0 / 77.0), 0), 79.0);
     EXPECT_DOUBLE_EQ(t::ceiling(-1.5), -1.0);
     EXPECT_DOUBLE_EQ(t::floor(-1.5), -2.0);
     EXPECT_EQ(t::round(Decimal(5) / Decimal(2), 0).to_u16string(), u"3");

@@ -1,5 +1,8 @@
 #include "platform/runtime/value/string.h"
 
+#include "platform/runtime/value/blob.h"
+#include "platform/runtime/value/datetime.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +15,12 @@ TEST(String, NullIsDistinctFromEmptyAndEqualsNothing) {
     EXPECT_TRUE(empty.empty());
     EXPECT_FALSE(null == null);
     EXPECT_FALSE(null == empty);
+    EXPECT_FALSE(null != empty);  // comparisons with null are never true, inequality included
+    EXPECT_FALSE(null != u"a");
+    EXPECT_TRUE(rt::String(u"a") != u"b");
+    EXPECT_FALSE(rt::Blob::null() != rt::Blob());
+    EXPECT_FALSE(rt::Date::null_date() != rt::Date{});
+    EXPECT_FALSE(rt::DateTime::null_datetime() != rt::DateTime{});
     EXPECT_TRUE((rt::String(u"a") + null).is_null());
     EXPECT_TRUE((null + rt::String(u"a")).is_null());
 }

@@ -1,0 +1,164 @@
+// The host's `call` command: argument conversion, overload choice, the call, posted events and the printout.
+#include "host/call_command.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "host/host_app.h"
+#include "platform/runtime/object/runtime.h"
+#include "platform/runtime/value/date_text.h"
+#include "platform/runtime/value/number.h"
+
+namespace host {
+
+namespace {
+
+bool ascii_equal(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i]; ++i) {
+        const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        if (c != b[i]) return false;
+    }
+    return i == a.size() && !b[i];
+}
+
+std::int64_t whole_number(const rt::String& s) { return static_cast<std::int64_t>(std::trunc(rt::text::to_double(s))); }
+
+/// The overload whose parameters all take the texts, with the converted arguments.
+const rt::FunctionInfo* choose(const std::vector<const rt::FunctionInfo*>& overloads,
+                               const std::vector<std::string>& texts, std::vector<rt::Value>& args) {
+    for (const rt::FunctionInfo* f : overloads) {
+        if (f->params.size() != texts.size()) continue;
+        std::vector<rt::Value> converted;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            auto v = argument_from_text(texts[i], f->params[i].type);
+            if (!v) break;
+            converted.push_back(std::move(*v));
+        }
+        if (converted.size() == texts.size()) {
+            args = std::move(converted);
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+std::string signature(const rt::FunctionInfo& f) {
+    std::string s = f.name.to_utf8() + "(";
+    for (std::size_t i = 0; i < f.params.size(); ++i) {
+        if (i) s += ", ";
+        if (f.params[i].by_ref) s += "ref ";
+        s += rt::type_name(f.params[i].type);
+    }
+    return s + ")";
+}
+
+}  // namespace
+
+std::optional<rt::Value> argument_from_text(const std::string& text, rt::Type type) {
+    const rt::String s = rt::String::from_utf8(text);
+    const bool number = rt::text::is_number(s);
+    switch (type) {
+        case rt::Type::Any:
+        case rt::Type::String: return rt::Value(s);
+        case rt::Type::Boolean:
+            if (ascii_equal(text, "true")) return rt::Value(true);
+            if (ascii_equal(text, "false")) return rt::Value(false);
+            return std::nullopt;
+        case rt::Type::Integer:
+            if (!number) return std::nullopt;
+            return rt::Value(static_cast<std::int16_t>(whole_number(s)));  // wraps like an assignment
+        case rt::Type::Long:
+            if (!number) return std::nullopt;
+            return rt::Value(static_cast<std::int32_t>(whole_number(s)));
+        case rt::Type::UInt:
+            if (!number) return std::nullopt;
+            return rt::Value(static_cast<std::uint16_t>(whole_number(s)));
+        case rt::Type::ULong:
+            if (!number) return std::nullopt;
+            return rt::Value(static_cast<std::uint32_t>(whole_number(s)));
+        case rt::Type::Real:
+            if (!number) return std::nullopt;
+            return rt::Value(rt::text::to_double(s));
+        case rt::Type::Decimal:
+            if (!number) return std::nullopt;
+            return rt::Value(rt::text::to_dec(s));
+        default: return std::nullopt;  // dates, blobs, objects and arrays have no command-line form
+    }
+}
+
+std::string value_text(const rt::Value& v) {
+    if (v.is_null()) return "null";
+    return std::visit(
+        [](const auto& x) -> std::string {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
+            else if constexpr (std::is_integral_v<T>) return std::to_string(x);
+            else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, rt::Decimal>)
+                return rt::text::to_text(x).to_utf8();
+            else if constexpr (std::is_same_v<T, rt::String>) return x.to_utf8();
+            else if constexpr (std::is_same_v<T, rt::Date>) return rt::text::to_text(x, u"yyyy-mm-dd").to_utf8();
+            else if constexpr (std::is_same_v<T, rt::Time>) return rt::text::to_text(x, u"hh:mm:ss").to_utf8();
+            else if constexpr (std::is_same_v<T, rt::DateTime>)
+                return rt::text::to_text(x, u"yyyy-mm-dd hh:mm:ss").to_utf8();
+            else if constexpr (std::is_same_v<T, rt::Blob>) return "blob of " + std::to_string(x.size()) + " bytes";
+            else if constexpr (std::is_same_v<T, std::shared_ptr<rt::Object>>) return "object";
+            else if constexpr (std::is_same_v<T, std::shared_ptr<rt::ValueArray>>)
+                return "array of " + std::to_string(x ? x->size() : 0) + " entries";
+            else return "";
+        },
+        v.storage());
+}
+
+int call_command(const rt::Registry& registry, const std::vector<std::string>& args, std::ostream& out,
+                 std::ostream& err) {
+    if (args.empty()) {
+        err << "usage: host call FUNCTION ARG...\n";
+        return kLoadOrUsageError;
+    }
+    const rt::String name = rt::String::from_utf8(args[0]);
+    const auto overloads = registry.functions(name);
+    if (overloads.empty()) {
+        err << "no global function named " << args[0] << " is registered\n";
+        return kLoadOrUsageError;
+    }
+    const std::vector<std::string> texts(args.begin() + 1, args.end());
+    std::vector<rt::Value> values;
+    const rt::FunctionInfo* f = choose(overloads, texts, values);
+    if (!f || !f->body) {
+        err << "the arguments fit no form of " << args[0] << ":";
+        for (const auto* o : overloads) err << " " << signature(*o);
+        err << "\n";
+        return kLoadOrUsageError;
+    }
+
+    rt::Runtime& runtime = rt::runtime();
+    runtime.set_registry(&registry);
+    runtime.set_error_hook([&err](const rt::ErrorReport& r) {
+        err << "script error " << r.code;
+        if (!r.class_name.empty()) err << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8();
+        err << ": " << r.text.to_utf8() << "\n";
+    });
+    const auto errors_before = runtime.error_count();
+    rt::Value result;
+    bool finished = false;
+    try {
+        result = f->body(values);
+        finished = true;
+    } catch (const rt::ScriptError& e) {
+        runtime.report(e, u"", f->name);
+    } catch (const rt::HaltRequest&) {
+        // The application ended inside the function: nothing more runs or prints.
+    }
+    runtime.run_posted();
+    runtime.set_error_hook(nullptr);
+
+    if (finished) {
+        if (f->result != rt::Type::None) out << value_text(result) << "\n";
+        for (std::size_t i = 0; i < f->params.size(); ++i)
+            if (f->params[i].by_ref) out << value_text(values[i]) << "\n";
+    }
+    return runtime.error_count() != errors_before ? kScriptError : kSuccess;
+}
+
+}  // namespace host

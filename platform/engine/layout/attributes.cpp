@@ -1,0 +1,184 @@
+// The attribute tables of the clause types.
+#include "platform/engine/layout/attributes.h"
+
+#include <array>
+
+namespace dw {
+namespace {
+
+using K = Kind;
+constexpr std::int64_t kColorMax = 4294967295;
+
+constexpr AttributeSpec kLeading[] = {
+    {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
+    {u"x", K::Number, u"0"}, {u"y", K::Number, u"0"}, {u"width", K::Number, u"0", 0},
+    {u"height", K::Number, u"0", 0},
+};
+constexpr AttributeSpec kLeadingColumn[] = {
+    {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
+    {u"id", K::Number, u"0", 0}, {u"x", K::Number, u"0"}, {u"y", K::Number, u"0"},
+    {u"width", K::Number, u"0", 0}, {u"height", K::Number, u"0", 0},
+};
+constexpr AttributeSpec kLeadingLine[] = {
+    {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
+    {u"x1", K::Number, u"0"}, {u"y1", K::Number, u"0"}, {u"x2", K::Number, u"0"}, {u"y2", K::Number, u"0"},
+};
+
+#define PD_FONT                                                                                              \
+    {u"font.face", K::Text, u"Arial"}, {u"font.height", K::Number, u"-9"},                                   \
+        {u"font.weight", K::Number, u"400", 0, 1000}, {u"font.family", K::Number, u"2", 0, 5},              \
+        {u"font.pitch", K::Number, u"2", 0, 2}, {u"font.charset", K::Number, u"0", 0, 255},                 \
+        {u"font.italic", K::Number, u"0", 0, 1}, {u"font.underline", K::Number, u"0", 0, 1},                \
+        {u"font.strikethrough", K::Number, u"0", 0, 1}, {u"font.width", K::Number, u"0"}
+#define PD_BACKGROUND \
+    {u"background.mode", K::Number, u"2", 0, 2}, {u"background.color", K::Number, u"16777215", 0, kColorMax}
+#define PD_HANDLING \
+    {u"pointer", K::Text, u""}, {u"moveable", K::Number, u"0", 0, 1}, {u"resizeable", K::Number, u"0", 0, 1}, \
+        {u"tag", K::Text, u""}
+#define PD_PEN                                                                                 \
+    {u"pen.style", K::Number, u"0", 0, 5}, {u"pen.width", K::Number, u"1", 0},                  \
+        {u"pen.color", K::Number, u"0", 0, kColorMax}
+#define PD_BRUSH {u"brush.hatch", K::Number, u"6", 0, 7}, {u"brush.color", K::Number, u"16777215", 0, kColorMax}
+
+constexpr AttributeSpec kText[] = {
+    {u"text", K::Text, u""}, {u"alignment", K::Number, u"0", 0, 3}, {u"border", K::Number, u"0", 0, 6},
+    {u"color", K::Number, u"0", 0, kColorMax}, PD_BACKGROUND, PD_FONT, PD_HANDLING,
+};
+constexpr AttributeSpec kColumn[] = {
+    {u"tabsequence", K::Number, u"0", 0}, {u"alignment", K::Number, u"0", 0, 3},
+    {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
+    {u"format", K::Text, u"[general]"}, {u"protect", K::Number, u"0", 0, 1},
+    {u"edit.limit", K::Number, u"0", 0}, {u"edit.case", K::Word, u"any"},
+    {u"edit.autoselect", K::Switch, u"no"}, {u"edit.autohscroll", K::Switch, u"no"},
+    {u"edit.autovscroll", K::Switch, u"no"}, {u"edit.*", K::Text, u""}, {u"ddlb.*", K::Text, u""},
+    {u"dddw.name", K::Word, u""}, {u"dddw.displaycolumn", K::Word, u""}, {u"dddw.datacolumn", K::Word, u""},
+    {u"dddw.percentwidth", K::Number, u"100", 0}, {u"dddw.*", K::Text, u""},
+    {u"checkbox.on", K::Text, u""}, {u"checkbox.off", K::Text, u""}, {u"checkbox.text", K::Text, u""},
+    {u"checkbox.*", K::Text, u""}, PD_FONT, PD_BACKGROUND, PD_HANDLING,
+};
+constexpr AttributeSpec kCompute[] = {
+    {u"expression", K::Text, u""}, {u"format", K::Text, u"[general]"}, {u"alignment", K::Number, u"0", 0, 3},
+    {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax}, PD_FONT, PD_BACKGROUND,
+    PD_HANDLING,
+};
+constexpr AttributeSpec kLine[] = {
+    PD_PEN, PD_BACKGROUND, {u"pointer", K::Text, u""}, {u"tag", K::Text, u""},
+};
+constexpr AttributeSpec kRectangle[] = {PD_BRUSH, PD_PEN, PD_BACKGROUND, PD_HANDLING};
+constexpr AttributeSpec kRoundRectangle[] = {
+    PD_BRUSH, PD_PEN, {u"ellipseheight", K::Number, u"0", 0}, {u"ellipsewidth", K::Number, u"0", 0},
+    PD_BACKGROUND, PD_HANDLING,
+};
+constexpr AttributeSpec kBitmap[] = {
+    {u"filename", K::Text, u""}, {u"invert", K::Number, u"0", 0, 1}, {u"border", K::Number, u"0", 0, 6},
+    PD_BACKGROUND, PD_HANDLING,
+};
+constexpr AttributeSpec kButton[] = {
+    {u"text", K::Text, u""}, {u"filename", K::Text, u""}, {u"action", K::Number, u"0"},
+    {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
+    {u"vtextalign", K::Number, u"0", 0, 3}, {u"htextalign", K::Number, u"0", 0, 3}, PD_FONT, PD_BACKGROUND,
+    PD_HANDLING,
+};
+constexpr AttributeSpec kGroupBox[] = {
+    {u"text", K::Text, u"none"}, {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
+    PD_FONT, PD_BACKGROUND, PD_HANDLING,
+};
+constexpr AttributeSpec kOpaque[] = {
+    {u"border", K::Number, u"0", 0, 6}, PD_BACKGROUND, PD_HANDLING,
+};
+
+constexpr AttributeSpec kReport[] = {
+    {u"processing", K::Number, u"0", 0, 3}, {u"units", K::Number, u"0", 0, 0},
+    {u"color", K::Number, u"16777215", 0, kColorMax}, {u"print.paper.size", K::Number, u"0", 0, 32767},
+    {u"print.paper.source", K::Number, u"0", 0, 32767}, {u"print.orientation", K::Number, u"0", 0, 2},
+    {u"print.margin.left", K::Number, u"110", 0}, {u"print.margin.right", K::Number, u"110", 0},
+    {u"print.margin.top", K::Number, u"96", 0}, {u"print.margin.bottom", K::Number, u"96", 0},
+    {u"zoom", K::Number, u"100", 1, 1000},
+};
+constexpr AttributeSpec kBand[] = {
+    {u"height", K::Number, u"0", 0}, {u"color", K::Number, u"", 0, kColorMax}, {u"pointer", K::Text, u""},
+};
+constexpr AttributeSpec kGroup[] = {
+    {u"level", K::Number, u"1", 1, 9999}, {u"header.height", K::Number, u"0", 0},
+    {u"trailer.height", K::Number, u"0", 0}, {u"by", K::Word, u""},
+    {u"header.color", K::Number, u"", 0, kColorMax}, {u"trailer.color", K::Number, u"", 0, kColorMax},
+    {u"sort", K::Text, u""},
+};
+constexpr AttributeSpec kTableColumn[] = {
+    {u"type", K::Word, u""}, {u"name", K::Word, u""}, {u"dbname", K::Text, u""},
+};
+constexpr AttributeSpec kTable[] = {
+    {u"retrieve", K::Text, u""}, {u"filter", K::Text, u""}, {u"sort", K::Text, u""},
+};
+
+struct TypeEntry {
+    std::u16string_view word;
+    std::span<const AttributeSpec> specs;
+};
+
+constexpr std::array<TypeEntry, 13> kTypes = {{
+    {u"text", kText}, {u"column", kColumn}, {u"compute", kCompute}, {u"line", kLine},
+    {u"rectangle", kRectangle}, {u"ellipse", kRectangle}, {u"roundrectangle", kRoundRectangle},
+    {u"bitmap", kBitmap}, {u"button", kButton}, {u"groupbox", kGroupBox}, {u"graph", kOpaque},
+    {u"ole", kOpaque}, {u"report", kOpaque},
+}};
+
+}  // namespace
+
+bool is_opaque_type(std::u16string_view word) {
+    return word == u"graph" || word == u"ole" || word == u"report" || word == u"tableblob";
+}
+
+bool is_object_type(std::u16string_view word) {
+    if (word == u"tableblob") return true;
+    for (const auto& t : kTypes) {
+        if (t.word == word) return true;
+    }
+    return false;
+}
+
+std::span<const AttributeSpec> object_attributes(std::u16string_view word) {
+    for (const auto& t : kTypes) {
+        if (t.word == word) return t.specs;
+    }
+    if (word == u"tableblob") return kOpaque;
+    return {};
+}
+
+std::span<const AttributeSpec> leading_attributes(std::u16string_view word) {
+    if (word == u"line") return kLeadingLine;
+    if (word == u"column") return kLeadingColumn;
+    return kLeading;
+}
+
+std::span<const AttributeSpec> report_attributes() { return kReport; }
+std::span<const AttributeSpec> band_attributes() { return kBand; }
+std::span<const AttributeSpec> group_attributes() { return kGroup; }
+std::span<const AttributeSpec> column_attributes() { return kTableColumn; }
+std::span<const AttributeSpec> table_attributes() { return kTable; }
+
+const AttributeSpec* find_spec(std::span<const AttributeSpec> specs, std::u16string_view key) {
+    for (const auto& s : specs) {
+        if (s.key == key) return &s;
+    }
+    for (const auto& s : specs) {
+        if (s.key.size() > 2 && s.key.ends_with(u".*") && key.size() > s.key.size() - 1 &&
+            key.starts_with(s.key.substr(0, s.key.size() - 1)))
+            return &s;
+    }
+    return nullptr;
+}
+
+const AttributeSpec* find_object_spec(std::u16string_view word, std::u16string_view key) {
+    if (const AttributeSpec* s = find_spec(leading_attributes(word), key)) return s;
+    return find_spec(object_attributes(word), key);
+}
+
+bool is_display_only(std::u16string_view key) {
+    return key == u"showdefinition" || key == u"selected.mouse" || key == u"grid.columnmove" ||
+           key == u"pointer" || key == u"print.preview" || key == u"print.preview.rulers" ||
+           key == u"print.preview.zoom" || key == u"horizontalscrollposition" ||
+           key == u"verticalscrollposition" || key == u"syntax.modified";
+}
+
+}  // namespace dw

@@ -1,0 +1,49 @@
+// What the engine knows of each clause type: the attributes in their written order, their kinds and defaults.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace dw {
+
+/// How a value is written and checked: numbers bare, words bare, texts always quoted.
+enum class Kind : std::uint8_t { Number, Word, Text, Switch };
+
+/// One known attribute. A key ending in ".*" stands for every key of that prefix, in stored order.
+struct AttributeSpec {
+    std::u16string_view key;
+    Kind kind;
+    std::u16string_view fallback;   // what Describe answers when the layout does not set it
+    std::int64_t min = INT64_MIN;   // range of a number (colours and codes)
+    std::int64_t max = INT64_MAX;
+};
+
+/// The object types the engine knows ("text", "column", ...); nullptr-like empty span for others.
+bool is_object_type(std::u16string_view word);
+/// True for the types kept verbatim and drawn as empty frames (graph, ole, report, tableblob).
+bool is_opaque_type(std::u16string_view word);
+/// The attributes of an object type after name, visible, band and the geometry, in written order.
+std::span<const AttributeSpec> object_attributes(std::u16string_view word);
+/// The leading attributes of every object: name, visible, band (and id for columns), then the geometry.
+std::span<const AttributeSpec> leading_attributes(std::u16string_view word);
+/// The attributes of the report clause, all written in this order.
+std::span<const AttributeSpec> report_attributes();
+/// The attributes of a plain band clause.
+std::span<const AttributeSpec> band_attributes();
+/// The attributes of a group clause.
+std::span<const AttributeSpec> group_attributes();
+/// The attributes of a table column.
+std::span<const AttributeSpec> column_attributes();
+/// The table clause's own attributes, written after its columns.
+std::span<const AttributeSpec> table_attributes();
+
+/// The spec of a key in a list (wildcards "edit.*" match their prefix); nullptr when unknown.
+const AttributeSpec* find_spec(std::span<const AttributeSpec> specs, std::u16string_view key);
+/// The spec of a key for an object type, the leading attributes included.
+const AttributeSpec* find_object_spec(std::u16string_view word, std::u16string_view key);
+
+/// True for the report's display-only switches, which the layout text never holds.
+bool is_display_only(std::u16string_view report_key);
+
+}  // namespace dw

@@ -1,0 +1,201 @@
+// The token reader shared by the layout parser and the Modify parser.
+#include "platform/engine/syntax/reader.h"
+
+#include "platform/engine/syntax/quote.h"
+
+namespace dw {
+
+bool is_word_char(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'.' || c == u'#' || c == u'$' || (c >= 0x80 && c != 0x3000 && c != 0xFEFF && c != 0xA0);
+}
+
+void Reader::fail(std::size_t position, const char16_t* message) const { throw SyntaxError{position, message}; }
+
+void Reader::skip_space() {
+    while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
+}
+
+std::u16string_view Reader::read_word() {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && is_word_char(text_[pos_])) ++pos_;
+    return text_.substr(start, pos_ - start);
+}
+
+void Reader::expect(char16_t c) {
+    skip_space();
+    if (peek() != c) fail(pos_, kSyntaxMessage);
+    ++pos_;
+}
+
+rt::String Reader::read_quoted() {
+    const std::size_t start = pos_;
+    const char16_t q = text_[pos_++];
+    std::u16string out;
+    while (true) {
+        if (pos_ >= text_.size()) fail(start, kQuoteMessage);
+        const char16_t c = text_[pos_++];
+        if (c == q) break;
+        if (c == u'~' && pos_ < text_.size()) {
+            const char16_t n = text_[pos_];
+            switch (n) {
+                case u'"': case u'\'': case u'~': out += n; ++pos_; continue;
+                case u't': out += u'\t'; ++pos_; continue;
+                case u'r': out += u'\r'; ++pos_; continue;
+                case u'n': out += u'\n'; ++pos_; continue;
+                default: break;
+            }
+        }
+        out += c;
+    }
+    return rt::String(std::move(out));
+}
+
+std::u16string_view Reader::read_bare(bool stop_at_comma) {
+    const std::size_t start = pos_;
+    int depth = 0;
+    while (pos_ < text_.size()) {
+        const char16_t c = text_[pos_];
+        if (is_space(c) || c == u'"' || c == u'\'') break;
+        if (stop_at_comma && c == u',' && depth == 0) break;
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            if (depth == 0) break;
+            --depth;
+        }
+        ++pos_;
+    }
+    if (depth != 0) fail(start, kSyntaxMessage);
+    return text_.substr(start, pos_ - start);
+}
+
+namespace {
+
+// True when a "(" value holds "key=" pairs rather than a list of names.
+bool holds_pairs(const Reader& r) {
+    std::size_t i = r.position();
+    const auto text = r.text();
+    while (i < text.size() && is_space(text[i])) ++i;
+    const std::size_t word_start = i;
+    while (i < text.size() && is_word_char(text[i])) ++i;
+    if (i == word_start) return false;
+    while (i < text.size() && is_space(text[i])) ++i;
+    return i < text.size() && text[i] == u'=';
+}
+
+}  // namespace
+
+void Reader::read_value(Attribute& into, Clause* nested, bool* was_nested) {
+    skip_space();
+    if (was_nested) *was_nested = false;
+    const char16_t c = peek();
+    if (c == u'"' || c == u'\'') {
+        into.value = read_quoted();
+        into.form = ValueForm::Quoted;
+        return;
+    }
+    if (c == u'(') {
+        const std::size_t open = pos_;
+        ++pos_;
+        if (holds_pairs(*this)) {
+            if (nested) {
+                read_attributes(*nested, false);
+                if (was_nested) *was_nested = true;
+                return;
+            }
+            read_raw(into, open);
+            return;
+        }
+        // A list of quoted or bare items separated by blanks or commas.
+        std::vector<rt::String> items;
+        while (true) {
+            skip_space();
+            if (at_end()) fail(open, kSyntaxMessage);
+            const char16_t d = peek();
+            if (d == u')') { ++pos_; break; }
+            if (d == u',') { ++pos_; continue; }
+            if (d == u'"' || d == u'\'') {
+                items.push_back(read_quoted());
+                continue;
+            }
+            if (d == u'(' || d == u'=') {
+                read_raw(into, open);
+                return;
+            }
+            const auto bare = read_bare(true);
+            if (bare.empty() || bare.find(u'=') != std::u16string_view::npos ||
+                bare.find(u'(') != std::u16string_view::npos) {
+                // Not a plain list: keep the parenthesised text as it stands.
+                read_raw(into, open);
+                return;
+            }
+            items.emplace_back(std::u16string(bare));
+        }
+        into.value = rt::String();
+        into.items = std::move(items);
+        into.form = ValueForm::List;
+        return;
+    }
+    const std::size_t start = pos_;
+    const auto bare = read_bare(false);
+    if (bare.empty()) fail(start, kSyntaxMessage);
+    into.value = rt::String(std::u16string(bare));
+    into.form = ValueForm::Bare;
+}
+
+void Reader::read_raw(Attribute& into, std::size_t open) {
+    pos_ = open;
+    std::size_t depth = 0;
+    while (true) {
+        if (at_end()) fail(open, kSyntaxMessage);
+        const char16_t e = peek();
+        if (e == u'"' || e == u'\'') {
+            read_quoted();
+            continue;
+        }
+        ++pos_;
+        if (e == u'(') ++depth;
+        if (e == u')' && --depth == 0) break;
+    }
+    into.value = rt::String(std::u16string(text_.substr(open, pos_ - open)));
+    into.form = ValueForm::Raw;
+    into.items.clear();
+}
+
+void Reader::read_attributes(Clause& into, bool columns_nested) {
+    const std::size_t open = pos_ == 0 ? 0 : pos_ - 1;
+    while (true) {
+        skip_space();
+        if (at_end()) fail(open, kSyntaxMessage);
+        if (peek() == u')') {
+            ++pos_;
+            return;
+        }
+        const std::size_t key_start = pos_;
+        const auto key = read_word();
+        if (key.empty()) fail(key_start, kSyntaxMessage);
+        skip_space();
+        if (peek() != u'=') fail(pos_, kSyntaxMessage);
+        ++pos_;
+        Attribute a;
+        a.key = fold(key);
+        if (columns_nested && a.key == u"column") {
+            Clause column;
+            column.word = u"column";
+            bool nested = false;
+            read_value(a, &column, &nested);
+            if (!nested) fail(key_start, kSyntaxMessage);
+            into.columns.push_back(std::move(column));
+            continue;
+        }
+        read_value(a, nullptr, nullptr);
+        if (Attribute* old = into.find(a.key)) {
+            *old = std::move(a);   // a later setting of the same attribute wins
+        } else {
+            into.attributes.push_back(std::move(a));
+        }
+    }
+}
+
+}  // namespace dw

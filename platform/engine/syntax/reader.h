@@ -1,0 +1,66 @@
+// The token reader shared by the layout parser and the Modify parser.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/layout/layout.h"
+#include "platform/runtime/value/string.h"
+
+namespace dw {
+
+/// A refused text: the 0-based offset (UTF-16 units) it points at and the message.
+struct SyntaxError {
+    std::size_t position = 0;
+    rt::String message;
+};
+
+inline constexpr const char16_t* kSyntaxMessage = u"语法错误";
+inline constexpr const char16_t* kQuoteMessage = u"引号不匹配";
+inline constexpr const char16_t* kValueMessage = u"属性值无效";
+inline constexpr const char16_t* kNoObjectMessage = u"对象不存在";
+inline constexpr const char16_t* kNoPropertyMessage = u"属性不存在";
+inline constexpr const char16_t* kNameTakenMessage = u"对象名已存在";
+
+/// Reads tokens from a text; every failure throws SyntaxError.
+class Reader {
+public:
+    explicit Reader(std::u16string_view text) : text_(text) {}
+
+    std::size_t position() const { return pos_; }
+    void seek(std::size_t pos) { pos_ = pos; }
+    bool at_end() const { return pos_ >= text_.size(); }
+    char16_t peek(std::size_t ahead = 0) const {
+        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : char16_t{0};
+    }
+    std::u16string_view text() const { return text_; }
+    void skip_space();
+    /// A word of letters, digits, "_", ".", "#", "$" or non-ASCII characters; empty when none stands here.
+    std::u16string_view read_word();
+    /// Expects one character (after blanks).
+    void expect(char16_t c);
+    /// Reads a quoted value, undoing the escapes; the position stands on the opening quote.
+    rt::String read_quoted();
+    /// Reads an unquoted value up to a blank or an unbalanced ")" (and "," when `stop_at_comma`).
+    std::u16string_view read_bare(bool stop_at_comma);
+    /// Reads one value into an attribute (quoted, bare, a list, a nested clause or a raw parenthesised text).
+    /// `nested` receives a nested clause ("column=(type=... )") when the value is one.
+    void read_value(Attribute& into, Clause* nested, bool* was_nested);
+    /// Reads "key = value" pairs up to the closing ")" (consumed); the position stands after "(".
+    void read_attributes(Clause& into, bool columns_nested);
+
+    /// Keeps a parenthesised value from `open` to its balancing ")" exactly as written.
+    void read_raw(Attribute& into, std::size_t open);
+
+    [[noreturn]] void fail(std::size_t position, const char16_t* message) const;
+
+private:
+    std::u16string_view text_;
+    std::size_t pos_ = 0;
+};
+
+/// True for a character of a word (key or type word).
+bool is_word_char(char16_t c);
+
+}  // namespace dw

@@ -1,0 +1,221 @@
+// The serialiser of the layout text (the form SYNTAX.md describes).
+#include "platform/engine/syntax/serialise.h"
+
+#include <vector>
+
+#include "platform/engine/layout/attributes.h"
+#include "platform/engine/syntax/quote.h"
+
+namespace dw {
+namespace {
+
+constexpr std::u16string_view kLineEnd = u"\r\n";
+
+bool is_type_word(std::u16string_view text) {
+    if (text.empty()) return false;
+    for (char16_t c : text) {
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                        c == u'(' || c == u')' || c == u',' || c == u'_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void write_value(std::u16string& out, const Attribute& a, const AttributeSpec* spec, bool type_word) {
+    switch (a.form) {
+        case ValueForm::List:
+            out += u'(';
+            for (const auto& item : a.items) {
+                append_quoted(out, item.view());
+                out += u' ';
+            }
+            out += u')';
+            return;
+        case ValueForm::Raw:
+            out += a.value.view();
+            return;
+        default: break;
+    }
+    const auto v = a.value.view();
+    bool bare = false;
+    if (type_word) {
+        bare = is_type_word(v);
+    } else if (a.key == u"visible") {
+        bare = false;
+    } else if (spec) {
+        switch (spec->kind) {
+            case Kind::Number: bare = is_number(v); break;
+            case Kind::Word:
+            case Kind::Switch: bare = is_bare_token(v); break;
+            case Kind::Text: bare = false; break;
+        }
+    } else {
+        bare = a.form == ValueForm::Bare && is_bare_token(v);
+    }
+    if (bare) {
+        out += v;
+    } else {
+        append_quoted(out, v);
+    }
+}
+
+void write_attribute(std::u16string& out, const Attribute& a, const AttributeSpec* spec, bool type_word = false) {
+    out += a.key;
+    out += u'=';
+    write_value(out, a, spec, type_word);
+    out += u' ';
+}
+
+// Writes the attributes the specs list in their order (`always` ones with their fallback when unset),
+// then the others in stored order. `skip` leaves keys out entirely.
+template <class Always, class Skip>
+void write_ordered(std::u16string& out, const Clause& clause, std::span<const AttributeSpec> specs, Always always,
+                   Skip skip, bool column_types = false) {
+    std::vector<bool> written(clause.attributes.size(), false);
+    auto index_of = [&](std::u16string_view key) -> std::ptrdiff_t {
+        for (std::size_t i = 0; i < clause.attributes.size(); ++i) {
+            if (clause.attributes[i].key == key) return static_cast<std::ptrdiff_t>(i);
+        }
+        return -1;
+    };
+    for (const auto& spec : specs) {
+        if (spec.key.ends_with(u".*")) {
+            const auto prefix = spec.key.substr(0, spec.key.size() - 1);
+            for (std::size_t i = 0; i < clause.attributes.size(); ++i) {
+                const auto& a = clause.attributes[i];
+                if (written[i] || !a.key.starts_with(prefix) || skip(a.key)) continue;
+                if (find_spec(specs, a.key) != &spec) continue;   // a key of its own comes at its place
+                write_attribute(out, a, nullptr);   // a wildcard key is written as it was read
+                written[i] = true;
+            }
+            continue;
+        }
+        const std::ptrdiff_t i = index_of(spec.key);
+        if (i >= 0) {
+            const auto& a = clause.attributes[static_cast<std::size_t>(i)];
+            write_attribute(out, a, &spec, column_types && spec.key == u"type");
+            written[static_cast<std::size_t>(i)] = true;
+        } else if (always(spec.key)) {
+            write_attribute(out, Attribute{std::u16string(spec.key), rt::String(spec.fallback), ValueForm::Bare, {}},
+                            &spec);
+        }
+    }
+    for (std::size_t i = 0; i < clause.attributes.size(); ++i) {
+        if (written[i] || skip(clause.attributes[i].key)) continue;
+        write_attribute(out, clause.attributes[i], nullptr);
+    }
+}
+
+auto never = [](std::u16string_view) { return false; };
+
+void write_plain(std::u16string& out, const Clause& clause) {
+    out += clause.word;
+    out += u'(';
+    write_ordered(out, clause, {}, never, never);
+    out += u')';
+}
+
+void write_object(std::u16string& out, const LayoutObject& object) {
+    const Clause& c = object.clause;
+    if (!object.known && !is_object_type(c.word)) {
+        write_plain(out, c);
+        return;
+    }
+    out += c.word;
+    out += u'(';
+    // The leading attributes, then the type's own, then the others in stored order.
+    std::vector<AttributeSpec> specs;
+    for (const auto& s : leading_attributes(c.word)) specs.push_back(s);
+    if (!is_opaque_type(c.word)) {
+        for (const auto& s : object_attributes(c.word)) specs.push_back(s);
+    }
+    const bool named = object.known;
+    write_ordered(
+        out, c, specs,
+        [&](std::u16string_view key) {
+            if (key == u"name") return false;
+            return key == u"visible" || key == u"band" || key == u"x" || key == u"y" || key == u"width" ||
+                   key == u"height" || key == u"x1" || key == u"y1" || key == u"x2" || key == u"y2";
+        },
+        [&](std::u16string_view key) { return !named && key == u"name"; });
+    out += u')';
+}
+
+}  // namespace
+
+std::u16string serialise_object(const LayoutObject& object) {
+    std::u16string out;
+    write_object(out, object);
+    return out;
+}
+
+rt::String serialise(const Layout& layout) {
+    std::u16string out;
+    out.reserve(256 + layout.objects.size() * 200);
+    if (!layout.preamble.empty()) {
+        out += layout.preamble;
+        out += kLineEnd;
+    }
+    out += u"datawindow(";
+    write_ordered(out, layout.report, report_attributes(), [](std::u16string_view) { return true; },
+                  [](std::u16string_view key) { return is_display_only(key); });
+    out += u')';
+    out += kLineEnd;
+    for (const Clause* band : {&layout.header, &layout.summary, &layout.footer, &layout.detail}) {
+        out += band->word;
+        out += u'(';
+        write_ordered(out, *band, band_attributes(), [](std::u16string_view key) { return key == u"height"; },
+                      never);
+        out += u')';
+        out += kLineEnd;
+    }
+    out += u"table(";
+    for (const auto& column : layout.table.columns) {
+        out += u"column=(";
+        write_ordered(out, column, column_attributes(), never, never, true);
+        out += u") ";
+    }
+    write_ordered(out, layout.table, table_attributes(), never, never);
+    out += u')';
+    out += kLineEnd;
+    for (const auto& group : layout.groups) {
+        out += u"group(";
+        write_ordered(out, group, group_attributes(), [](std::u16string_view key) {
+            return key == u"header.height" || key == u"trailer.height";
+        }, never);
+        out += u')';
+        out += kLineEnd;
+    }
+    for (const auto& clause : layout.extra) {
+        write_plain(out, clause);
+        out += kLineEnd;
+    }
+    for (const auto& object : layout.objects) {
+        write_object(out, *object);
+        out += kLineEnd;
+    }
+    if (layout.has_data) {
+        out += u"data(";
+        out += kLineEnd;
+        for (const auto& row : layout.rows) {
+            for (const auto& value : row) {
+                if (value.is_null()) {
+                    out += u"null";
+                } else {
+                    append_quoted(out, value.view());
+                }
+                out += u' ';
+            }
+            out += kLineEnd;
+        }
+        out += u')';
+        out += kLineEnd;
+    }
+    for (const auto& clause : layout.trailing) {
+        write_plain(out, clause);
+        out += kLineEnd;
+    }
+    return rt::String(std::move(out));
+}
+
+}  // namespace dw

@@ -1,0 +1,14 @@
+// The serialiser: the layout model written in the normal form, one clause a line ending CR LF.
+#pragma once
+
+#include "platform/engine/layout/layout.h"
+#include "platform/runtime/value/string.h"
+
+namespace dw {
+
+/// The whole layout text.
+rt::String serialise(const Layout& layout);
+/// One object clause, from its type word to the closing ")" (no line end).
+std::u16string serialise_object(const LayoutObject& object);
+
+}  // namespace dw

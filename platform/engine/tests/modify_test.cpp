@@ -1,0 +1,223 @@
+// Modify: assignments, create and destroy, atomic refusal with its position, and the modified mark.
+#include <gtest/gtest.h>
+
+#include "platform/engine/tests/layout_fixture.h"
+
+namespace {
+
+using dw::testing::load;
+using dw::testing::utf8;
+
+TEST(Modify, AssignmentsChangeObjectReportAndBandPropertiesAndQuotedValuesComeBackUnquoted) {
+    auto dw = load("every_type.golden.txt");
+    const rt::String text =
+        u"t_title.font.weight='700' t_title.font.face='Arial' t_title.font.italic='1' t_title.x=5 t_title.x = 7 "
+        u"T_TITLE.Text='升序 \"x\"' dept.tabsequence='5' #3.Width='120' #3.X=12 "
+        u"dept.background.color='16777215\tif (getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))' "
+        u"DataWindow.header.height=0 DataWindow.Detail.Height=32000 datawindow.header.1.height=0 "
+        u"DataWindow.trailer.2.height=5 DataWindow.Color=255 DataWindow.Zoom = 80 "
+        u"DataWindow.Print.Margin.Left=50 dataWINDOW.footer.color='67108864' t_title.pointer='' "
+        u"amount.initial='5' by_none.x=1";
+    // the last statement names no object: nothing at all is applied
+    const std::string refused = utf8(dw->modify(text));
+    EXPECT_EQ(refused.rfind("Line 1 Column ", 0), 0u);
+    EXPECT_EQ(utf8(dw->describe(u"t_title.x")), "10");
+    EXPECT_EQ(utf8(dw->modify(rt::String(text.view().substr(0, text.view().rfind(u" by_none"))))), "");
+    struct Case {
+        const char16_t* path;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {u"t_title.font.weight", "700"}, {u"t_title.font.face", "Arial"}, {u"t_title.font.italic", "1"},
+        {u"t_title.x", "7"}, {u"t_title.text", "升序 \"x\""}, {u"dept.tabsequence", "5"},
+        {u"amount.width", "120"}, {u"amount.x", "12"},
+        {u"dept.background.color", "16777215\tif (getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))"},
+        {u"DataWindow.header.height", "0"}, {u"DataWindow.detail.height", "32000"},
+        {u"DataWindow.header.1.height", "0"}, {u"DataWindow.trailer.2.height", "5"},
+        {u"DataWindow.Color", "255"}, {u"DataWindow.Zoom", "80"}, {u"DataWindow.Print.Margin.Left", "50"},
+        {u"DataWindow.footer.color", "67108864"}, {u"t_title.pointer", ""}, {u"amount.initial", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rt::String(c.path).to_utf8());
+        EXPECT_EQ(utf8(dw->describe(c.path)), c.answer);
+    }
+    const std::string syntax = utf8(dw->describe(u"DataWindow.Syntax"));
+    EXPECT_NE(syntax.find("background.color=\"16777215~tif (getrow()"), std::string::npos);
+    EXPECT_NE(syntax.find("column=(type=decimal(2) name=amount dbname=\"amount\" initial=\"5\" )"), std::string::npos);
+}
+
+TEST(Modify, CreateTextsOfTheDesignerApplyAsTheyStand) {
+    auto dw = load("every_type.golden.txt");
+    const char16_t* texts[] = {
+        u"create column(band=detail id=2 alignment=\"0\" tabsequence=32766 border=\"0\" color=\"0\" x=\"10\" "
+        u"y=\"80\" height=\"60\" width=\"100\"  format=\"[general]\" name=kind2 edit.limit=0 edit.case=any "
+        u"edit.autoselect=yes font.face=\"Arial\" font.height=\"-9\" font.weight=\"400\" font.family=\"2\" "
+        u"font.pitch=\"2\" font.charset=\"0\" background.mode=\"1\" background.color=\"536870912\" )",
+        u"create text(band=detail name=t_new alignment='2' text='' border='0' color='0' x='1' y='2' "
+        u"height='60' width='100' font.weight='400') ",
+        u"create rectangle(band=foreground name=sz__dot_a_1 x=1 y=1 width=10 height=10 brush.hatch=6 "
+        u"brush.color=0 pen.style=5) create rectangle(band=foreground name=sz__dot_a_2 x=2 y=1 width=10 height=10) "
+        u"create rectangle(band=foreground name=sz__dot_a_3 x=3 y=1 width=10 height=10)create "
+        u"rectangle(band=foreground name=sz__dot_a_4 x=4 y=1 width=10 height=10) ",
+        u"create compute(band=footer name=c_pages expression=\"'共 ' + pageCount() + ' 页 第 ' + page() + ' 页'\" "
+        u"x=1 y=1 width=10 height=10) create compute(band=header name=c_today expression='today()' x=1 y=1 "
+        u"width=10 height=10)",
+        u"create bitmap(band=header filename='' name=p_2 x=1 y=1 width=10 height=10 invert='0')",
+        u"create line(band=foreground name=sz__bandline x1='0' y1='10' x2='500' y2='10' pen.style='2' "
+        u"pen.width='5' pen.color='0' background.mode='1')",
+    };
+    for (const char16_t* t : texts) {
+        SCOPED_TRACE(rt::String(t).to_utf8());
+        EXPECT_EQ(utf8(dw->modify(t)), "");
+    }
+    EXPECT_EQ(utf8(dw->describe(u"c_pages.expression")), "'共 ' + pageCount() + ' 页 第 ' + page() + ' 页'");
+    EXPECT_EQ(utf8(dw->describe(u"kind2.id")), "2");
+    EXPECT_EQ(utf8(dw->describe(u"kind2.coltype")), "char(10)");
+    EXPECT_EQ(utf8(dw->describe(u"sz__dot_a_4.x")), "4");
+    EXPECT_EQ(utf8(dw->describe(u"sz__bandline.band")), "foreground");
+    const std::string objects = utf8(dw->describe(u"DataWindow.Objects"));
+    EXPECT_TRUE(objects.ends_with("\tsz__dot_a_1\tsz__dot_a_2\tsz__dot_a_3\tsz__dot_a_4\tc_pages\tc_today\tp_2\tsz__bandline"))
+        << objects;
+    // what was created writes back in the normal form and reads again
+    dw::DataWindow copy({});
+    rt::String error;
+    ASSERT_EQ(copy.create(dw->describe(u"DataWindow.Syntax"), &error), 1) << utf8(error);
+    EXPECT_TRUE(copy.describe(u"DataWindow.Syntax").same_as(dw->describe(u"DataWindow.Syntax")));
+}
+
+TEST(Modify, RefusalsAnswerTheirMessageAtTheFailingStatement) {
+    struct Case {
+        const char16_t* text;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {u"create text(name=t_title x=1)", "Line 1 Column 1: 对象名已存在"},
+        {u"create text(name=T_TITLE x=1)", "Line 1 Column 1: 对象名已存在"},
+        {u"destroy t_nothing", "Line 1 Column 1: 对象不存在"},
+        {u"t_title.x=1  t_title.width=-1", "Line 1 Column 14: 属性值无效"},
+        {u"t_title.width=0", ""},
+        {u"l_head.x=5", "Line 1 Column 1: 属性不存在"},
+        {u"DataWindow.Zoom=0", "Line 1 Column 1: 属性值无效"},
+        {u"DataWindow.Zoom=1001", "Line 1 Column 1: 属性值无效"},
+        {u"DataWindow.Print.Margin.Top=-1", "Line 1 Column 1: 属性值无效"},
+        {u"t_title.name=t_other", "Line 1 Column 1: 属性值无效"},
+        {u"t_title.visible='2'", "Line 1 Column 1: 属性值无效"},
+        {u"t_title.border='9'", "Line 1 Column 1: 属性值无效"},
+        {u"t_title.color='red'", "Line 1 Column 1: 属性值无效"},
+        {u"t_title.color=''", "Line 1 Column 1: 属性值无效"},
+        {u"dept.edit.autoselect=maybe", "Line 1 Column 1: 属性值无效"},
+        {u"t_title.band=trailer.7", "Line 1 Column 1: 属性值无效"},
+        {u"t_title.nonsense=1", "Line 1 Column 1: 属性不存在"},
+        {u"DataWindow.header.5.height=1", "Line 1 Column 1: 对象不存在"},
+        {u"t_title.x=1 sz__groupbandsort=dept sz__groupbandsort_end", "Line 1 Column 13: 语法错误"},
+        {u"t_title.text='open", "Line 1 Column 1: 引号不匹配"},
+        {u"create widget(name=w_1)", "Line 1 Column 1: 语法错误"},
+        {u"create text(x=1)", "Line 1 Column 1: 属性值无效"},
+        {u"create text(name=a.b)", "Line 1 Column 1: 属性值无效"},
+        {u"create column(name=c_9 id=9)", "Line 1 Column 1: 属性值无效"},
+        {u"t_title.x=", "Line 1 Column 1: 语法错误"},
+        {u"t_title.x=1 t_title", "Line 1 Column 13: 语法错误"},
+        {u"\r\n  t_nothing.x=1", "Line 1 Column 5: 对象不存在"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rt::String(c.text).to_utf8());
+        auto dw = load("every_type.golden.txt");
+        const rt::String before = dw->describe(u"DataWindow.Syntax");
+        EXPECT_EQ(utf8(dw->modify(c.text)), c.answer);
+        if (*c.answer != '\0') {
+            EXPECT_TRUE(dw->describe(u"DataWindow.Syntax").same_as(before));
+            EXPECT_EQ(utf8(dw->describe(u"DataWindow.Syntax.Modified")), "no");
+        }
+    }
+}
+
+TEST(Modify, FailureInTheMiddleOfALongTextLeavesTheLayoutUnchanged) {
+    auto dw = load("every_type.golden.txt");
+    const rt::String before = dw->describe(u"DataWindow.Syntax");
+    std::u16string text;
+    std::size_t failing_at = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string n = std::to_string(i);
+        const std::u16string num(n.begin(), n.end());
+        if (i == 200) {
+            failing_at = text.size();
+            text += u"destroy t_nothing ";
+        }
+        text += u"create text(name=t_n" + num + u" text='标题" + num + u"' x=" + num + u") ";
+        text += u"t_title.x=" + num + u" t_title.text='~\"" + num + u"~\"' ";
+        if (i == 0) {
+            text += u"destroy e_dot create ellipse(name=e_dot2 band=header) ";
+        } else {
+            const std::string p = std::to_string(i - 1);
+            text += u"destroy t_n" + std::u16string(p.begin(), p.end()) + u" e_dot2.x=" + num + u" ";
+        }
+        text += u"DataWindow.header.height=" + num + u"\r\n";
+    }
+    const std::string expected = "Line 1 Column " + std::to_string(failing_at + 1) + ": 对象不存在";
+    EXPECT_EQ(utf8(dw->modify(rt::String(text))), expected);
+    EXPECT_TRUE(dw->describe(u"DataWindow.Syntax").same_as(before));
+    EXPECT_EQ(utf8(dw->describe(u"e_dot.type")), "ellipse");
+    EXPECT_EQ(utf8(dw->describe(u"t_n0.type")), "!");
+    EXPECT_EQ(utf8(dw->describe(u"DataWindow.Syntax.Modified")), "no");
+}
+
+TEST(Modify, ColumnCountsUtf16UnitsAcrossCjkTextAndLineBreaks) {
+    auto dw = load("every_type.golden.txt");
+    const std::u16string text = u"t_title.text='↑标题𠀀'\r\n t_missing.x=1";
+    // "𠀀" is two UTF-16 units; the CR LF counts as two
+    EXPECT_EQ(utf8(dw->modify(rt::String(text))), "Line 1 Column " + std::to_string(text.find(u"t_missing") + 1) +
+                                                    ": 对象不存在");
+}
+
+TEST(Modify, RenameByCreateAndDestroyAndUndoOfAStillExistingObjectFails) {
+    auto dw = load("every_type.golden.txt");
+    EXPECT_EQ(utf8(dw->modify(u"create text(name=t_renamed band=header x=10 y=8 width=300 height=60 text='x') "
+                             u"destroy t_title")),
+              "");
+    EXPECT_EQ(utf8(dw->describe(u"t_title.x")), "!");
+    EXPECT_EQ(utf8(dw->describe(u"t_renamed.band")), "header");
+    EXPECT_EQ(utf8(dw->modify(u"create text(name=t_renamed)")), "Line 1 Column 1: 对象名已存在");
+    EXPECT_EQ(utf8(dw->modify(u"destroy t_renamed create text(name=t_renamed x=3)")), "");
+    EXPECT_EQ(utf8(dw->describe(u"t_renamed.x")), "3");
+}
+
+TEST(Modify, ModifiedMarkFollowsLayoutChangesOnly) {
+    auto dw = load("every_type.golden.txt");
+    dw->set_transient_object_prefixes({u"sz__dot_", u"sz__sel_range", u"sz__line_move"});
+    auto mark = [&] { return utf8(dw->describe(u"DataWindow.Syntax.Modified")); };
+    EXPECT_EQ(mark(), "no");
+    struct Step {
+        const char16_t* text;
+        const char* mark_after;
+    };
+    const Step steps[] = {
+        {u"DataWindow.Print.Preview=Yes DataWindow.ShowDefinition=Yes DataWindow.pointer='Cross!'", "no"},
+        {u"DataWindow.Print.Preview.Zoom=50 DataWindow.Print.Preview.Rulers=yes DataWindow.Selected.Mouse=No", "no"},
+        {u"create rectangle(band=foreground name=sz__dot_t_1 x=1 y=1 width=5 height=5) sz__dot_t_1.x=9", "no"},
+        {u"destroy sz__dot_t_1", "no"},
+        {u"t_title.x=10", "no"},   // the value it already has
+        {u"t_nothing.x=10", "no"},
+        {u"t_title.x=11", "yes"},
+        {u"DataWindow.Syntax.Modified=No", "no"},
+        {u"create rectangle(band=foreground name=sz__band_1 x=1 y=1 width=5 height=5)", "yes"},
+        {u"DataWindow.Syntax.Modified=no DataWindow.header.height=1", "yes"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(rt::String(s.text).to_utf8());
+        dw->modify(s.text);
+        EXPECT_EQ(mark(), s.mark_after);
+    }
+    EXPECT_EQ(utf8(dw->describe(u"DataWindow.Print.Preview")), "yes");
+    EXPECT_EQ(utf8(dw->describe(u"DataWindow.pointer")), "Cross!");
+    EXPECT_EQ(utf8(dw->describe(u"DataWindow.Print.Preview.Zoom")), "50");
+    const std::string syntax = utf8(dw->describe(u"DataWindow.Syntax"));
+    for (const char* display_only : {"preview", "showdefinition", "selected.mouse", "Cross!"})
+        EXPECT_EQ(syntax.find(display_only), std::string::npos) << display_only;
+}
+
+TEST(Modify, ReportWithoutLayoutRefusesEveryText) {
+    dw::DataWindow empty({});
+    EXPECT_EQ(utf8(empty.modify(u"t_1.x=1")), "Line 1 Column 1: 对象不存在");
+}
+
+}  // namespace
