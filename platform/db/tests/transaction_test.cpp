@@ -404,6 +404,23 @@ TEST(TransactionConnect, ReadOnlyEmbeddedDatabaseRefusesWritesWithItsOwnText) {
     std::remove(path.c_str());
 }
 
+TEST(TransactionConnect, FunctionRegisteredAfterConnectServesTheProcedure) {
+    Transaction t;
+    t.DBMS = u"SQLite";
+    t.Database = u":memory:";
+    ASSERT_EQ(t.connect(), 0);
+    Procedure p = t.declare_procedure("execute USP_GetPinYin @str =' ' , @pinyin =' ' OutPut ");
+    rt::String out = u"";
+    EXPECT_EQ(p.execute(rt::String(u"zg"), out), -1);  // not registered yet: the database's refusal
+    EXPECT_NE(t.SQLErrText().to_utf8().find("USP_GetPinYin"), std::string::npos) << t.SQLErrText().to_utf8();
+    EXPECT_EQ(p.fetch_into({&out}), 100);
+    EXPECT_TRUE(out.same_as(u""));
+    t.register_function("USP_GetPinYin", 1, testing::pinyin_fixture);
+    EXPECT_EQ(p.execute(rt::String(u"zg"), out), 0);
+    EXPECT_EQ(p.fetch_into({&out}), 0);
+    EXPECT_TRUE(out.same_as(u"  zg  "));
+}
+
 TEST(TransactionConnect, StatementsWithoutConnectionFail) {
     Transaction t;
     rt::Blob b = rt::Blob(std::vector<std::uint8_t>{1});
