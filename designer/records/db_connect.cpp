@@ -4,6 +4,8 @@
 
 #include "platform/runtime/file/file_query.h"
 #include "platform/runtime/file/ini.h"
+#include "platform/runtime/file/settings.h"
+#include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/value/text.h"
 
 namespace records {
@@ -53,6 +55,14 @@ bool connect_from_ini(db::Transaction& ud_sqlca, const rt::String& inifile_name,
 }
 
 }  // namespace records
+
+bool f_db_connect(db::Transaction& ud_sqlca, const rt::String& inifile_name, const rt::String& sect_name) {
+    rt::String notice;
+    const bool connected =
+        records::connect_from_ini(ud_sqlca, inifile_name, sect_name, rt::Settings::load().password_shift(), notice);
+    if (!notice.empty()) rt::message_box(u"系统提示", notice);
+    return connected;
+}
 
 bool f_db_tableexist(const rt::String& sourcetype, const rt::String& table_name, db::Transaction& uo_sqlca) {
     const rt::String word = rt::text::upper(sourcetype.is_null() ? rt::String() : sourcetype);

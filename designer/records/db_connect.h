@@ -24,6 +24,11 @@ bool connect_from_ini(db::Transaction& ud_sqlca, const rt::String& inifile_name,
 
 }  // namespace records
 
+/// Fills `ud_sqlca` from section `sect_name` of the ini file `inifile_name` and connects it; true when the
+/// connection stands. The passwords' scrambler shift is the installation's setting ([db] password_shift). A
+/// missing ini file is told in a message box that names the path.
+bool f_db_connect(db::Transaction& ud_sqlca, const rt::String& inifile_name, const rt::String& sect_name);
+
 /// True when the catalog of the database that `uo_sqlca` is connected to holds an object named
 /// `table_name`: `sourcetype` "WAT" asks sys.systable, "SQL" asks sysobjects (any letter case); any other
 /// word, and a query that fails, give false.

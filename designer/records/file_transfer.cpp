@@ -17,6 +17,7 @@
 #include "platform/runtime/file/file_query.h"
 #include "platform/runtime/file/file_table.h"
 #include "platform/runtime/file/path.h"
+#include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/value/text.h"
 
 namespace {
@@ -72,6 +73,7 @@ bool write_pieces(rt::FileTable& files, const rt::String& name, const rt::Blob& 
 }  // namespace
 
 bool f_sys_blobto_file(const rt::Blob& sfilecontent, const rt::String& sfilename) {
+    rt::set_pointer(rt::PointerShape::busy);  // reverts when the event that called this returns
     const std::optional<std::string> resolved = rt::resolve_path(sfilename);
     if (!resolved) return false;
     std::error_code ec;
@@ -103,6 +105,7 @@ bool f_sys_blobto_file(const rt::Blob& sfilecontent, const rt::String& sfilename
 }
 
 bool f_sys_fileto_blob(const rt::String& sfilename, rt::Blob& sfilecontent) {
+    rt::set_pointer(rt::PointerShape::busy);
     if (!rt::file_exists(sfilename)) return false;
     const std::int64_t length = rt::file_length(sfilename);  // taken before opening: it fixes the pieces
     if (length < 0) return false;

@@ -4,6 +4,7 @@
 #include "designer/records/file_transfer.h"
 #include "designer/records/modify_error.h"
 #include "designer/records/text_search.h"
+#include "designer/records/window_centre.h"
 #include "platform/runtime/object/class_def.h"
 
 namespace records {
@@ -15,6 +16,7 @@ void register_functions(rt::Registry& registry) {
     registry.add_function(rt::global_function(u"f_get_err", &f_get_err));
     registry.add_function(rt::global_function(u"f_sys_blobto_file", &f_sys_blobto_file));
     registry.add_function(rt::global_function(u"f_sys_fileto_blob", &f_sys_fileto_blob));
+    registry.add_function(rt::global_function(u"f_sys_centerwindow", &f_sys_centerwindow));
 }
 
 }  // namespace records

@@ -3,6 +3,12 @@
 
 #include <cstdint>
 
+#include "platform/runtime/object/ref.h"
+
+namespace rt {
+class Window;
+}
+
 namespace records {
 
 struct WindowPosition {
@@ -21,3 +27,7 @@ constexpr WindowPosition centred_position(std::int16_t screen_width, std::int16_
 }
 
 }  // namespace records
+
+/// Centres `targetwin` on the screen (its size and the screen's in window units) with one Move. A null or
+/// destroyed window is the runtime's null-object script error.
+void f_sys_centerwindow(rt::Ref<rt::Window> targetwin);
