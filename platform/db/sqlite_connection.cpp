@@ -22,7 +22,7 @@ struct CatalogCursor {
 };
 
 int catalog_connect(sqlite3* db, void*, int, const char* const*, sqlite3_vtab** out, char**) {
-    const int rc = sqlite3_declare_vtab(db, "CREATE TABLE x(table_name TEXT)");
+    const int rc = sqlite3_declare_vtab(db, "CREATE TABLE x(table_name TEXT COLLATE NOCASE)");
     if (rc != SQLITE_OK) return rc;
     auto* t = new CatalogTable;
     t->db = db;
@@ -184,11 +184,12 @@ public:
 
     Outcome install(const ConnectRequest& r) {
         for (const auto& f : r.functions) add_function(f.name, f.n_args, f.fn);
-        // The catalog names that table tests ask for; a read-only database cannot hold them.
+        // The catalog names that table tests ask for, compared without regard to case as those servers do;
+        // a read-only database cannot hold them.
         if (sqlite3_db_readonly(db_, "main") == 1) return {};
         if (sqlite3_create_module(db_, "plandesk_catalog", &kCatalogModule, nullptr) != SQLITE_OK) return error();
         for (const char* sql :
-             {"CREATE TEMP VIEW IF NOT EXISTS sysobjects AS SELECT name FROM main.sqlite_schema",
+             {"CREATE TEMP VIEW IF NOT EXISTS sysobjects AS SELECT name COLLATE NOCASE AS name FROM main.sqlite_schema",
               "ATTACH DATABASE ':memory:' AS sys",
               "CREATE VIRTUAL TABLE sys.systable USING plandesk_catalog"}) {
             Outcome o = exec(sql);

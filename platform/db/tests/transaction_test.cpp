@@ -265,6 +265,16 @@ TEST_P(TransactionTest, CatalogQueriesOfTheTableTestRun) {
               0)
         << sqlca.SQLErrText().to_utf8();
     EXPECT_GE(n, 1);
+    n = 0;
+    EXPECT_EQ(sqlca.select_into("Select Count ( name ) From sysobjects Where name = :table_name", {&n},
+                                rt::String(u"Probe_Table_X")),
+              0);
+    EXPECT_GE(n, 1);
+    n = 0;
+    EXPECT_EQ(sqlca.select_into("Select Count ( table_name ) From sys.systable Where table_name = :table_name", {&n},
+                                rt::String(u"PROBE_TABLE_X")),
+              0);
+    EXPECT_GE(n, 1);
     EXPECT_EQ(sqlca.select_into("Select Count ( name ) From sysobjects Where name = :table_name", {&n},
                                 rt::String(u"no_such_table_anywhere")),
               0);
