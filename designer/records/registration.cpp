@@ -6,6 +6,7 @@
 #include "designer/records/text_search.h"
 #include "designer/records/window_centre.h"
 #include "platform/runtime/object/class_def.h"
+#include "platform/runtime/window/window.h"
 
 namespace records {
 
