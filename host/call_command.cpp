@@ -148,7 +148,7 @@ int call_command(const rt::Registry& registry, const std::vector<std::string>& a
     } catch (const rt::ScriptError& e) {
         runtime.report(e, u"", f->name);
     } catch (const rt::HaltRequest&) {
-        // The application ended inside the function: nothing more runs or prints.
+        runtime.finish_halt();  // the application ended inside the function: nothing more runs or prints
     }
     runtime.run_posted();
     runtime.set_error_hook(nullptr);

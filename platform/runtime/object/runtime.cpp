@@ -57,7 +57,7 @@ void Runtime::report(const ScriptError& error, const String& class_name, const S
 }
 
 Value Runtime::raise_event(Object& object, const String& name, std::vector<Value>& args) {
-    if (halted_ || object.is_destroyed()) return Value();
+    if ((halted_ && !closing_) || object.is_destroyed()) return Value();
     const auto& scripts = object.class_def().event_scripts(name);
     if (scripts.empty()) return Value();
     if (depth_ >= kMaxEventDepth)
@@ -77,6 +77,7 @@ Value Runtime::raise_event(Object& object, const String& name, std::vector<Value
         result = Value();
     } catch (const HaltRequest&) {
         if (!outermost) throw;
+        finish_halt();
         return Value();
     }
     if (result.type() == Type::None) return Value(message_.return_value);
@@ -133,6 +134,20 @@ bool Runtime::run_until(const std::function<bool()>& done) {
         if (!idle_hook_ || !idle_hook_()) return done();
     }
     return false;
+}
+
+void Runtime::finish_halt() {
+    if (!halt_hook_ || closing_) return;
+    auto hook = std::move(halt_hook_);
+    halt_hook_ = nullptr;
+    closing_ = true;
+    try {
+        hook();
+    } catch (const HaltRequest&) {
+        // A close event that halts again changes nothing.
+    }
+    closing_ = false;
+    posted_.clear();
 }
 
 void Runtime::halt() {

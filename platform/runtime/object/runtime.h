@@ -97,6 +97,11 @@ public:
     /// Ends the application from inside an event: nothing after it runs and no posted event runs.
     [[noreturn]] void halt();
     bool halted() const { return halted_; }
+    /// Runs once the halt has unwound every event (the window layer closes its windows there; their close
+    /// events run, nothing else does).
+    void set_halt_hook(std::function<void()> hook) { halt_hook_ = std::move(hook); }
+    /// Called where a halt was caught outside every event (the host's call of a global function).
+    void finish_halt();
     /// Events running now (0 between top-level events).
     int depth() const { return depth_; }
 
@@ -112,10 +117,12 @@ private:
     const Registry* registry_ = nullptr;
     ErrorHook error_hook_;
     std::function<bool()> idle_hook_;
+    std::function<void()> halt_hook_;
     std::deque<Posted> posted_;
     std::uint64_t error_count_ = 0;
     int depth_ = 0;
     bool halted_ = false;
+    bool closing_ = false;  // events may run while the halt hook closes windows
 };
 
 inline Runtime& runtime() { return Runtime::current(); }

@@ -46,6 +46,10 @@ class u_sender : public rt::Object {
         rt::halt();
     }
     void ue_ref(std::int16_t& ai_count) { ai_count = static_cast<std::int16_t>(ai_count + 1); }
+    void ue_halt_nested() {
+        trigger_event(u"ue_halt");
+        trace().push_back("after nested halt");
+    }
 
     rt::String uf_describe(rt::String as_what) { return u"string " + as_what; }
     rt::String uf_describe(std::int16_t) { return u"integer"; }
@@ -81,6 +85,7 @@ RT_CLASS_TABLE(u_sender) {
         .event(u"ue_posted", &u_sender::ue_posted)
         .event(u"ue_nested", &u_sender::ue_nested)
         .event(u"ue_halt", &u_sender::ue_halt)
+        .event(u"ue_halt_nested", &u_sender::ue_halt_nested)
         .event(u"ue_ref", &u_sender::ue_ref)
         .function(u"uf_describe", static_cast<rt::String (u_sender::*)(rt::String)>(&u_sender::uf_describe))
         .function(u"uf_describe", static_cast<rt::String (u_sender::*)(std::int16_t)>(&u_sender::uf_describe))
@@ -252,6 +257,22 @@ TEST_F(Dispatch, HaltEndsEverythingAndDropsPostedEvents) {
     EXPECT_TRUE(scope.runtime().halted());
     o->trigger_event(u"ue_plain");
     EXPECT_EQ(trace(), std::vector<std::string>{"halting"});
+}
+
+TEST_F(Dispatch, HaltUnwindsNestedEventsThenTheHaltHookMayStillRaiseEvents) {
+    auto o = rt::create<u_sender>();
+    int hook_runs = 0;
+    scope.runtime().set_halt_hook([&] {
+        ++hook_runs;
+        o->trigger_event(u"ue_nested");  // a window's close event
+    });
+    o->post_event(u"ue_plain");
+    o->trigger_event(u"ue_halt_nested");
+    const std::vector<std::string> expected{"halting", "nested"};
+    EXPECT_EQ(trace(), expected);
+    EXPECT_EQ(hook_runs, 1);
+    EXPECT_EQ(scope.runtime().posted_count(), 0u);
+    EXPECT_EQ(scope.runtime().depth(), 0);
 }
 
 TEST_F(Dispatch, ModalLoopRunsPostedEventsUntilItsConditionHolds) {

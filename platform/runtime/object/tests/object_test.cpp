@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/object/class_def.h"
+#include "platform/runtime/object/nonvisualobject.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
 
@@ -34,6 +35,12 @@ class u_derived : public u_base {
     void constructor() { trace().push_back("derived constructor"); }
     void destructor() { trace().push_back("derived destructor"); }
 };
+
+class u_service : public rt::nonvisualobject {
+    RT_CLASS(u_service, rt::nonvisualobject)
+};
+
+RT_CLASS_TABLE(u_service) { return table; }
 
 RT_CLASS_TABLE(u_part) {
     return table.event(u"constructor", &u_part::constructor).event(u"destructor", &u_part::destructor);
@@ -131,6 +138,13 @@ TEST_F(Objects, IdentityComparesObjectsNotClasses) {
     EXPECT_TRUE(rt::Ref<u_part>() == nullptr);
     EXPECT_TRUE(rt::ref_of(a.get()) == a);
     EXPECT_TRUE(rt::ref_cast<u_base>(a_again) == nullptr);
+}
+
+TEST_F(Objects, UserObjectDescendsFromItsRuntimeBase) {
+    auto s = rt::create<u_service>();
+    EXPECT_TRUE(s->is_kind_of(u"nonvisualobject"));
+    EXPECT_TRUE(s->class_def().is_kind_of(rt::Object::static_class()));
+    EXPECT_EQ(s->class_def().ancestor()->name().to_utf8(), "nonvisualobject");
 }
 
 TEST_F(Objects, CreateByNameUsesTheRegistry) {
