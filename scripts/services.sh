@@ -25,11 +25,14 @@ run_pg "$PGBIN/psql" -q -h 127.0.0.1 -p "$PGPORT" -U postgres -d postgres -tAc \
   "SELECT 1 FROM pg_database WHERE datname='plandesk_test'" | grep -q 1 ||
   run_pg "$PGBIN/psql" -q -h 127.0.0.1 -p "$PGPORT" -U postgres -d postgres -c \
   "CREATE DATABASE plandesk_test OWNER plandesk"
-# Catalog names the table test asks for, and the pinyin procedure fixture, in the tests' database.
+# Catalog names the table test asks for (compared without regard to case), and the pinyin procedure
+# fixture, in the tests' database.
 run_pg "$PGBIN/psql" -q -h 127.0.0.1 -p "$PGPORT" -U postgres -d plandesk_test -v ON_ERROR_STOP=1 >/dev/null <<'SQL'
+CREATE EXTENSION IF NOT EXISTS citext;
 CREATE SCHEMA IF NOT EXISTS sys AUTHORIZATION plandesk;
-CREATE OR REPLACE VIEW sys.systable AS SELECT table_name::text AS table_name FROM information_schema.tables;
-CREATE OR REPLACE VIEW public.sysobjects AS SELECT relname::text AS name FROM pg_catalog.pg_class;
+DROP VIEW IF EXISTS sys.systable, public.sysobjects;
+CREATE VIEW sys.systable AS SELECT table_name::citext AS table_name FROM information_schema.tables;
+CREATE VIEW public.sysobjects AS SELECT relname::citext AS name FROM pg_catalog.pg_class;
 CREATE OR REPLACE PROCEDURE public.usp_getpinyin(IN str text, INOUT pinyin text) LANGUAGE plpgsql AS $$
 BEGIN
   pinyin := CASE WHEN str IS NULL OR str = 'null' THEN NULL ELSE '  ' || str || '  ' END;

@@ -59,6 +59,8 @@ public:
     /// With AutoCommit false a transaction begins implicitly at the next statement.
     virtual Outcome set_autocommit(bool on) = 0;
     virtual MarkerStyle markers() const { return MarkerStyle::Question; }
+    /// Adds an SQL function to an open connection (the embedded database only).
+    virtual void add_function(const std::string& /*name*/, int /*n_args*/, const SqlFunction& /*fn*/) {}
 };
 
 /// Each factory answers a connection, or an error outcome in `fail`.

@@ -142,10 +142,7 @@ private:
         const char* msg = r ? PQresultErrorMessage(r) : PQerrorMessage(c);
         std::string text = msg && *msg ? msg : PQerrorMessage(c);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        std::int32_t code = -1;
-        if (state && std::strlen(state) == 5) code = static_cast<std::int32_t>(std::strtol(state, nullptr, 36));
-        return Outcome::error(text.empty() ? "与数据库的连接已断开" : text, code);
+        return Outcome::error(text.empty() ? "与数据库的连接已断开" : text);  // the server has no numeric code
     }
     Outcome exec(const char* sql) {
         Result r{PQexec(c_, sql)};

@@ -22,7 +22,7 @@ struct CatalogCursor {
 };
 
 int catalog_connect(sqlite3* db, void*, int, const char* const*, sqlite3_vtab** out, char**) {
-    const int rc = sqlite3_declare_vtab(db, "CREATE TABLE x(table_name TEXT)");
+    const int rc = sqlite3_declare_vtab(db, "CREATE TABLE x(table_name TEXT COLLATE NOCASE)");
     if (rc != SQLITE_OK) return rc;
     auto* t = new CatalogTable;
     t->db = db;
@@ -167,7 +167,6 @@ void call_function(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 class SqliteConnection final : public Connection {
 public:
     SqliteConnection(sqlite3* db, const ConnectRequest& r) : db_(db), autocommit_(r.autocommit) {
-        for (const auto& f : r.functions) functions_.push_back(std::make_unique<SqlFunction>(f.fn));
         if (r.isolation == Isolation::ReadUncommitted) exec("PRAGMA read_uncommitted = 1");
     }
     ~SqliteConnection() override {
@@ -177,18 +176,20 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
+    void add_function(const std::string& name, int n_args, const SqlFunction& fn) override {
+        functions_.push_back(std::make_unique<SqlFunction>(fn));
+        sqlite3_create_function_v2(db_, name.c_str(), n_args, SQLITE_UTF8, functions_.back().get(), call_function,
+                                   nullptr, nullptr, nullptr);
+    }
+
     Outcome install(const ConnectRequest& r) {
-        for (std::size_t i = 0; i < r.functions.size(); ++i) {
-            const int rc = sqlite3_create_function_v2(db_, r.functions[i].name.c_str(), r.functions[i].n_args,
-                                                      SQLITE_UTF8, functions_[i].get(), call_function, nullptr,
-                                                      nullptr, nullptr);
-            if (rc != SQLITE_OK) return error();
-        }
-        // The catalog names that table tests ask for; a read-only database cannot hold them.
+        for (const auto& f : r.functions) add_function(f.name, f.n_args, f.fn);
+        // The catalog names that table tests ask for, compared without regard to case as those servers do;
+        // a read-only database cannot hold them.
         if (sqlite3_db_readonly(db_, "main") == 1) return {};
         if (sqlite3_create_module(db_, "plandesk_catalog", &kCatalogModule, nullptr) != SQLITE_OK) return error();
         for (const char* sql :
-             {"CREATE TEMP VIEW IF NOT EXISTS sysobjects AS SELECT name FROM main.sqlite_schema",
+             {"CREATE TEMP VIEW IF NOT EXISTS sysobjects AS SELECT name COLLATE NOCASE AS name FROM main.sqlite_schema",
               "ATTACH DATABASE ':memory:' AS sys",
               "CREATE VIRTUAL TABLE sys.systable USING plandesk_catalog"}) {
             Outcome o = exec(sql);

@@ -418,6 +418,7 @@ Procedure Transaction::declare_procedure(std::string_view declaration) {
 }
 
 void Transaction::register_function(const std::string& name, int n_args, SqlFunction fn) {
+    if (conn_) conn_->add_function(name, n_args, fn);
     functions_[name] = Registered{n_args, std::move(fn)};
 }
 

@@ -113,8 +113,8 @@ public:
     /// DECLARE name PROCEDURE FOR "execute NAME @p1 = ' ', @p2 = ' ' OUTPUT".
     Procedure declare_procedure(std::string_view declaration);
 
-    /// Registers an SQL function of the embedded database (used there for stored procedures); other
-    /// drivers keep the registration and ignore it.
+    /// Registers an SQL function of the embedded database (used there for stored procedures), now and at
+    /// every later CONNECT; other drivers keep the registration and ignore it.
     void register_function(const std::string& name, int n_args, SqlFunction fn);
 
 private:

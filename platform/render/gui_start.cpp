@@ -29,10 +29,7 @@ std::filesystem::path library_folder() {
 }
 
 void start_once() {
-    if (!has_env("FONTCONFIG_FILE")) {
-        const std::string conf = shipped_font_config();
-        if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 0);
-    }
+    use_shipped_font_config();
     if (QGuiApplication::instance() != nullptr) return;
     if (!has_env("QT_QPA_PLATFORM") && !has_env("DISPLAY") && !has_env("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -54,6 +51,12 @@ std::string shipped_font_config() {
     if (std::filesystem::is_regular_file(source, ec)) return source.string();
 #endif
     return {};
+}
+
+void use_shipped_font_config() {
+    if (has_env("FONTCONFIG_FILE")) return;
+    const std::string conf = shipped_font_config();
+    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 0);
 }
 
 void ensure_gui() {

@@ -9,6 +9,11 @@ namespace render {
 /// "" when neither exists.
 std::string shipped_font_config();
 
+/// Selects the shipped face mapping through FONTCONFIG_FILE, unless the environment names a configuration
+/// already. Takes effect when Qt first reads fontconfig, so a process that makes its own QApplication
+/// calls it before that.
+void use_shipped_font_config();
+
 /// Makes the process ready to measure and paint. Selects the shipped face mapping through FONTCONFIG_FILE
 /// (kept when the environment names one already), picks Qt's offscreen platform when there is no display
 /// and no platform is chosen, and creates a QGuiApplication when the process has none. A process that makes

@@ -265,6 +265,16 @@ TEST_P(TransactionTest, CatalogQueriesOfTheTableTestRun) {
               0)
         << sqlca.SQLErrText().to_utf8();
     EXPECT_GE(n, 1);
+    n = 0;
+    EXPECT_EQ(sqlca.select_into("Select Count ( name ) From sysobjects Where name = :table_name", {&n},
+                                rt::String(u"Probe_Table_X")),
+              0);
+    EXPECT_GE(n, 1);
+    n = 0;
+    EXPECT_EQ(sqlca.select_into("Select Count ( table_name ) From sys.systable Where table_name = :table_name", {&n},
+                                rt::String(u"PROBE_TABLE_X")),
+              0);
+    EXPECT_GE(n, 1);
     EXPECT_EQ(sqlca.select_into("Select Count ( name ) From sysobjects Where name = :table_name", {&n},
                                 rt::String(u"no_such_table_anywhere")),
               0);
@@ -402,6 +412,23 @@ TEST(TransactionConnect, ReadOnlyEmbeddedDatabaseRefusesWritesWithItsOwnText) {
     EXPECT_EQ(n, 0);
     t.disconnect();
     std::remove(path.c_str());
+}
+
+TEST(TransactionConnect, FunctionRegisteredAfterConnectServesTheProcedure) {
+    Transaction t;
+    t.DBMS = u"SQLite";
+    t.Database = u":memory:";
+    ASSERT_EQ(t.connect(), 0);
+    Procedure p = t.declare_procedure("execute USP_GetPinYin @str =' ' , @pinyin =' ' OutPut ");
+    rt::String out = u"";
+    EXPECT_EQ(p.execute(rt::String(u"zg"), out), -1);  // not registered yet: the database's refusal
+    EXPECT_NE(t.SQLErrText().to_utf8().find("USP_GetPinYin"), std::string::npos) << t.SQLErrText().to_utf8();
+    EXPECT_EQ(p.fetch_into({&out}), 100);
+    EXPECT_TRUE(out.same_as(u""));
+    t.register_function("USP_GetPinYin", 1, testing::pinyin_fixture);
+    EXPECT_EQ(p.execute(rt::String(u"zg"), out), 0);
+    EXPECT_EQ(p.fetch_into({&out}), 0);
+    EXPECT_TRUE(out.same_as(u"  zg  "));
 }
 
 TEST(TransactionConnect, StatementsWithoutConnectionFail) {

@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include <QImage>
+
 #include "platform/render/font.h"
+#include "platform/render/image_surface.h"
 #include "platform/render/tests/render_test_support.h"
 #include "platform/render/text_measurer.h"
 
@@ -97,6 +100,25 @@ TEST_F(FontTest, MeasuredSizesScaleWithTheFontAndConvertPerAxis) {
     EXPECT_EQ(small.width, static_cast<std::int32_t>(std::lround(small.width_px * 4.57)));
     EXPECT_EQ(small.height, static_cast<std::int32_t>(std::lround(small.height_px * 4.0)));
     EXPECT_EQ(measurer.measure(font("Arial"), rt::u8s("")).width, 0);
+}
+
+TEST_F(FontTest, MeasuredWidthHoldsThePaintedText) {
+    for (const char* face : {"Arial", "宋体", "Courier New"}) {
+        for (const std::int32_t height : {-9, -12, 64}) {
+            SCOPED_TRACE(std::string(face) + " " + std::to_string(height));
+            const rt::String text = rt::u8s("Total 合计 1234.50");
+            const TextExtent e = measurer.measure(font(face, height), text);
+            ImageSurface surface(4570, 400);
+            surface.painter().draw_text({0, 0, 4570, 400}, text, font(face, height), 0, 0);
+            const QImage& image = surface.image();
+            int right = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != 0xFFFFFFFFU) right = std::max(right, x);
+            EXPECT_LE(right, e.width_px + 1.0);
+            EXPECT_GE(right, e.width_px * 0.9);
+        }
+    }
 }
 
 TEST_F(FontTest, LinesBreakAtLineFeedsAndTheWidestLineCounts) {

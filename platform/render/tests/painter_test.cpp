@@ -109,6 +109,29 @@ TEST_F(PainterTest, PicturesFillTheirBoxAndAMissingOneShowsOnlyAFrameWithItsName
     EXPECT_GT(ink(image, {1371 + 40, 20, 400, 60}), 0) << "the file name is written in the frame";
 }
 
+TEST_F(PainterTest, CorruptPictureFilesDrawAnEmptyFrame) {
+    const auto dir = testing::output_dir();
+    const std::string png_head("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x10\0", 20);
+    const std::string gif_head(reinterpret_cast<const char*>(kRedGif), 13);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated.png", png_head}, {"header-only.gif", gif_head}, {"garbage.bmp", "BM\xff\xff\xff\x7f garbage"},
+        {"garbage.jpg", "\xff\xd8\xff\xe0 not really"}, {"empty.png", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        ImageSurface surface(914, 400);
+        surface.painter().draw_image({0, 0, 914, 400}, path(c.name), false);
+        const QImage& image = surface.image();
+        EXPECT_NE(image.pixel(0, 50), kWhite) << "the frame";
+        EXPECT_EQ(image.pixel(150, 80), kWhite) << "nothing inside but the name";
+    }
+}
+
 TEST_F(PainterTest, InvertedPictureDrawsTheComplementColour) {
     ImageSurface surface(914, 400);
     surface.painter().draw_image({0, 0, 914, 400}, path("red.gif"), true);

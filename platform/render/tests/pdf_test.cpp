@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <regex>
 
+#include <QImage>
+
 #include "platform/render/pdf_document.h"
 #include "platform/render/tests/render_test_support.h"
 
@@ -101,6 +103,31 @@ TEST_F(PdfTest, PaperSizeFollowsTheLayoutUnitsAndFallsBackToA4) {
         ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size:\\s+(\\d+)(\\.\\d+)? x (\\d+)")));
         EXPECT_EQ(m[1].str() + " x " + m[3].str(), c.size);
     }
+}
+
+TEST_F(PdfTest, PaperPlacesObjectsWhereTheScreenDoes) {
+    // A red block at 1 inch across (438.72 units) and 1 inch down (384 units), 1/2 inch square, on a page
+    // turned back into a 96-dpi image: it covers pixels 96 to 144 both ways, as on the screen.
+    const auto file = testing::output_dir() / "placed.pdf";
+    {
+        PdfDocument pdf(file.string(), kA4Width, kA4Height);
+        ASSERT_TRUE(pdf.ok());
+        pdf.painter().fill({439, 384, 219, 192}, 255);
+        pdf.painter().draw_rectangle({1316, 384, 439, 384}, {0, 5, 0}, {7, 0});
+    }
+    const auto prefix = testing::output_dir() / "placed";
+    run("pdftoppm -r 96 -png -singlefile " + quoted(file) + " " + quoted(prefix));
+    QImage page(QString::fromStdString(prefix.string() + ".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 794, 1);
+    EXPECT_EQ(page.pixelColor(120, 120), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(98, 98), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(142, 142), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(93, 120), QColor(255, 255, 255));
+    EXPECT_EQ(page.pixelColor(147, 120), QColor(255, 255, 255));
+    // The outline of the second box runs along x = 288 px; its inside stays white.
+    EXPECT_LT(page.pixelColor(288, 150).lightness(), 128);
+    EXPECT_EQ(page.pixelColor(340, 150), QColor(255, 255, 255));
 }
 
 TEST_F(PdfTest, UnwritablePathIsReportedAndPaintingStillSafe) {

@@ -1,0 +1,258 @@
+// The test driver's input: clicks, menu picks, keys, typing and the mouse, each followed by the posted events.
+#include "platform/runtime/presenter/driver.h"
+
+#include <vector>
+
+#include "platform/runtime/object/registry.h"
+#include "platform/runtime/window/control.h"
+#include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/window/edit_controls.h"
+#include "platform/runtime/window/list_controls.h"
+#include "platform/runtime/window/menu.h"
+#include "platform/runtime/window/tab.h"
+#include "platform/runtime/window/window.h"
+
+namespace rt::testing {
+namespace {
+
+std::vector<std::string> split_path(const std::string& path) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : path) {
+        if (c == '/') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+Ref<Menu> child_named(const Menu& m, const std::string& step) {
+    const String s = u8s(step);
+    for (const auto& i : m.item()) {
+        if (fold_name(i.get()->name().view()) == fold_name(s.view()) || i.get()->plain_text() == s) return i;
+    }
+    return {};
+}
+
+std::int16_t int16_of(std::int32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF)); }
+
+}  // namespace
+
+Driver::Driver(std::uint32_t seed) : ui_(presenter_), scope_(ui_) {
+    ui_.set_random_source(std::make_unique<TwisterRandom>(seed));
+}
+
+Driver::~Driver() {
+    // What the test left open goes without a close query, as when the host ends.
+    auto windows = ui_.windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->destroy();
+    ui_.windows().clear();
+}
+
+void Driver::run_to_idle() { ui_.run_posted(); }
+
+Ref<Window> Driver::active_window() const {
+    const auto& list = ui_.windows();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if ((*it)->is_open() && (*it)->visible()) return Ref<Window>(*it);
+    }
+    return {};
+}
+
+bool Driver::click_button(const Ref<Control>& c) {
+    if (!is_valid(c) || !c.get()->accepts_input()) return false;
+    {
+        DispatchScope scope;
+        if (c.get()->takes_focus()) set_focus(c);
+        c.get()->user_click();
+    }
+    run_to_idle();
+    return true;
+}
+
+bool Driver::choose_menu(const Ref<Window>& w, const std::string& path) {
+    if (!is_valid(w) || !w.get()->is_open() || w.get()->menu().is_null() || active_window() != w) return false;
+    Ref<Menu> m = w.get()->menu();
+    for (const auto& step : split_path(path)) {
+        m = child_named(*m.get(), step);
+        if (m.is_null() || !m.get()->visible() || !m.get()->enabled()) return false;
+    }
+    {
+        DispatchScope scope;
+        m.get()->user_click();
+    }
+    run_to_idle();
+    return true;
+}
+
+bool Driver::toolbar_click(const Ref<Window>& w, const String& item) {
+    if (!is_valid(w) || !w.get()->is_open() || w.get()->menu().is_null() || active_window() != w) return false;
+    Ref<Menu> m = w.get()->menu().get()->find_item(item);
+    if (m.is_null() || !m.get()->visible() || !m.get()->enabled() || m.get()->toolbaritemname().empty()) return false;
+    {
+        DispatchScope scope;
+        m.get()->user_click();
+    }
+    run_to_idle();
+    return true;
+}
+
+bool Driver::select_tab(const Ref<Tab>& tab, std::int32_t index) {
+    if (!is_valid(tab) || !tab.get()->accepts_input()) return false;
+    std::int32_t answer = -1;
+    {
+        DispatchScope scope;
+        answer = tab.get()->select_tab(index);
+    }
+    run_to_idle();
+    return answer == 1;
+}
+
+bool Driver::select_item(const Ref<ListControl>& list, std::int32_t index) {
+    if (!is_valid(list) || !list.get()->accepts_input() || index < 1 || index > list.get()->total_items()) return false;
+    {
+        DispatchScope scope;
+        set_focus(list);
+        list.get()->user_select(index);
+    }
+    run_to_idle();
+    return true;
+}
+
+bool Driver::focus(const Ref<Control>& c) {
+    if (!is_valid(c) || !c.get()->accepts_input() || !c.get()->takes_focus()) return false;
+    {
+        DispatchScope scope;
+        set_focus(c);
+    }
+    run_to_idle();
+    return true;
+}
+
+bool Driver::type(const Ref<Control>& c, const String& text) {
+    if (!focus(c)) return false;
+    {
+        DispatchScope scope;
+        if (auto* m = dynamic_cast<MultiLineEdit*>(c.get())) m->type_text(text);
+        else if (auto* e = dynamic_cast<EditMask*>(c.get())) e->type_text(text);
+        else c.get()->set_text(text);
+    }
+    run_to_idle();
+    return true;
+}
+
+void Driver::dispatch_key(std::int32_t vk) {
+    Ref<Window> w = active_window();
+    if (w.is_null()) return;
+    Ref<Control> target = w.get()->focused();
+    DispatchScope scope;
+    if (vk == vk::kTab) {
+        if (auto next = next_in_tab_order(*w.get(), target); !next.is_null()) set_focus(next);
+        return;
+    }
+    if (!is_valid(target) || !target.get()->accepts_input()) return;
+    std::uint32_t flags = 0;
+    if (ui_.keys().is_down(vk::kShift)) flags |= 1u;
+    if (ui_.keys().is_down(vk::kControl)) flags |= 2u;
+    target.get()->raise(u"key", {Value(int16_of(vk)), Value(flags)});
+}
+
+void Driver::key_down(std::int32_t vk) {
+    ui_.keys().set(vk, true);
+    dispatch_key(vk);
+    run_to_idle();
+}
+
+void Driver::key_repeat(std::int32_t vk) { key_down(vk); }
+
+void Driver::key_up(std::int32_t vk) {
+    ui_.keys().set(vk, false);
+    run_to_idle();
+}
+
+std::uint32_t Driver::mouse_flags() const {
+    std::uint32_t flags = left_down_ ? 1u : 0u;
+    if (ui_.keys().is_down(vk::kShift)) flags |= 4u;
+    if (ui_.keys().is_down(vk::kControl)) flags |= 8u;
+    return flags;
+}
+
+bool Driver::mouse(const Ref<Control>& c, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input) {
+    if (auto* dw = dynamic_cast<DataWindow*>(c.get())) {
+        if (dw->destroyed() || (needs_input && !dw->accepts_input()) || !dw->report()) return false;
+        {
+            DispatchScope scope;
+            const std::u16string e = event;
+            Report& r = *dw->report();
+            if (e == u"lbuttondown") {
+                set_focus(c);
+                r.mouse_press(mouse_flags(), x, y);
+            } else if (e == u"lbuttonup") {
+                r.mouse_release(mouse_flags(), x, y);
+            } else if (e == u"mousemove") {
+                r.mouse_move(mouse_flags(), x, y);
+            } else if (e == u"doubleclicked") {
+                r.mouse_double_click(mouse_flags(), x, y);
+            } else if (e == u"rbuttondown") {
+                r.right_press(mouse_flags() | 2u, x, y);
+            }
+        }
+        run_to_idle();
+        return true;
+    }
+    auto* u = dynamic_cast<UserObject*>(c.get());
+    if (!u || u->destroyed() || (needs_input && !u->accepts_input())) return false;
+    {
+        DispatchScope scope;
+        u->raise(event, {Value(mouse_flags()), Value(int16_of(x)), Value(int16_of(y))});
+    }
+    run_to_idle();
+    return true;
+}
+
+bool Driver::press(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
+    if (!is_valid(c) || !c.get()->accepts_input()) return false;
+    left_down_ = true;
+    return mouse(c, u"lbuttondown", x, y, true);
+}
+
+bool Driver::release(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
+    // The control that got the press keeps the mouse until the release, wherever it happens.
+    const bool ok = mouse(c, u"lbuttonup", x, y, !left_down_);
+    left_down_ = false;
+    return ok;
+}
+
+bool Driver::move(const Ref<Control>& c, std::int32_t x, std::int32_t y) { return mouse(c, u"mousemove", x, y, !left_down_); }
+
+bool Driver::double_click(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
+    if (!press(c, x, y) || !release(c, x, y)) return false;
+    if (dynamic_cast<DataWindow*>(c.get())) {
+        mouse(c, u"doubleclicked", x, y, true);
+        return release(c, x, y);
+    }
+    return true;
+}
+
+bool Driver::right_click(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
+    if (!is_valid(c) || !c.get()->accepts_input()) return false;
+    if (dynamic_cast<DataWindow*>(c.get())) return mouse(c, u"rbuttondown", x, y, true);
+    return mouse(c, u"rbuttondown", x, y, true);
+}
+
+bool Driver::close_box(const Ref<Window>& w) {
+    if (!is_valid(w) || !w.get()->is_open() || !w.get()->controlmenu() || active_window() != w) return false;
+    std::int32_t closed = -1;
+    {
+        DispatchScope scope;
+        closed = close_window(w);
+    }
+    run_to_idle();
+    return closed == 1;
+}
+
+}  // namespace rt::testing

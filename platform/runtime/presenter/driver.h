@@ -1,0 +1,94 @@
+// The scripted test driver: plays the user against the headless presenter by raising the events the screen would,
+// answers boxes and dialogs from a script, and fails the test on anything it was not told to expect.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/runtime/object/ref.h"
+#include "platform/runtime/object/runtime.h"
+#include "platform/runtime/presenter/headless.h"
+#include "platform/runtime/presenter/ui.h"
+
+namespace rt {
+class Control;
+class Menu;
+class Tab;
+class ListControl;
+}  // namespace rt
+
+namespace rt::testing {
+
+class Driver {
+public:
+    /// Installs a fresh runtime, a headless presenter and fresh services for the driver's lifetime (random numbers
+    /// seeded by `seed`).
+    explicit Driver(std::uint32_t seed = 1);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    HeadlessPresenter& presenter() { return presenter_; }
+    Ui& ui() { return ui_; }
+    Runtime& runtime() { return runtime_.runtime(); }
+    /// Where failures go (unexpected boxes, dialogs, popups, modal windows, input the user could not give).
+    void set_failure_handler(HeadlessPresenter::FailureHandler h) { presenter_.set_failure_handler(std::move(h)); }
+
+    // --- scripted answers ---
+    void answer_message_box(const String& text_part, int button) { presenter_.answer_message_box(text_part, button); }
+    void answer_message_box(HeadlessPresenter::BoxPredicate p, int button) {
+        presenter_.answer_message_box(std::move(p), button);
+    }
+    void answer_save_dialog(const String& path) { presenter_.answer_save_dialog(path); }
+    void answer_open_dialog(const String& path) { presenter_.answer_open_dialog(path); }
+    void answer_popup(const String& item) { presenter_.answer_popup(item); }
+    void on_modal_open(const String& window_class, HeadlessPresenter::ModalScript s) {
+        presenter_.on_modal_open(window_class, std::move(s));
+    }
+    const std::vector<HeadlessPresenter::BoxRecord>& boxes() const { return presenter_.boxes(); }
+
+    // --- input; each call runs the posted events to idle and answers false when the user could not do it ---
+    bool click_button(const Ref<Control>& c);
+    /// Picks a menu item of the window's menu by a path of member names or captions ("m_file1/m_save",
+    /// "文件/保存"); every step must be visible and enabled.
+    bool choose_menu(const Ref<Window>& w, const std::string& path);
+    /// Clicks the toolbar button of an item (it must be visible and have a picture).
+    bool toolbar_click(const Ref<Window>& w, const String& item);
+    bool select_tab(const Ref<Tab>& tab, std::int32_t index);
+    bool select_item(const Ref<ListControl>& list, std::int32_t index);
+    /// Gives the focus to a control and types text into it.
+    bool type(const Ref<Control>& c, const String& text);
+    bool focus(const Ref<Control>& c);
+    /// Keys go to the focused control of the active window; Tab moves the focus in tab order.
+    void key_down(std::int32_t vk);
+    void key_repeat(std::int32_t vk);
+    void key_up(std::int32_t vk);
+    /// Mouse on a user object or a DataWindow control, in layout units relative to its visible top-left.
+    bool press(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    bool release(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    bool move(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    /// Press, release, double click, release (a DataWindow control gets no second press notification).
+    bool double_click(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    bool right_click(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    /// The close box: close query first.
+    bool close_box(const Ref<Window>& w);
+
+    /// Runs the posted events to idle.
+    void run_to_idle();
+
+    /// The active window (the newest open one), or null.
+    Ref<Window> active_window() const;
+
+private:
+    std::uint32_t mouse_flags() const;
+    void dispatch_key(std::int32_t vk);
+    bool mouse(const Ref<Control>& c, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input);
+
+    Runtime::Scope runtime_;
+    HeadlessPresenter presenter_;
+    Ui ui_;
+    UiScope scope_;
+    bool left_down_ = false;
+};
+
+}  // namespace rt::testing

@@ -1,0 +1,2 @@
+target_sources(rt PRIVATE presenter/dialogs.cpp presenter/ui.cpp presenter/headless.cpp presenter/driver.cpp)
+plandesk_test(rt_presenter_tests SOURCES presenter/tests/dialog_test.cpp presenter/tests/driver_test.cpp LIBS rt)

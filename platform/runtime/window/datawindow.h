@@ -1,0 +1,52 @@
+// The `datawindow` control and the `datastore`: the runtime's two holders of an engine report.
+#pragma once
+
+#include <map>
+
+#include "platform/runtime/object/object.h"
+#include "platform/runtime/window/control.h"
+#include "platform/runtime/window/report_functions.h"
+
+namespace rt {
+
+/// The DataWindow control. The report's notifications become events of the control by name: `lbuttondown`,
+/// `lbuttonup`, `mousemove` (flags, xpos, ypos), `key` (key, keyflags), `clicked`, `doubleclicked`, `rbuttondown`
+/// (xpos, ypos, row, dwo), `itemchanged` (row, dwo, data), `rowfocuschanging`, `rowfocuschanged`, `retrieveend`,
+/// `dragdrop`, `losefocus`, `getfocus`. A class binds a notification to its own event with `bind_notification`.
+class DataWindow : public Control, public ReportFunctions {
+    RT_CLASS(DataWindow, Control)
+
+public:
+    DataWindow();
+    ~DataWindow() override;
+
+    /// The event raised for a notification from now on (`bind_notification(u"lbuttondown", u"ue_lbuttondown")`).
+    void bind_notification(const String& notification, const String& event);
+    /// The event a notification raises (its own name unless bound).
+    String bound_event(const String& notification) const;
+
+    RT_UI_PROPERTY(bool, hscrollbar) = false;
+    RT_UI_PROPERTY(bool, vscrollbar) = false;
+    RT_UI_PROPERTY(bool, hsplitscroll) = false;
+    RT_UI_PROPERTY(bool, livescroll) = false;
+    RT_UI_PROPERTY(bool, titlebar) = false;
+    RT_UI_PROPERTY(String, title);
+    RT_UI_PROPERTY(bool, controlmenu) = false;
+    RT_UI_PROPERTY(String, dragicon);
+
+private:
+    class Notifications;
+    std::unique_ptr<Notifications> notifications_;
+    std::map<std::u16string, String> bindings_;
+};
+
+/// The DataStore: a report without display, focus or drag.
+class DataStore : public Object, public ReportFunctions {
+    RT_CLASS(DataStore, Object)
+
+public:
+    DataStore();
+    ~DataStore() override;
+};
+
+}  // namespace rt

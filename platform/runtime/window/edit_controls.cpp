@@ -1,0 +1,79 @@
+// Selection and typing in the multi-line edit; typing and spinning in the edit mask.
+#include "platform/runtime/window/edit_controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/runtime/object/class_def.h"
+
+namespace rt {
+
+RT_CLASS_TABLE_NAMED(MultiLineEdit, u"multilineedit") { return table; }
+RT_CLASS_TABLE_NAMED(EditMask, u"editmask") { return table; }
+
+std::int32_t MultiLineEdit::select_text(std::int32_t start, std::int32_t length) {
+    check_alive("SelectText");
+    const auto n = static_cast<std::int32_t>(text().size());
+    sel_start_ = std::clamp(start, 1, n + 1);
+    sel_length_ = std::clamp(length, 0, n + 1 - sel_start_);
+    changed("selection");
+    return sel_length_;
+}
+
+String MultiLineEdit::selected_text() const {
+    if (sel_length_ == 0) return String();
+    return String(text().str().substr(static_cast<std::size_t>(sel_start_ - 1), static_cast<std::size_t>(sel_length_)));
+}
+
+void MultiLineEdit::replace_selection(const String& insert) {
+    check_alive("ReplaceText");
+    std::u16string s = text().str();
+    const auto n = static_cast<std::int32_t>(s.size());
+    const std::int32_t start = std::clamp(sel_start_, 1, n + 1);
+    const std::int32_t len = std::clamp(sel_length_, 0, n + 1 - start);
+    s.replace(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(len), insert.str());
+    set_text(String(std::move(s)));
+    sel_start_ = start + static_cast<std::int32_t>(insert.size());
+    sel_length_ = 0;
+}
+
+void MultiLineEdit::type_text(const String& insert) {
+    if (displayonly()) return;
+    replace_selection(insert);
+    raise(u"modified");
+}
+
+void EditMask::type_text(const String& t) {
+    if (t.same_as(text())) return;
+    set_text(t);
+    raise(u"modified");
+}
+
+void EditMask::spin(int direction) {
+    if (!spin_buttons()) return;
+    const std::string range = minmax().to_utf8();
+    const auto tilde = range.find('~');
+    char* end = nullptr;
+    std::string cur = text().to_utf8();
+    double value = std::strtod(cur.c_str(), &end);
+    if (end == cur.c_str()) value = 0;
+    value += direction >= 0 ? increment() : -increment();
+    if (tilde != std::string::npos) {
+        const double lo = std::strtod(range.substr(0, tilde).c_str(), nullptr);
+        const double hi = std::strtod(range.substr(tilde + 1).c_str(), nullptr);
+        if (lo <= hi) value = std::clamp(value, lo, hi);
+    }
+    // The mask's decimals decide how the value is written.
+    const std::string m = mask().to_utf8();
+    const auto point = m.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(m.size() - point - 1);
+    const double scale = std::pow(10.0, decimals);
+    value = std::round(value * scale) / scale;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    type_text(u8s(buf));
+}
+
+}  // namespace rt
