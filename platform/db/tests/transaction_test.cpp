@@ -440,8 +440,10 @@ TEST(TransactionConnect, StatementsWithoutConnectionFail) {
     EXPECT_FALSE(t.SQLErrText().empty());
 }
 
-TEST(TransactionConnect, LostServerConnectionGivesAnErrorAndNoCrash) {
-    TestDatabase d(Backend::PostgreSQL);
+class LostConnectionTest : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(LostConnectionTest, StatementsAfterTheServerDroppedTheSessionFailWithoutCrash) {
+    TestDatabase d(GetParam());
     Transaction t;
     ASSERT_EQ(d.open(t), "");
     std::int32_t pid = 0;
@@ -452,8 +454,15 @@ TEST(TransactionConnect, LostServerConnectionGivesAnErrorAndNoCrash) {
     EXPECT_EQ(t.select_into("SELECT count(*) FROM T_Bill_Style", {&n}), -1);
     EXPECT_EQ(n, 9);
     EXPECT_FALSE(t.SQLErrText().empty());
-    EXPECT_EQ(t.commit(), -1);
+    rt::Blob b;
+    EXPECT_EQ(t.update_blob("UPDATEBLOB T_Bill_Style SET dwsyntax = ? WHERE reportdw = ?", b, rt::String(u"x")), -1);
+    if (GetParam() == Backend::PostgreSQL) {
+        EXPECT_EQ(t.rollback(), -1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, LostConnectionTest, ::testing::Values(Backend::PostgreSQL, Backend::Odbc),
+                         [](const auto& p) { return std::string(testing::backend_name(p.param)); });
 
 }  // namespace
 }  // namespace db

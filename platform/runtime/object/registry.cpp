@@ -58,6 +58,11 @@ std::vector<const FunctionInfo*> Registry::functions(const String& name) const {
     return out;
 }
 
+const std::vector<FunctionInfo>* Registry::find_functions(const String& name) const {
+    auto it = functions_.find(fold_name(name.view()));
+    return it == functions_.end() ? nullptr : &it->second;
+}
+
 const ClassInfo* Registry::find_class(const String& name) const {
     auto it = classes_.find(fold_name(name.view()));
     return it == classes_.end() ? nullptr : &it->second;

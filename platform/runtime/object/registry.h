@@ -62,6 +62,8 @@ public:
 
     /// The overloads of a global function (names match ASCII-case-insensitively); empty when none.
     std::vector<const FunctionInfo*> functions(const String& name) const;
+    /// The same overloads without a copy; null when none.
+    const std::vector<FunctionInfo>* find_functions(const String& name) const;
     const ClassInfo* find_class(const String& name) const;
     const String* find_dataobject(const String& name) const;
 

@@ -95,10 +95,10 @@ Value Runtime::call_function(Object* object, const String& name, std::vector<Val
 Value Runtime::call_global(const String& name, std::vector<Value>& args) {
     const FunctionInfo* best = nullptr;
     int best_score = -1;
-    if (registry_)
-        for (const FunctionInfo* f : registry_->functions(name)) {
-            const int s = match_score(f->params, args);
-            if (s > best_score) { best = f; best_score = s; }
+    if (const auto* overloads = registry_ ? registry_->find_functions(name) : nullptr)
+        for (const FunctionInfo& f : *overloads) {
+            const int s = match_score(f.params, args);
+            if (s > best_score) { best = &f; best_score = s; }
         }
     if (!best || !best->body) throw ScriptError(kErrorFailedCall, u"Error calling global function " + name);
     return best->body(args);

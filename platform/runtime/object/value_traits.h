@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/runtime/object/ref.h"
+#include "platform/runtime/value/array.h"
 #include "platform/runtime/value/value.h"
 
 namespace rt {
@@ -96,6 +97,24 @@ struct ValueTraits<Ref<T>> {
     static Value to(const Ref<T>& x) { return Value(std::static_pointer_cast<Object>(x.shared())); }
     /// True when an object can be passed for this parameter (null always can).
     static bool accepts(const Object* o) { return !o || dynamic_cast<const T*>(o) != nullptr; }
+};
+
+/// An unbounded array: entry by entry through the entry type's traits.
+template <class T>
+struct ValueTraits<Array<T>> {
+    static constexpr Type type = Type::Array;
+    static Array<T> from(const Value& v) {
+        Array<T> out;
+        if (!v.holds<std::shared_ptr<ValueArray>>() || !v.get<std::shared_ptr<ValueArray>>()) return out;
+        for (const Value& entry : *v.get<std::shared_ptr<ValueArray>>()) out.append(ValueTraits<T>::from(entry));
+        return out;
+    }
+    static Value to(const Array<T>& x) {
+        ValueArray entries;
+        entries.reserve(x.items().size());
+        for (const T& entry : x) entries.push_back(ValueTraits<T>::to(entry));
+        return Value(std::move(entries));
+    }
 };
 
 }  // namespace rt

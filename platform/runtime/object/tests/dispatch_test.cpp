@@ -59,6 +59,10 @@ class u_sender : public rt::Object {
         as_source = rt::String(as_source.view().substr(as_sep.size()));
     }
     std::int16_t uf_negative() const { return -1; }
+    std::int32_t uf_split(const rt::String& as_text, rt::Array<rt::String>& as_parts) {
+        for (char16_t c : as_text.view()) as_parts.append(rt::String(std::u16string(1, c)));
+        return as_parts.upper_bound();
+    }
     std::int32_t uf_fail_after(std::int32_t n) {
         trace().push_back("function ran");
         if (n > 0) throw rt::ScriptError(rt::kErrorFailedCall, u"failed");
@@ -93,6 +97,7 @@ RT_CLASS_TABLE(u_sender) {
         .function(u"uf_kind", static_cast<rt::String (u_sender::*)(rt::String)>(&u_sender::uf_kind))
         .function(u"uf_token", &u_sender::uf_token)
         .function(u"uf_negative", &u_sender::uf_negative)
+        .function(u"uf_split", &u_sender::uf_split)
         .function(u"uf_fail_after", &u_sender::uf_fail_after);
 }
 RT_CLASS_TABLE(u_receiver) {
@@ -144,6 +149,16 @@ TEST_F(Dispatch, ByReferenceArgumentsAreWrittenBackThroughTheScriptChain) {
     o->call_function(u"uf_token", token);
     EXPECT_EQ(token[0].get<rt::String>().to_utf8(), "cd");
     EXPECT_EQ(token[1].get<rt::String>().to_utf8(), "ab,");
+}
+
+TEST_F(Dispatch, ByReferenceArrayIsWrittenBackEntryByEntry) {
+    auto o = rt::create<u_sender>();
+    std::vector<rt::Value> args{rt::Value(u"xy"), rt::Value(rt::ValueArray{rt::Value(u"w")})};
+    EXPECT_EQ(o->call_function(u"uf_split", args).get<std::int32_t>(), 3);
+    const auto& parts = *args[1].get<std::shared_ptr<rt::ValueArray>>();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].get<rt::String>().to_utf8(), "w");
+    EXPECT_EQ(parts[2].get<rt::String>().to_utf8(), "y");
 }
 
 TEST_F(Dispatch, OverloadIsChosenByArgumentTypes) {
