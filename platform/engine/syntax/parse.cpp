@@ -172,7 +172,10 @@ ParseResult parse_layout(std::u16string_view text) {
                 auto object = std::make_unique<LayoutObject>();
                 object->clause = std::move(clause);
                 if (auto name = object->clause.get(u"name")) {
-                    if (!is_valid_object_name(name->view())) r.fail(start, kValueMessage);
+                    const std::u16string folded = fold(name->view());
+                    if (!is_valid_object_name(name->view()) || folded == u"datawindow" ||
+                        is_band_of(*layout, folded))
+                        r.fail(start, kValueMessage);
                     object->name = *name;
                 } else {
                     object->known = false;   // an object without a name is kept but cannot be addressed
@@ -194,8 +197,11 @@ ParseResult parse_layout(std::u16string_view text) {
         std::stable_sort(layout->groups.begin(), layout->groups.end(),
                          [](const Clause& a, const Clause& b) { return level_of(a) < level_of(b); });
         for (const auto& p : pending) {
-            if (auto band = p.object->clause.get(u"band"); band && !is_band_of(*layout, band->view()))
-                r.fail(p.start, kValueMessage);
+            if (Attribute* band = p.object->clause.find(u"band")) {
+                if (!is_band_of(*layout, band->value.view())) r.fail(p.start, kValueMessage);
+                band->value = rt::String(fold(band->value.view()));   // band words match in any case
+                band->form = ValueForm::Bare;
+            }
         }
     } catch (const SyntaxError& e) {
         result.error = e;

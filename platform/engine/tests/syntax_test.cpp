@@ -19,7 +19,7 @@ std::string normal_form(const std::string& text) {
 }
 
 TEST(LayoutText, GoldenLayoutsReadFromTheirVariantsAndWriteBackByteForByte) {
-    for (const char* name : {"every_type", "no_group"}) {
+    for (const char* name : {"every_type", "one_group", "no_group"}) {
         SCOPED_TRACE(name);
         const std::string expected = read_golden(std::string(name) + ".golden.txt");
         ASSERT_FALSE(expected.empty());
@@ -86,7 +86,7 @@ TEST(LayoutText, AcceptedVariantsWriteOneForm) {
          "text(name=t visible=\"1\" band=detail x=0 y=0 width=0 height=0 text=\"raw~ttab\" )"},
         {"TEXT(NAME=T Font.Weight=700 unknown.thing=abc other=\"x y\")",
          "text(name=T visible=\"1\" band=detail x=0 y=0 width=0 height=0 font.weight=700 unknown.thing=abc other=\"x y\" )"},
-        {"line(name=l band=header x1=1 y1=2 x2=3 y2=4 visible=\"0\")",
+        {"line(name=l band=HEADER x1=1 y1=2 x2=3 y2=4 visible=\"0\")",
          "line(name=l visible=\"0\" band=header x1=1 y1=2 x2=3 y2=4 )"},
     };
     for (const auto& c : cases) {
@@ -107,6 +107,8 @@ TEST(LayoutText, RefusedTextsAnswerLineColumnAndMessage) {
         {"header(height=10)\r\n  text(name=t x=1)\r\n  text(name=T x=2)", "Line 3 Column 3: 对象名已存在"},
         {"datawindow(units=1)", "Line 1 Column 1: 属性值无效"},
         {"text(name=1abc)", "Line 1 Column 1: 属性值无效"},
+        {"text(name=DataWindow)", "Line 1 Column 1: 属性值无效"},
+        {"text(name=detail)", "Line 1 Column 1: 属性值无效"},
         {"text(name=t band=trailer.2)", "Line 1 Column 1: 属性值无效"},
         {"group(level=x)", "Line 1 Column 1: 属性值无效"},
         {"group(level=1) group(level=1)", "Line 1 Column 16: 属性值无效"},

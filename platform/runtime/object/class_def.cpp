@@ -16,14 +16,27 @@ bool is_number(Type t) {
     }
 }
 
+// An exact type fits best, then a number of another type, then `any`; an object fits better the closer its
+// class is to the parameter's.
+constexpr int kExact = 300, kNumber = 200, kAny = 100;
+
+int object_score(const Param& p, const Object* o) {
+    if (p.accepts && !p.accepts(o)) return -1;
+    if (!o || !p.object_class) return kNumber;
+    const ClassDef* wanted = &p.object_class();
+    int distance = 0;
+    for (const ClassDef* d = &o->class_def(); d && d != wanted; d = d->ancestor()) ++distance;
+    return kExact - std::min(distance, kExact - kNumber - 1);
+}
+
 int argument_score(const Param& p, const Value& a) {
     const Type at = a.type();
-    if (p.type == Type::Any || at == Type::None) return 1;
+    if (p.type == Type::Any || at == Type::None) return kAny;
     if (at == p.type) {
-        if (p.type == Type::Object && p.accepts) return p.accepts(a.get<std::shared_ptr<Object>>().get()) ? 3 : -1;
-        return 3;
+        if (p.type == Type::Object) return object_score(p, a.get<std::shared_ptr<Object>>().get());
+        return kExact;
     }
-    if (is_number(p.type) && is_number(at)) return 2;
+    if (is_number(p.type) && is_number(at)) return kNumber;
     return -1;
 }
 

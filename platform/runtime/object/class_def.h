@@ -104,6 +104,8 @@ Param param_of() {
     p.type = ValueTraits<Stored<A>>::type;
     p.by_ref = kByRef<A>;
     if constexpr (requires { ValueTraits<Stored<A>>::accepts(nullptr); }) p.accepts = &ValueTraits<Stored<A>>::accepts;
+    if constexpr (requires { ValueTraits<Stored<A>>::object_class(); })
+        p.object_class = &ValueTraits<Stored<A>>::object_class;
     return p;
 }
 

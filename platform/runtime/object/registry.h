@@ -22,6 +22,9 @@ struct Param {
     bool by_ref = false;
     /// For an object parameter: whether an object of some class can be passed (null means any object).
     bool (*accepts)(const Object*) = nullptr;
+    /// For an object parameter: its class, so the closest overload wins (null when unknown). A function,
+    /// since a class's own table may name the class itself.
+    const ClassDef& (*object_class)() = nullptr;
 };
 
 /// A global function's code: takes the arguments (by-reference ones are written back in place).

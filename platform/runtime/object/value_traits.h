@@ -13,6 +13,8 @@
 
 namespace rt {
 
+class ClassDef;
+
 namespace detail {
 /// A number held in a Value as a double (0 for null and for non-numbers).
 double number_of(const Value& v);
@@ -97,6 +99,7 @@ struct ValueTraits<Ref<T>> {
     static Value to(const Ref<T>& x) { return Value(std::static_pointer_cast<Object>(x.shared())); }
     /// True when an object can be passed for this parameter (null always can).
     static bool accepts(const Object* o) { return !o || dynamic_cast<const T*>(o) != nullptr; }
+    static const ClassDef& object_class() { return T::static_class(); }
 };
 
 /// An unbounded array: entry by entry through the entry type's traits.

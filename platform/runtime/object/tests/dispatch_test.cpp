@@ -55,6 +55,8 @@ class u_sender : public rt::Object {
     rt::String uf_describe(std::int16_t) { return u"integer"; }
     rt::String uf_kind(rt::Ref<u_sender> ao_sender) { return rt::is_valid(ao_sender) ? u"sender" : u"null"; }
     rt::String uf_kind(rt::String as_text) { return u"text " + as_text; }
+    rt::String uf_which(rt::Ref<rt::Object>) { return u"object"; }
+    rt::String uf_which(rt::Ref<u_sender>) { return u"sender"; }
     void uf_token(rt::String& as_source, const rt::String& as_sep) {
         as_source = rt::String(as_source.view().substr(as_sep.size()));
     }
@@ -95,6 +97,8 @@ RT_CLASS_TABLE(u_sender) {
         .function(u"uf_describe", static_cast<rt::String (u_sender::*)(std::int16_t)>(&u_sender::uf_describe))
         .function(u"uf_kind", static_cast<rt::String (u_sender::*)(rt::Ref<u_sender>)>(&u_sender::uf_kind))
         .function(u"uf_kind", static_cast<rt::String (u_sender::*)(rt::String)>(&u_sender::uf_kind))
+        .function(u"uf_which", static_cast<rt::String (u_sender::*)(rt::Ref<rt::Object>)>(&u_sender::uf_which))
+        .function(u"uf_which", static_cast<rt::String (u_sender::*)(rt::Ref<u_sender>)>(&u_sender::uf_which))
         .function(u"uf_token", &u_sender::uf_token)
         .function(u"uf_negative", &u_sender::uf_negative)
         .function(u"uf_split", &u_sender::uf_split)
@@ -178,6 +182,8 @@ TEST_F(Dispatch, OverloadIsChosenByArgumentTypes) {
         {receiver, u"uf_describe", rt::Value(std::int16_t{3}), "integer"},  // the other overload stays visible
         {sender, u"uf_kind", rt::Value(receiver.shared()), "sender"},
         {sender, u"uf_kind", rt::Value(u"t"), "text t"},
+        {sender, u"uf_which", rt::Value(other.shared()), "object"},
+        {sender, u"uf_which", rt::Value(receiver.shared()), "sender"},  // the closest class wins
     };
     for (const auto& c : cases) {
         std::vector<rt::Value> args{c.arg};
