@@ -144,6 +144,8 @@ public:
         SQLSMALLINT len = 0;
         if (ok(SQLGetInfoW(dbc_, SQL_DBMS_NAME, name, sizeof name, &len)))
             dbms_name_ = rt::String(reinterpret_cast<const char16_t*>(name)).to_utf8();
+        // The PostgreSQL driver maps the long binary type onto large objects, not bytea.
+        long_types_ = dbms_name_ != "PostgreSQL";
     }
     ~OdbcConnection() override {
         SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
@@ -202,7 +204,7 @@ private:
             return diagnostics(SQL_HANDLE_STMT, st.h);
         std::vector<Param> bufs(params.size());
         for (std::size_t i = 0; i < params.size(); ++i)
-            if (!bind(st.h, static_cast<SQLUSMALLINT>(i + 1), params[i], outputs[i], bufs[i]))
+            if (!bind(st.h, static_cast<SQLUSMALLINT>(i + 1), params[i], outputs[i], bufs[i], long_types_))
                 return diagnostics(SQL_HANDLE_STMT, st.h);
         SQLRETURN rc = SQLExecute(st.h);
         Outcome o;
@@ -255,7 +257,8 @@ private:
         return o;
     }
 
-    static bool bind(SQLHSTMT h, SQLUSMALLINT i, const rt::Value& v, bool output, Param& p) {
+    // `long_types`: values past the plain types' limits go as the long types (SQL Server, SQL Anywhere).
+    static bool bind(SQLHSTMT h, SQLUSMALLINT i, const rt::Value& v, bool output, Param& p, bool long_types) {
         if (output) {  // an input-output text place
             const std::u16string cur = v.is_null() ? std::u16string() : rt::String::from_utf8(value_text(v)).str();
             p.out.assign(4001, u'\0');
@@ -276,7 +279,8 @@ private:
             p.bytes = v.get<rt::Blob>().bytes();
             p.indicator = static_cast<SQLLEN>(p.bytes.size());
             if (p.bytes.empty()) p.bytes.push_back(0);
-            return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_VARBINARY,
+            const SQLSMALLINT type = long_types && p.indicator > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
+            return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_BINARY, type,
                                        std::max<SQLULEN>(1, static_cast<SQLULEN>(p.indicator)), 0, p.bytes.data(),
                                        p.indicator, &p.indicator));
         }
@@ -304,7 +308,8 @@ private:
         p.text = v.holds<rt::String>() ? v.get<rt::String>().str() : rt::String::from_utf8(value_text(v)).str();
         p.indicator = static_cast<SQLLEN>(p.text.size() * sizeof(char16_t));
         p.text.push_back(u'\0');
-        return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+        const SQLSMALLINT type = long_types && p.text.size() > 4001 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+        return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_WCHAR, type,
                                    std::max<SQLULEN>(1, p.text.size() - 1), 0, p.text.data(), p.indicator,
                                    &p.indicator));
     }
@@ -312,6 +317,7 @@ private:
     SQLHENV env_;
     SQLHDBC dbc_;
     std::string dbms_name_;
+    bool long_types_ = true;
 };
 
 }  // namespace

@@ -69,15 +69,16 @@ rt::Value from_pg(const PGresult* res, int row, int col) {
 }
 
 // The session's isolation level, so that autocommitted statements follow Lock too.
-const char* isolation_statement(Isolation i) {
+std::string isolation_statement(Isolation i) {
+    const char* level = nullptr;
     switch (i) {
-        case Isolation::ReadUncommitted: return "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ UNCOMMITTED";
-        case Isolation::ReadCommitted: return "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED";
-        case Isolation::RepeatableRead: return "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ";
-        case Isolation::Serializable: return "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL SERIALIZABLE";
-        case Isolation::Default: break;
+        case Isolation::ReadUncommitted: level = "READ UNCOMMITTED"; break;
+        case Isolation::ReadCommitted: level = "READ COMMITTED"; break;
+        case Isolation::RepeatableRead: level = "REPEATABLE READ"; break;
+        case Isolation::Serializable: level = "SERIALIZABLE"; break;
+        case Isolation::Default: return {};
     }
-    return nullptr;
+    return std::string("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL ") + level;
 }
 
 struct Result {
@@ -142,7 +143,8 @@ private:
         const char* msg = r ? PQresultErrorMessage(r) : PQerrorMessage(c);
         std::string text = msg && *msg ? msg : PQerrorMessage(c);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-        return Outcome::error(text.empty() ? "与数据库的连接已断开" : text);  // the server has no numeric code
+        // The server has no numeric code for an error.
+        return Outcome::error(text.empty() ? "与数据库的连接已断开" : text);
     }
     Outcome exec(const char* sql) {
         Result r{PQexec(c_, sql)};
@@ -165,7 +167,7 @@ private:
             }
             if (v.holds<rt::Blob>()) {
                 const auto& b = v.get<rt::Blob>();
-                values[i] = reinterpret_cast<const char*>(b.size() ? b.data() : reinterpret_cast<const std::uint8_t*>(""));
+                values[i] = b.size() ? reinterpret_cast<const char*>(b.data()) : "";
                 lengths[i] = static_cast<int>(b.size());
                 formats[i] = 1;
                 types[i] = kBytea;
@@ -252,9 +254,9 @@ std::unique_ptr<Connection> connect_postgres(const ConnectRequest& r, Outcome& f
         return nullptr;
     }
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);  // notices are not errors
-    for (const char* sql : {"SET DateStyle TO ISO", isolation_statement(r.isolation)}) {
-        if (!sql) continue;
-        PGresult* res = PQexec(c, sql);
+    for (const std::string& sql : {std::string("SET DateStyle TO ISO"), isolation_statement(r.isolation)}) {
+        if (sql.empty()) continue;
+        PGresult* res = PQexec(c, sql.c_str());
         const bool done = PQresultStatus(res) == PGRES_COMMAND_OK;
         if (!done) fail = Outcome::error(PQresultErrorMessage(res));
         PQclear(res);

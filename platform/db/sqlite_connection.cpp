@@ -221,7 +221,8 @@ public:
             if (max_rows != 0 && o.rows.size() >= max_rows) continue;
             Row row;
             row.reserve(static_cast<std::size_t>(ncol));
-            for (int c = 0; c < ncol; ++c) row.push_back(from_sqlite(sqlite3_column_value(st, c), sqlite3_column_decltype(st, c)));
+            for (int c = 0; c < ncol; ++c)
+                row.push_back(from_sqlite(sqlite3_column_value(st, c), sqlite3_column_decltype(st, c)));
             o.rows.push_back(std::move(row));
         }
         if (ncol == 0) o.nrows = sqlite3_total_changes64(db_) - before;

@@ -227,7 +227,10 @@ void Transaction::set_outcome(int code, std::int32_t dbcode, std::string_view me
     sqlcode_ = code;
     sqldbcode_ = dbcode;
     if (code != -1) sqlerrtext_ = rt::String();
-    else sqlerrtext_ = rt::String::from_utf8(without_secret(std::string(message), (LogID.empty() ? DBPass : LogPass).to_utf8()));
+    else {
+        const rt::String& password = LogID.empty() ? DBPass : LogPass;
+        sqlerrtext_ = rt::String::from_utf8(without_secret(std::string(message), password.to_utf8()));
+    }
 }
 
 bool Transaction::ready() {
@@ -314,7 +317,8 @@ namespace {
 std::optional<std::string> prepare(Connection& c, std::string_view sql, std::size_t binds, std::string& error) {
     MarkedSql m = mark_binds(sql, c.markers());
     if (m.markers != binds) {
-        error = "语句有 " + std::to_string(m.markers) + " 个参数，绑定了 " + std::to_string(binds) + " 个值";
+        error = "语句有 " + std::to_string(m.markers) + " 个参数，绑定了 " + std::to_string(binds) +
+                " 个值";
         return std::nullopt;
     }
     return std::move(m.sql);

@@ -1,6 +1,8 @@
 // The statements of the designer and the print services, run on SQLite, PostgreSQL and ODBC alike.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "platform/db/schema.h"
@@ -390,8 +392,7 @@ TEST(TransactionConnect, BadLockAndUnknownDbparmKeyAreRefused) {
 }
 
 TEST(TransactionConnect, ReadOnlyEmbeddedDatabaseRefusesWritesWithItsOwnText) {
-    const std::string path = "/tmp/plandesk_db_ro_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                             "_" + std::to_string(reinterpret_cast<std::uintptr_t>(&path)) + ".sqlite";
+    const std::string path = "/tmp/plandesk_db_ro_" + std::to_string(getpid()) + ".sqlite";
     {
         Transaction t;
         t.DBMS = u"SQLite";

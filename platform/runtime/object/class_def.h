@@ -1,22 +1,23 @@
 // The declaration table of a runtime class: its events, functions and child members, listed once.
 //
-//   class uo_report : public rt::datawindow {
-//       RT_CLASS(uo_report, rt::datawindow)
+//   class uo_panel : public rt::nonvisualobject {
+//       RT_CLASS(uo_panel, rt::nonvisualobject)
 //       std::int32_t ue_init();
 //       std::int16_t uf_modify(const rt::String& as_modify, rt::String as_errtitle);
 //       void uf_absoluteposition(std::int16_t& ai_x, std::int16_t& ai_y);   // non-const reference: by ref
-//       rt::Ref<uo_meter> iuo_meter;
+//       rt::Ref<uo_meter> iuo_meter;                                      // created and owned by the panel
 //   };
 //
-//   RT_CLASS_TABLE(uo_report) {
-//       return table.event(u"ue_init", &uo_report::ue_init)
-//                   .function(u"uf_modify", &uo_report::uf_modify)
-//                   .function(u"uf_absoluteposition", &uo_report::uf_absoluteposition)
-//                   .child(&uo_report::iuo_meter);
+//   RT_CLASS_TABLE(uo_panel) {
+//       return table.event(u"ue_init", &uo_panel::ue_init)
+//                   .function(u"uf_modify", &uo_panel::uf_modify)
+//                   .function(u"uf_absoluteposition", &uo_panel::uf_absoluteposition)
+//                   .child(&uo_panel::iuo_meter);
 //   }
 //
 // Parameter types, by-reference marks and result types come from the C++ signatures. Event scripts are plain
-// (non-virtual) member functions: an event runs the script of every class of the chain, ancestor first.
+// (non-virtual) member functions raised through trigger_event or post_event: an event runs the script of every
+// class of the chain, ancestor first. Functions are called directly in C++, or by name through call_function.
 #pragma once
 
 #include <cstdint>

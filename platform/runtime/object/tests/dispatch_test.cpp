@@ -41,6 +41,7 @@ class u_sender : public rt::Object {
         if (n == 1) post_event(u"ue_posted", {rt::Value(std::int32_t{3})});
     }
     void ue_nested() { trace().push_back("nested"); }
+    void ue_answer() { rt::message().return_value = 5; }
     void ue_halt() {
         trace().push_back("halting");
         rt::halt();
@@ -90,6 +91,7 @@ RT_CLASS_TABLE(u_sender) {
         .event(u"ue_post_two", &u_sender::ue_post_two)
         .event(u"ue_posted", &u_sender::ue_posted)
         .event(u"ue_nested", &u_sender::ue_nested)
+        .event(u"ue_answer", &u_sender::ue_answer)
         .event(u"ue_halt", &u_sender::ue_halt)
         .event(u"ue_halt_nested", &u_sender::ue_halt_nested)
         .event(u"ue_ref", &u_sender::ue_ref)
@@ -141,6 +143,7 @@ TEST_F(Dispatch, EventWithoutResultAnswersTheMessageReturnValue) {
     auto o = rt::create<u_sender>();
     rt::message().return_value = 42;
     EXPECT_EQ(o->trigger_event(u"ue_plain").get<std::int32_t>(), 0);  // reset before the top-level event
+    EXPECT_EQ(o->trigger_event(u"ue_answer").get<std::int32_t>(), 5);
 }
 
 TEST_F(Dispatch, ByReferenceArgumentsAreWrittenBackThroughTheScriptChain) {

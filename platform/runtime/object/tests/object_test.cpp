@@ -38,9 +38,10 @@ class u_derived : public u_base {
 
 class u_service : public rt::nonvisualobject {
     RT_CLASS(u_service, rt::nonvisualobject)
+    void constructor() { throw rt::ScriptError(rt::kErrorFailedCall, u"constructor failed"); }
 };
 
-RT_CLASS_TABLE(u_service) { return table; }
+RT_CLASS_TABLE(u_service) { return table.event(u"constructor", &u_service::constructor); }
 
 RT_CLASS_TABLE(u_part) {
     return table.event(u"constructor", &u_part::constructor).event(u"destructor", &u_part::destructor);
@@ -140,8 +141,13 @@ TEST_F(Objects, IdentityComparesObjectsNotClasses) {
     EXPECT_TRUE(rt::ref_cast<u_base>(a_again) == nullptr);
 }
 
-TEST_F(Objects, UserObjectDescendsFromItsRuntimeBase) {
+TEST_F(Objects, UserObjectDescendsFromItsRuntimeBaseAndOutlivesAFailingConstructor) {
+    std::vector<rt::ErrorReport> errors;
+    scope.runtime().set_error_hook([&](const rt::ErrorReport& r) { errors.push_back(r); });
     auto s = rt::create<u_service>();
+    ASSERT_TRUE(rt::is_valid(s));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].event_name.to_utf8(), "constructor");
     EXPECT_TRUE(s->is_kind_of(u"nonvisualobject"));
     EXPECT_TRUE(s->class_def().is_kind_of(rt::Object::static_class()));
     EXPECT_EQ(s->class_def().ancestor()->name().to_utf8(), "nonvisualobject");
