@@ -62,7 +62,7 @@ constexpr AttributeSpec kCompute[] = {
     PD_HANDLING,
 };
 constexpr AttributeSpec kLine[] = {
-    PD_PEN, PD_BACKGROUND, {u"pointer", K::Text, u""}, {u"tag", K::Text, u""},
+    PD_PEN, PD_BACKGROUND, PD_HANDLING,
 };
 constexpr AttributeSpec kRectangle[] = {PD_BRUSH, PD_PEN, PD_BACKGROUND, PD_HANDLING};
 constexpr AttributeSpec kRoundRectangle[] = {

@@ -100,10 +100,11 @@ bool is_valid_object_name(std::u16string_view name) {
 }
 
 bool is_band_of(const Layout& layout, std::u16string_view band) {
+    for (std::u16string_view plain : {u"detail", u"header", u"summary", u"footer", u"foreground", u"background"}) {
+        if (equals_folded(band, plain)) return true;
+    }
+    if (band.size() < 8) return false;
     const std::u16string b = fold(band);
-    if (b == u"header" || b == u"detail" || b == u"summary" || b == u"footer" || b == u"foreground" ||
-        b == u"background")
-        return true;
     std::u16string_view rest;
     if (b.starts_with(u"header.")) rest = std::u16string_view(b).substr(7);
     else if (b.starts_with(u"trailer.")) rest = std::u16string_view(b).substr(8);
@@ -199,7 +200,9 @@ ParseResult parse_layout(std::u16string_view text) {
         for (const auto& p : pending) {
             if (Attribute* band = p.object->clause.find(u"band")) {
                 if (!is_band_of(*layout, band->value.view())) r.fail(p.start, kValueMessage);
-                band->value = rt::String(fold(band->value.view()));   // band words match in any case
+                for (auto& ch : band->value.str()) {   // band words match in any case
+                    if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch - u'A' + u'a');
+                }
                 band->form = ValueForm::Bare;
             }
         }

@@ -31,6 +31,16 @@ void Reader::expect(char16_t c) {
 rt::String Reader::read_quoted() {
     const std::size_t start = pos_;
     const char16_t q = text_[pos_++];
+    // Most values hold no escape: take them in one piece.
+    for (std::size_t i = pos_; i < text_.size(); ++i) {
+        const char16_t c = text_[i];
+        if (c == u'~') break;
+        if (c == q) {
+            rt::String value(text_.data() + pos_, i - pos_);
+            pos_ = i + 1;
+            return value;
+        }
+    }
     std::u16string out;
     while (true) {
         if (pos_ >= text_.size()) fail(start, kQuoteMessage);
@@ -140,7 +150,7 @@ void Reader::read_value(Attribute& into, Clause* nested, bool* was_nested) {
     const std::size_t start = pos_;
     const auto bare = read_bare(false);
     if (bare.empty()) fail(start, kSyntaxMessage);
-    into.value = rt::String(std::u16string(bare));
+    into.value = rt::String(bare.data(), bare.size());
     into.form = ValueForm::Bare;
 }
 
@@ -165,6 +175,7 @@ void Reader::read_raw(Attribute& into, std::size_t open) {
 
 void Reader::read_attributes(Clause& into, bool columns_nested) {
     const std::size_t open = pos_ == 0 ? 0 : pos_ - 1;
+    into.attributes.reserve(16);
     while (true) {
         skip_space();
         if (at_end()) fail(open, kSyntaxMessage);
@@ -190,7 +201,14 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
             continue;
         }
         read_value(a, nullptr, nullptr);
-        if (Attribute* old = into.find(a.key)) {
+        Attribute* old = nullptr;
+        for (auto& existing : into.attributes) {
+            if (existing.key.size() == a.key.size() && existing.key[0] == a.key[0] && existing.key == a.key) {
+                old = &existing;
+                break;
+            }
+        }
+        if (old) {
             *old = std::move(a);   // a later setting of the same attribute wins
         } else {
             into.attributes.push_back(std::move(a));

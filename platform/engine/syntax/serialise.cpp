@@ -108,6 +108,32 @@ void write_ordered(std::u16string& out, const Clause& clause, std::span<const At
 
 auto never = [](std::u16string_view) { return false; };
 
+// The written order of an object type: its leading attributes, then its own (none for the opaque types).
+std::span<const AttributeSpec> object_order(std::u16string_view word) {
+    struct Order {
+        std::u16string_view word;
+        std::vector<AttributeSpec> specs;
+    };
+    static const std::vector<Order> orders = [] {
+        std::vector<Order> out;
+        for (std::u16string_view w : {u"text", u"column", u"compute", u"line", u"rectangle", u"ellipse",
+                                      u"roundrectangle", u"bitmap", u"button", u"groupbox", u"graph", u"ole",
+                                      u"report", u"tableblob"}) {
+            Order o{w, {}};
+            for (const auto& s : leading_attributes(w)) o.specs.push_back(s);
+            if (!is_opaque_type(w)) {
+                for (const auto& s : object_attributes(w)) o.specs.push_back(s);
+            }
+            out.push_back(std::move(o));
+        }
+        return out;
+    }();
+    for (const auto& o : orders) {
+        if (o.word == word) return o.specs;
+    }
+    return leading_attributes(word);
+}
+
 void write_plain(std::u16string& out, const Clause& clause) {
     out += clause.word;
     out += u'(';
@@ -124,11 +150,7 @@ void write_object(std::u16string& out, const LayoutObject& object) {
     out += c.word;
     out += u'(';
     // The leading attributes, then the type's own, then the others in stored order.
-    std::vector<AttributeSpec> specs;
-    for (const auto& s : leading_attributes(c.word)) specs.push_back(s);
-    if (!is_opaque_type(c.word)) {
-        for (const auto& s : object_attributes(c.word)) specs.push_back(s);
-    }
+    const std::span<const AttributeSpec> specs = object_order(c.word);
     const bool named = object.known;
     write_ordered(
         out, c, specs,
