@@ -1,7 +1,8 @@
 // Registration entry of plandesk: every class, global function and DataWindow object it contributes.
+#include "designer/records/registration.h"
 #include "platform/runtime/object/registry.h"
 
 extern "C" __attribute__((visibility("default"))) int rt_library_register(rt::Registry& registry) {
-    (void)registry;
+    records::register_functions(registry);
     return 1;
 }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/db/schema.h"
 #include "platform/db/tests/test_databases.h"
@@ -193,7 +195,7 @@ TEST_P(TransactionTest, UpdateRefusedByATriggerChangesNothingAndGivesTheDatabase
 }
 
 TEST_P(TransactionTest, QuotesAndSemicolonsInHostValuesAreStoredAsData) {
-    const rt::String nasty = rt::u8s("O'Brien\"; DROP TABLE T_Bill_Style; -- :name ? 中文");
+    const rt::String nasty = rt::u8s("O'Brien\"; DROP TABLE T_Bill_Style; -- :name ? 中文 😀 \\x00");
     ASSERT_EQ(insert_layout(nasty, bytes_of("x")), 0);
     ASSERT_EQ(sqlca.commit(), 0);
     rt::String back;
@@ -439,6 +441,44 @@ TEST(TransactionConnect, StatementsWithoutConnectionFail) {
     EXPECT_TRUE(b.same_as(rt::Blob(std::vector<std::uint8_t>{1})));
     EXPECT_EQ(t.commit(), -1);
     EXPECT_FALSE(t.SQLErrText().empty());
+}
+
+// A data source named by ServerName, defined in private odbcinst.ini / odbc.ini files.
+TEST(OdbcDataSource, ServerNameNamesTheDataSourceWhenDbparmNamesNone) {
+    const std::string dir = "/tmp/plandesk_odbc_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const char* drv = std::getenv("PLANDESK_ODBC_DRIVER");
+    const char* port = std::getenv("PLANDESK_PG_PORT");
+    const char* host = std::getenv("PLANDESK_PG_HOST");
+    {
+        FILE* f = std::fopen((dir + "/odbcinst.ini").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, "[PlandeskPostgreSQL]\nDriver=%s\n",
+                     drv && *drv ? drv : "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so");
+        std::fclose(f);
+        f = std::fopen((dir + "/odbc.ini").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, "[plandesk_dsn]\nDriver=PlandeskPostgreSQL\nServername=%s\nPort=%s\n",
+                     host && *host ? host : "127.0.0.1", port && *port ? port : "55432");
+        std::fclose(f);
+    }
+    setenv("ODBCSYSINI", dir.c_str(), 1);
+    setenv("ODBCINI", (dir + "/odbc.ini").c_str(), 1);
+    Transaction t;
+    TestDatabase(Backend::Odbc).fill(t);
+    t.DBParm = u"";
+    t.ServerName = u"plandesk_dsn";
+    EXPECT_EQ(t.connect(), 0) << t.SQLErrText().to_utf8();
+    std::int32_t one = 0;
+    EXPECT_EQ(t.select_into("SELECT 1", {&one}), 0);
+    EXPECT_EQ(one, 1);
+    t.disconnect();
+    Transaction missing;
+    TestDatabase(Backend::Odbc).fill(missing);
+    missing.DBParm = u"DSN='no_such_dsn'";
+    EXPECT_EQ(missing.connect(), -1);
+    EXPECT_FALSE(missing.SQLErrText().empty());
+    std::filesystem::remove_all(dir);
 }
 
 class LostConnectionTest : public ::testing::TestWithParam<Backend> {};

@@ -1,0 +1,11 @@
+// Registration of the shared records' global functions with the runtime, so the host can call them by name.
+#pragma once
+
+#include "platform/runtime/object/registry.h"
+
+namespace records {
+
+/// Registers the text, error and file helpers as global functions of the library being registered.
+void register_functions(rt::Registry& registry);
+
+}  // namespace records
