@@ -112,12 +112,10 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
     if (!ready()) return;
     const QRectF rect = device_rect(box);
     if (rect.isEmpty() || text.empty() || (color & kTransparentBit) != 0) return;
-    painter_.save();
-    painter_.setClipRect(rect, Qt::IntersectClip);
+    // drawText clips to the box itself when the text does not fit.
     painter_.setFont(font_for(font));
     painter_.setPen(to_qcolor(color));
     painter_.drawText(rect, text_flags(alignment), to_qstring(text));
-    painter_.restore();
 }
 
 void QtPainter::draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::ReportPen& pen) {
