@@ -1,5 +1,6 @@
 // Blob and file transfer. The writer prepares the new content in a file beside the target and puts it in
-// place only once every piece was written and the file closed, so a failed write never costs the old content.
+// place only once every piece was written and the file closed, so a failed write never costs the old content
+// (where no file can be made beside the target, it writes the target in place).
 #include "designer/records/file_transfer.h"
 
 #include <fcntl.h>
@@ -49,7 +50,7 @@ std::optional<std::string> make_sibling(const std::filesystem::path& target) {
 }
 
 /// Writes the blob into `name` as the two opens of the writer do: replace (and close at once), then append
-/// piece by piece. True when every piece was written whole and the file closed.
+/// piece by piece (a null blob writes nothing). True when every piece was written whole and the file closed.
 bool write_pieces(rt::FileTable& files, const rt::String& name, const rt::Blob& content) {
     const std::int16_t emptied = rt::file_open(files, name, rt::FileMode::Stream, rt::FileAccess::Write,
                                                rt::FileShare::LockWrite, rt::WriteMode::Replace);
@@ -89,17 +90,20 @@ bool f_sys_blobto_file(const rt::Blob& sfilecontent, const rt::String& sfilename
                                             rt::FileShare::LockWrite, rt::WriteMode::Append);
     if (hold < 0) return false;
 
-    const auto give_up = [&](const std::optional<std::string>& part) {
-        if (part) ::unlink(part->c_str());
+    const auto give_up = [&](const std::string& part) {
+        ::unlink(part.c_str());
         rt::file_close(files, hold);
         if (!existed) ::unlink(target.c_str());
         return false;
     };
     const std::optional<std::string> part = make_sibling(target);
-    if (!part) return give_up(part);
-    const rt::Blob content = sfilecontent.is_null() ? rt::Blob() : sfilecontent;
-    if (!write_pieces(files, rt::String::from_utf8(*part), content)) return give_up(part);
-    if (::rename(part->c_str(), target.c_str()) != 0) return give_up(part);
+    if (!part) {
+        // A folder where no new file can be made beside the target: write the target in place.
+        rt::file_close(files, hold);
+        return write_pieces(files, target_name, sfilecontent);
+    }
+    if (!write_pieces(files, rt::String::from_utf8(*part), sfilecontent)) return give_up(*part);
+    if (::rename(part->c_str(), target.c_str()) != 0) return give_up(*part);
     rt::file_close(files, hold);
     return true;
 }

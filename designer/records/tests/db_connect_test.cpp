@@ -174,3 +174,38 @@ TEST_F(DbConnect, PostgresRefusedLoginEmptiesDatabase) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Runs in a working directory of its own, where the installation's settings file lives.
+class DbConnectSettings : public DbConnect {
+protected:
+    void SetUp() override {
+        DbConnect::SetUp();
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        DbConnect::TearDown();
+    }
+    std::filesystem::path previous_;
+};
+
+TEST_F(DbConnectSettings, PasswordShiftComesFromTheSettingsFile) {
+    std::ofstream("settings.ini") << "[db]\npassword_shift=" << kShift << "\n";
+    db::Transaction t;
+    const rt::String file = ini("[database]\nDBMS=SQLite\nDataBase=" + sqlite_file() + "\nLogPass=" +
+                                scrambled("pw") + "\n");
+    ASSERT_TRUE(f_db_connect(t, file, u"database")) << t.SQLErrText().to_utf8();
+    EXPECT_EQ(t.LogPass.str(), u"pw");
+    t.disconnect();
+
+    std::filesystem::remove("settings.ini");  // no setting: the shift is 0 and the value is used as stored
+    db::Transaction u;
+    ASSERT_TRUE(f_db_connect(u, file, u"database")) << u.SQLErrText().to_utf8();
+    EXPECT_EQ(u.LogPass.to_utf8(), scrambled("pw"));
+    u.disconnect();
+}
+
+}  // namespace
