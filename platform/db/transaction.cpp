@@ -11,6 +11,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/statement_text.h"
+#include "platform/runtime/object/class_def.h"
 
 namespace db {
 namespace {
@@ -213,6 +214,8 @@ bool assign_into(const Into& target, const rt::Value& v) {
     if (!convert(target, v, false)) return false;
     return convert(target, v, true);
 }
+
+RT_CLASS_TABLE_NAMED(Transaction, u"transaction") { return table; }
 
 AutoCommitProperty& AutoCommitProperty::operator=(bool on) {
     owner_.set_autocommit(on);

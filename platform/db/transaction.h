@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/runtime/object/nonvisualobject.h"
 #include "platform/runtime/value/value.h"
 
 namespace db {
@@ -54,10 +55,14 @@ private:
     bool on_ = false;
 };
 
-class Transaction {
+/// The runtime class `transaction` (sqlca and its kind): scripts and DataWindows hold it by reference,
+/// C++ code may also keep one as a plain member or local.
+class Transaction : public rt::nonvisualobject {
+    RT_CLASS(Transaction, rt::nonvisualobject)
+
 public:
     Transaction();
-    ~Transaction();
+    ~Transaction() override;
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 

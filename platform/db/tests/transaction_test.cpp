@@ -364,6 +364,19 @@ TEST_P(TransactionTest, LockAndDbparmReachTheServerSession) {
     }
 }
 
+TEST(TransactionConnect, TheRuntimeKnowsTheTransactionClass) {
+    rt::Ref<Transaction> sqlca = rt::create<Transaction>();
+    ASSERT_TRUE(rt::is_valid(sqlca));
+    EXPECT_TRUE(sqlca->is_kind_of(u"transaction"));
+    EXPECT_TRUE(sqlca->is_kind_of(u"nonvisualobject"));
+    sqlca->DBMS = u"SQLite";
+    sqlca->Database = u":memory:";
+    EXPECT_EQ(sqlca->connect(), 0);
+    std::int32_t n = 0;
+    EXPECT_EQ(sqlca->select_into("SELECT 2", {&n}), 0);
+    EXPECT_EQ(n, 2);
+}
+
 TEST(TransactionConnect, UnknownDbmsWordIsRefused) {
     Transaction t;
     t.DBMS = u" Oracle ";
