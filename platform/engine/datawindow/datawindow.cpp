@@ -160,8 +160,18 @@ rt::PropertyResult DataWindow::get_property(const rt::String& path) {
     if (key == u"datawindow.print.orientation" || key == u"datawindow.zoom" ||
         key == u"datawindow.print.paper.size" || key == u"datawindow.print.paper.source" ||
         key == u"datawindow.print.preview.zoom") {
-        if (!is_number(answer.view())) return r;
-        r.value = static_cast<std::int32_t>(std::stol(answer.to_utf8()));
+        // A whole number in the range of a long; a stored text that is none is no answer.
+        const auto v = answer.view();
+        std::int64_t n = 0;
+        std::size_t i = v.starts_with(u"-") ? 1 : 0;
+        if (i == v.size() || v.size() > 11) return r;
+        for (; i < v.size(); ++i) {
+            if (v[i] < u'0' || v[i] > u'9') return r;
+            n = n * 10 + (v[i] - u'0');
+        }
+        if (v.starts_with(u"-")) n = -n;
+        if (n < INT32_MIN || n > INT32_MAX) return r;
+        r.value = static_cast<std::int32_t>(n);
     } else {
         r.value = answer;
     }

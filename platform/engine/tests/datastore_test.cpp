@@ -110,6 +110,10 @@ TEST(DataStore, EngineRegisteredWithTheRuntimeServesReportsWithoutAScreen) {
     EXPECT_EQ(store->get_property(u"datawindow.print.orientation").value.get<std::int32_t>(), 2);
     EXPECT_FALSE(store->set_property(u"datawindow.zoom", std::int32_t{0}).ok);
     EXPECT_EQ(utf8(store->describe(u"DataWindow.Zoom")), "100");
+    // a stored value out of every range is no typed answer, and no crash
+    ASSERT_EQ(store->create(u"datawindow(zoom=99999999999999999999 print.orientation=x)", nullptr), 1);
+    EXPECT_FALSE(store->get_property(u"datawindow.zoom").ok);
+    EXPECT_FALSE(store->get_property(u"datawindow.print.orientation").ok);
     rt::set_report_factory(nullptr);
 }
 

@@ -1,4 +1,7 @@
 // The layout text: golden round trips, the normal form's rules, accepted variants and refused texts.
+#include <cstdlib>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/syntax/parse.h"
@@ -155,6 +158,42 @@ TEST(LayoutText, ObjectNamesFollowTheNameRule) {
                                     std::u16string_view(u"a.b"), std::u16string_view(u"a-b"),
                                     std::u16string_view(too_long)})
         EXPECT_FALSE(dw::is_valid_object_name(bad));
+}
+
+}  // namespace
+
+namespace {
+
+// Load, change and save: the changed layout's text is pinned by a golden file
+// (PLANDESK_UPDATE_GOLDEN=1 rewrites it from the serialiser).
+TEST(LayoutText, ChangedLayoutSavesToItsGoldenText) {
+    auto dw = dw::testing::load("every_type.golden.txt");
+    const rt::String change =
+        u"t_title.text='季报 ~'部门~'' t_title.font.underline='1' DataWindow.header.2.height=55 "
+        u"DataWindow.trailer.1.color='0\tif(getrow()=1,255,0)' dept.edit.autovscroll=yes "
+        u"create text(name=t_new band=trailer.3 text='合计' x=5 y=6 width=70 height=60 font.face='宋体') "
+        u"destroy ole_1 l_head.pen.style='2' DataWindow.Zoom=90 DataWindow.print.preview=yes";
+    ASSERT_EQ(utf8(dw->modify(change)), "");
+    ASSERT_EQ(dw->set_position(u"e_dot", u"detail", true), 1);
+    const std::string actual = utf8(dw->describe(u"DataWindow.Syntax"));
+    const char* update = std::getenv("PLANDESK_UPDATE_GOLDEN");
+    if (update && *update == '1') {
+        std::ofstream(std::string(PLANDESK_ENGINE_GOLDEN) + "/every_type.modified.golden.txt", std::ios::binary)
+            << actual;
+    }
+    EXPECT_EQ(actual, read_golden("every_type.modified.golden.txt"));
+    EXPECT_EQ(normal_form(actual), actual);
+}
+
+TEST(LayoutText, DisplaySwitchesInATextSetTheDisplayAndAreNotWrittenBack) {
+    dw::DataWindow report({});
+    ASSERT_EQ(report.create(u"datawindow(units=0 showdefinition=yes print.preview=yes zoom=80)", nullptr), 1);
+    EXPECT_EQ(utf8(report.describe(u"DataWindow.ShowDefinition")), "yes");
+    EXPECT_EQ(utf8(report.describe(u"DataWindow.Print.Preview")), "yes");
+    const std::string syntax = utf8(report.describe(u"DataWindow.Syntax"));
+    EXPECT_EQ(syntax.find("showdefinition"), std::string::npos);
+    EXPECT_EQ(syntax.find("preview"), std::string::npos);
+    EXPECT_NE(syntax.find("zoom=80 "), std::string::npos);
 }
 
 }  // namespace
