@@ -64,6 +64,14 @@ bool f_db_connect(db::Transaction& ud_sqlca, const rt::String& inifile_name, con
     return connected;
 }
 
+bool f_db_connect(rt::Ref<db::Transaction>& ud_sqlca, const rt::String& inifile_name, const rt::String& sect_name) {
+    return f_db_connect(*ud_sqlca, inifile_name, sect_name);
+}
+
+bool f_db_tableexist(const rt::String& sourcetype, const rt::String& table_name, rt::Ref<db::Transaction> uo_sqlca) {
+    return f_db_tableexist(sourcetype, table_name, *uo_sqlca);
+}
+
 bool f_db_tableexist(const rt::String& sourcetype, const rt::String& table_name, db::Transaction& uo_sqlca) {
     const rt::String word = rt::text::upper(sourcetype.is_null() ? rt::String() : sourcetype);
     std::int16_t count = 0;
