@@ -22,11 +22,14 @@ int side(std::int32_t units, double zoom_percent, ToPx to_px) {
     return std::clamp(to_px(std::clamp(zoomed, -limit, limit)), 1, kMaxSide);
 }
 
-QImage make_image(std::int32_t width, std::int32_t height, double zoom_percent) {
+// Opaque images paint fastest; a transparent background keeps an alpha channel.
+QImage make_image(std::int32_t width, std::int32_t height, std::uint32_t background, double zoom_percent) {
     ensure_gui();
+    const QImage::Format format =
+        to_qcolor(background).alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     QImage image(side(width, zoom_percent, [](double u) { return rt::units_to_px_x(u); }),
                  side(height, zoom_percent, [](double u) { return rt::units_to_px_y(u); }),
-                 QImage::Format_ARGB32_Premultiplied);
+                 format);
     image.setDotsPerMeterX(kDotsPerMeter96);
     image.setDotsPerMeterY(kDotsPerMeter96);
     return image;
@@ -35,7 +38,7 @@ QImage make_image(std::int32_t width, std::int32_t height, double zoom_percent) 
 }  // namespace
 
 ImageSurface::ImageSurface(std::int32_t width, std::int32_t height, std::uint32_t background, double zoom_percent)
-    : image_(make_image(width, height, zoom_percent)),
+    : image_(make_image(width, height, background, zoom_percent)),
       background_(background),
       painter_(qpainter_, 96.0, zoom_percent, &image_) {
     clear();

@@ -236,6 +236,15 @@ TEST_F(PainterTest, ColourCodesPaintAsTheRuntimeDecodesThem) {
     }
 }
 
+TEST_F(PainterTest, TransparentBackgroundLeavesUnpaintedPixelsClear) {
+    ImageSurface surface(914, 400, rt::kColourTransparent);
+    surface.painter().fill({0, 0, 457, 400}, 255);
+    const QImage& image = surface.image();
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(150, 50).alpha(), 0);
+}
+
 TEST_F(PainterTest, BadInputDrawsWhatItCanAndNeverFails) {
     ImageSurface surface(2285, 800);
     rt::ReportPainter& p = surface.painter();
