@@ -16,7 +16,7 @@ rt::String unscramble_password(const rt::String& value, std::int32_t shift) {
     std::u16string out;
     out.reserve(kept.size());
     for (const char16_t c : kept.str())
-        out += static_cast<char16_t>(static_cast<std::uint16_t>(static_cast<std::int32_t>(c) - shift));
+        out += static_cast<char16_t>(static_cast<std::uint16_t>(static_cast<std::int64_t>(c) - shift));
     return rt::String(std::move(out));
 }
 
