@@ -1,4 +1,5 @@
-// Rendering 10,000 texts of a report (50 A4 pages of 50 rows by 4 columns) to images and to PDF.
+// Rendering 10,000 texts of a report (50 A4 pages of 50 rows by 4 columns) to images and to PDF, and
+// measuring them as pagination does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "platform/render/image_surface.h"
 #include "platform/render/pdf_document.h"
+#include "platform/render/text_measurer.h"
 
 namespace {
 
@@ -76,5 +78,18 @@ void BM_TextsToPdf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTexts);
 }
 BENCHMARK(BM_TextsToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureTexts(benchmark::State& state) {
+    const std::vector<Cell> list = cells();
+    const render::TextMeasurer measurer;
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            total += measurer.measure(font(static_cast<int>(i % kColumns)), list[i].text).width;
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kTexts);
+}
+BENCHMARK(BM_MeasureTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

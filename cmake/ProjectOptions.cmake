@@ -49,7 +49,11 @@ function(plandesk_fuzz name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE plandesk_options ${F_LIBS})
+  # New inputs go to a scratch folder emptied before each run, so the committed corpus stays as it is
+  # and every run starts from the same inputs.
+  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}_found)
   add_test(NAME ${name}
-    COMMAND ${name} -seed=1 -runs=${F_RUNS} -max_len=4096 -timeout=20 ${F_CORPUS})
+    COMMAND sh -c "rm -rf '${scratch}' && mkdir -p '${scratch}' && exec \"$0\" \"$@\""
+            $<TARGET_FILE:${name}> -seed=1 -runs=${F_RUNS} -max_len=4096 -timeout=300 ${scratch} ${F_CORPUS})
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()

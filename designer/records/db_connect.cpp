@@ -16,7 +16,7 @@ rt::String unscramble_password(const rt::String& value, std::int32_t shift) {
     std::u16string out;
     out.reserve(kept.size());
     for (const char16_t c : kept.str())
-        out += static_cast<char16_t>(static_cast<std::uint16_t>(static_cast<std::int32_t>(c) - shift));
+        out += static_cast<char16_t>(static_cast<std::uint16_t>(static_cast<std::int64_t>(c) - shift));
     return rt::String(std::move(out));
 }
 
@@ -62,6 +62,14 @@ bool f_db_connect(db::Transaction& ud_sqlca, const rt::String& inifile_name, con
         records::connect_from_ini(ud_sqlca, inifile_name, sect_name, rt::Settings::load().password_shift(), notice);
     if (!notice.empty()) rt::message_box(u"系统提示", notice);
     return connected;
+}
+
+bool f_db_connect(rt::Ref<db::Transaction>& ud_sqlca, const rt::String& inifile_name, const rt::String& sect_name) {
+    return f_db_connect(*ud_sqlca, inifile_name, sect_name);
+}
+
+bool f_db_tableexist(const rt::String& sourcetype, const rt::String& table_name, rt::Ref<db::Transaction> uo_sqlca) {
+    return f_db_tableexist(sourcetype, table_name, *uo_sqlca);
 }
 
 bool f_db_tableexist(const rt::String& sourcetype, const rt::String& table_name, db::Transaction& uo_sqlca) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/db/transaction.h"
+#include "platform/runtime/object/ref.h"
 #include "platform/runtime/value/string.h"
 
 namespace records {
@@ -28,8 +29,12 @@ bool connect_from_ini(db::Transaction& ud_sqlca, const rt::String& inifile_name,
 /// connection stands. The passwords' scrambler shift is the installation's setting ([db] password_shift). A
 /// missing ini file is told in a message box that names the path.
 bool f_db_connect(db::Transaction& ud_sqlca, const rt::String& inifile_name, const rt::String& sect_name);
+/// The same for a transaction held by reference, as scripts and the host pass it; a null reference is the
+/// runtime's null-object script error.
+bool f_db_connect(rt::Ref<db::Transaction>& ud_sqlca, const rt::String& inifile_name, const rt::String& sect_name);
 
 /// True when the catalog of the database that `uo_sqlca` is connected to holds an object named
 /// `table_name`: `sourcetype` "WAT" asks sys.systable, "SQL" asks sysobjects (any letter case); any other
 /// word, and a query that fails, give false.
 bool f_db_tableexist(const rt::String& sourcetype, const rt::String& table_name, db::Transaction& uo_sqlca);
+bool f_db_tableexist(const rt::String& sourcetype, const rt::String& table_name, rt::Ref<db::Transaction> uo_sqlca);

@@ -5,7 +5,8 @@
 
 namespace records {
 
-/// Registers the text, error and file helpers as global functions of the library being registered.
+/// Registers the text, error, database, file and window helpers as global functions of the library being
+/// registered.
 void register_functions(rt::Registry& registry);
 
 }  // namespace records

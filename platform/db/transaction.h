@@ -76,14 +76,18 @@ public:
     std::int32_t SQLNRows() const { return sqlnrows_; }
     const rt::String& SQLErrText() const { return sqlerrtext_; }
 
+    /// CONNECT by DBMS ("SQLite", "PostgreSQL"/"PG", "ODBC"); answers SQLCode.
     int connect();
+    /// DISCONNECT commits the work still pending, then closes the connection.
     int disconnect();
     int commit();
     int rollback();
     bool connected() const { return conn_ != nullptr; }
 
-    /// Singleton SELECT into host variables; `?` or `:name` mark the bound values, in order.
-    /// No row: 100; more than one row or an error: -1; the INTO variables change only on 0.
+    /// Singleton SELECT into host variables; `?` or `:name` mark the bound values, in order, and an
+    /// `INTO :a, :b` clause in the text is dropped (the list `into` takes its place).
+    /// No row: 100; more than one row or an error: -1; the INTO variables change only on 0. A null
+    /// column gives a null text, blob, date or any, and 0 to a number variable.
     template <class... B> int select_into(std::string_view sql, std::initializer_list<Into> into, const B&... binds) {
         const std::array<rt::Value, sizeof...(B)> v{rt::Value(binds)...};
         return select_into_values(sql, into, v);
@@ -103,7 +107,7 @@ public:
         const std::array<rt::Value, sizeof...(B) + 1> v{rt::Value(blob), rt::Value(binds)...};
         return update_blob_values(sql, v);
     }
-    /// Every row of a query (a report's retrieve).
+    /// Every row of a query (a report's retrieve); 100 when it has none.
     template <class... B> int retrieve(std::string_view sql, ResultSet& out, const B&... binds) {
         const std::array<rt::Value, sizeof...(B)> v{rt::Value(binds)...};
         return retrieve_values(sql, out, v);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/runtime/units.h"
+
 namespace render {
 
 namespace {
@@ -19,10 +21,7 @@ QFont::Weight qt_weight(std::int32_t weight) {
 }  // namespace
 
 double font_pixels(std::int32_t height) {
-    double px = 0.0;
-    if (height < 0) px = -static_cast<double>(height) * 96.0 / 72.0;
-    else if (height > 0) px = static_cast<double>(height) / 4.0;
-    else px = kDefaultPoints * 96.0 / 72.0;
+    const double px = height == 0 ? kDefaultPoints * rt::kScreenDpi / 72.0 : rt::font_size_to_px(height);
     return std::clamp(px, kMinPixels, kMaxPixels);
 }
 

@@ -16,8 +16,9 @@ void use_shipped_font_config();
 
 /// Makes the process ready to measure and paint. Selects the shipped face mapping through FONTCONFIG_FILE
 /// (kept when the environment names one already), picks Qt's offscreen platform when there is no display
-/// and no platform is chosen, and creates a QGuiApplication when the process has none. A process that makes
-/// its own application calls this first, so the mapping is in force before the first font is looked up.
+/// and no platform is chosen, and creates a QGuiApplication when the process has none (a process that
+/// makes its own QApplication calls `use_shipped_font_config()` before making it). Safe to call more than
+/// once; called from the main thread, as Qt wants of its application.
 void ensure_gui();
 
 }  // namespace render

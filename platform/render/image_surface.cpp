@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/render/gui_start.h"
+#include "platform/runtime/units.h"
 
 namespace render {
 
@@ -13,14 +14,22 @@ namespace {
 constexpr int kMaxSide = 16384;
 constexpr int kDotsPerMeter96 = 3780;
 
-int side(std::int32_t units, double units_per_px, double zoom_percent) {
-    const double px = std::round(static_cast<double>(units) / units_per_px * std::clamp(zoom_percent, 1.0, 10000.0) / 100.0);
-    return static_cast<int>(std::clamp(px, 1.0, static_cast<double>(kMaxSide)));
+// The pixels of a side at the zoom, kept between 1 and kMaxSide.
+template <typename ToPx>
+int side(std::int32_t units, double zoom_percent, ToPx to_px) {
+    const double zoomed = static_cast<double>(units) * std::clamp(zoom_percent, 1.0, 10000.0) / 100.0;
+    const double limit = static_cast<double>(kMaxSide) * 5.0;  // beyond every side, in units of either axis
+    return std::clamp(to_px(std::clamp(zoomed, -limit, limit)), 1, kMaxSide);
 }
 
-QImage make_image(std::int32_t width, std::int32_t height, double zoom_percent) {
+// Opaque images paint fastest; a transparent background keeps an alpha channel.
+QImage make_image(std::int32_t width, std::int32_t height, std::uint32_t background, double zoom_percent) {
     ensure_gui();
-    QImage image(side(width, 4.57, zoom_percent), side(height, 4.0, zoom_percent), QImage::Format_ARGB32_Premultiplied);
+    const QImage::Format format =
+        to_qcolor(background).alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage image(side(width, zoom_percent, [](double u) { return rt::units_to_px_x(u); }),
+                 side(height, zoom_percent, [](double u) { return rt::units_to_px_y(u); }),
+                 format);
     image.setDotsPerMeterX(kDotsPerMeter96);
     image.setDotsPerMeterY(kDotsPerMeter96);
     return image;
@@ -29,7 +38,7 @@ QImage make_image(std::int32_t width, std::int32_t height, double zoom_percent) 
 }  // namespace
 
 ImageSurface::ImageSurface(std::int32_t width, std::int32_t height, std::uint32_t background, double zoom_percent)
-    : image_(make_image(width, height, zoom_percent)),
+    : image_(make_image(width, height, background, zoom_percent)),
       background_(background),
       painter_(qpainter_, 96.0, zoom_percent, &image_) {
     clear();

@@ -10,9 +10,9 @@
 
 namespace render {
 
-/// The local path of a picture name as layouts give it: "\" reads as "/", relative names are relative to
-/// the working directory, and a component missing as written is looked up ignoring case. "" when the
-/// name is empty or holds a zero character.
+/// The local path of a picture name as layouts give it, resolved as the runtime resolves file names
+/// ("\" as "/", relative to the working directory, missing components looked up ignoring case);
+/// "" for a name that names no file.
 QString picture_path(const rt::String& filename);
 
 /// Pictures by file name; a file that is missing or not a readable picture is remembered as a null image.

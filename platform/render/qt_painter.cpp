@@ -7,14 +7,17 @@
 #include <QFileInfo>
 
 #include "platform/render/font.h"
+#include "platform/runtime/units.h"
+#include "platform/runtime/window/colour.h"
 
 namespace render {
 
 namespace {
 
-constexpr double kUnitsPerPxAcross = 4.57;
-constexpr double kUnitsPerPxDown = 4.0;
-constexpr std::uint32_t kTransparentBit = 0x20000000U;
+constexpr double kUnitsPerPxAcross = static_cast<double>(rt::kUnitsPerPxXTimes100) / 100.0;
+constexpr double kUnitsPerPxDown = static_cast<double>(rt::kUnitsPerPxY);
+
+bool transparent(std::uint32_t color) { return rt::decode_colour(color).kind == rt::ColourKind::Transparent; }
 
 const QColor kFrameGrey(128, 128, 128);
 const QColor kShadowGrey(128, 128, 128);
@@ -32,7 +35,7 @@ Qt::PenStyle qt_pen_style(std::int32_t style) {
 }
 
 QBrush qt_brush(const rt::ReportBrush& brush) {
-    if (brush.hatch == 7 || (brush.color & kTransparentBit) != 0) return Qt::NoBrush;
+    if (brush.hatch == 7 || transparent(brush.color)) return Qt::NoBrush;
     const QColor colour = to_qcolor(brush.color);
     switch (brush.hatch) {
         case 0: return {colour, Qt::HorPattern};
@@ -58,9 +61,9 @@ int text_flags(std::int32_t alignment) {
 }  // namespace
 
 QColor to_qcolor(std::uint32_t color) {
-    if ((color & kTransparentBit) != 0) return Qt::transparent;
-    return {static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8) & 0xFFU),
-            static_cast<int>((color >> 16) & 0xFFU)};
+    const rt::Colour decoded = rt::decode_colour(color);
+    if (decoded.kind == rt::ColourKind::Transparent) return Qt::transparent;
+    return {decoded.r, decoded.g, decoded.b};
 }
 
 QtPainter::QtPainter(QPainter& painter, double device_dpi, double zoom_percent, QPaintDevice* restart_device)
@@ -91,7 +94,7 @@ QRectF QtPainter::device_rect(const rt::ReportRect& box) const {
 
 QPen QtPainter::qt_pen(const rt::ReportPen& pen) const {
     const Qt::PenStyle style = qt_pen_style(pen.style);
-    if (style == Qt::NoPen || (pen.color & kTransparentBit) != 0) return Qt::NoPen;
+    if (style == Qt::NoPen || transparent(pen.color)) return Qt::NoPen;
     // Widths count horizontal layout units; any visible pen is at least one pixel wide.
     const double px = std::max(1.0, std::min(static_cast<double>(pen.width), 1.0e6) / kUnitsPerPxAcross);
     QPen qpen(to_qcolor(pen.color), px * dots_per_px_, style, Qt::FlatCap, Qt::MiterJoin);
@@ -111,7 +114,7 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
                           std::uint32_t color, std::int32_t alignment) {
     if (!ready()) return;
     const QRectF rect = device_rect(box);
-    if (rect.isEmpty() || text.empty() || (color & kTransparentBit) != 0) return;
+    if (rect.isEmpty() || text.empty() || transparent(color)) return;
     // drawText clips to the box itself when the text does not fit.
     painter_.setFont(font_for(font));
     painter_.setPen(to_qcolor(color));
@@ -248,7 +251,7 @@ void QtPainter::draw_border(const rt::ReportRect& box, std::int32_t code) {
 void QtPainter::fill(const rt::ReportRect& box, std::uint32_t color) {
     if (!ready()) return;
     const QRectF rect = device_rect(box);
-    if (rect.isEmpty() || (color & kTransparentBit) != 0) return;
+    if (rect.isEmpty() || transparent(color)) return;
     painter_.fillRect(rect, to_qcolor(color));
 }
 

@@ -55,7 +55,8 @@ private:
     bool has_last_font_ = false;
 };
 
-/// The colour of a code 0x00BBGGRR; codes with the transparent bit (0x20000000) are transparent.
+/// The colour of a colour code (RGB as R + 256·G + 65536·B, system and transparent codes as the runtime
+/// decodes them); transparent codes give a transparent colour.
 QColor to_qcolor(std::uint32_t color);
 
 }  // namespace render

@@ -15,6 +15,7 @@
 
 #include "platform/render/font.h"
 #include "platform/render/gui_start.h"
+#include "platform/runtime/units.h"
 
 namespace render {
 
@@ -31,8 +32,10 @@ std::int32_t to_units(double px, double per_px) {
 
 }  // namespace
 
-std::int32_t px_to_units_across(double px) { return to_units(px, 4.57); }
-std::int32_t px_to_units_down(double px) { return to_units(px, 4.0); }
+std::int32_t px_to_units_across(double px) {
+    return to_units(px, static_cast<double>(rt::kUnitsPerPxXTimes100) / 100.0);
+}
+std::int32_t px_to_units_down(double px) { return to_units(px, static_cast<double>(rt::kUnitsPerPxY)); }
 
 struct TextMeasurer::Device {
     QImage image{1, 1, QImage::Format_ARGB32_Premultiplied};

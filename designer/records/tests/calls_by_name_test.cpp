@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "platform/db/transaction.h"
 #include "platform/runtime/object/library.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
+#include "platform/runtime/object/script_error.h"
 
 namespace {
 
@@ -50,6 +53,32 @@ TEST_F(CallsByName, FileHelpersRoundTripThroughTheByReferenceBlob) {
     EXPECT_TRUE(call(u"f_sys_fileto_blob", read).get<bool>());
     EXPECT_EQ(read[1].get<rt::Blob>(), rt::Blob("xyz", 3));
     std::filesystem::remove(path);
+}
+
+TEST_F(CallsByName, ConnectionAndTableTestTakeTheTransactionByReference) {
+    const auto dir = std::filesystem::temp_directory_path() / ("records_calls_db_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "db.ini") << "[database]\nDBMS=SQLite\nDataBase=" << (dir / "d.sqlite").string() << "\n";
+    auto sqlca = rt::create<db::Transaction>();
+    const rt::Value transaction(std::static_pointer_cast<rt::Object>(sqlca.shared()));
+
+    std::vector<rt::Value> connect{transaction, rt::Value(rt::String::from_utf8((dir / "db.ini").string())),
+                                   rt::Value(rt::String(u"database"))};
+    ASSERT_TRUE(call(u"f_db_connect", connect).get<bool>()) << sqlca->SQLErrText().to_utf8();
+    ASSERT_EQ(sqlca->execute("CREATE TABLE t_probe (a INTEGER)"), 0);
+    std::vector<rt::Value> exists{rt::Value(rt::String(u"sql")), rt::Value(rt::String(u"t_probe")), transaction};
+    EXPECT_TRUE(call(u"f_db_tableexist", exists).get<bool>());
+    sqlca->disconnect();
+    rt::destroy(sqlca);
+
+    std::vector<rt::Value> destroyed{transaction, rt::Value(rt::String(u"sql")), rt::Value(rt::String(u"t_probe"))};
+    try {
+        call(u"f_db_connect", destroyed);
+        ADD_FAILURE() << "expected the null-object script error";
+    } catch (const rt::ScriptError& e) {
+        EXPECT_EQ(e.code, rt::kErrorNullObject);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

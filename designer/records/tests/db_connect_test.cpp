@@ -68,6 +68,7 @@ TEST(UnscramblePassword, LowersEveryCodeAfterTrimmingBlanks) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(records::unscramble_password(c.value, kShift).str(), c.expected.str()) << c.value.to_utf8();
+    EXPECT_EQ(records::unscramble_password(u"a", -2147483647 - 1).str(), u"a");  // any shift setting wraps
 }
 
 TEST_F(DbConnect, MissingIniFileNamesThePathAndLeavesTransactionAlone) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include "platform/render/font.h"
@@ -24,6 +25,17 @@ protected:
     }
     TextMeasurer measurer;
 };
+
+TEST_F(FontTest, StartUpMakesAnOffscreenApplicationAndFindsTheMappingBesideTheLibrary) {
+    ASSERT_NE(QGuiApplication::instance(), nullptr);
+    EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
+    const std::filesystem::path conf = shipped_font_config();
+    EXPECT_EQ(conf.filename(), "plandesk-fonts.conf");
+    EXPECT_EQ(conf.parent_path().filename(), "fonts");
+    EXPECT_TRUE(std::filesystem::exists(conf.parent_path().parent_path() / "librender.so"));
+    ensure_gui();  // a second start changes nothing
+    EXPECT_EQ(std::getenv("FONTCONFIG_FILE"), conf.string());
+}
 
 struct FaceCase {
     const char* face;

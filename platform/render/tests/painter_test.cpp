@@ -9,6 +9,7 @@
 #include "platform/render/image_surface.h"
 #include "platform/render/qt_painter.h"
 #include "platform/render/tests/render_test_support.h"
+#include "platform/runtime/window/colour.h"
 
 namespace render {
 namespace {
@@ -214,6 +215,34 @@ TEST_F(PainterTest, NoPenAndTransparentBrushLeaveTheBackground) {
     EXPECT_EQ(image.pixel(400, 50), kWhite);
     EXPECT_NE(image.pixel(300, 0), kWhite);
     EXPECT_EQ(ink(image, {0, 500, 2285, 300}), 0);
+}
+
+TEST_F(PainterTest, ColourCodesPaintAsTheRuntimeDecodesThem) {
+    const std::uint32_t codes[] = {255U, 328896U, rt::kColourButtonFace, 79741120U, rt::kColourWindowText,
+                                   134217741U, 3248341240U};
+    for (const std::uint32_t code : codes) {
+        SCOPED_TRACE(code);
+        ImageSurface surface(457, 400);
+        surface.painter().fill({0, 0, 457, 400}, code);
+        const rt::Colour c = rt::decode_colour(code);
+        EXPECT_EQ(surface.image().pixelColor(50, 50), QColor(c.r, c.g, c.b));
+    }
+    for (const std::uint32_t code : {rt::kColourTransparent, 553648127U}) {
+        ImageSurface surface(457, 400);
+        surface.painter().fill({0, 0, 457, 400}, code);
+        surface.painter().draw_rectangle({0, 0, 457, 400}, {0, 5, code}, {6, code});
+        surface.painter().draw_text({0, 0, 457, 400}, rt::u8s("Hidden"), arial(), code, 0);
+        EXPECT_EQ(ink(surface.image(), {0, 0, 457, 400}), 0) << code;
+    }
+}
+
+TEST_F(PainterTest, TransparentBackgroundLeavesUnpaintedPixelsClear) {
+    ImageSurface surface(914, 400, rt::kColourTransparent);
+    surface.painter().fill({0, 0, 457, 400}, 255);
+    const QImage& image = surface.image();
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(150, 50).alpha(), 0);
 }
 
 TEST_F(PainterTest, BadInputDrawsWhatItCanAndNeverFails) {

@@ -126,6 +126,8 @@ public:
         w.return_text_ = String();
         w.open_ = true;
         ui.windows().push_back(std::static_pointer_cast<Window>(ref.shared()));
+        // A halt closes every open window (close events, no close query) once it has unwound every event.
+        Runtime::current().set_halt_hook([] { close_all_after_halt(); });
         if (w.center_) center(w);
         {
             DispatchScope scope;
@@ -166,6 +168,11 @@ public:
         return 1;
     }
 
+    static void close_all_after_halt() {
+        auto windows = Ui::current().windows();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) force_close(**it);
+    }
+
     static void force_close(Window& w) {
         if (!w.open_ || w.closing_) return;
         DispatchScope scope;
@@ -178,7 +185,7 @@ private:
     public:
         explicit Loop(Ref<Window> w) : w_(std::move(w)) {}
         void run_posted() override { Ui::current().run_posted(); }
-        bool done() const override { return !w_.get()->open_; }
+        bool done() const override { return !w_.get()->open_ || Runtime::current().halted(); }
         void cancel() override { force_close(*w_.get()); }
 
     private:

@@ -119,6 +119,22 @@ TEST_F(Windows, ClosingAWindowTwiceIsAScriptErrorNotACrash) {
     EXPECT_EQ(w.get()->trigger_event(u"ue_later").type(), rt::Type::None);
 }
 
+TEST_F(Windows, HaltClosesEveryWindowWithoutAskingAndRunsNothingAfter) {
+    auto w = rt::create<wtest::w_main>();
+    rt::open_window(w);
+    driver.run_to_idle();
+    w->refuse_close = true;
+    trace().clear();
+    w->cb_1->on_click = [&] {
+        w->post_event(u"ue_later");
+        rt::halt();
+    };
+    driver.click_button(w->cb_1);
+    const std::vector<std::string> expected{"cb_1 clicked", "close"};
+    EXPECT_EQ(trace(), expected);
+    EXPECT_FALSE(rt::is_valid(w));
+}
+
 TEST_F(Windows, StringAndNumberParametersReachTheMessageObject) {
     auto w = rt::create<wtest::w_main>();
     rt::open_window(w, rt::String(u"R1"));
