@@ -70,6 +70,8 @@ public:
     /// Press, release, double click, release (a DataWindow control gets no second press notification).
     bool double_click(const Ref<Control>& c, std::int32_t x, std::int32_t y);
     bool right_click(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    /// A release over a DataWindow control while another is in drag mode: raises `dragdrop` on `target`.
+    bool drop(const Ref<Control>& target, std::int32_t row);
     /// The close box: close query first.
     bool close_box(const Ref<Window>& w);
 
@@ -82,6 +84,7 @@ public:
 private:
     std::uint32_t mouse_flags() const;
     void dispatch_key(std::int32_t vk);
+    Ref<Control> control_by_handle(std::uint32_t handle) const;
     bool mouse(const Ref<Control>& c, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input);
 
     Runtime::Scope runtime_;
