@@ -2,6 +2,7 @@
 #include "platform/engine/layout/attributes.h"
 
 #include <array>
+#include <unordered_set>
 
 namespace dw {
 namespace {
@@ -123,7 +124,40 @@ constexpr std::array<TypeEntry, 13> kTypes = {{
     {u"ole", kOpaque}, {u"report", kOpaque},
 }};
 
+
+// A short hash for the short keys (FNV-1a over the code units).
+struct KeyHash {
+    std::size_t operator()(std::u16string_view s) const noexcept {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char16_t c : s) h = (h ^ c) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
 }  // namespace
+
+const std::u16string_view* known_key(std::u16string_view key) {
+    static const std::unordered_set<std::u16string_view, KeyHash> keys = [] {
+        std::unordered_set<std::u16string_view, KeyHash> out;
+        auto add = [&](std::span<const AttributeSpec> specs) {
+            for (const auto& s : specs) {
+                if (!s.key.ends_with(u".*")) out.insert(s.key);
+            }
+        };
+        for (const auto& t : kTypes) add(t.specs);
+        for (auto specs : {std::span<const AttributeSpec>(kLeadingColumn), std::span<const AttributeSpec>(kLeadingLine),
+                           std::span<const AttributeSpec>(kReport), std::span<const AttributeSpec>(kBand),
+                           std::span<const AttributeSpec>(kGroup), std::span<const AttributeSpec>(kTableColumn),
+                           std::span<const AttributeSpec>(kTable)})
+            add(specs);
+        for (std::u16string_view extra : {u"initial", u"values", u"key", u"update", u"updatewhereclause",
+                                          u"dataobject", u"ddlb.limit", u"ddlb.allowedit", u"edit.focusrectangle"})
+            out.insert(extra);
+        return out;
+    }();
+    auto it = keys.find(key);
+    return it == keys.end() ? nullptr : &*it;
+}
 
 bool is_opaque_type(std::u16string_view word) {
     return word == u"graph" || word == u"ole" || word == u"report" || word == u"tableblob";

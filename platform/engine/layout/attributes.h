@@ -43,6 +43,9 @@ const AttributeSpec* find_spec(std::span<const AttributeSpec> specs, std::u16str
 /// The spec of a key for an object type, the leading attributes included.
 const AttributeSpec* find_object_spec(std::u16string_view word, std::u16string_view key);
 
+/// The one static copy of a key the engine knows, or nullptr.
+const std::u16string_view* known_key(std::u16string_view key);
+
 /// True for the report's display-only switches, which the layout text never holds.
 bool is_display_only(std::u16string_view report_key);
 
