@@ -301,6 +301,13 @@ bool Driver::drop(const Ref<Control>& target, std::int32_t row) {
     return true;
 }
 
+bool Driver::paint(const Ref<Control>& datawindow, ReportPainter& painter) {
+    auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
+    if (!dw || dw->destroyed() || !dw->report()) return false;
+    dw->report()->paint(painter, ReportRect{0, 0, dw->width(), dw->height()});
+    return true;
+}
+
 bool Driver::close_box(const Ref<Window>& w) {
     if (!is_valid(w) || !w.get()->is_open() || !w.get()->controlmenu() || active_window() != w) return false;
     std::int32_t closed = -1;

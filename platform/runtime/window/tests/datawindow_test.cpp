@@ -59,7 +59,7 @@ public:
     std::int32_t copy_data_from(rt::Report&) override { return 1; }
     void set_listener(rt::ReportListener* l) override { listener_ = l; }
     std::int32_t set_redraw(bool) override { return 1; }
-    void paint(rt::ReportPainter&, const rt::ReportRect&) override {}
+    void paint(rt::ReportPainter& painter, const rt::ReportRect& visible) override { painter.fill(visible, 16777215); }
     void mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override {
         if (!listener_) return;
         listener_->on_lbuttondown(flags, x, y);
@@ -205,6 +205,29 @@ TEST_F(DataWindowControl, RightClickDoubleClickAndDrop) {
     EXPECT_EQ(trace().front(), "rbuttondown datawindow");
     EXPECT_NE(std::find(trace().begin(), trace().end(), "doubleclicked t_1"), trace().end());
     EXPECT_EQ(trace().back(), "dragdrop source 3");
+}
+
+class FillRecorder final : public rt::ReportPainter {
+public:
+    std::vector<rt::ReportRect> fills;
+    void draw_text(const rt::ReportRect&, const rt::String&, const rt::ReportFont&, std::uint32_t, std::int32_t) override {}
+    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
+    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
+                              const rt::ReportBrush&) override {}
+    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
+    void draw_border(const rt::ReportRect&, std::int32_t) override {}
+    void fill(const rt::ReportRect& box, std::uint32_t) override { fills.push_back(box); }
+};
+
+TEST_F(DataWindowControl, TestPaintsTheControlThroughItsOwnPainter) {
+    w->uo_1->resize(827, 652);
+    FillRecorder painter;
+    EXPECT_TRUE(driver.paint(w->uo_1, painter));
+    ASSERT_EQ(painter.fills.size(), 1u);
+    EXPECT_EQ(painter.fills[0].width, 827);
+    EXPECT_EQ(painter.fills[0].height, 652);
 }
 
 }  // namespace dwtest
