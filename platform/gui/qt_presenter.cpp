@@ -119,7 +119,7 @@ private:
     void send(const char16_t* event, QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
         const bool release = std::u16string_view(event) == u"lbuttonup";
-        const std::uint32_t flags = mouse_flags(release ? e->buttons() | Qt::LeftButton : e->buttons(), e->modifiers());
+        const std::uint32_t flags = mouse_flags(e->buttons(), e->modifiers());
         const rt::Ref<rt::Control> c = model_;
         const bool captured = (e->buttons() & Qt::LeftButton) != 0 || release;
         presenter_.dispatch([c, event, flags, p, captured] {

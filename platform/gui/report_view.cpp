@@ -188,8 +188,7 @@ void ReportView::mousePressEvent(QMouseEvent* event) {
 void ReportView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const rt::ReportPoint p = to_units(event->position().toPoint());
-    // The release still counts the button it releases, as the press did.
-    const std::uint32_t flags = mouse_flags(event->buttons() | Qt::LeftButton, event->modifiers());
+    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
     const rt::Ref<rt::DataWindow> control = control_;
     presenter_.dispatch([control, flags, p] {
         if (rt::is_valid(control) && control.get()->report()) control.get()->report()->mouse_release(flags, p.x, p.y);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -127,7 +128,7 @@ TEST_F(DesignWindow, ClickDragMenuPickAndMessageBoxReachTheModel) {
     const rt::ReportPoint units = view->to_units(name_at);
     EXPECT_TRUE(traced("dw lbuttondown 1 " + std::to_string(units.x) + " " + std::to_string(units.y)));
     EXPECT_TRUE(traced("dw clicked " + std::to_string(units.x) + " " + std::to_string(units.y) + " 0 t_name"));
-    EXPECT_TRUE(traced("dw lbuttonup 1 " + std::to_string(units.x) + " " + std::to_string(units.y)));
+    EXPECT_TRUE(traced("dw lbuttonup 0 " + std::to_string(units.x) + " " + std::to_string(units.y)));
     EXPECT_EQ(fake(w).selected, "t_name");
     EXPECT_TRUE(w->focused() == w->dw_1);
 
@@ -332,8 +333,17 @@ TEST_F(Dialogs, FileDialogShowsTheFiltersAndHandsBackThePath) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         filters = dialog->nameFilters();
-        dialog->selectFile(QString::fromStdString(target.string()));
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        // The dialog settles its proposed name while its folder loads; choose once the choice has taken.
+        const QString chosen = QString::fromStdString(target.string());
+        auto* retry = new QTimer(dialog);
+        QObject::connect(retry, &QTimer::timeout, dialog, [dialog, chosen, tries = 0]() mutable {
+            if (++tries > 200) QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection);  // never hang: the expectations below fail
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(chosen);
+            if (dialog->selectedFiles() == QStringList{chosen}) {
+                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            }
+        });
+        retry->start(20);
     });
     rt::String path = u"R1.srd";
     rt::String name;
