@@ -31,7 +31,7 @@ std::int32_t tenth_mm_to_units_y(std::int32_t t) {
 
 std::int32_t report_number(const Layout& layout, std::u16string_view key) {
     std::int64_t fallback = 0;
-    if (const AttributeSpec* spec = find_spec(report_attributes(), key)) {
+    if (const AttributeInfo* spec = find_info(report_attributes(), key)) {
         fallback = 0;
         for (char16_t c : spec->fallback) {
             if (c >= u'0' && c <= u'9') fallback = fallback * 10 + (c - u'0');
