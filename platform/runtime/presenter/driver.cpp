@@ -252,10 +252,11 @@ bool Driver::press(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
 }
 
 bool Driver::release(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
-    // The control that got the press keeps the mouse until the release, wherever it happens.
-    const bool ok = mouse(c, u"lbuttonup", x, y, !left_down_);
+    // The control that got the press keeps the mouse until the release, wherever it happens; the release
+    // itself no longer reports the left button as down.
+    const bool needs_input = !left_down_;
     left_down_ = false;
-    return ok;
+    return mouse(c, u"lbuttonup", x, y, needs_input);
 }
 
 bool Driver::move(const Ref<Control>& c, std::int32_t x, std::int32_t y) { return mouse(c, u"mousemove", x, y, !left_down_); }
@@ -297,6 +298,13 @@ bool Driver::drop(const Ref<Control>& target, std::int32_t row) {
         source->drop_on(*to, row, u"");
     }
     run_to_idle();
+    return true;
+}
+
+bool Driver::paint(const Ref<Control>& datawindow, ReportPainter& painter) {
+    auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
+    if (!dw || dw->destroyed() || !dw->report()) return false;
+    dw->report()->paint(painter, ReportRect{0, 0, dw->width(), dw->height()});
     return true;
 }
 

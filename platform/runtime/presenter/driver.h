@@ -12,6 +12,7 @@
 
 namespace rt {
 class Control;
+class ReportPainter;
 class Menu;
 class Tab;
 class ListControl;
@@ -74,6 +75,10 @@ public:
     bool drop(const Ref<Control>& target, std::int32_t row);
     /// The close box: close query first.
     bool close_box(const Ref<Window>& w);
+
+    /// Paints what a DataWindow control shows (its whole size, layout units) onto a painter the test gives;
+    /// false when the control has no report.
+    bool paint(const Ref<Control>& datawindow, ReportPainter& painter);
 
     /// Runs the posted events to idle.
     void run_to_idle();
