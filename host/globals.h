@@ -11,8 +11,8 @@ namespace host {
 
 /// The host's application object. `ToolbarUserControl` lets the user rearrange toolbars; the designer
 /// window switches it off while it is open.
-class application : public rt::nonvisualobject {
-    RT_CLASS(application, rt::nonvisualobject)
+class application : public rt::NonVisualObject {
+    RT_CLASS(application, rt::NonVisualObject)
 
 public:
     bool ToolbarUserControl = true;
