@@ -1,8 +1,10 @@
 // Registration entry of plandesk: every class, global function and DataWindow object it contributes.
+#include "designer/canvas/registration.h"
 #include "designer/records/registration.h"
 #include "platform/runtime/object/registry.h"
 
 extern "C" __attribute__((visibility("default"))) int rt_library_register(rt::Registry& registry) {
     records::register_functions(registry);
+    canvas::register_canvas(registry);
     return 1;
 }
