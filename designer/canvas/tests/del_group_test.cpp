@@ -1,6 +1,8 @@
 // The delete-group dialog: its rows, and what OK, Cancel and the close box hand back.
 #include "designer/canvas/tests/canvas_fixture.h"
 #include "designer/canvas/w_del_group.h"
+#include "platform/runtime/object/class_def.h"
+#include "platform/runtime/object/runtime.h"
 #include "platform/runtime/window/window.h"
 
 namespace {
@@ -46,6 +48,24 @@ TEST_F(CanvasTest, DeleteGroupDialogObjectIsRegisteredAndReadOnly) {
     EXPECT_EQ(utf8(ds->describe(u"by.tabsequence")), "0");
     EXPECT_EQ(utf8(ds->describe(u"id_t.text")), "组号");
     EXPECT_EQ(utf8(ds->describe(u"by_t.text")), "分组依据");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasTest, CanvasClassesAndTheLoaderAreReachableByName) {
+    auto made = rt::create(u"uo_report");
+    ASSERT_TRUE(rt::is_valid(made));
+    EXPECT_TRUE(made->is_kind_of(u"datawindow"));
+    std::vector<rt::Value> args{rt::Value(rt::String(u"SQL_SERVER")), rt::Value(made.shared()),
+                                rt::Value(rt::String(u"")), rt::Value(rt::String(u"r")),
+                                rt::Value(std::shared_ptr<rt::Object>()), rt::Value(true)};
+    // Without a transaction nothing can be read, so nothing is created.
+    EXPECT_EQ(utf8(rt::call_global(u"f_getdataobject", args).get<rt::String>()), "创建动态数据窗口失败。");
+    // Every event of the canvas exists by name; raising one whose body is not built yet does nothing.
+    for (const char16_t* e : {u"ue_cut", u"ue_paste", u"ue_delete", u"ue_undo", u"ue_selectall", u"losefocus"})
+        EXPECT_FALSE(made->class_def().event_scripts(e).empty()) << utf8(e);
 }
 
 }  // namespace

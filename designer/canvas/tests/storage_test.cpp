@@ -240,6 +240,34 @@ TEST_P(RoundTrip, HandlesDuplicatesAndStackingAreRebuiltFromTheRecords) {
     EXPECT_EQ(kept, 1u);
 }
 
+TEST_P(RoundTrip, ColumnMadeOnTheCanvasIsStoredWithTabOrderZero) {
+    store(u"r", "no_group.txt");
+    auto c = opened(u"r");
+    ASSERT_EQ(c->uf_modify(u"create column(band=detail id=1 x=500 y=170 width=50 height=40 name=dept_2 "
+                           u"tabsequence=0 )",
+                           u""),
+              1);
+    s_dwdyn_objs made;
+    made.obj = u"dept_2";
+    c->istr_objs.push_back(made);
+    save_expecting_success(c);
+    auto check = canvas_from(rt::String::from_utf8(stored(u"r")));
+    EXPECT_EQ(describe(check, u"dept_2.tabsequence"), "0");
+    EXPECT_EQ(describe(check, u"dept_2.band"), "detail");
+    EXPECT_EQ(describe(check, u"dept_2.y"), "10");
+}
+
+TEST_P(RoundTrip, NewReportWithoutBaseObjectSeedsAnEmptyLayoutThatOpensAgain) {
+    auto c = rt::create<uo_report>();
+    EXPECT_EQ(utf8(f_getdataobject(u"SQL_SERVER", c, u"", u"new", sqlca, true)), "");
+    const std::string seeded = stored(u"new");
+    EXPECT_NE(seeded.find("detail("), std::string::npos);
+    auto again = opened(u"new");
+    EXPECT_EQ(again->istr_band.size(), 4u);
+    save_expecting_success(again);
+    EXPECT_NE(stored(u"new").find("detail("), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, RoundTrip, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          [](const auto& p) { return std::string(db::testing::backend_name(p.param)); });
 
