@@ -73,7 +73,8 @@ rt::String export_file_name(const rt::String& reportdw, const rt::String& date_t
 
 rt::Blob export_file_content(const rt::String& file_name, const rt::Blob& dwsyntax) {
     if (dwsyntax.is_null()) return rt::Blob::null();
-    const rt::String body = rt::text::text_of(dwsyntax, rt::text::Encoding::Utf16le);
+    // Layouts are stored as UTF-16LE; a layout stored as UTF-8 by an older writer reads the same.
+    const rt::String body = rt::text::text_of(dwsyntax);
     return rt::text::blob_of(u"$PBExportHeader$" + file_name + u"\r\n" + body, rt::text::Encoding::Utf16le);
 }
 
