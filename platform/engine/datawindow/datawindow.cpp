@@ -8,6 +8,7 @@
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/syntax/quote.h"
 #include "platform/engine/syntax/serialise.h"
+#include "platform/engine/view/control.h"
 #include "platform/runtime/object/registry.h"
 
 namespace dw {
@@ -152,7 +153,7 @@ rt::PropertyResult DataWindow::get_property(const rt::String& path) {
     const std::u16string key = fold(path.view());
     if (key == u"datawindow.firstrowonpage") {
         r.ok = true;
-        r.value = std::int32_t{0};
+        r.value = view::first_row_on_page(*this);
         return r;
     }
     const rt::String answer = describe(path);

@@ -10,6 +10,10 @@
 
 namespace dw {
 
+namespace view {
+struct ControlState;
+}
+
 class DataWindow final : public rt::Report {
 public:
     explicit DataWindow(const rt::ReportEnvironment& environment);
@@ -44,8 +48,9 @@ public:
     std::int32_t get_row() const override { return 0; }
     std::int32_t get_clicked_row() const override { return 0; }
     std::int32_t scroll_to_row(std::int32_t) override { return -1; }
-    std::int32_t scroll_prior_page() override { return -1; }
-    std::int32_t scroll_next_page() override { return -1; }
+    /// Preview paging (view/control.cpp): the first row of the page shown, -1 outside the preview.
+    std::int32_t scroll_prior_page() override;
+    std::int32_t scroll_next_page() override;
     std::int32_t select_row(std::int32_t, bool) override { return -1; }
     bool is_selected(std::int32_t) const override { return false; }
     std::int32_t get_selected_row(std::int32_t) const override { return 0; }
@@ -63,14 +68,15 @@ public:
     // display and print (the later engine parts fill these in)
     void set_listener(rt::ReportListener* listener) override { listener_ = listener; }
     std::int32_t set_redraw(bool on) override;
-    void paint(rt::ReportPainter&, const rt::ReportRect&) override {}
-    void mouse_press(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_release(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_move(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_double_click(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void right_press(std::uint32_t, std::int32_t, std::int32_t) override {}
+    // painting and the pointer (view/control.cpp)
+    void paint(rt::ReportPainter& painter, const rt::ReportRect& visible) override;
+    void mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_release(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_move(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_double_click(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void right_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void key_press(std::int32_t, std::uint32_t) override {}
-    rt::String get_object_at_pointer() const override { return u""; }
+    rt::String get_object_at_pointer() const override;
     std::int32_t print(bool) override { return -1; }
     std::int32_t save_as() override { return -1; }
 
@@ -95,6 +101,9 @@ private:
     rt::String describe_object(const LayoutObject& object, std::u16string_view key) const;
     rt::String describe_table_column(std::size_t index, std::u16string_view key) const;
     const LayoutObject* column_object(std::size_t id) const;
+    view::ControlState& control_state() const;
+    rt::ReportPoint view_point(std::int32_t x, std::int32_t y) const;
+    std::pair<rt::String, std::int32_t> pointer_target() const;
 
     rt::ReportEnvironment environment_;
     rt::String dataobject_;
@@ -106,6 +115,7 @@ private:
     rt::ReportListener* listener_ = nullptr;
     bool modified_ = false;
     bool redraw_ = true;
+    mutable std::unique_ptr<view::ControlState> control_;
 };
 
 }  // namespace dw
