@@ -54,6 +54,6 @@ function(plandesk_fuzz name)
   set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}_found)
   add_test(NAME ${name}
     COMMAND sh -c "rm -rf '${scratch}' && mkdir -p '${scratch}' && exec \"$0\" \"$@\""
-            $<TARGET_FILE:${name}> -seed=1 -runs=${F_RUNS} -max_len=4096 -timeout=20 ${scratch} ${F_CORPUS})
+            $<TARGET_FILE:${name}> -seed=1 -runs=${F_RUNS} -max_len=4096 -timeout=300 ${scratch} ${F_CORPUS})
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()

@@ -41,11 +41,11 @@ bool is_table_column_key(std::u16string_view key) {
            key == u"update" || key == u"updatewhereclause" || key == u"validation" || key == u"validationmsg";
 }
 
-rt::String clause_value(const Clause& clause, std::span<const AttributeSpec> specs, std::u16string_view key) {
+rt::String clause_value(const Clause& clause, std::span<const AttributeInfo> infos, std::u16string_view key) {
     if (auto v = clause.get(key)) return *v;
-    const AttributeSpec* spec = find_spec(specs, key);
-    if (!spec || spec->key.ends_with(u".*") || spec->fallback.empty()) return kNoProperty;
-    return rt::String(spec->fallback);
+    const AttributeInfo* info = find_info(infos, key);
+    if (!info || info->key.ends_with(u".*") || info->fallback.empty()) return kNoProperty;
+    return rt::String(info->fallback);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ rt::String DataWindow::describe_object(const LayoutObject& object, std::u16strin
         for (const auto& s : leading_attributes(c.word)) add(s.key);
         for (const auto& s : object_attributes(c.word)) add(s.key);
         for (const auto& a : c.attributes) {
-            if (!find_object_spec(c.word, a.key) || find_object_spec(c.word, a.key)->key.ends_with(u".*")) add(a.key);
+            if (!find_object_info(c.word, a.key) || find_object_info(c.word, a.key)->key.ends_with(u".*")) add(a.key);
         }
         return rt::String(std::move(out));
     }
@@ -112,9 +112,9 @@ rt::String DataWindow::describe_object(const LayoutObject& object, std::u16strin
         }
     }
     if (auto v = c.get(key)) return *v;
-    if (const AttributeSpec* spec = find_object_spec(c.word, key)) {
-        if (spec->key.ends_with(u".*")) return kNoProperty;
-        return rt::String(spec->fallback);
+    if (const AttributeInfo* info = find_object_info(c.word, key)) {
+        if (info->key.ends_with(u".*")) return kNoProperty;
+        return rt::String(info->fallback);
     }
     return kNoProperty;
 }
@@ -160,7 +160,7 @@ rt::String DataWindow::describe_report(std::u16string_view key) const {
         if (key == u"horizontalscrollposition" || key == u"verticalscrollposition") return u"0";
         return u"no";
     }
-    if (find_spec(report_attributes(), key) || l.report.find(key)) return clause_value(l.report, report_attributes(), key);
+    if (find_info(report_attributes(), key) || l.report.find(key)) return clause_value(l.report, report_attributes(), key);
     // Bands: header.height, detail.color, header.2.height, trailer.1.color ...
     const std::size_t dot = key.find(u'.');
     if (dot == std::u16string_view::npos) return kNoProperty;

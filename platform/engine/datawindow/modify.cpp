@@ -117,30 +117,30 @@ rt::String switch_value(std::u16string_view v) {
     return (equals_folded(v, u"yes") || equals_folded(v, u"true")) ? rt::String(u"yes") : rt::String(u"no");
 }
 
-// Checks a value against its spec and gives the value to store, or nothing when it is refused.
-std::optional<rt::String> checked(const AttributeSpec& spec, const rt::String& value) {
+// Checks a value against what is known of its attribute and gives the value to store, or nothing when it is refused.
+std::optional<rt::String> checked(const AttributeInfo& info, const rt::String& value) {
     const auto v = value.view();
     const std::size_t tab = v.find(u'\t');
     if (tab != std::u16string_view::npos) {
         // "DEFAULT<TAB>EXPRESSION": the default must fit; the expression is stored as given.
         const auto def = v.substr(0, tab);
-        if (spec.kind == Kind::Number && !def.empty()) {
+        if (info.kind == Kind::Number && !def.empty()) {
             std::int64_t n = 0;
-            if (!parse_whole(def, n) || n < spec.min || n > spec.max) return std::nullopt;
+            if (!parse_whole(def, n) || n < info.min || n > info.max) return std::nullopt;
         }
         return value;
     }
-    switch (spec.kind) {
+    switch (info.kind) {
         case Kind::Number: {
             std::int64_t n = 0;
-            if (!parse_whole(v, n) || n < spec.min || n > spec.max) return std::nullopt;
+            if (!parse_whole(v, n) || n < info.min || n > info.max) return std::nullopt;
             return value;
         }
         case Kind::Switch:
             if (!is_switch_word(v)) return std::nullopt;
             return switch_value(v);
         case Kind::Word:
-            if (spec.key == u"edit.case" &&
+            if (info.key == u"edit.case" &&
                 !(equals_folded(v, u"any") || equals_folded(v, u"upper") || equals_folded(v, u"lower")))
                 return std::nullopt;
             return value;
@@ -161,12 +161,12 @@ rt::String modify_message(std::size_t position, const rt::String& message) {
     return rt::String(std::u16string(head.begin(), head.end())) + message;
 }
 
-const AttributeSpec kDisplaySwitch{u"", Kind::Switch, u"no"};
-const AttributeSpec kDisplayText{u"", Kind::Text, u""};
-const AttributeSpec kPreviewZoom{u"", Kind::Number, u"100", 1, 1000};
-const AttributeSpec kScroll{u"", Kind::Number, u"0", 0};
-const AttributeSpec kTableText{u"", Kind::Text, u""};
-const AttributeSpec kFreeText{u"", Kind::Text, u""};
+const AttributeInfo kDisplaySwitch{u"", Kind::Switch, u"no"};
+const AttributeInfo kDisplayText{u"", Kind::Text, u""};
+const AttributeInfo kPreviewZoom{u"", Kind::Number, u"100", 1, 1000};
+const AttributeInfo kScroll{u"", Kind::Number, u"0", 0};
+const AttributeInfo kTableText{u"", Kind::Text, u""};
+const AttributeInfo kFreeText{u"", Kind::Text, u""};
 
 }  // namespace
 
@@ -259,14 +259,14 @@ private:
         dw_.display_->set(key, std::move(value));
     }
 
-    rt::String check(const AttributeSpec& spec, const rt::String& value) const {
-        auto v = checked(spec, value);
+    rt::String check(const AttributeInfo& info, const rt::String& value) const {
+        auto v = checked(info, value);
         if (!v) refuse(kValueMessage);
         return *v;
     }
 
-    static ValueForm form_for(const AttributeSpec* spec, bool quoted) {
-        if (spec && !spec->key.ends_with(u".*")) return spec->kind == Kind::Text ? ValueForm::Quoted : ValueForm::Bare;
+    static ValueForm form_for(const AttributeInfo* info, bool quoted) {
+        if (info && !info->key.ends_with(u".*")) return info->kind == Kind::Text ? ValueForm::Quoted : ValueForm::Bare;
         return quoted ? ValueForm::Quoted : ValueForm::Bare;
     }
 
@@ -294,13 +294,13 @@ private:
             set(*column, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, true);
             return;
         }
-        const AttributeSpec* spec = find_object_spec(word, key);
-        if (!spec) {
+        const AttributeInfo* info = find_object_info(word, key);
+        if (!info) {
             if (!creating && !o.clause.find(key) && !is_opaque_type(word)) refuse(kNoPropertyMessage);
             set(o.clause, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, persistent, creating);
             return;
         }
-        rt::String v = check(*spec, value);
+        rt::String v = check(*info, value);
         if (key == u"band") {
             if (!is_band_of(layout_, v.view())) refuse(kValueMessage);
             v = rt::String(fold(v.view()));
@@ -310,7 +310,7 @@ private:
             if (!parse_whole(v.view(), id) || id < 1 || static_cast<std::size_t>(id) > layout_.table.columns.size())
                 refuse(kValueMessage);
         }
-        set(o.clause, key, std::move(v), form_for(spec, quoted), persistent, creating);
+        set(o.clause, key, std::move(v), form_for(info, quoted), persistent, creating);
     }
 
     LayoutObject& object_of(const Assignment& a) {
@@ -353,11 +353,11 @@ private:
             return;
         }
         if (is_display_only(key)) {
-            const AttributeSpec* spec = &kDisplayText;
-            if (key == u"print.preview.zoom") spec = &kPreviewZoom;
-            else if (key == u"horizontalscrollposition" || key == u"verticalscrollposition") spec = &kScroll;
-            else if (key != u"pointer") spec = &kDisplaySwitch;
-            set_display(key, check(*spec, a.value));
+            const AttributeInfo* info = &kDisplayText;
+            if (key == u"print.preview.zoom") info = &kPreviewZoom;
+            else if (key == u"horizontalscrollposition" || key == u"verticalscrollposition") info = &kScroll;
+            else if (key != u"pointer") info = &kDisplaySwitch;
+            set_display(key, check(*info, a.value));
             return;
         }
         if (key.starts_with(u"table.")) {
@@ -367,8 +367,8 @@ private:
             set(layout_.table, k, check(kTableText, a.value), ValueForm::Quoted, true);
             return;
         }
-        if (const AttributeSpec* spec = find_spec(report_attributes(), key)) {
-            set(layout_.report, key, check(*spec, a.value), ValueForm::Bare, true);
+        if (const AttributeInfo* info = find_info(report_attributes(), key)) {
+            set(layout_.report, key, check(*info, a.value), ValueForm::Bare, true);
             return;
         }
         if (key.starts_with(u"print.") || layout_.report.find(key)) {
@@ -392,17 +392,17 @@ private:
                 std::u16string k(band);
                 k += u'.';
                 k += prop.substr(dot2 + 1);
-                const AttributeSpec* spec = find_spec(group_attributes(), k);
-                if (!spec || k == u"header.level") refuse(kNoPropertyMessage);
-                set(*g, k, check(*spec, a.value), ValueForm::Bare, true);
+                const AttributeInfo* info = find_info(group_attributes(), k);
+                if (!info || k == u"header.level") refuse(kNoPropertyMessage);
+                set(*g, k, check(*info, a.value), ValueForm::Bare, true);
                 return;
             }
         }
         Clause* b = layout_.band(band);
         if (!b) refuse(kNoPropertyMessage);
-        const AttributeSpec* spec = find_spec(band_attributes(), prop);
-        if (!spec) refuse(kNoPropertyMessage);
-        set(*b, prop, check(*spec, a.value), form_for(spec, a.quoted), true);
+        const AttributeInfo* info = find_info(band_attributes(), prop);
+        if (!info) refuse(kNoPropertyMessage);
+        set(*b, prop, check(*info, a.value), form_for(info, a.quoted), true);
     }
 
     void create(const Create& c) {

@@ -2,6 +2,7 @@
 #include "platform/engine/layout/attributes.h"
 
 #include <array>
+#include <unordered_set>
 
 namespace dw {
 namespace {
@@ -9,17 +10,17 @@ namespace {
 using K = Kind;
 constexpr std::int64_t kColorMax = 4294967295;
 
-constexpr AttributeSpec kLeading[] = {
+constexpr AttributeInfo kLeading[] = {
     {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
     {u"x", K::Number, u"0"}, {u"y", K::Number, u"0"}, {u"width", K::Number, u"0", 0},
     {u"height", K::Number, u"0", 0},
 };
-constexpr AttributeSpec kLeadingColumn[] = {
+constexpr AttributeInfo kLeadingColumn[] = {
     {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
     {u"id", K::Number, u"0", 0}, {u"x", K::Number, u"0"}, {u"y", K::Number, u"0"},
     {u"width", K::Number, u"0", 0}, {u"height", K::Number, u"0", 0},
 };
-constexpr AttributeSpec kLeadingLine[] = {
+constexpr AttributeInfo kLeadingLine[] = {
     {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
     {u"x1", K::Number, u"0"}, {u"y1", K::Number, u"0"}, {u"x2", K::Number, u"0"}, {u"y2", K::Number, u"0"},
 };
@@ -40,11 +41,11 @@ constexpr AttributeSpec kLeadingLine[] = {
         {u"pen.color", K::Number, u"0", 0, kColorMax}
 #define PD_BRUSH {u"brush.hatch", K::Number, u"6", 0, 7}, {u"brush.color", K::Number, u"16777215", 0, kColorMax}
 
-constexpr AttributeSpec kText[] = {
+constexpr AttributeInfo kText[] = {
     {u"text", K::Text, u""}, {u"alignment", K::Number, u"0", 0, 3}, {u"border", K::Number, u"0", 0, 6},
     {u"color", K::Number, u"0", 0, kColorMax}, PD_BACKGROUND, PD_FONT, PD_HANDLING,
 };
-constexpr AttributeSpec kColumn[] = {
+constexpr AttributeInfo kColumn[] = {
     {u"tabsequence", K::Number, u"0", 0}, {u"alignment", K::Number, u"0", 0, 3},
     {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
     {u"format", K::Text, u"[general]"}, {u"protect", K::Number, u"0", 0, 1},
@@ -56,38 +57,38 @@ constexpr AttributeSpec kColumn[] = {
     {u"checkbox.on", K::Text, u""}, {u"checkbox.off", K::Text, u""}, {u"checkbox.text", K::Text, u""},
     {u"checkbox.*", K::Text, u""}, PD_FONT, PD_BACKGROUND, PD_HANDLING,
 };
-constexpr AttributeSpec kCompute[] = {
+constexpr AttributeInfo kCompute[] = {
     {u"expression", K::Text, u""}, {u"format", K::Text, u"[general]"}, {u"alignment", K::Number, u"0", 0, 3},
     {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax}, PD_FONT, PD_BACKGROUND,
     PD_HANDLING,
 };
-constexpr AttributeSpec kLine[] = {
+constexpr AttributeInfo kLine[] = {
     PD_PEN, PD_BACKGROUND, PD_HANDLING,
 };
-constexpr AttributeSpec kRectangle[] = {PD_BRUSH, PD_PEN, PD_BACKGROUND, PD_HANDLING};
-constexpr AttributeSpec kRoundRectangle[] = {
+constexpr AttributeInfo kRectangle[] = {PD_BRUSH, PD_PEN, PD_BACKGROUND, PD_HANDLING};
+constexpr AttributeInfo kRoundRectangle[] = {
     PD_BRUSH, PD_PEN, {u"ellipseheight", K::Number, u"0", 0}, {u"ellipsewidth", K::Number, u"0", 0},
     PD_BACKGROUND, PD_HANDLING,
 };
-constexpr AttributeSpec kBitmap[] = {
+constexpr AttributeInfo kBitmap[] = {
     {u"filename", K::Text, u""}, {u"invert", K::Number, u"0", 0, 1}, {u"border", K::Number, u"0", 0, 6},
     PD_BACKGROUND, PD_HANDLING,
 };
-constexpr AttributeSpec kButton[] = {
+constexpr AttributeInfo kButton[] = {
     {u"text", K::Text, u""}, {u"filename", K::Text, u""}, {u"action", K::Number, u"0"},
     {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
     {u"vtextalign", K::Number, u"0", 0, 3}, {u"htextalign", K::Number, u"0", 0, 3}, PD_FONT, PD_BACKGROUND,
     PD_HANDLING,
 };
-constexpr AttributeSpec kGroupBox[] = {
+constexpr AttributeInfo kGroupBox[] = {
     {u"text", K::Text, u"none"}, {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
     PD_FONT, PD_BACKGROUND, PD_HANDLING,
 };
-constexpr AttributeSpec kOpaque[] = {
+constexpr AttributeInfo kOpaque[] = {
     {u"border", K::Number, u"0", 0, 6}, PD_BACKGROUND, PD_HANDLING,
 };
 
-constexpr AttributeSpec kReport[] = {
+constexpr AttributeInfo kReport[] = {
     {u"processing", K::Number, u"0", 0, 3}, {u"units", K::Number, u"0", 0, 0},
     {u"color", K::Number, u"16777215", 0, kColorMax}, {u"print.paper.size", K::Number, u"0", 0, 32767},
     {u"print.paper.source", K::Number, u"0", 0, 32767}, {u"print.orientation", K::Number, u"0", 0, 2},
@@ -95,25 +96,25 @@ constexpr AttributeSpec kReport[] = {
     {u"print.margin.top", K::Number, u"96", 0}, {u"print.margin.bottom", K::Number, u"96", 0},
     {u"zoom", K::Number, u"100", 1, 1000},
 };
-constexpr AttributeSpec kBand[] = {
+constexpr AttributeInfo kBand[] = {
     {u"height", K::Number, u"0", 0}, {u"color", K::Number, u"", 0, kColorMax}, {u"pointer", K::Text, u""},
 };
-constexpr AttributeSpec kGroup[] = {
+constexpr AttributeInfo kGroup[] = {
     {u"level", K::Number, u"1", 1, 9999}, {u"header.height", K::Number, u"0", 0},
     {u"trailer.height", K::Number, u"0", 0}, {u"by", K::Word, u""},
     {u"header.color", K::Number, u"", 0, kColorMax}, {u"trailer.color", K::Number, u"", 0, kColorMax},
     {u"sort", K::Text, u""},
 };
-constexpr AttributeSpec kTableColumn[] = {
+constexpr AttributeInfo kTableColumn[] = {
     {u"type", K::Word, u""}, {u"name", K::Word, u""}, {u"dbname", K::Text, u""},
 };
-constexpr AttributeSpec kTable[] = {
+constexpr AttributeInfo kTable[] = {
     {u"retrieve", K::Text, u""}, {u"filter", K::Text, u""}, {u"sort", K::Text, u""},
 };
 
 struct TypeEntry {
     std::u16string_view word;
-    std::span<const AttributeSpec> specs;
+    std::span<const AttributeInfo> infos;
 };
 
 constexpr std::array<TypeEntry, 13> kTypes = {{
@@ -123,7 +124,40 @@ constexpr std::array<TypeEntry, 13> kTypes = {{
     {u"ole", kOpaque}, {u"report", kOpaque},
 }};
 
+
+// A short hash for the short keys (FNV-1a over the code units).
+struct KeyHash {
+    std::size_t operator()(std::u16string_view s) const noexcept {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char16_t c : s) h = (h ^ c) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
 }  // namespace
+
+const std::u16string_view* known_key(std::u16string_view key) {
+    static const std::unordered_set<std::u16string_view, KeyHash> keys = [] {
+        std::unordered_set<std::u16string_view, KeyHash> out;
+        auto add = [&](std::span<const AttributeInfo> infos) {
+            for (const auto& s : infos) {
+                if (!s.key.ends_with(u".*")) out.insert(s.key);
+            }
+        };
+        for (const auto& t : kTypes) add(t.infos);
+        for (auto infos : {std::span<const AttributeInfo>(kLeadingColumn), std::span<const AttributeInfo>(kLeadingLine),
+                           std::span<const AttributeInfo>(kReport), std::span<const AttributeInfo>(kBand),
+                           std::span<const AttributeInfo>(kGroup), std::span<const AttributeInfo>(kTableColumn),
+                           std::span<const AttributeInfo>(kTable)})
+            add(infos);
+        for (std::u16string_view extra : {u"initial", u"values", u"key", u"update", u"updatewhereclause",
+                                          u"dataobject", u"ddlb.limit", u"ddlb.allowedit", u"edit.focusrectangle"})
+            out.insert(extra);
+        return out;
+    }();
+    auto it = keys.find(key);
+    return it == keys.end() ? nullptr : &*it;
+}
 
 bool is_opaque_type(std::u16string_view word) {
     return word == u"graph" || word == u"ole" || word == u"report" || word == u"tableblob";
@@ -137,31 +171,31 @@ bool is_object_type(std::u16string_view word) {
     return false;
 }
 
-std::span<const AttributeSpec> object_attributes(std::u16string_view word) {
+std::span<const AttributeInfo> object_attributes(std::u16string_view word) {
     for (const auto& t : kTypes) {
-        if (t.word == word) return t.specs;
+        if (t.word == word) return t.infos;
     }
     if (word == u"tableblob") return kOpaque;
     return {};
 }
 
-std::span<const AttributeSpec> leading_attributes(std::u16string_view word) {
+std::span<const AttributeInfo> leading_attributes(std::u16string_view word) {
     if (word == u"line") return kLeadingLine;
     if (word == u"column") return kLeadingColumn;
     return kLeading;
 }
 
-std::span<const AttributeSpec> report_attributes() { return kReport; }
-std::span<const AttributeSpec> band_attributes() { return kBand; }
-std::span<const AttributeSpec> group_attributes() { return kGroup; }
-std::span<const AttributeSpec> column_attributes() { return kTableColumn; }
-std::span<const AttributeSpec> table_attributes() { return kTable; }
+std::span<const AttributeInfo> report_attributes() { return kReport; }
+std::span<const AttributeInfo> band_attributes() { return kBand; }
+std::span<const AttributeInfo> group_attributes() { return kGroup; }
+std::span<const AttributeInfo> column_attributes() { return kTableColumn; }
+std::span<const AttributeInfo> table_attributes() { return kTable; }
 
-const AttributeSpec* find_spec(std::span<const AttributeSpec> specs, std::u16string_view key) {
-    for (const auto& s : specs) {
+const AttributeInfo* find_info(std::span<const AttributeInfo> infos, std::u16string_view key) {
+    for (const auto& s : infos) {
         if (s.key == key) return &s;
     }
-    for (const auto& s : specs) {
+    for (const auto& s : infos) {
         if (s.key.size() > 2 && s.key.ends_with(u".*") && key.size() > s.key.size() - 1 &&
             key.starts_with(s.key.substr(0, s.key.size() - 1)))
             return &s;
@@ -169,9 +203,9 @@ const AttributeSpec* find_spec(std::span<const AttributeSpec> specs, std::u16str
     return nullptr;
 }
 
-const AttributeSpec* find_object_spec(std::u16string_view word, std::u16string_view key) {
-    if (const AttributeSpec* s = find_spec(leading_attributes(word), key)) return s;
-    return find_spec(object_attributes(word), key);
+const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_view key) {
+    if (const AttributeInfo* s = find_info(leading_attributes(word), key)) return s;
+    return find_info(object_attributes(word), key);
 }
 
 bool is_display_only(std::u16string_view key) {

@@ -11,7 +11,7 @@ namespace dw {
 enum class Kind : std::uint8_t { Number, Word, Text, Switch };
 
 /// One known attribute. A key ending in ".*" stands for every key of that prefix, in stored order.
-struct AttributeSpec {
+struct AttributeInfo {
     std::u16string_view key;
     Kind kind;
     std::u16string_view fallback;   // what Describe answers when the layout does not set it
@@ -24,24 +24,27 @@ bool is_object_type(std::u16string_view word);
 /// True for the types kept verbatim and drawn as empty frames (graph, ole, report, tableblob).
 bool is_opaque_type(std::u16string_view word);
 /// The attributes of an object type after name, visible, band and the geometry, in written order.
-std::span<const AttributeSpec> object_attributes(std::u16string_view word);
+std::span<const AttributeInfo> object_attributes(std::u16string_view word);
 /// The leading attributes of every object: name, visible, band (and id for columns), then the geometry.
-std::span<const AttributeSpec> leading_attributes(std::u16string_view word);
+std::span<const AttributeInfo> leading_attributes(std::u16string_view word);
 /// The attributes of the report clause, all written in this order.
-std::span<const AttributeSpec> report_attributes();
+std::span<const AttributeInfo> report_attributes();
 /// The attributes of a plain band clause.
-std::span<const AttributeSpec> band_attributes();
+std::span<const AttributeInfo> band_attributes();
 /// The attributes of a group clause.
-std::span<const AttributeSpec> group_attributes();
+std::span<const AttributeInfo> group_attributes();
 /// The attributes of a table column.
-std::span<const AttributeSpec> column_attributes();
+std::span<const AttributeInfo> column_attributes();
 /// The table clause's own attributes, written after its columns.
-std::span<const AttributeSpec> table_attributes();
+std::span<const AttributeInfo> table_attributes();
 
-/// The spec of a key in a list (wildcards "edit.*" match their prefix); nullptr when unknown.
-const AttributeSpec* find_spec(std::span<const AttributeSpec> specs, std::u16string_view key);
-/// The spec of a key for an object type, the leading attributes included.
-const AttributeSpec* find_object_spec(std::u16string_view word, std::u16string_view key);
+/// The info of a key in a list (wildcards "edit.*" match their prefix); nullptr when unknown.
+const AttributeInfo* find_info(std::span<const AttributeInfo> infos, std::u16string_view key);
+/// The info of a key for an object type, the leading attributes included.
+const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_view key);
+
+/// The one static copy of a key the engine knows, or nullptr.
+const std::u16string_view* known_key(std::u16string_view key);
 
 /// True for the report's display-only switches, which the layout text never holds.
 bool is_display_only(std::u16string_view report_key);

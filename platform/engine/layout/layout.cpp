@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/layout/attributes.h"
+
 namespace dw {
 
 std::u16string fold(std::u16string_view text) {
@@ -21,6 +23,10 @@ bool equals_folded(std::u16string_view text, std::u16string_view lower) {
         if (c != lower[i]) return false;
     }
     return true;
+}
+
+Key::Key(std::u16string_view key) : known_(known_key(key)) {
+    if (!known_) owned_ = std::u16string(key);
 }
 
 const Attribute* Clause::find(std::u16string_view key) const {
@@ -49,7 +55,7 @@ void Clause::set(std::u16string_view key, rt::String value, ValueForm form) {
         a->items.clear();
         return;
     }
-    attributes.push_back(Attribute{std::u16string(key), std::move(value), form, {}});
+    attributes.push_back(Attribute{Key(key), std::move(value), form, {}});
 }
 
 bool Clause::erase(std::u16string_view key) {

@@ -16,9 +16,35 @@ namespace dw {
 /// Raw holds a parenthesised value the engine does not interpret, kept exactly as written.
 enum class ValueForm : std::uint8_t { Bare, Quoted, List, Raw };
 
+/// An attribute key in lower case. The keys the engine knows share one static text; others are owned.
+class Key {
+public:
+    Key() = default;
+    Key(std::u16string_view key);              // NOLINT: keys convert implicitly
+    Key(const char16_t* key) : Key(std::u16string_view(key)) {}   // NOLINT
+    Key(const std::u16string& key) : Key(std::u16string_view(key)) {}   // NOLINT
+
+    std::u16string_view view() const { return known_ ? *known_ : std::u16string_view(owned_); }
+    operator std::u16string_view() const { return view(); }   // NOLINT
+    std::size_t size() const { return view().size(); }
+    char16_t operator[](std::size_t i) const { return view()[i]; }
+    bool starts_with(std::u16string_view p) const { return view().starts_with(p); }
+    bool ends_with(std::u16string_view p) const { return view().ends_with(p); }
+    friend bool operator==(const Key& a, const Key& b) {
+        if (a.known_ && b.known_) return a.known_ == b.known_;
+        return a.view() == b.view();
+    }
+    friend bool operator==(const Key& a, std::u16string_view b) { return a.view() == b; }
+    friend bool operator==(const Key& a, const char16_t* b) { return a.view() == std::u16string_view(b); }
+
+private:
+    std::u16string owned_;
+    const std::u16string_view* known_ = nullptr;
+};
+
 /// One attribute of a clause: its key (lower case), its unescaped value, and for lists their items.
 struct Attribute {
-    std::u16string key;
+    Key key;
     rt::String value;
     ValueForm form = ValueForm::Bare;
     std::vector<rt::String> items;   // by=( ... ) lists

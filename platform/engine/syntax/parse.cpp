@@ -45,9 +45,8 @@ bool read_preamble(Reader& r, Layout& layout) {
     return true;
 }
 
-void read_data(Reader& r, Layout& layout, std::size_t start) {
-    const std::size_t columns = layout.table.columns.size();
-    std::vector<rt::String> values;
+// Reads the values of a data( clause; they are cut into rows once the table's columns are known.
+void read_data(Reader& r, std::vector<rt::String>& values, std::size_t start) {
     while (true) {
         r.skip_space();
         if (r.at_end()) r.fail(start, kSyntaxMessage);
@@ -63,12 +62,15 @@ void read_data(Reader& r, Layout& layout, std::size_t start) {
         if (bare.empty()) r.fail(at, kSyntaxMessage);
         values.push_back(equals_folded(bare, u"null") ? rt::String::null() : rt::String(bare));
     }
+}
+
+void cut_rows(const Reader& r, Layout& layout, const std::vector<rt::String>& values, std::size_t start) {
+    const std::size_t columns = layout.table.columns.size();
     if (columns == 0 ? !values.empty() : values.size() % columns != 0) r.fail(start, kValueMessage);
     for (std::size_t i = 0; i < values.size(); i += columns) {
         layout.rows.emplace_back(values.begin() + static_cast<std::ptrdiff_t>(i),
                                  values.begin() + static_cast<std::ptrdiff_t>(i + columns));
     }
-    layout.has_data = true;
 }
 
 void read_group(Clause& group, const Reader& r, std::size_t start) {
@@ -139,6 +141,8 @@ ParseResult parse_layout(std::u16string_view text) {
     Reader r(text);
     std::vector<PendingObject> pending;
     bool objects_seen = false;
+    std::vector<rt::String> data_values;
+    std::size_t data_start = 0;
     try {
         r.skip_space();
         read_preamble(r, *layout);
@@ -150,7 +154,9 @@ ParseResult parse_layout(std::u16string_view text) {
             if (word.empty()) r.fail(start, kSyntaxMessage);
             r.expect(u'(');
             if (word == u"data") {
-                read_data(r, *layout, start);
+                read_data(r, data_values, start);
+                data_start = start;
+                layout->has_data = true;
                 continue;
             }
             Clause clause;
@@ -195,6 +201,7 @@ ParseResult parse_layout(std::u16string_view text) {
                 layout->extra.push_back(std::move(clause));
             }
         }
+        if (layout->has_data) cut_rows(r, *layout, data_values, data_start);
         std::stable_sort(layout->groups.begin(), layout->groups.end(),
                          [](const Clause& a, const Clause& b) { return level_of(a) < level_of(b); });
         for (const auto& p : pending) {

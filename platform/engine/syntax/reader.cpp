@@ -5,11 +5,6 @@
 
 namespace dw {
 
-bool is_word_char(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-           c == u'.' || c == u'#' || c == u'$' || (c >= 0x80 && c != 0x3000 && c != 0xFEFF && c != 0xA0);
-}
-
 void Reader::fail(std::size_t position, const char16_t* message) const { throw SyntaxError{position, message}; }
 
 void Reader::skip_space() {
@@ -190,7 +185,9 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
         if (peek() != u'=') fail(pos_, kSyntaxMessage);
         ++pos_;
         Attribute a;
-        a.key = fold(key);
+        bool lower = true;
+        for (char16_t ch : key) lower = lower && !(ch >= u'A' && ch <= u'Z');
+        a.key = lower ? Key(key) : Key(fold(key));
         if (columns_nested && a.key == u"column") {
             Clause column;
             column.word = u"column";

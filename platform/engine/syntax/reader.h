@@ -61,6 +61,9 @@ private:
 };
 
 /// True for a character of a word (key or type word).
-bool is_word_char(char16_t c);
+inline bool is_word_char(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'.' || c == u'#' || c == u'$' || (c >= 0x80 && c != 0x3000 && c != 0xFEFF && c != 0xA0);
+}
 
 }  // namespace dw

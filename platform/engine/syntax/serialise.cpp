@@ -21,7 +21,7 @@ bool is_type_word(std::u16string_view text) {
     return true;
 }
 
-void write_value(std::u16string& out, const Attribute& a, const AttributeSpec* spec, bool type_word) {
+void write_value(std::u16string& out, const Attribute& a, const AttributeInfo* info, bool type_word) {
     switch (a.form) {
         case ValueForm::List:
             out += u'(';
@@ -42,8 +42,8 @@ void write_value(std::u16string& out, const Attribute& a, const AttributeSpec* s
         bare = is_type_word(v);
     } else if (a.key == u"visible") {
         bare = false;
-    } else if (spec) {
-        switch (spec->kind) {
+    } else if (info) {
+        switch (info->kind) {
             case Kind::Number: bare = is_number(v); break;
             case Kind::Word:
             case Kind::Switch: bare = is_bare_token(v); break;
@@ -59,17 +59,17 @@ void write_value(std::u16string& out, const Attribute& a, const AttributeSpec* s
     }
 }
 
-void write_attribute(std::u16string& out, const Attribute& a, const AttributeSpec* spec, bool type_word = false) {
+void write_attribute(std::u16string& out, const Attribute& a, const AttributeInfo* info, bool type_word = false) {
     out += a.key;
     out += u'=';
-    write_value(out, a, spec, type_word);
+    write_value(out, a, info, type_word);
     out += u' ';
 }
 
-// Writes the attributes the specs list in their order (`always` ones with their fallback when unset),
+// Writes the attributes the infos list in their order (`always` ones with their fallback when unset),
 // then the others in stored order. `skip` leaves keys out entirely.
 template <class Always, class Skip>
-void write_ordered(std::u16string& out, const Clause& clause, std::span<const AttributeSpec> specs, Always always,
+void write_ordered(std::u16string& out, const Clause& clause, std::span<const AttributeInfo> infos, Always always,
                    Skip skip, bool column_types = false) {
     std::vector<bool> written(clause.attributes.size(), false);
     auto index_of = [&](std::u16string_view key) -> std::ptrdiff_t {
@@ -78,26 +78,26 @@ void write_ordered(std::u16string& out, const Clause& clause, std::span<const At
         }
         return -1;
     };
-    for (const auto& spec : specs) {
-        if (spec.key.ends_with(u".*")) {
-            const auto prefix = spec.key.substr(0, spec.key.size() - 1);
+    for (const auto& info : infos) {
+        if (info.key.ends_with(u".*")) {
+            const auto prefix = info.key.substr(0, info.key.size() - 1);
             for (std::size_t i = 0; i < clause.attributes.size(); ++i) {
                 const auto& a = clause.attributes[i];
                 if (written[i] || !a.key.starts_with(prefix) || skip(a.key)) continue;
-                if (find_spec(specs, a.key) != &spec) continue;   // a key of its own comes at its place
+                if (find_info(infos, a.key) != &info) continue;   // a key of its own comes at its place
                 write_attribute(out, a, nullptr);   // a wildcard key is written as it was read
                 written[i] = true;
             }
             continue;
         }
-        const std::ptrdiff_t i = index_of(spec.key);
+        const std::ptrdiff_t i = index_of(info.key);
         if (i >= 0) {
             const auto& a = clause.attributes[static_cast<std::size_t>(i)];
-            write_attribute(out, a, &spec, column_types && spec.key == u"type");
+            write_attribute(out, a, &info, column_types && info.key == u"type");
             written[static_cast<std::size_t>(i)] = true;
-        } else if (always(spec.key)) {
-            write_attribute(out, Attribute{std::u16string(spec.key), rt::String(spec.fallback), ValueForm::Bare, {}},
-                            &spec);
+        } else if (always(info.key)) {
+            write_attribute(out, Attribute{std::u16string(info.key), rt::String(info.fallback), ValueForm::Bare, {}},
+                            &info);
         }
     }
     for (std::size_t i = 0; i < clause.attributes.size(); ++i) {
@@ -109,10 +109,10 @@ void write_ordered(std::u16string& out, const Clause& clause, std::span<const At
 auto never = [](std::u16string_view) { return false; };
 
 // The written order of an object type: its leading attributes, then its own (none for the opaque types).
-std::span<const AttributeSpec> object_order(std::u16string_view word) {
+std::span<const AttributeInfo> object_order(std::u16string_view word) {
     struct Order {
         std::u16string_view word;
-        std::vector<AttributeSpec> specs;
+        std::vector<AttributeInfo> infos;
     };
     static const std::vector<Order> orders = [] {
         std::vector<Order> out;
@@ -120,16 +120,16 @@ std::span<const AttributeSpec> object_order(std::u16string_view word) {
                                       u"roundrectangle", u"bitmap", u"button", u"groupbox", u"graph", u"ole",
                                       u"report", u"tableblob"}) {
             Order o{w, {}};
-            for (const auto& s : leading_attributes(w)) o.specs.push_back(s);
+            for (const auto& s : leading_attributes(w)) o.infos.push_back(s);
             if (!is_opaque_type(w)) {
-                for (const auto& s : object_attributes(w)) o.specs.push_back(s);
+                for (const auto& s : object_attributes(w)) o.infos.push_back(s);
             }
             out.push_back(std::move(o));
         }
         return out;
     }();
     for (const auto& o : orders) {
-        if (o.word == word) return o.specs;
+        if (o.word == word) return o.infos;
     }
     return leading_attributes(word);
 }
@@ -150,10 +150,10 @@ void write_object(std::u16string& out, const LayoutObject& object) {
     out += c.word;
     out += u'(';
     // The leading attributes, then the type's own, then the others in stored order.
-    const std::span<const AttributeSpec> specs = object_order(c.word);
+    const std::span<const AttributeInfo> infos = object_order(c.word);
     const bool named = object.known;
     write_ordered(
-        out, c, specs,
+        out, c, infos,
         [&](std::u16string_view key) {
             if (key == u"name") return false;
             return key == u"visible" || key == u"band" || key == u"x" || key == u"y" || key == u"width" ||

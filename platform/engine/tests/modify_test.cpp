@@ -63,6 +63,27 @@ TEST(Modify, CreateTextsOfTheDesignerApplyAsTheyStand) {
         u"x=1 y=1 width=10 height=10) create compute(band=header name=c_today expression='today()' x=1 y=1 "
         u"width=10 height=10)",
         u"create bitmap(band=header filename='' name=p_2 x=1 y=1 width=10 height=10 invert='0')",
+        u"create button(name=cb_9 band=detail text='按钮' filename='' action='0' border='1' color='0' x='5' "
+        u"y='6' height='60' width='200' vtextalign='0' htextalign='0'  font.face='宋体' font.height='-9' "
+        u"font.weight='400' font.family='0' font.pitch='2' font.charset='134' background.mode='2' "
+        u"background.color='12632256' moveable=1 resizeable=1 )",
+        u"create groupbox(name=gb_9 band=detail text='none' border='2' color='0' x='-6' y='6' height='60' "
+        u"width='200' font.face='宋体' font.height='-9' font.weight='400'  font.family='0' font.pitch='2' "
+        u"font.charset='134' background.mode='2' background.color='126322561' moveable=1 resizeable=1 )",
+        u"create roundrectangle(name=rr_9 band=detail ellipseheight='36' ellipsewidth='41' x='5' y='6' "
+        u"height='60' width='200' brush.hatch='6' brush.color='16777215' pen.style='0' pen.width='5' "
+        u"pen.color='0'  background.mode='2' background.color='16777215' moveable=1 resizeable=1 )",
+        u"create compute(name=c_date band=detail alignment='0' expression='today()' border='0' color='0' x='5' "
+        u"y='6' height='60' width='200' format='YYYY年M月D日'  font.face='宋体' font.height='-9' "
+        u"font.weight='400' font.family='0' font.pitch='2' font.charset='134' background.mode='1' "
+        u"background.color='553648127' moveable=1 resizeable=1 )",
+        u"create text(name=sz__dot_t_title_1 band=detail font.charset='0' font.face='Arial' font.family='2' "
+        u"font.height='-12' font.pitch='2' font.weight='400' background.mode='2' background.color='0' color='0' "
+        u"alignment='0' border='0' x='-10' y='-2' height='16' width='14' text='') ",
+        u"create rectangle(name=sz__sel_range band=detail x='1' y='2' height='30' width='40' brush.hatch='7' "
+        u"brush.color='553648127' pen.style='0' pen.width='5' pen.color='8421504' background.mode='2' "
+        u"background.color='8421504')create line(name=sz__line_move band=detail x1='1' y1='2' x2='3' y2='4' "
+        u"pen.style='0' pen.width='5' pen.color='8421504' background.mode='2' background.color='8421504') ",
         u"create line(band=foreground name=sz__bandline x1='0' y1='10' x2='500' y2='10' pen.style='2' "
         u"pen.width='5' pen.color='0' background.mode='1')",
     };
@@ -76,7 +97,7 @@ TEST(Modify, CreateTextsOfTheDesignerApplyAsTheyStand) {
     EXPECT_EQ(utf8(dw->describe(u"sz__dot_a_4.x")), "4");
     EXPECT_EQ(utf8(dw->describe(u"sz__bandline.band")), "foreground");
     const std::string objects = utf8(dw->describe(u"DataWindow.Objects"));
-    EXPECT_TRUE(objects.ends_with("\tsz__dot_a_1\tsz__dot_a_2\tsz__dot_a_3\tsz__dot_a_4\tc_pages\tc_today\tp_2\tsz__bandline"))
+    EXPECT_TRUE(objects.ends_with("\tsz__dot_a_1\tsz__dot_a_2\tsz__dot_a_3\tsz__dot_a_4\tc_pages\tc_today\tp_2\tcb_9\tgb_9\trr_9\tc_date\tsz__dot_t_title_1\tsz__sel_range\tsz__line_move\tsz__bandline"))
         << objects;
     // what was created writes back in the normal form and reads again
     dw::DataWindow copy({});

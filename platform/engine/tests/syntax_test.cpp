@@ -117,6 +117,9 @@ TEST(LayoutText, RefusedTextsAnswerLineColumnAndMessage) {
         {"group(level=1) group(level=1)", "Line 1 Column 16: 属性值无效"},
         {"table(column=(type=char(1) name=a) column=(type=char(1) name=b))\r\n  data(\"1\" \"2\" \"3\")",
          "Line 2 Column 3: 属性值无效"},
+        {"table(column=(type=char(1) name=a) column=(type=char(1) name=b)) data(\"1\" \"2\" \"3\" \"4\") "
+         "table(column=(type=char(1) name=a) column=(type=char(1) name=b) column=(type=char(1) name=c))",
+         "Line 1 Column 66: 属性值无效"},
         {"标题(x=1) text(", "Line 1 Column 13: 语法错误"},
         {"text(name=t x)", "Line 1 Column 14: 语法错误"},
         {"text name=t", "Line 1 Column 6: 语法错误"},

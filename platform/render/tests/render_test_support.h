@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/render/gui_start.h"
 
 namespace render::testing {
@@ -17,8 +19,10 @@ inline void start() {
     ensure_gui();
 }
 
+/// The output folder of this test process: ctest runs tests in parallel processes that write files of the
+/// same names, so each process has a folder of its own.
 inline std::filesystem::path output_dir() {
-    std::filesystem::path dir = RENDER_TEST_OUTPUT_DIR;
+    std::filesystem::path dir = std::filesystem::path(RENDER_TEST_OUTPUT_DIR) / std::to_string(getpid());
     std::filesystem::create_directories(dir);
     return dir;
 }

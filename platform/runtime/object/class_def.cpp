@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/value/integer.h"
+
 namespace rt {
 
 namespace {
@@ -127,9 +129,7 @@ double detail::number_of(const Value& v) {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, bool>) return 0;
             else if constexpr (std::is_arithmetic_v<T>) return static_cast<double>(x);
-            else if constexpr (std::is_same_v<T, Decimal>)
-                return static_cast<double>(static_cast<long double>(x.coefficient()) /
-                                           static_cast<long double>(power_of_ten(x.scale())));
+            else if constexpr (std::is_same_v<T, Decimal>) return x.to_double();
             else return 0;
         },
         v.storage());
@@ -137,18 +137,12 @@ double detail::number_of(const Value& v) {
 
 std::int64_t detail::whole_of(const Value& v) {
     if (v.is_null()) return 0;
-    if (v.holds<double>()) {
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return 0;
-        return static_cast<std::int64_t>(std::llround(d));
-    }
+    // Reals and decimals are made whole toward zero, like every conversion of the runtime.
+    if (v.holds<double>()) return static_cast<std::int64_t>(real_to_uint32(v.get<double>()));
     if (v.holds<Decimal>()) {
         const Decimal& x = v.get<Decimal>();
-        const Wide p = power_of_ten(x.scale());
-        Wide q = x.coefficient() / p;
-        const Wide r = x.coefficient() % p;
-        if (2 * (r < 0 ? -r : r) >= p) q += r < 0 ? -1 : 1;
-        return static_cast<std::int64_t>(q);
+        const Wide whole = x.coefficient() / power_of_ten(x.scale());
+        return static_cast<std::int64_t>(static_cast<std::uint32_t>(whole & 0xFFFFFFFF));
     }
     return std::visit(
         [](const auto& x) -> std::int64_t {
@@ -162,16 +156,7 @@ std::int64_t detail::whole_of(const Value& v) {
 Decimal ValueTraits<Decimal>::from(const Value& v) {
     if (v.holds<Decimal>()) return v.get<Decimal>();
     if (v.is_null() && v.type() != Type::None) return Decimal::null();
-    if (v.holds<double>()) {
-        // Keeps 15 significant digits of the double.
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d == 0) return Decimal{};
-        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(d))));
-        const int scale = std::clamp(14 - exponent, 0, Decimal::kMaxScale);
-        const long double scaled = static_cast<long double>(d) * static_cast<long double>(power_of_ten(scale));
-        if (std::fabs(scaled) >= 1.0e37L) return Decimal{};
-        return Decimal(static_cast<Wide>(std::roundl(scaled)), scale);
-    }
+    if (v.holds<double>()) return Decimal::from_double(v.get<double>());
     return Decimal(detail::whole_of(v));
 }
 

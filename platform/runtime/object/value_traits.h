@@ -18,7 +18,8 @@ class ClassDef;
 namespace detail {
 /// A number held in a Value as a double (0 for null and for non-numbers).
 double number_of(const Value& v);
-/// A number held in a Value as a whole number: integers as they are, others rounded half away from zero.
+/// A number held in a Value as a whole number: integers as they are, reals and decimals truncated toward zero
+/// and reduced modulo 2^32.
 std::int64_t whole_of(const Value& v);
 }  // namespace detail
 

@@ -1,6 +1,7 @@
 // The test driver's input: clicks, menu picks, keys, typing and the mouse, each followed by the posted events.
 #include "platform/runtime/presenter/driver.h"
 
+#include <functional>
 #include <vector>
 
 #include "platform/runtime/object/registry.h"
@@ -158,7 +159,8 @@ void Driver::dispatch_key(std::int32_t vk) {
     std::uint32_t flags = 0;
     if (ui_.keys().is_down(vk::kShift)) flags |= 1u;
     if (ui_.keys().is_down(vk::kControl)) flags |= 2u;
-    target.get()->raise(u"key", {Value(int16_of(vk)), Value(flags)});
+    if (auto* dw = dynamic_cast<DataWindow*>(target.get()); dw && dw->report()) dw->report()->key_press(vk, flags);
+    else target.get()->raise(u"key", {Value(int16_of(vk)), Value(flags)});
 }
 
 void Driver::key_down(std::int32_t vk) {
@@ -181,17 +183,46 @@ std::uint32_t Driver::mouse_flags() const {
     return flags;
 }
 
-bool Driver::mouse(const Ref<Control>& c, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input) {
+Ref<Control> Driver::control_by_handle(std::uint32_t handle) const {
+    std::function<Ref<Control>(const Ref<Control>&)> search = [&](const Ref<Control>& c) -> Ref<Control> {
+        if (c.get()->handle() == handle) return c;
+        for (const auto& child : c.get()->child_controls()) {
+            if (auto f = search(child); !f.is_null()) return f;
+        }
+        return {};
+    };
+    for (const auto& w : ui_.windows()) {
+        for (const auto& c : w->control()) {
+            if (auto f = search(c); !f.is_null()) return f;
+        }
+    }
+    return {};
+}
+
+bool Driver::mouse(const Ref<Control>& given, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input) {
+    // While a control holds the capture, moves and releases reach it wherever they happen; the position is then
+    // taken relative to the capturing control (the test gives it so).
+    Ref<Control> c = given;
+    const std::u16string e = event;
+    if (ui_.capture() != 0 && (e == u"mousemove" || e == u"lbuttonup")) {
+        if (auto holder = control_by_handle(ui_.capture()); is_valid(holder)) {
+            c = holder;
+            needs_input = false;
+        }
+    }
+    if (!is_valid(c)) return false;
+    ui_.set_pointer_position({c.get()->handle(), x, y});
     if (auto* dw = dynamic_cast<DataWindow*>(c.get())) {
         if (dw->destroyed() || (needs_input && !dw->accepts_input()) || !dw->report()) return false;
         {
             DispatchScope scope;
-            const std::u16string e = event;
             Report& r = *dw->report();
             if (e == u"lbuttondown") {
                 set_focus(c);
+                ui_.set_capture(dw->handle());  // the control keeps the mouse until the release
                 r.mouse_press(mouse_flags(), x, y);
             } else if (e == u"lbuttonup") {
+                if (ui_.capture() == dw->handle()) ui_.release_capture();
                 r.mouse_release(mouse_flags(), x, y);
             } else if (e == u"mousemove") {
                 r.mouse_move(mouse_flags(), x, y);
@@ -221,10 +252,11 @@ bool Driver::press(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
 }
 
 bool Driver::release(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
-    // The control that got the press keeps the mouse until the release, wherever it happens.
-    const bool ok = mouse(c, u"lbuttonup", x, y, !left_down_);
+    // The control that got the press keeps the mouse until the release, wherever it happens; the release
+    // itself no longer reports the left button as down.
+    const bool needs_input = !left_down_;
     left_down_ = false;
-    return ok;
+    return mouse(c, u"lbuttonup", x, y, needs_input);
 }
 
 bool Driver::move(const Ref<Control>& c, std::int32_t x, std::int32_t y) { return mouse(c, u"mousemove", x, y, !left_down_); }
@@ -242,6 +274,38 @@ bool Driver::right_click(const Ref<Control>& c, std::int32_t x, std::int32_t y) 
     if (!is_valid(c) || !c.get()->accepts_input()) return false;
     if (dynamic_cast<DataWindow*>(c.get())) return mouse(c, u"rbuttondown", x, y, true);
     return mouse(c, u"rbuttondown", x, y, true);
+}
+
+bool Driver::drop(const Ref<Control>& target, std::int32_t row) {
+    auto* to = dynamic_cast<DataWindow*>(target.get());
+    if (!to || to->destroyed()) return false;
+    std::function<DataWindow*(const Ref<Control>&)> dragging = [&](const Ref<Control>& c) -> DataWindow* {
+        if (auto* dw = dynamic_cast<DataWindow*>(c.get()); dw && dw->dragging()) return dw;
+        for (const auto& child : c.get()->child_controls()) {
+            if (auto* f = dragging(child)) return f;
+        }
+        return nullptr;
+    };
+    DataWindow* source = nullptr;
+    for (const auto& w : ui_.windows()) {
+        for (const auto& c : w->control()) {
+            if (!source) source = dragging(c);
+        }
+    }
+    if (!source) return false;
+    {
+        DispatchScope scope;
+        source->drop_on(*to, row, u"");
+    }
+    run_to_idle();
+    return true;
+}
+
+bool Driver::paint(const Ref<Control>& datawindow, ReportPainter& painter) {
+    auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
+    if (!dw || dw->destroyed() || !dw->report()) return false;
+    dw->report()->paint(painter, ReportRect{0, 0, dw->width(), dw->height()});
+    return true;
 }
 
 bool Driver::close_box(const Ref<Window>& w) {

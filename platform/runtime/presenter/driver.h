@@ -12,6 +12,7 @@
 
 namespace rt {
 class Control;
+class ReportPainter;
 class Menu;
 class Tab;
 class ListControl;
@@ -70,8 +71,14 @@ public:
     /// Press, release, double click, release (a DataWindow control gets no second press notification).
     bool double_click(const Ref<Control>& c, std::int32_t x, std::int32_t y);
     bool right_click(const Ref<Control>& c, std::int32_t x, std::int32_t y);
+    /// A release over a DataWindow control while another is in drag mode: raises `dragdrop` on `target`.
+    bool drop(const Ref<Control>& target, std::int32_t row);
     /// The close box: close query first.
     bool close_box(const Ref<Window>& w);
+
+    /// Paints what a DataWindow control shows (its whole size, layout units) onto a painter the test gives;
+    /// false when the control has no report.
+    bool paint(const Ref<Control>& datawindow, ReportPainter& painter);
 
     /// Runs the posted events to idle.
     void run_to_idle();
@@ -82,6 +89,7 @@ public:
 private:
     std::uint32_t mouse_flags() const;
     void dispatch_key(std::int32_t vk);
+    Ref<Control> control_by_handle(std::uint32_t handle) const;
     bool mouse(const Ref<Control>& c, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input);
 
     Runtime::Scope runtime_;

@@ -1,8 +1,6 @@
 // Answers and records of the headless presenter.
 #include "platform/runtime/presenter/headless.h"
 
-#include <cstdio>
-
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/window/menu.h"
 #include "platform/runtime/window/window.h"
@@ -56,7 +54,7 @@ std::vector<std::string> HeadlessPresenter::unused_answers() const {
 void HeadlessPresenter::fail(const std::string& message) {
     failures_.push_back(message);
     if (on_failure_) on_failure_(message);
-    else std::fprintf(stderr, "headless presenter: %s\n", message.c_str());
+    else throw UnexpectedInteraction(message);
 }
 
 int HeadlessPresenter::message_box(const MessageBoxRequest& request) {
@@ -130,14 +128,17 @@ void HeadlessPresenter::run_modal(Window& window, ModalLoop& loop) {
         script(window);
         loop.run_posted();
         if (!loop.done()) {
-            fail("response window " + window.class_name().to_utf8() + " \"" + window.title().to_utf8() +
-                 "\" was left open by its script");
+            const std::string what = "response window " + window.class_name().to_utf8() + " \"" +
+                                     window.title().to_utf8() + "\" was left open by its script";
             loop.cancel();
+            fail(what);
         }
         return;
     }
-    fail("unexpected response window " + window.class_name().to_utf8() + " \"" + window.title().to_utf8() + "\"");
+    const std::string what =
+        "unexpected response window " + window.class_name().to_utf8() + " \"" + window.title().to_utf8() + "\"";
     loop.cancel();
+    fail(what);
 }
 
 }  // namespace rt

@@ -5,12 +5,21 @@
 #include <deque>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/presenter/presenter.h"
 
 namespace rt {
+
+/// What a test meets that it did not script (a message box, a dialog, a popup, a modal window). Thrown by the
+/// headless presenter when no failure handler is set, so the test fails with the box's text; it is no script
+/// error, so no event boundary swallows it.
+class UnexpectedInteraction : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 class HeadlessPresenter final : public Presenter {
 public:
@@ -53,7 +62,8 @@ public:
     const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
     const std::vector<PopupRecord>& popups() const { return popups_; }
     const std::vector<PointerShape>& pointer_changes() const { return pointers_; }
-    /// Every failure met so far (unexpected boxes, dialogs, popups, modal windows left open).
+    /// Every failure met so far (unexpected boxes, dialogs, popups, modal windows left open). Without a failure
+    /// handler each one also throws `UnexpectedInteraction`.
     const std::vector<std::string>& failures() const { return failures_; }
     /// Scripted answers that nothing used.
     std::vector<std::string> unused_answers() const;

@@ -140,6 +140,14 @@ std::int32_t random(std::int32_t n) { return n < 1 ? 1 : Ui::current().random_so
 void set_pointer(PointerShape shape) { Ui::current().set_pointer(shape); }
 PointerShape pointer() { return Ui::current().pointer(); }
 
+std::uint32_t set_capture(std::uint32_t handle) {
+    const std::uint32_t previous = Ui::current().capture();
+    Ui::current().set_capture(handle);
+    return previous;
+}
+
+void release_capture() { Ui::current().release_capture(); }
+
 std::int32_t screen_width() { return Ui::current().presenter().screen_size().width; }
 std::int32_t screen_height() { return Ui::current().presenter().screen_size().height; }
 OsVersion os_version() { return Ui::current().os_version(); }

@@ -51,6 +51,21 @@ public:
     void leave_dispatch();
     int dispatch_depth() const { return dispatch_depth_; }
 
+    /// Mouse capture: one control (by handle) gets every move and release until it lets go; 0 when none.
+    void set_capture(std::uint32_t handle) { capture_ = handle; }
+    void release_capture() { capture_ = 0; }
+    std::uint32_t capture() const { return capture_; }
+
+    /// Where the pointer was last seen: the control under it (by handle) and the position relative to that
+    /// control's top-left in layout units.
+    struct PointerPosition {
+        std::uint32_t handle = 0;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+    };
+    void set_pointer_position(PointerPosition p) { pointer_position_ = p; }
+    PointerPosition pointer_position() const { return pointer_position_; }
+
     /// The open windows, oldest first (maintained by the window model).
     std::vector<std::shared_ptr<Window>>& windows() { return windows_; }
     const std::vector<std::shared_ptr<Window>>& windows() const { return windows_; }
@@ -70,6 +85,8 @@ private:
     OsVersion os_;
     PointerShape pointer_ = PointerShape::arrow;
     int dispatch_depth_ = 0;
+    std::uint32_t capture_ = 0;
+    PointerPosition pointer_position_;
     std::vector<std::shared_ptr<Window>> windows_;
     std::vector<std::function<void()>> deferred_;
     Ui* previous_ = nullptr;
@@ -121,6 +138,10 @@ std::int32_t random(std::int32_t n);
 /// Sets the pointer by its script name ("HourGlass!", "SizeNS!", "Cross!", "Arrow!").
 void set_pointer(PointerShape shape);
 PointerShape pointer();
+
+/// Mouse capture by window handle (`SetCapture`, `ReleaseCapture`); answers the previous holder.
+std::uint32_t set_capture(std::uint32_t handle);
+void release_capture();
 
 std::int32_t screen_width();
 std::int32_t screen_height();

@@ -4,6 +4,7 @@
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/presenter/ui.h"
+#include "platform/runtime/window/tab.h"
 #include "platform/runtime/window/window.h"
 
 namespace rt {
@@ -48,9 +49,14 @@ void Control::resize(std::int32_t width, std::int32_t height) {
 bool Control::accepts_input() const {
     if (destroyed() || !visible() || !enabled()) return false;
     const UiObject* p = ui_parent();
+    const UiObject* below = this;
     while (p && p->kind() != UiKind::window) {
         const auto* c = static_cast<const Control*>(p);
         if (c->destroyed() || !c->visible() || !c->enabled()) return false;
+        // Only the selected page of a tab takes input.
+        if (const auto* tab = dynamic_cast<const Tab*>(c); tab && tab->page(tab->selected_tab()).get() != below)
+            return false;
+        below = p;
         p = p->ui_parent();
     }
     if (!p) return false;
@@ -66,6 +72,47 @@ bool Control::accepts_input() const {
         if (after && other->type() == WindowType::response && other->is_open()) return false;
     }
     return after;
+}
+
+namespace {
+
+// The offset of `inner` from `outer`'s top-left, when `inner` is `outer` or lies inside it.
+bool offset_within(const Control& outer, const UiObject* inner, std::int32_t& dx, std::int32_t& dy) {
+    dx = dy = 0;
+    for (const UiObject* o = inner; o; o = o->ui_parent()) {
+        if (o == &outer) return true;
+        const auto* c = dynamic_cast<const Control*>(o);
+        if (!c) return false;
+        dx += c->x();
+        dy += c->y();
+    }
+    return false;
+}
+
+const UiObject* by_handle(const UiObject& root, std::uint32_t handle) {
+    if (root.handle() == handle) return &root;
+    for (const auto& c : root.children()) {
+        if (const auto* u = dynamic_cast<const UiObject*>(c.get())) {
+            if (const auto* f = by_handle(*u, handle)) return f;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::int32_t Control::pointer_x() const {
+    const auto pos = Ui::current().pointer_position();
+    std::int32_t dx = 0, dy = 0;
+    const UiObject* at = by_handle(*this, pos.handle);
+    return at && offset_within(*this, at, dx, dy) ? pos.x + dx : 0;
+}
+
+std::int32_t Control::pointer_y() const {
+    const auto pos = Ui::current().pointer_position();
+    std::int32_t dx = 0, dy = 0;
+    const UiObject* at = by_handle(*this, pos.handle);
+    return at && offset_within(*this, at, dx, dy) ? pos.y + dy : 0;
 }
 
 void Control::user_click() {

@@ -34,6 +34,11 @@ public:
     /// blocked by a response window opened after it.
     bool accepts_input() const;
 
+    /// The pointer's distance from the control's left and top edges in layout units (`PointerX`, `PointerY`),
+    /// as last reported for this control or a control inside it; 0 when the pointer was last elsewhere.
+    std::int32_t pointer_x() const;
+    std::int32_t pointer_y() const;
+
     /// A click by the user: what the control does itself (check boxes toggle, radio buttons check), then `clicked`.
     void user_click();
 

@@ -89,6 +89,22 @@ String DataWindow::bound_event(const String& notification) const {
     return it == bindings_.end() ? notification : it->second;
 }
 
+std::int32_t DataWindow::drag(DragMode mode) {
+    check_alive("Drag");
+    dragging_ = mode == DragMode::begin;
+    changed("drag");
+    return 1;
+}
+
+bool DataWindow::drop_on(DataWindow& target, std::int32_t row, const String& dwo) {
+    if (!dragging_) return false;
+    dragging_ = false;
+    changed("drag");
+    std::vector<Value> args{Value(weak_from_this().lock()), Value(row), Value(dwo)};
+    Runtime::current().raise_event(target, target.bound_event(u"dragdrop"), args);
+    return true;
+}
+
 DataStore::DataStore() : ReportFunctions(true) {}
 DataStore::~DataStore() = default;
 

@@ -25,6 +25,14 @@ public:
     /// The event a notification raises (its own name unless bound).
     String bound_event(const String& notification) const;
 
+    enum class DragMode : std::uint8_t { begin, cancel, end };
+    /// `Drag(begin)` enters drag mode; `Drag(cancel)` leaves it without a drop. Answers 1.
+    std::int32_t drag(DragMode mode);
+    bool dragging() const { return dragging_; }
+    /// A release over `target` while dragging: leaves drag mode and raises `dragdrop(source, row, dwo)` on the
+    /// target (row 0 outside rows). Answers false when this control was not dragging.
+    bool drop_on(DataWindow& target, std::int32_t row, const String& dwo);
+
     RT_UI_PROPERTY(bool, hscrollbar) = false;
     RT_UI_PROPERTY(bool, vscrollbar) = false;
     RT_UI_PROPERTY(bool, hsplitscroll) = false;
@@ -38,6 +46,7 @@ private:
     class Notifications;
     std::unique_ptr<Notifications> notifications_;
     std::map<std::u16string, String> bindings_;
+    bool dragging_ = false;
 };
 
 /// The DataStore: a report without display, focus or drag.

@@ -8,16 +8,10 @@
 #include "platform/runtime/object/script_error.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/units.h"
+#include "platform/runtime/value/script_error.h"
 #include "platform/runtime/window/window.h"
 
 namespace rt {
-namespace {
-
-// The array-boundary error, which a position outside `item` is.
-constexpr std::int32_t kItemOutsideList = 2;
-
-}  // namespace
-
 RT_CLASS_TABLE_NAMED(Menu, u"menu") { return table; }
 RT_CLASS_TABLE_NAMED(MenuCascade, u"menucascade") { return table; }
 
@@ -35,7 +29,7 @@ Ref<Menu> Menu::item_at(std::int32_t position) const {
     check_alive("item");
     const auto items = item();
     if (position < 1 || position > static_cast<std::int32_t>(items.size())) {
-        throw ScriptError(kItemOutsideList, u8s("Array boundary exceeded: item[" + std::to_string(position) +
+        throw ScriptError(kErrorArrayBounds, u8s("Array boundary exceeded: item[" + std::to_string(position) +
                                                 "] of menu " + name().to_utf8() + " with " +
                                                 std::to_string(items.size()) + " items"));
     }

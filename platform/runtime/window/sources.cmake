@@ -3,4 +3,4 @@ target_sources(rt PRIVATE window/units.cpp window/colour.cpp window/ui_object.cp
   window/report_functions.cpp window/datawindow.cpp)
 plandesk_test(rt_window_tests SOURCES window/tests/units_test.cpp window/tests/colour_test.cpp
   window/tests/window_test.cpp window/tests/menu_test.cpp window/tests/control_test.cpp
-  window/tests/test_classes.cpp LIBS rt)
+  window/tests/test_classes.cpp window/tests/datawindow_test.cpp LIBS rt)

@@ -124,6 +124,7 @@ public:
         else if (parm.holds<std::shared_ptr<Object>>()) msg.object_parm = Ref<Object>(parm.get<std::shared_ptr<Object>>());
         if (parm.holds<String>() && parm.is_null()) msg.string_parm = String::null();
         w.return_text_ = String();
+        if (w.type_ == WindowType::response) leave_opener(ui, w);
         w.open_ = true;
         ui.windows().push_back(std::static_pointer_cast<Window>(ref.shared()));
         // A halt closes every open window (close events, no close query) once it has unwound every event.
@@ -168,6 +169,18 @@ public:
         return 1;
     }
 
+    // A response window takes the mouse capture and the focus from the window that was active.
+    static void leave_opener(Ui& ui, Window& response) {
+        ui.release_capture();
+        if (ui.windows().empty()) return;
+        Window& opener = *ui.windows().back();
+        if (auto f = opener.focused(); !f.is_null()) {
+            response.opener_focus_ = f.shared();
+            opener.focus_.reset();
+            f.get()->raise(u"losefocus");
+        }
+    }
+
     static void close_all_after_halt() {
         auto windows = Ui::current().windows();
         for (auto it = windows.rbegin(); it != windows.rend(); ++it) force_close(**it);
@@ -204,6 +217,9 @@ private:
         auto& list = Ui::current().windows();
         std::erase_if(list, [&](const auto& p) { return p.get() == &w; });
         w.changed("hidden");
+        if (auto back = ref_cast<Control>(Ref<Object>(w.opener_focus_.lock())); is_valid(back)) {
+            if (Window* opener = back.get()->window(); opener && opener->is_open()) set_focus(back);
+        }
         // The window, its controls and its menu (with an item whose script is running) go once the running
         // events have returned.
         std::weak_ptr<Object> weak = w.weak_from_this();

@@ -88,6 +88,7 @@ private:
     WindowType type_;
     Ref<Menu> menu_;
     std::weak_ptr<Object> focus_;
+    std::weak_ptr<Object> opener_focus_;  // a response window gives it back the focus when it closes
     String return_text_;
     bool open_ = false;
     bool closed_ = false;

@@ -62,6 +62,8 @@ class u_sender : public rt::Object {
         as_source = rt::String(as_source.view().substr(as_sep.size()));
     }
     std::int16_t uf_negative() const { return -1; }
+    rt::Decimal uf_decimal(rt::Decimal adc_value) { return adc_value; }
+    std::int16_t uf_integer(std::int16_t ai_value) { return ai_value; }
     std::int32_t uf_split(const rt::String& as_text, rt::Array<rt::String>& as_parts) {
         for (char16_t c : as_text.view()) as_parts.append(rt::String(std::u16string(1, c)));
         return as_parts.upper_bound();
@@ -103,6 +105,8 @@ RT_CLASS_TABLE(u_sender) {
         .function(u"uf_which", static_cast<rt::String (u_sender::*)(rt::Ref<u_sender>)>(&u_sender::uf_which))
         .function(u"uf_token", &u_sender::uf_token)
         .function(u"uf_negative", &u_sender::uf_negative)
+        .function(u"uf_decimal", &u_sender::uf_decimal)
+        .function(u"uf_integer", &u_sender::uf_integer)
         .function(u"uf_split", &u_sender::uf_split)
         .function(u"uf_fail_after", &u_sender::uf_fail_after);
 }
@@ -156,6 +160,31 @@ TEST_F(Dispatch, ByReferenceArgumentsAreWrittenBackThroughTheScriptChain) {
     o->call_function(u"uf_token", token);
     EXPECT_EQ(token[0].get<rt::String>().to_utf8(), "cd");
     EXPECT_EQ(token[1].get<rt::String>().to_utf8(), "ab,");
+}
+
+TEST_F(Dispatch, NumbersConvertToTheParameterType) {
+    auto o = rt::create<u_sender>();
+    struct Case {
+        const char16_t* function;
+        rt::Value arg;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {u"uf_integer", rt::Value(std::int32_t{999888}), "16848"},  // wraps modulo 2^16
+        {u"uf_integer", rt::Value(2.7), "2"},                        // made whole toward zero
+        {u"uf_integer", rt::Value(-2.7), "-2"},
+        {u"uf_integer", rt::Value(rt::Decimal(-27, 1)), "-2"},
+        {u"uf_integer", rt::Value(rt::Decimal(999888)), "16848"},
+        {u"uf_decimal", rt::Value(0.1), "0.1"},
+        {u"uf_decimal", rt::Value(std::int16_t{-7}), "-7"},
+    };
+    for (const auto& c : cases) {
+        std::vector<rt::Value> args{c.arg};
+        const rt::Value r = o->call_function(c.function, args);
+        const std::string text = r.holds<rt::Decimal>() ? rt::String(r.get<rt::Decimal>().to_u16string()).to_utf8()
+                                                         : std::to_string(r.get<std::int16_t>());
+        EXPECT_EQ(text, c.expected) << c.expected;
+    }
 }
 
 TEST_F(Dispatch, ByReferenceArrayIsWrittenBackEntryByEntry) {

@@ -94,3 +94,17 @@ TEST_F(Dialogs, UnexpectedFileDialogFailsTheTest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UnscriptedDriver, UnexpectedMessageBoxEndsTheTestWithTheBoxText) {
+    rt::testing::Driver driver;
+    try {
+        rt::message_box(u"系统提示", u"保存报表成功！");
+        ADD_FAILURE() << "the box went unnoticed";
+    } catch (const rt::UnexpectedInteraction& e) {
+        EXPECT_NE(std::string(e.what()).find("保存报表成功！"), std::string::npos);
+    }
+}
+
+}  // namespace

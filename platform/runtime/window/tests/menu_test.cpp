@@ -3,6 +3,7 @@
 
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/script_error.h"
+#include "platform/runtime/value/script_error.h"
 #include "platform/runtime/presenter/driver.h"
 #include "platform/runtime/window/tests/test_classes.h"
 
@@ -50,6 +51,7 @@ TEST_F(Menus, MissingPositionOrParentIsAScriptError) {
             bar->item_at(position);
             ADD_FAILURE() << "position " << position;
         } catch (const rt::ScriptError& e) {
+            EXPECT_EQ(e.code, rt::kErrorArrayBounds);
             EXPECT_NE(e.text.to_utf8().find("item[" + std::to_string(position) + "]"), std::string::npos);
         }
     }

@@ -1,6 +1,7 @@
 // Windows driven as a user would: response windows and their close text, close queries, posted events, closing.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/script_error.h"
 #include "platform/runtime/presenter/driver.h"
 #include "platform/runtime/units.h"
@@ -167,6 +168,39 @@ TEST_F(Windows, FocusMovesInTabOrderWithTiesInCreationOrder) {
     w->cb_2->set_visible(false);
     driver.key_down(rt::vk::kTab);
     EXPECT_TRUE(w->focused() == w->cb_1);
+}
+
+class w_frame : public rt::Window {
+    RT_CLASS(w_frame, rt::Window)
+
+public:
+    w_frame() : rt::Window(rt::WindowType::mdi) {}
+    rt::Ref<rt::MdiClient> mdi_1;
+    rt::Ref<wtest::u_button> cb_side;
+    std::vector<std::pair<int, int>> sizes;
+    void resize(std::uint32_t, std::int16_t newwidth, std::int16_t newheight) { sizes.emplace_back(newwidth, newheight); }
+};
+
+RT_CLASS_TABLE(w_frame) {
+    return table.event(u"resize", &w_frame::resize).child(&w_frame::mdi_1).child(&w_frame::cb_side);
+}
+
+TEST_F(Windows, MdiFrameHasItsClientAreaAndReportsClientSizesOnResize) {
+    rt::Registry registry;
+    registry.add_class(rt::class_info<w_frame>());
+    driver.runtime().set_registry(&registry);
+    auto w = rt::ref_cast<w_frame>(rt::open_window(u"W_FRAME", rt::Value(rt::String(u"R1"))));
+    ASSERT_TRUE(rt::is_valid(w));
+    EXPECT_TRUE(w->mdi_client() == w->mdi_1);
+    EXPECT_EQ(w->mdi_1->backcolor(), 268435456u);
+    EXPECT_TRUE(w->maxbox());
+    w->resize_to(2103, 1092);
+    ASSERT_EQ(w->sizes.size(), 2u);  // once at open, once for the new size
+    EXPECT_EQ(w->sizes[1].first, w->client_width());
+    EXPECT_EQ(w->sizes[1].second, w->client_height());
+    EXPECT_TRUE(driver.click_button(w->cb_side));  // controls on the frame outside the client take input
+    EXPECT_THROW(rt::open_window(u"w_none", rt::Value()), rt::ScriptError);
+    rt::close_window(w);
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+// The DataWindow control over a scripted report: notifications reach the events a class binds them to.
+#include <gtest/gtest.h>
+
+#include "platform/runtime/object/class_def.h"
+#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/window/window.h"
+
+namespace dwtest {
+
+std::vector<std::string>& trace() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// A report that only turns pointer and key input into the notifications an engine raises.
+class PointerReport final : public rt::Report {
+public:
+    std::int32_t create(const rt::String&, rt::String*) override { return 1; }
+    std::int32_t set_dataobject(const rt::String&) override { return 1; }
+    const rt::String& dataobject() const override { return name_; }
+    rt::String describe(const rt::String&) override { return u"?"; }
+    rt::String modify(const rt::String&) override { return u""; }
+    void set_transient_object_prefixes(std::vector<rt::String>) override {}
+    std::int32_t set_position(const rt::String&, const rt::String&, bool) override { return 1; }
+    rt::PropertyResult get_property(const rt::String&) override { return {}; }
+    rt::PropertyResult set_property(const rt::String&, const rt::Value&) override { return {}; }
+    std::int32_t set_trans_object(std::shared_ptr<rt::Object>) override { return 1; }
+    std::int32_t retrieve() override { return 0; }
+    std::int32_t insert_row(std::int32_t) override { return -1; }
+    std::int32_t delete_row(std::int32_t) override { return -1; }
+    std::int32_t reset() override { return 1; }
+    std::int32_t row_count() const override { return 0; }
+    std::int32_t set_item(std::int32_t, const rt::String&, const rt::Value&) override { return -1; }
+    rt::String get_item_string(std::int32_t, const rt::String&) override { return rt::String::null(); }
+    rt::Value get_item_number(std::int32_t, const rt::String&) override { return {}; }
+    rt::Decimal get_item_decimal(std::int32_t, const rt::String&) override { return {}; }
+    rt::DateTime get_item_datetime(std::int32_t, const rt::String&) override { return {}; }
+    rt::ItemStatus get_item_status(std::int32_t, const rt::String&) override { return rt::ItemStatus::NotModified; }
+    std::int32_t reset_update() override { return 1; }
+    std::int32_t accept_text() override { return 1; }
+    std::int32_t get_row() const override { return 0; }
+    std::int32_t get_clicked_row() const override { return 0; }
+    std::int32_t scroll_to_row(std::int32_t) override { return 1; }
+    std::int32_t scroll_prior_page() override { return 1; }
+    std::int32_t scroll_next_page() override { return 1; }
+    std::int32_t select_row(std::int32_t, bool) override { return 1; }
+    bool is_selected(std::int32_t) const override { return false; }
+    std::int32_t get_selected_row(std::int32_t) const override { return 0; }
+    std::int32_t rows_move(std::int32_t, std::int32_t, rt::ReportBuffer, rt::Report&, std::int32_t,
+                           rt::ReportBuffer) override {
+        return -1;
+    }
+    std::int32_t find(const rt::String&, std::int32_t, std::int32_t) override { return 0; }
+    std::int32_t set_filter(const rt::String&) override { return 1; }
+    std::int32_t filter() override { return 1; }
+    std::int32_t set_sort(const rt::String&) override { return 1; }
+    std::int32_t sort() override { return 1; }
+    std::int32_t copy_data_from(rt::Report&) override { return 1; }
+    void set_listener(rt::ReportListener* l) override { listener_ = l; }
+    std::int32_t set_redraw(bool) override { return 1; }
+    void paint(rt::ReportPainter& painter, const rt::ReportRect& visible) override { painter.fill(visible, 16777215); }
+    void mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override {
+        if (!listener_) return;
+        listener_->on_lbuttondown(flags, x, y);
+        listener_->on_clicked(x, y, 0, u"t_1");
+    }
+    void mouse_release(std::uint32_t flags, std::int32_t x, std::int32_t y) override {
+        if (listener_) listener_->on_lbuttonup(flags, x, y);
+    }
+    void mouse_move(std::uint32_t flags, std::int32_t x, std::int32_t y) override {
+        if (listener_) listener_->on_mousemove(flags, x, y);
+    }
+    void mouse_double_click(std::uint32_t, std::int32_t x, std::int32_t y) override {
+        if (listener_) listener_->on_doubleclicked(x, y, 0, u"t_1");
+    }
+    void right_press(std::uint32_t, std::int32_t x, std::int32_t y) override {
+        if (listener_) listener_->on_rbuttondown(x, y, 0, u"datawindow");
+    }
+    void key_press(std::int32_t key, std::uint32_t keyflags) override {
+        if (listener_) listener_->on_keydown(key, keyflags);
+    }
+    rt::String get_object_at_pointer() const override { return u""; }
+    std::int32_t print(bool) override { return 1; }
+    std::int32_t save_as() override { return 1; }
+
+private:
+    rt::String name_;
+    rt::ReportListener* listener_ = nullptr;
+};
+
+class uo_canvas : public rt::DataWindow {
+    RT_CLASS(uo_canvas, rt::DataWindow)
+
+public:
+    void constructor() {
+        bind_notification(u"lbuttondown", u"ue_lbuttondown");
+        bind_notification(u"lbuttonup", u"ue_lbuttonup");
+        bind_notification(u"mousemove", u"ue_mousemove");
+        bind_notification(u"key", u"ue_dwnkey");
+    }
+    std::int32_t ue_lbuttondown(std::uint32_t flags, std::int16_t x, std::int16_t y) {
+        trace().push_back("ue_lbuttondown " + std::to_string(flags) + " " + std::to_string(x) + "," +
+                          std::to_string(y));
+        return 0;
+    }
+    std::int32_t ue_lbuttonup(std::uint32_t flags, std::int16_t x, std::int16_t y) {
+        trace().push_back("ue_lbuttonup " + std::to_string(flags) + " " + std::to_string(x) + "," + std::to_string(y));
+        return 0;
+    }
+    std::int32_t ue_mousemove(std::uint32_t flags, std::int16_t x, std::int16_t y) {
+        trace().push_back("ue_mousemove " + std::to_string(flags) + " " + std::to_string(x) + "," + std::to_string(y));
+        return 0;
+    }
+    std::int32_t ue_dwnkey(std::int16_t key, std::uint32_t keyflags) {
+        trace().push_back("ue_dwnkey " + std::to_string(key) + " " + std::to_string(keyflags));
+        return 0;
+    }
+    std::int32_t clicked(std::int16_t x, std::int16_t y, std::int32_t row, rt::String dwo) {
+        trace().push_back("clicked " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(row) + " " +
+                          dwo.to_utf8());
+        return 0;
+    }
+    std::int32_t rbuttondown(std::int16_t, std::int16_t, std::int32_t, rt::String dwo) {
+        trace().push_back("rbuttondown " + dwo.to_utf8());
+        return 0;
+    }
+    std::int32_t doubleclicked(std::int16_t, std::int16_t, std::int32_t, rt::String dwo) {
+        trace().push_back("doubleclicked " + dwo.to_utf8());
+        return 0;
+    }
+    std::int32_t dragdrop(rt::Ref<rt::Object> source, std::int32_t row, rt::String) {
+        trace().push_back("dragdrop " + std::string(source.get() ? "source" : "none") + " " + std::to_string(row));
+        return 0;
+    }
+};
+
+class w_edit_like : public rt::Window {
+    RT_CLASS(w_edit_like, rt::Window)
+
+public:
+    rt::Ref<uo_canvas> uo_1;
+    rt::Ref<uo_canvas> dw_2;
+};
+
+RT_CLASS_TABLE(uo_canvas) {
+    return table.event(u"constructor", &uo_canvas::constructor)
+        .event(u"ue_lbuttondown", &uo_canvas::ue_lbuttondown)
+        .event(u"ue_lbuttonup", &uo_canvas::ue_lbuttonup)
+        .event(u"ue_mousemove", &uo_canvas::ue_mousemove)
+        .event(u"ue_dwnkey", &uo_canvas::ue_dwnkey)
+        .event(u"clicked", &uo_canvas::clicked)
+        .event(u"rbuttondown", &uo_canvas::rbuttondown)
+        .event(u"doubleclicked", &uo_canvas::doubleclicked)
+        .event(u"dragdrop", &uo_canvas::dragdrop);
+}
+RT_CLASS_TABLE(w_edit_like) { return table.child(&w_edit_like::uo_1).child(&w_edit_like::dw_2); }
+
+class DataWindowControl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        trace().clear();
+        rt::set_report_factory([](const rt::ReportEnvironment&) { return std::make_unique<PointerReport>(); });
+        w = rt::create<w_edit_like>();
+        rt::open_window(w);
+    }
+    void TearDown() override { rt::set_report_factory(nullptr); }
+    rt::testing::Driver driver;
+    rt::Ref<w_edit_like> w;
+};
+
+TEST_F(DataWindowControl, NotificationsReachTheBoundEventsInInputOrder) {
+    driver.key_down(rt::vk::kControl);
+    driver.press(w->uo_1, 100, 40);
+    driver.key_up(rt::vk::kControl);
+    driver.move(w->uo_1, 120, 44);
+    driver.release(w->uo_1, 130, 48);
+    driver.key_down(rt::vk::kLeft);
+    const std::vector<std::string> expected{
+        "ue_lbuttondown 9 100,40", "clicked 100,40 0 t_1", "ue_mousemove 1 120,44", "ue_lbuttonup 0 130,48",
+        "ue_dwnkey 37 0"};
+    EXPECT_EQ(trace(), expected);
+}
+
+TEST_F(DataWindowControl, ThePressingControlKeepsTheMouseUntilTheRelease) {
+    driver.press(w->uo_1, 10, 10);
+    driver.move(w->dw_2, -20, 500);
+    driver.release(w->dw_2, -25, 510);
+    const std::vector<std::string> expected{"ue_lbuttondown 1 10,10", "clicked 10,10 0 t_1", "ue_mousemove 1 -20,500",
+                                            "ue_lbuttonup 0 -25,510"};
+    EXPECT_EQ(trace(), expected);
+    EXPECT_EQ(w->uo_1->pointer_x(), -25);
+}
+
+TEST_F(DataWindowControl, RightClickDoubleClickAndDrop) {
+    driver.right_click(w->uo_1, 5, 5);
+    driver.double_click(w->uo_1, 5, 5);
+    w->uo_1->drag(rt::DataWindow::DragMode::begin);
+    EXPECT_TRUE(driver.drop(w->dw_2, 3));
+    EXPECT_FALSE(driver.drop(w->dw_2, 3));  // drag mode ended with the drop
+    w->uo_1->drag(rt::DataWindow::DragMode::begin);
+    w->uo_1->drag(rt::DataWindow::DragMode::cancel);
+    EXPECT_FALSE(driver.drop(w->dw_2, 1));
+    ASSERT_GE(trace().size(), 3u);
+    EXPECT_EQ(trace().front(), "rbuttondown datawindow");
+    EXPECT_NE(std::find(trace().begin(), trace().end(), "doubleclicked t_1"), trace().end());
+    EXPECT_EQ(trace().back(), "dragdrop source 3");
+}
+
+class FillRecorder final : public rt::ReportPainter {
+public:
+    std::vector<rt::ReportRect> fills;
+    void draw_text(const rt::ReportRect&, const rt::String&, const rt::ReportFont&, std::uint32_t, std::int32_t) override {}
+    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
+    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
+                              const rt::ReportBrush&) override {}
+    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
+    void draw_border(const rt::ReportRect&, std::int32_t) override {}
+    void fill(const rt::ReportRect& box, std::uint32_t) override { fills.push_back(box); }
+};
+
+TEST_F(DataWindowControl, TestPaintsTheControlThroughItsOwnPainter) {
+    w->uo_1->resize(827, 652);
+    FillRecorder painter;
+    EXPECT_TRUE(driver.paint(w->uo_1, painter));
+    ASSERT_EQ(painter.fills.size(), 1u);
+    EXPECT_EQ(painter.fills[0].width, 827);
+    EXPECT_EQ(painter.fills[0].height, 652);
+}
+
+}  // namespace dwtest
