@@ -71,10 +71,11 @@ rt::Value real(double d) {
 
 rt::Value arithmetic(Op op, const rt::Value& a, const rt::Value& b) {
     if (op == Op::Add && (a.holds<rt::String>() || b.holds<rt::String>())) {
-        if (!a.holds<rt::String>() && !a.is_null()) stop(u"类型不匹配: 字符串只能与字符串相加");
-        if (!b.holds<rt::String>() && !b.is_null()) stop(u"类型不匹配: 字符串只能与字符串相加");
+        // a string joins a string, or a number in its text ('共 ' + pageCount() + ' 页')
+        auto joinable = [](const rt::Value& v) { return v.is_null() || v.holds<rt::String>() || is_numeric(v); };
+        if (!joinable(a) || !joinable(b)) stop(u"类型不匹配: 无法连接");
         if (a.is_null() || b.is_null()) return rt::Value(rt::String::null());
-        return rt::Value(a.get<rt::String>() + b.get<rt::String>());
+        return rt::Value(rt::text::to_text(a) + rt::text::to_text(b));
     }
     if ((!a.is_null() && !is_numeric(a)) || (!b.is_null() && !is_numeric(b))) stop(u"类型不匹配: 需要数值");
     if (a.is_null() || b.is_null()) return rt::Value::null_of(rt::Type::Decimal);
@@ -493,8 +494,7 @@ std::pair<std::int32_t, std::int32_t> Evaluator::group_range(int level, std::int
             for (std::size_t k = 0; same && k < keys.size(); ++k) {
                 const auto& a = keys[k];
                 const auto& b = previous[k];
-                if (a.is_null() || b.is_null()) { same = a.is_null() && b.is_null(); continue; }
-                same = rt::text::to_text(a).same_as(rt::text::to_text(b));
+                same = compare_values(a, b) == 0;
             }
             if (!same) first = r;
             start[static_cast<std::size_t>(r - 1)] = first;

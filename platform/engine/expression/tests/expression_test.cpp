@@ -90,6 +90,7 @@ TEST(Expression, TableOfValuesAtARow) {
         {u"mid('abcdef', 2, 3) + string(pos('abc', 'c'))", 1, u"bcd3"},
         {u"~'x~' + 'a~~b'", 1, u"refused: 无效的字符"},
         {u"'it~'s'", 1, u"it's"},
+        {u"'共 ' + 2 + ' 页'", 1, u"共 2 页"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text_at(rows, c.text, c.row).str(), c.expected) << std::string(c.text.begin(), c.text.end());
@@ -153,7 +154,7 @@ TEST(Expression, AggregatesOverAllRowsAndGroups) {
 
 TEST(Expression, WrongTypesAnswerAnErrorNotACrash) {
     const TableRows rows = sample();
-    for (std::u16string_view text : {u"name * 2", u"'a' + 1", u"upper(amount)", u"sum(name for all)",
+    for (std::u16string_view text : {u"name * 2", u"'a' + date('2024-01-01')", u"upper(amount)", u"sum(name for all)",
                                      u"name > 1", u"if(name, 1, 2)", u"99999999999999999999999999 * 99999999999999999999999"}) {
         EXPECT_TRUE(text_at(rows, text, 1).view().starts_with(u"error: ")) << std::string(text.begin(), text.end());
     }
