@@ -27,7 +27,7 @@ run_pg "$PGBIN/psql" -q -h 127.0.0.1 -p "$PGPORT" -U postgres -d postgres -tAc \
   "CREATE DATABASE plandesk_test OWNER plandesk"
 # Catalog names the table test asks for (compared without regard to case), and the pinyin procedure
 # fixture, in the tests' database.
-run_pg "$PGBIN/psql" -q -h 127.0.0.1 -p "$PGPORT" -U postgres -d plandesk_test -v ON_ERROR_STOP=1 >/dev/null <<'SQL'
+PGOPTIONS="-c client_min_messages=warning" run_pg "$PGBIN/psql" -q -h 127.0.0.1 -p "$PGPORT" -U postgres -d plandesk_test -v ON_ERROR_STOP=1 >/dev/null <<'SQL'
 CREATE EXTENSION IF NOT EXISTS citext;
 CREATE SCHEMA IF NOT EXISTS sys AUTHORIZATION plandesk;
 DROP VIEW IF EXISTS sys.systable, public.sysobjects;
@@ -41,3 +41,9 @@ GRANT USAGE ON SCHEMA sys TO PUBLIC;
 GRANT SELECT ON sys.systable, public.sysobjects TO PUBLIC;
 GRANT CREATE ON SCHEMA public TO plandesk;
 SQL
+
+# The print spooler: tests that print through CUPS need cupsd; it is started when it is installed and not
+# already running (the built-in PDF printer needs no server).
+if command -v cupsd >/dev/null 2>&1 && ! pgrep -x cupsd >/dev/null 2>&1; then
+  cupsd >/dev/null 2>&1 || echo "services: cupsd did not start" >&2
+fi

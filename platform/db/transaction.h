@@ -57,8 +57,8 @@ private:
 
 /// The runtime class `transaction` (sqlca and its kind): scripts and DataWindows hold it by reference,
 /// C++ code may also keep one as a plain member or local.
-class Transaction : public rt::nonvisualobject {
-    RT_CLASS(Transaction, rt::nonvisualobject)
+class Transaction : public rt::NonVisualObject {
+    RT_CLASS(Transaction, rt::NonVisualObject)
 
 public:
     Transaction();

@@ -8,6 +8,7 @@
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/syntax/quote.h"
 #include "platform/engine/syntax/serialise.h"
+#include "platform/engine/view/control.h"
 #include "platform/runtime/object/registry.h"
 
 namespace dw {

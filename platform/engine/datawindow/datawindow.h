@@ -14,6 +14,9 @@ namespace dw {
 namespace expr {
 class HostFunctions;
 }
+namespace view {
+struct ControlState;
+}
 
 class DataWindow final : public rt::Report {
 public:
@@ -92,14 +95,15 @@ public:
     // display and print (the later engine parts fill these in)
     void set_listener(rt::ReportListener* listener) override { listener_ = listener; }
     std::int32_t set_redraw(bool on) override;
-    void paint(rt::ReportPainter&, const rt::ReportRect&) override {}
-    void mouse_press(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_release(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_move(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_double_click(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void right_press(std::uint32_t, std::int32_t, std::int32_t) override {}
+    // painting and the pointer (view/control.cpp)
+    void paint(rt::ReportPainter& painter, const rt::ReportRect& visible) override;
+    void mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_release(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_move(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_double_click(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void right_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void key_press(std::int32_t, std::uint32_t) override {}
-    rt::String get_object_at_pointer() const override { return u""; }
+    rt::String get_object_at_pointer() const override;
     std::int32_t print(bool) override { return -1; }
     std::int32_t save_as() override { return -1; }
 
@@ -132,6 +136,9 @@ private:
     rt::String describe_evaluate(std::u16string_view path);
     std::optional<rt::String> expression_fault(std::u16string_view key, const rt::String& value) const;
     std::int32_t change_row(std::int32_t row);
+    view::ControlState& control_state() const;
+    rt::ReportPoint view_point(std::int32_t x, std::int32_t y) const;
+    std::pair<rt::String, std::int32_t> pointer_target() const;
 
     rt::ReportEnvironment environment_;
     rt::String dataobject_;
@@ -144,6 +151,7 @@ private:
     bool modified_ = false;
     bool redraw_ = true;
     mutable std::shared_ptr<DataState> data_;
+    mutable std::unique_ptr<view::ControlState> control_;
 };
 
 }  // namespace dw

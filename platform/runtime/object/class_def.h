@@ -1,7 +1,7 @@
 // The declaration table of a runtime class: its events, functions and child members, listed once.
 //
-//   class uo_panel : public rt::nonvisualobject {
-//       RT_CLASS(uo_panel, rt::nonvisualobject)
+//   class uo_panel : public rt::NonVisualObject {
+//       RT_CLASS(uo_panel, rt::NonVisualObject)
 //       std::int32_t ue_init();
 //       std::int16_t uf_modify(const rt::String& as_modify, rt::String as_errtitle);
 //       void uf_absoluteposition(std::int16_t& ai_x, std::int16_t& ai_y);   // non-const reference: by ref

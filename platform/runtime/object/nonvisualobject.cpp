@@ -5,6 +5,6 @@
 
 namespace rt {
 
-RT_CLASS_TABLE(nonvisualobject) { return table; }
+RT_CLASS_TABLE_NAMED(NonVisualObject, u"nonvisualobject") { return table; }
 
 }  // namespace rt

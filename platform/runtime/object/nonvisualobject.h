@@ -5,8 +5,8 @@
 
 namespace rt {
 
-class nonvisualobject : public Object {
-    RT_CLASS(nonvisualobject, Object)
+class NonVisualObject : public Object {
+    RT_CLASS(NonVisualObject, Object)
 };
 
 }  // namespace rt

@@ -36,8 +36,8 @@ class u_derived : public u_base {
     void destructor() { trace().push_back("derived destructor"); }
 };
 
-class u_service : public rt::nonvisualobject {
-    RT_CLASS(u_service, rt::nonvisualobject)
+class u_service : public rt::NonVisualObject {
+    RT_CLASS(u_service, rt::NonVisualObject)
     void constructor() { throw rt::ScriptError(rt::kErrorFailedCall, u"constructor failed"); }
 };
 

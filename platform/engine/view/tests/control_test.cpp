@@ -1,0 +1,196 @@
+// The control's views: the object under the pointer in the definition and data views, scroll positions,
+// and the moving and sizing of objects by the control itself through Modify.
+#include <gtest/gtest.h>
+
+#include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/view/control.h"
+#include "platform/engine/view/screen.h"
+#include "platform/engine/view/tests/view_fixture.h"
+
+namespace dw::view {
+namespace {
+
+// The design canvas as the designer builds it: everything in a detail band 32000 high, a band bar in
+// front of the objects it crosses, a line, and an object that can be moved and sized.
+const char* const kCanvas =
+    "datawindow(processing=0 units=0 color=16777215 )\r\n"
+    "header(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=32000 )\r\n"
+    "table(column=(type=char(10) name=amount dbname=\"amount\" ) )\r\n"
+    "text(name=t_1 visible=\"1\" band=detail x=100 y=100 width=300 height=60 text=\"标题\" moveable=1 resizeable=1 )\r\n"
+    "text(name=t_under visible=\"1\" band=detail x=100 y=280 width=300 height=60 text=\"under\" )\r\n"
+    "column(name=amount visible=\"1\" band=detail id=1 x=600 y=100 width=300 height=60 moveable=1 )\r\n"
+    "line(name=l_1 visible=\"1\" band=detail x1=100 y1=500 x2=800 y2=500 pen.width=5 )\r\n"
+    "text(name=t_hidden visible=\"0\" band=detail x=100 y=700 width=300 height=60 text=\"hidden\" )\r\n"
+    "text(name=sz__band_header visible=\"1\" band=detail x=0 y=300 width=3000 height=16 text=\"header\" )\r\n"
+    "text(name=t_far visible=\"1\" band=detail x=100 y=1100 width=300 height=60 text=\"far\" moveable=1 )\r\n";
+
+std::unique_ptr<DataWindow> canvas() {
+    auto dw = std::make_unique<DataWindow>(rt::ReportEnvironment{});
+    rt::String error;
+    EXPECT_EQ(dw->create(rt::String::from_utf8(kCanvas), &error), 1) << error.to_utf8();
+    EXPECT_EQ(dw->modify(u"DataWindow.ShowDefinition=Yes"), u"");
+    return dw;
+}
+
+std::string at(DataWindow& dw, std::int32_t x, std::int32_t y) {
+    dw.mouse_move(0, x, y);
+    return dw.get_object_at_pointer().to_utf8();
+}
+
+TEST(ObjectAtPointer, DefinitionViewFindsObjectsBandBarsAndNothing) {
+    auto dw = canvas();
+    struct Case {
+        std::int32_t x, y;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {150, 120, "t_1\t0"},               // inside a text
+        {100, 100, "t_1\t0"},               // its top-left corner belongs to it
+        {400, 120, ""},                     // its right edge does not
+        {700, 130, "amount\t0"},            // a column
+        {200, 305, "sz__band_header\t0"},   // the bar is in front of the text it crosses
+        {200, 290, "t_under\t0"},
+        {400, 510, "l_1\t0"},               // 2.5 px from the stroke
+        {400, 530, ""},                     // 7.5 px from it
+        {150, 720, ""},                     // an invisible object is not found
+        {5000, 20000, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(at(*dw, c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+TEST(ObjectAtPointer, ScrollPositionsShiftThePointer) {
+    auto dw = canvas();
+    EXPECT_EQ(dw->modify(u"DataWindow.VerticalScrollPosition=1000 DataWindow.HorizontalScrollPosition=50"), u"");
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"1000");
+    EXPECT_EQ(at(*dw, 100, 120), "t_far\t0");
+    EXPECT_EQ(at(*dw, 100, -880), "t_1\t0");
+}
+
+TEST(ObjectAtPointer, DataViewFindsTheRowOfEachBand) {
+    const auto layout = testing::parse(testing::grouped_layout());
+    const LayoutGeometry geometry(*layout);
+    const auto rows = testing::grouped_rows(2, 3);
+    const ScreenView view(geometry, rows, false);
+    struct Case {
+        std::int32_t y;
+        const char* object;
+        std::int32_t row;
+    };
+    // header 0-100, group header 100-180, rows 1-3 at 180-420, trailer 420-480, group header 480-560 ...
+    const Case cases[] = {{20, "title_t", 1},  {120, "dept", 1},    {200, "item", 1},  {360, "item", 3},
+                          {430, "total_t", 3}, {500, "dept", 4},    {600, "item", 4},  {870, "sum_t", 6},
+                          {930, "page_no", 6}, {175, "", 0},       {5000, "", 0}};
+    for (const Case& c : cases) {
+        const Hit hit = view.hit({50, c.y});
+        EXPECT_EQ(hit.object ? hit.object->name.to_utf8() : "", c.object) << c.y;
+        if (hit.object) {
+            EXPECT_EQ(hit.row, c.row) << c.y;
+        }
+    }
+    EXPECT_EQ(view.height(), 970);
+}
+
+class Recorder : public rt::ReportListener {
+public:
+    explicit Recorder(DataWindow& dw) : dw_(dw) {}
+    std::vector<std::string> events;
+    bool freeze = false;
+
+    std::int32_t on_lbuttondown(std::uint32_t, std::int32_t, std::int32_t) override {
+        events.push_back("down " + dw_.get_object_at_pointer().to_utf8());
+        if (freeze) dw_.modify(u"t_1.moveable=0");
+        return 0;
+    }
+    std::int32_t on_lbuttonup(std::uint32_t, std::int32_t, std::int32_t) override {
+        events.push_back("up " + dw_.describe(u"t_1.x").to_utf8() + "," + dw_.describe(u"t_1.y").to_utf8());
+        return 0;
+    }
+    std::int32_t on_clicked(std::int32_t, std::int32_t, std::int32_t, const rt::String& dwo) override {
+        events.push_back("clicked " + dwo.to_utf8());
+        return 0;
+    }
+
+private:
+    DataWindow& dw_;
+};
+
+TEST(ControlDrag, MovingAnObjectChangesItsPlaceThroughModifyAndMarksTheLayout) {
+    auto dw = canvas();
+    Recorder recorder(*dw);
+    dw->set_listener(&recorder);
+    ASSERT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"no");
+    dw->mouse_press(1, 250, 130);
+    dw->mouse_move(1, 300, 180);
+    dw->mouse_move(1, 350, 230);
+    dw->mouse_release(0, 350, 230);
+    EXPECT_EQ(dw->describe(u"t_1.x"), u"200");
+    EXPECT_EQ(dw->describe(u"t_1.y"), u"200");
+    EXPECT_EQ(dw->describe(u"t_1.width"), u"300");
+    EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"yes");
+    EXPECT_NE(dw->describe(u"DataWindow.Syntax").to_utf8().find("x=200 y=200"), std::string::npos);
+    // The release is told after the move has ended.
+    const std::vector<std::string> expected = {"down t_1\t0", "clicked t_1", "up 200,200"};
+    EXPECT_EQ(recorder.events, expected);
+}
+
+TEST(ControlDrag, GripsResizeAndSizesStopAtZero) {
+    struct Case {
+        std::int32_t press_x, press_y, to_x, to_y;
+        const char* x;
+        const char* y;
+        const char* width;
+        const char* height;
+    };
+    const Case cases[] = {
+        {395, 130, 445, 130, "100", "100", "350", "60"},    // right edge
+        {250, 157, 250, 187, "100", "100", "300", "90"},    // bottom edge
+        {102, 130, 152, 130, "150", "100", "250", "60"},    // left edge
+        {102, 130, 900, 130, "400", "100", "0", "60"},      // the left edge stops at the right one
+        {395, 157, 0, 0, "100", "100", "0", "0"},           // bottom-right corner past the top-left
+    };
+    for (const Case& c : cases) {
+        auto dw = canvas();
+        dw->mouse_press(1, c.press_x, c.press_y);
+        dw->mouse_move(1, c.to_x, c.to_y);
+        dw->mouse_release(0, c.to_x, c.to_y);
+        EXPECT_EQ(dw->describe(u"t_1.x").to_utf8(), c.x) << c.press_x << "," << c.press_y;
+        EXPECT_EQ(dw->describe(u"t_1.y").to_utf8(), c.y) << c.press_x << "," << c.press_y;
+        EXPECT_EQ(dw->describe(u"t_1.width").to_utf8(), c.width) << c.press_x << "," << c.press_y;
+        EXPECT_EQ(dw->describe(u"t_1.height").to_utf8(), c.height) << c.press_x << "," << c.press_y;
+    }
+}
+
+TEST(ControlDrag, ObjectsThatMayNotMoveStayAndTheMarkStaysClear) {
+    auto dw = canvas();
+    Recorder recorder(*dw);
+    recorder.freeze = true;   // the press handler clears moveable before the control decides
+    dw->set_listener(&recorder);
+    dw->mouse_press(1, 250, 130);
+    dw->mouse_move(1, 350, 230);
+    dw->mouse_release(0, 350, 230);
+    EXPECT_EQ(dw->describe(u"t_1.x"), u"100");
+    dw->set_listener(nullptr);
+
+    auto fresh = canvas();
+    for (auto [x, y] : {std::pair{200, 290}, std::pair{400, 500}}) {   // not moveable; a line
+        fresh->mouse_press(1, x, y);
+        fresh->mouse_move(1, x + 100, y + 100);
+        fresh->mouse_release(0, x + 100, y + 100);
+    }
+    EXPECT_EQ(fresh->describe(u"t_under.x"), u"100");
+    EXPECT_EQ(fresh->describe(u"l_1.x1"), u"100");
+    EXPECT_EQ(fresh->describe(u"DataWindow.Syntax.Modified"), u"no");
+}
+
+TEST(ControlDrag, DraggingATransientObjectLeavesTheMarkClear) {
+    auto dw = canvas();
+    dw->set_transient_object_prefixes({u"t_far"});
+    dw->mouse_press(1, 150, 1120);
+    dw->mouse_move(1, 250, 1220);
+    dw->mouse_release(0, 250, 1220);
+    EXPECT_EQ(dw->describe(u"t_far.x"), u"200");
+    EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"no");
+}
+
+}  // namespace
+}  // namespace dw::view
