@@ -1,4 +1,5 @@
 // Registration entry of plandesk: every class, global function and DataWindow object it contributes.
+#include "designer/canvas/registration.h"
 #include "designer/menu/m_dwdyntax.h"
 #include "designer/records/registration.h"
 #include "designer/window/registration.h"
@@ -6,6 +7,7 @@
 
 extern "C" __attribute__((visibility("default"))) int rt_library_register(rt::Registry& registry) {
     records::register_functions(registry);
+    canvas::register_canvas(registry);
     menu::register_classes(registry);
     window::register_classes(registry);
     return 1;
