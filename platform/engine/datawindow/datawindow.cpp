@@ -155,7 +155,7 @@ rt::PropertyResult DataWindow::get_property(const rt::String& path) {
     const std::u16string key = fold(path.view());
     if (key == u"datawindow.firstrowonpage") {
         r.ok = true;
-        r.value = std::int32_t{0};
+        r.value = view::first_row_on_page(*this);
         return r;
     }
     const rt::String answer = describe(path);

@@ -52,8 +52,9 @@ public:
     std::int32_t get_row() const override;
     std::int32_t get_clicked_row() const override;
     std::int32_t scroll_to_row(std::int32_t row) override;
-    std::int32_t scroll_prior_page() override { return -1; }
-    std::int32_t scroll_next_page() override { return -1; }
+    /// Preview paging (view/control.cpp): the first row of the page shown, -1 outside the preview.
+    std::int32_t scroll_prior_page() override;
+    std::int32_t scroll_next_page() override;
     std::int32_t select_row(std::int32_t row, bool on) override;
     bool is_selected(std::int32_t row) const override;
     std::int32_t get_selected_row(std::int32_t after) const override;

@@ -16,7 +16,6 @@ namespace dw::view {
 namespace {
 
 constexpr std::int32_t kGripPx = 3;
-constexpr std::int32_t kSheetGap = 80;   // vertical units between preview sheets
 
 std::u16string number(std::int64_t n) {
     const std::string s = std::to_string(n);
@@ -36,6 +35,40 @@ std::int32_t display_number(const rt::String* v) {
 }
 
 bool display_switch(const rt::String* v) { return v && fold(v->view()) == u"yes"; }
+
+std::int32_t preview_zoom(DataWindow& report) {
+    const rt::String z = report.describe(u"DataWindow.Print.Preview.Zoom");
+    const std::int32_t zoom = display_number(&z);
+    return zoom >= 1 && zoom <= 1000 ? zoom : 100;
+}
+
+bool in_preview(DataWindow& report) {
+    const rt::String v = report.describe(u"DataWindow.Print.Preview");
+    return display_switch(&v);
+}
+
+// The preview sheet at the vertical scroll position.
+std::int32_t current_sheet(DataWindow& report, const Pagination& pages) {
+    const rt::String v = report.describe(u"DataWindow.VerticalScrollPosition");
+    const std::int64_t y = display_number(&v);
+    const std::int64_t step = std::max<std::int64_t>(
+        1, sheet_top(pages.setup().paper_height, 1, preview_zoom(report)));
+    const std::int64_t sheets = std::int64_t{pages.page_count()} * pages.page_count_across();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(y / step, 0, sheets - 1));
+}
+
+// Moves the preview by whole sheets: the first row of the page then shown, -1 outside the preview.
+std::int32_t turn_sheet(DataWindow& report, std::int32_t step) {
+    if (!report.layout() || !in_preview(report)) return -1;
+    const LayoutGeometry geometry(*report.layout());
+    ReportRows rows(report);
+    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const std::int32_t sheets = pages.page_count() * pages.page_count_across();
+    const std::int32_t sheet = std::clamp(current_sheet(report, pages) + step, 0, sheets - 1);
+    const std::int64_t top = sheet_top(pages.setup().paper_height, sheet, preview_zoom(report));
+    report.modify(rt::String(u"DataWindow.VerticalScrollPosition=" + number(top)));
+    return std::max(1, pages.first_row_on_page(sheet / pages.page_count_across() + 1));
+}
 
 }  // namespace
 
@@ -109,9 +142,25 @@ std::int32_t first_row_on_page(DataWindow& report, std::int32_t page) {
     return pages.first_row_on_page(page);
 }
 
+std::int32_t first_row_on_page(DataWindow& report) {
+    if (!report.layout()) return 0;
+    const LayoutGeometry geometry(*report.layout());
+    ReportRows rows(report);
+    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const std::int32_t sheet = in_preview(report) ? current_sheet(report, pages) : 0;
+    return pages.first_row_on_page(sheet / pages.page_count_across() + 1);
+}
+
+std::int64_t sheet_top(std::int32_t paper_height, std::int32_t sheet, std::int32_t zoom) {
+    return std::int64_t{sheet} * (std::int64_t{paper_height} + kSheetGap) * zoom / 100;
+}
+
 }  // namespace dw::view
 
 namespace dw {
+
+std::int32_t DataWindow::scroll_next_page() { return view::turn_sheet(*this, 1); }
+std::int32_t DataWindow::scroll_prior_page() { return view::turn_sheet(*this, -1); }
 
 using view::ControlState;
 
@@ -135,21 +184,20 @@ void DataWindow::paint(rt::ReportPainter& painter, const rt::ReportRect& visible
         const view::PageSetup& setup = pages.setup();
         std::int32_t zoom = view::display_number(display_->find(u"print.preview.zoom"));
         if (zoom < 1 || zoom > 1000) zoom = 100;
-        std::int64_t top = 0;
+        std::int32_t sheet = 0;
         for (std::int32_t page = 1; page <= pages.page_count(); ++page) {
-            for (std::int32_t across = 0; across < pages.page_count_across(); ++across) {
-                const std::int64_t sheet_top = top * zoom / 100;
-                const std::int64_t sheet_bottom = (top + setup.paper_height) * zoom / 100;
-                top += setup.paper_height + view::kSheetGap;
-                if (sheet_bottom < visible.y || sheet_top > std::int64_t{visible.y} + visible.height) continue;
-                view::DisplayList sheet;
-                sheet.items.emplace_back(view::RectangleItem{{0, 0, setup.paper_width, setup.paper_height},
+            for (std::int32_t across = 0; across < pages.page_count_across(); ++across, ++sheet) {
+                const std::int64_t top = view::sheet_top(setup.paper_height, sheet, zoom);
+                const std::int64_t bottom = top + std::int64_t{setup.paper_height} * zoom / 100;
+                if (bottom < visible.y || top > std::int64_t{visible.y} + visible.height) continue;
+                view::DisplayList paper;
+                paper.items.emplace_back(view::RectangleItem{{0, 0, setup.paper_width, setup.paper_height},
                                                              {0, 1, 8421504}, {6, 16777215}});
                 view::DisplayList body = pages.render(page, across);
-                sheet.items.insert(sheet.items.end(), body.items.begin(), body.items.end());
-                sheet.scale(zoom);
-                sheet.translate(0, view::clamp_units(sheet_top));
-                sheet.paint(painter);
+                paper.items.insert(paper.items.end(), body.items.begin(), body.items.end());
+                paper.scale(zoom);
+                paper.translate(0, view::clamp_units(top));
+                paper.paint(painter);
             }
         }
         return;

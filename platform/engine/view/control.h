@@ -60,5 +60,12 @@ private:
 PageInfo page_info_of_row(DataWindow& report, std::int32_t row);
 /// The first row on a page of the report as printed; 0 without rows.
 std::int32_t first_row_on_page(DataWindow& report, std::int32_t page);
+/// The first row of the page the control shows: in print preview the sheet at the vertical scroll
+/// position, else the first page.
+std::int32_t first_row_on_page(DataWindow& report);
+/// Sheets in print preview stand one below the other with this gap (vertical units, before the zoom).
+inline constexpr std::int32_t kSheetGap = 80;
+/// The top of a preview sheet (0-based, pages across counted) at a preview zoom.
+std::int64_t sheet_top(std::int32_t paper_height, std::int32_t sheet, std::int32_t zoom);
 
 }  // namespace dw::view

@@ -6,3 +6,7 @@ plandesk_test(dw_view_tests SOURCES view/tests/pages_test.cpp view/tests/control
 plandesk_test(dw_view_pdf_tests SOURCES view/tests/pdf_pages_test.cpp view/tests/lsan_suppressions.cpp
   LIBS dw render)
 target_compile_definitions(dw_view_pdf_tests PRIVATE VIEW_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/view_output")
+# The fuzzer adds what it finds to its corpus folder, so it works on a copy in the build tree.
+file(COPY view/tests/corpus/pages DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus)
+plandesk_fuzz(fuzz_pages SOURCES view/tests/pages_fuzz.cpp CORPUS ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus/pages
+  RUNS 20000 LIBS dw)

@@ -2,6 +2,9 @@
 // and the moving and sizing of objects by the control itself through Modify.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/view/control.h"
 #include "platform/engine/view/screen.h"
@@ -190,6 +193,82 @@ TEST(ControlDrag, DraggingATransientObjectLeavesTheMarkClear) {
     dw->mouse_release(0, 250, 1220);
     EXPECT_EQ(dw->describe(u"t_far.x"), u"200");
     EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"no");
+}
+
+// Records what a report paints.
+class TextPainter final : public rt::ReportPainter {
+public:
+    std::vector<std::pair<std::string, rt::ReportRect>> texts;
+    int rectangles = 0;
+
+    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont&, std::uint32_t,
+                   std::int32_t) override {
+        texts.emplace_back(text.to_utf8(), box);
+    }
+    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
+    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {
+        ++rectangles;
+    }
+    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
+                              const rt::ReportBrush&) override {}
+    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
+    void draw_border(const rt::ReportRect&, std::int32_t) override {}
+    void fill(const rt::ReportRect&, std::uint32_t) override {}
+
+    bool has(const std::string& text) const {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == text; });
+    }
+};
+
+std::unique_ptr<DataWindow> grouped(const std::string& extra = "") {
+    auto dw = std::make_unique<DataWindow>(rt::ReportEnvironment{});
+    rt::String error;
+    EXPECT_EQ(dw->create(rt::String::from_utf8(testing::grouped_layout(extra)), &error), 1) << error.to_utf8();
+    return dw;
+}
+
+TEST(ControlPaint, DefinitionViewShowsEachBandOnceWithNamesAndExpressions) {
+    auto dw = grouped();
+    ASSERT_EQ(dw->modify(u"DataWindow.ShowDefinition=Yes"), u"");
+    TextPainter painter;
+    dw->paint(painter, {0, 0, 4000, 4000});
+    EXPECT_TRUE(painter.has("Bill of goods"));
+    EXPECT_TRUE(painter.has("dept"));      // a column shows its name
+    EXPECT_TRUE(painter.has("page()"));    // a computed field its expression
+    // Bands from the top: header 100, group header 80, detail 80, trailer 60, summary 60, footer 50.
+    std::map<std::string, std::int32_t> tops;
+    for (const auto& [text, box] : painter.texts) tops[text] = box.y;
+    EXPECT_EQ(tops["dept"], 110);
+    EXPECT_EQ(tops["item"], 190);
+    EXPECT_EQ(tops["Group end"], 260);
+    EXPECT_EQ(tops["All done"], 320);
+    EXPECT_EQ(tops["page()"], 380);
+    EXPECT_EQ(at(*dw, 50, 270), "total_t\t0");
+    EXPECT_EQ(at(*dw, 50, 195), "item\t0");
+}
+
+TEST(ControlPaint, PreviewDrawsSheetsAndPagesThroughThemAcross) {
+    auto dw = grouped();
+    ASSERT_EQ(dw->modify(u"create text(name=wide_t band=header x=3000 y=10 width=1000 height=60 text='Far right')"),
+              u"");
+    EXPECT_EQ(dw->scroll_next_page(), -1) << "outside the preview nothing turns";
+    ASSERT_EQ(dw->modify(u"DataWindow.Print.Preview=yes DataWindow.Print.Preview.Zoom=50"), u"");
+    TextPainter painter;
+    dw->paint(painter, {0, 0, 20000, 20000});
+    EXPECT_EQ(painter.rectangles, 2);   // two sheets across, one down
+    EXPECT_TRUE(painter.has("Far right") && painter.has("Bill of goods"));
+    EXPECT_EQ(dw->get_object_at_pointer(), u"");
+    EXPECT_EQ(dw->scroll_next_page(), 1);
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"2285");   // (4490 + 80) / 2
+    EXPECT_EQ(dw->scroll_next_page(), 1);
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"2285");   // the last sheet stays
+    EXPECT_EQ(dw->scroll_prior_page(), 1);
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"0");
+    EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"yes") << "only the create marked it";
+    const rt::PropertyResult first = dw->get_property(u"datawindow.firstrowonpage");
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.value.get<std::int32_t>(), 0) << "no rows";
 }
 
 }  // namespace
