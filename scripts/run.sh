@@ -7,5 +7,6 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target host plandesk kest_public service
 mkdir -p run
 cp -n host/host.ini run/host.ini 2>/dev/null || true
+cp -n host/settings.ini run/settings.ini 2>/dev/null || true
 cd run
 exec ../build/release/bin/host --ini host.ini "${@:-list}"

@@ -99,6 +99,18 @@ TEST_F(CanvasTest, DeletingAGroupDestroysExactlyWhatItsBandsWouldStore) {
     }
 }
 
+TEST_F(CanvasTest, DeletingAGroupWhoseBarsAreGoneIsShownAndKeepsTheBandRecords) {
+    auto c = designed("one_group.txt");
+    ASSERT_EQ(c->uf_modify(u"destroy sz__bandtrailer_1", u""), 1);
+    const auto bands = c->istr_band;
+    driver.answer_message_box(u"", 1);
+    c->uf_delete_groupband(1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].substr(0, std::string("系统提示|").size()), "系统提示|");
+    EXPECT_EQ(c->istr_band, bands);
+    EXPECT_EQ(describe(c, u"sz__bandheader_1.type"), "text");
+}
+
 TEST_F(CanvasTest, DeletingAGroupOutsideTheListedLevelsDoesNothing) {
     auto c = designed("one_group.txt");
     const auto before = describe(c, u"DataWindow.Syntax");
