@@ -67,6 +67,25 @@ void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, s
         if (!p->visible) continue;
         draw_object(*p, origin, content_of(g, *p, row, rows, page, content), out);
     }
+    if (g.grid() && content == Content::Data && (band.kind == BandKind::Header || band.kind == BandKind::Detail))
+        draw_grid_lines(g, bands, band, origin, out);
+}
+
+void draw_grid_lines(const LayoutGeometry& g, const BandObjects& bands, BandId band, rt::ReportPoint origin,
+                     DisplayList& out) {
+    const std::int32_t height = g.height_of(band);
+    if (height <= 0) return;
+    const rt::ReportPen pen{0, kGridPenWidth, kGridColour};
+    const std::int32_t bottom = clamp_units(std::int64_t{origin.y} + height - 1);
+    out.items.emplace_back(LineItem{{origin.x, bottom}, {clamp_units(std::int64_t{origin.x} + g.report_width()), bottom}, pen});
+    // A line after every cell: the right edges of the detail band's columns and computed fields.
+    for (const PlacedObject* p : bands.of({BandKind::Detail, 0})) {
+        if (!p->visible || p->is_line) continue;
+        const std::u16string_view type = p->object->clause.word;
+        if (type != u"column" && type != u"compute") continue;
+        const std::int32_t x = clamp_units(std::int64_t{origin.x} + p->box.x + p->box.width);
+        out.items.emplace_back(LineItem{{x, origin.y}, {x, bottom}, pen});
+    }
 }
 
 }  // namespace dw::view

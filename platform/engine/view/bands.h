@@ -27,7 +27,15 @@ private:
 rt::String content_of(const LayoutGeometry& geometry, const PlacedObject& placed, std::int32_t row,
                       const RowData& rows, const PageInfo& page, Content content);
 
-/// Draws every object of a band whose top edge is at `origin`.
+/// The cell lines of a grid report: 1 px, grey.
+inline constexpr std::int32_t kGridPenWidth = 5;
+inline constexpr std::uint32_t kGridColour = 12632256;
+
+/// The lines of a grid report's header or detail band: under the band and after each detail cell.
+void draw_grid_lines(const LayoutGeometry& geometry, const BandObjects& bands, BandId band, rt::ReportPoint origin,
+                     DisplayList& out);
+
+/// Draws every object of a band whose top edge is at `origin`; a grid report adds its cell lines.
 void draw_band(const LayoutGeometry& geometry, const BandObjects& bands, BandId band, std::int32_t row,
                rt::ReportPoint origin, const RowData& rows, const PageInfo& page, Content content, DisplayList& out);
 

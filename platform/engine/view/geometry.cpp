@@ -80,6 +80,7 @@ rt::String object_text(const LayoutObject& object, std::u16string_view key) {
 }
 
 LayoutGeometry::LayoutGeometry(const Layout& layout) : layout_(&layout) {
+    grid_ = number_of(layout.report, u"processing", 0) == 1;
     header_ = band_height(&layout.header);
     detail_ = band_height(&layout.detail);
     summary_ = band_height(&layout.summary);

@@ -61,6 +61,8 @@ public:
     std::int32_t height_of(BandId band) const;
     /// The greatest right edge of any object (lines: the larger end).
     std::int32_t report_width() const { return report_width_; }
+    /// True for a grid report (processing 1), which draws lines between its cells.
+    bool grid() const { return grid_; }
     /// The table column name of a column object, folded; empty when it names none.
     std::u16string column_name(const LayoutObject& object) const;
 
@@ -70,6 +72,7 @@ private:
     std::vector<GroupLevel> groups_;
     std::int32_t header_ = 0, detail_ = 0, summary_ = 0, footer_ = 0;
     std::int32_t report_width_ = 0;
+    bool grid_ = false;
 };
 
 /// Clamps a 64-bit amount into the range of a layout coordinate.

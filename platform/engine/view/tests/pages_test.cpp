@@ -172,3 +172,40 @@ TEST(PageSetup, PaperCodesAndOrientationGiveTheSheet) {
 
 }  // namespace
 }  // namespace dw::view
+
+namespace dw::view {
+namespace {
+
+TEST(Pagination, GridReportsDrawCellLinesUnderEveryRowAndAfterEveryCell) {
+    const std::string text =
+        "datawindow(processing=1 )\r\nheader(height=80 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\n"
+        "detail(height=70 )\r\ntable(column=(type=char(10) name=a dbname=\"a\" ) column=(type=char(10) name=b dbname=\"b\" ) )\r\n"
+        "text(name=a_t visible=\"1\" band=header x=0 y=0 width=400 height=70 text=\"A\" )\r\n"
+        "column(name=a visible=\"1\" band=detail id=1 x=0 y=0 width=400 height=60 )\r\n"
+        "column(name=b visible=\"1\" band=detail id=2 x=400 y=0 width=300 height=60 )\r\n";
+    const auto layout = testing::parse(text);
+    const LayoutGeometry geometry(*layout);
+    testing::MemoryRows rows;
+    rows.rows.resize(3);
+    const Pagination pages(geometry, rows, make_page_setup(9, 0, 0, 0, 0, 0, 100));
+    std::vector<std::int32_t> horizontal, vertical;
+    for (const DisplayItem& item : pages.render(1, 0).items) {
+        const auto* line = std::get_if<LineItem>(&item);
+        if (!line) continue;
+        if (line->from.y == line->to.y) horizontal.push_back(line->from.y);
+        else if (line->from.x == 400 || line->from.x == 700) vertical.push_back(line->from.x);
+    }
+    EXPECT_EQ(horizontal, (std::vector<std::int32_t>{79, 149, 219, 289}));   // under the heading and each row
+    EXPECT_EQ(vertical.size(), 8U);                                          // two cells on four bands
+
+    auto free_form = testing::parse(text.substr(0, 22) + "0" + text.substr(23));
+    const LayoutGeometry plain(*free_form);
+    const Pagination plain_pages(plain, rows, make_page_setup(9, 0, 0, 0, 0, 0, 100));
+    const auto items = plain_pages.render(1, 0).items;
+    EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const DisplayItem& i) {
+        return std::holds_alternative<LineItem>(i);
+    }));
+}
+
+}  // namespace
+}  // namespace dw::view
