@@ -147,6 +147,7 @@ private:
     view::ControlState& control_state() const;
     rt::ReportPoint view_point(std::int32_t x, std::int32_t y) const;
     std::pair<rt::String, std::int32_t> pointer_target() const;
+    void drag_to(rt::ReportPoint point);
 
     rt::ReportEnvironment environment_;
     rt::String dataobject_;
