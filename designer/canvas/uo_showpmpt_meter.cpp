@@ -15,6 +15,7 @@ RT_CLASS_TABLE(uo_showpmpt_meter) {
     return table.event(u"constructor", &uo_showpmpt_meter::constructor)
         .function(u"uf_showpmpt", &uo_showpmpt_meter::uf_showpmpt)
         .event(u"ue_parentmove", &uo_showpmpt_meter::ue_parentmove)
+        .event(u"destructor", &uo_showpmpt_meter::destructor)
         .child(&uo_showpmpt_meter::st_prompt, u"st_prompt")
         .child(&uo_showpmpt_meter::r_area, u"r_area")
         .child(&uo_showpmpt_meter::r_bar, u"r_bar")

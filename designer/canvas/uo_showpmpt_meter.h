@@ -21,6 +21,8 @@ public:
     void constructor();
     /// Centres the meter in its parent window; nothing without one.
     void ue_parentmove();
+    /// Lets go of the parent window, which owns the meter.
+    void destructor() { iw_parent = nullptr; }
     /// Shows the prompt and the percentage; an empty prompt or a percentage that rounds to 0 or less hides it.
     void uf_showpmpt(rt::String prompt_string, const rt::Decimal& meter_percent);
 };
