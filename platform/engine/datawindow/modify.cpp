@@ -301,6 +301,7 @@ private:
             return;
         }
         rt::String v = check(*info, value);
+        if (auto fault = dw_.expression_fault(key, v)) throw SyntaxError{position_, *fault};
         if (key == u"band") {
             if (!is_band_of(layout_, v.view())) refuse(kValueMessage);
             v = rt::String(fold(v.view()));
