@@ -13,6 +13,7 @@ namespace dw {
 
 namespace expr {
 class HostFunctions;
+struct PageNumbers;
 }
 namespace view {
 struct ControlState;
@@ -90,6 +91,12 @@ public:
     /// `default_group` is the range of aggregates without one. Nothing for a text that does not compile or
     /// an evaluation that fails.
     std::optional<std::vector<rt::Value>> evaluate_rows(const rt::String& expression, int default_group);
+    /// The value of an expression at a row (a computed field, a property's expression); `default_group` is
+    /// the range of aggregates without one, `pages` what page() and pageCount() answer there. Compiled texts
+    /// and aggregates are kept while the rows stay as they are. Null when the text does not compile or the
+    /// evaluation fails.
+    rt::Value evaluate_at(const rt::String& expression, std::int32_t row, int default_group,
+                          const expr::PageNumbers& pages);
     /// The host functions that expressions may call by name.
     void set_host_functions(std::shared_ptr<const expr::HostFunctions> functions);
 

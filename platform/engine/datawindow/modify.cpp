@@ -262,6 +262,9 @@ private:
     rt::String check(const AttributeInfo& info, const rt::String& value) const {
         auto v = checked(info, value);
         if (!v) refuse(kValueMessage);
+        if (!info.key.empty()) {
+            if (auto fault = dw_.expression_fault(info.key, *v)) throw SyntaxError{position_, *fault};
+        }
         return *v;
     }
 
@@ -301,7 +304,6 @@ private:
             return;
         }
         rt::String v = check(*info, value);
-        if (auto fault = dw_.expression_fault(key, v)) throw SyntaxError{position_, *fault};
         if (key == u"band") {
             if (!is_band_of(layout_, v.view())) refuse(kValueMessage);
             v = rt::String(fold(v.view()));

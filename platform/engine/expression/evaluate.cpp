@@ -3,6 +3,7 @@
 // error; a division by zero gives null.
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <unordered_map>
 
@@ -458,8 +459,10 @@ Result Evaluator::evaluate(const Expression& expression, std::int32_t row) {
         result.value = run.eval(*expression.root(), row);
     } catch (const Stop& s) {
         result.error = s.message;
-    } catch (const rt::ScriptError& e) {
+    } catch (const rt::ScriptError&) {
         result.error = rt::String(u"数值运算错误");
+    } catch (const std::exception&) {
+        result.error = rt::String(u"函数调用失败");
     }
     return result;
 }

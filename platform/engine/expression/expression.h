@@ -50,6 +50,13 @@ struct Schema {
     const HostFunctions* host = nullptr;
 };
 
+/// What page(), pageCount() and PageCountAcross() answer at a row.
+struct PageNumbers {
+    std::int32_t page = 1;
+    std::int32_t page_count = 1;
+    std::int32_t page_count_across = 1;
+};
+
 /// The rows an expression reads. Rows are 1-based, columns 0-based in the schema's order.
 class RowAccess {
 public:

@@ -1,6 +1,7 @@
 // The report's rows: data functions of the report interface, Retrieve over a transaction, the row events,
 // Describe("Evaluate(...)") and the expression check behind Modify.
 #include <algorithm>
+#include <map>
 
 #include "platform/db/transaction.h"
 #include "platform/engine/datawindow/datawindow.h"
@@ -12,8 +13,7 @@ namespace dw {
 
 struct DataWindow::DataState {
     std::shared_ptr<RowSet> rows;
-    std::vector<std::shared_ptr<DataState>> sharing;   // secondaries that show these rows
-    bool secondary = false;
+    bool secondary = false;   // shows the rows of another report
     std::int32_t current_row = 0;
     std::int32_t clicked_row = 0;
     struct Edit {
@@ -25,6 +25,25 @@ struct DataWindow::DataState {
     std::shared_ptr<const expr::HostFunctions> host;
     rt::String last_error = u"";
     int describe_depth = 0;
+
+    // Compiled texts and evaluators kept between calls while the rows stay as they are, so a report
+    // evaluating row by row computes each group's aggregate once.
+    std::map<std::u16string, std::optional<expr::Expression>> compiled;
+    std::unique_ptr<RowView> view;
+    std::map<int, std::unique_ptr<expr::Evaluator>> evaluators;   // by default group
+    const RowSet* cached_rows = nullptr;
+    std::uint64_t cached_version = 0;
+    std::int32_t cached_current = -1;
+    int evaluating = 0;
+
+    void forget_evaluations() {
+        evaluators.clear();
+        view.reset();
+        if (evaluating == 0) compiled.clear();
+    }
+    const expr::Expression* compiled_of(const rt::String& text);
+    expr::Result evaluate(DataWindow& dw, const rt::String& text, std::int32_t row, int group,
+                          const expr::PageNumbers& pages);
 };
 
 // The rows as the expressions of this report read them.
@@ -54,11 +73,61 @@ public:
         --depth;
         return answer;
     }
+    std::int32_t page(std::int32_t) const override { return pages.page; }
+    std::int32_t page_count() const override { return pages.page_count; }
+    std::int32_t page_count_across() const override { return pages.page_count_across; }
+
+    expr::PageNumbers pages;
 
 private:
     DataWindow& dw_;
     const RowSet& rows_;
 };
+
+const expr::Expression* DataWindow::DataState::compiled_of(const rt::String& text) {
+    auto it = compiled.find(text.str());
+    if (it == compiled.end()) {
+        if (compiled.size() >= 512 && evaluating == 0) {
+            evaluators.clear();
+            compiled.clear();
+        }
+        it = compiled.emplace(text.str(), expr::Expression::compile(text.view(), rows->schema(host.get()), nullptr)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+expr::Result DataWindow::DataState::evaluate(DataWindow& dw, const rt::String& text, std::int32_t row, int group,
+                                             const expr::PageNumbers& pages) {
+    const expr::Expression* e = compiled_of(text);
+    if (!e) return expr::Result{{}, rt::String(u"表达式无效")};
+    struct Depth {
+        int& n;
+        explicit Depth(int& v) : n(v) { ++n; }
+        ~Depth() { --n; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    };
+    if (evaluating > 0) {   // inside another evaluation (describe of an evaluate): a fresh one
+        Depth depth(evaluating);
+        RowView nested(dw);
+        nested.pages = pages;
+        expr::Evaluator ev(nested, group);
+        return ev.evaluate(*e, row);
+    }
+    if (cached_rows != rows.get() || cached_version != rows->version() || cached_current != current_row) {
+        evaluators.clear();
+        view.reset();
+        cached_rows = rows.get();
+        cached_version = rows->version();
+        cached_current = current_row;
+    }
+    if (!view) view = std::make_unique<RowView>(dw);
+    auto& ev = evaluators[group];
+    if (!ev) ev = std::make_unique<expr::Evaluator>(*view, group);
+    view->pages = pages;
+    Depth depth(evaluating);
+    return ev->evaluate(*e, row);
+}
 
 namespace {
 
@@ -194,6 +263,7 @@ void DataWindow::reset_data() {
 
 void DataWindow::set_host_functions(std::shared_ptr<const expr::HostFunctions> functions) {
     data().host = std::move(functions);
+    data().forget_evaluations();
 }
 
 const rt::String& DataWindow::last_error() const { return data().last_error; }
@@ -315,11 +385,15 @@ rt::Value DataWindow::get_item(std::int32_t row, const rt::String& column) {
     if (!o || o->clause.word != u"compute" || row < 1 || row > d.rows->row_count()) return {};
     const auto text = o->clause.get(u"expression");
     if (!text) return {};
-    auto e = expr::Expression::compile(text->view(), d.rows->schema(d.host.get()), nullptr);
-    if (!e) return {};
-    RowView view(*this);
-    expr::Evaluator ev(view, group_of_band(o->clause.get(u"band").value_or(rt::String(u"")).view()));
-    expr::Result r = ev.evaluate(*e, row);
+    const int group = group_of_band(o->clause.get(u"band").value_or(rt::String(u"")).view());
+    expr::Result r = d.evaluate(*this, *text, row, group, expr::PageNumbers{});
+    return r.ok() ? r.value : rt::Value();
+}
+
+rt::Value DataWindow::evaluate_at(const rt::String& expression, std::int32_t row, int default_group,
+                                  const expr::PageNumbers& pages) {
+    if (!layout_ || expression.is_null()) return {};
+    expr::Result r = data().evaluate(*this, expression, row, default_group, pages);
     return r.ok() ? r.value : rt::Value();
 }
 
@@ -567,11 +641,7 @@ rt::String DataWindow::describe_evaluate(std::u16string_view path) {
     DataState& d = data();
     const auto [text, row] = *call;
     if (row < 1 || row > d.rows->row_count()) return u"!";
-    auto e = expr::Expression::compile(text.view(), d.rows->schema(d.host.get()), nullptr);
-    if (!e) return u"!";
-    RowView view(*this);
-    expr::Evaluator ev(view);
-    expr::Result r = ev.evaluate(*e, row);
+    expr::Result r = d.evaluate(*this, text, row, 0, expr::PageNumbers{});
     if (!r.ok()) return u"!";
     if (r.value.is_null()) return u"";
     return rt::text::to_text(r.value);

@@ -35,6 +35,7 @@ expr::Schema RowSet::schema(const expr::HostFunctions* host) const {
 }
 
 std::vector<DataRow>& RowSet::buffer(rt::ReportBuffer b) {
+    ++version_;
     return b == rt::ReportBuffer::Primary ? primary_ : (b == rt::ReportBuffer::Filter ? filtered_ : deleted_);
 }
 const std::vector<DataRow>& RowSet::buffer(rt::ReportBuffer b) const {
@@ -51,6 +52,7 @@ DataRow* RowSet::row(std::int32_t r) {
 }
 
 std::int32_t RowSet::insert_row(std::int32_t before) {
+    ++version_;
     if (before < 0 || before > row_count() + 1 || primary_.size() >= 0x7ffffffe) return -1;
     DataRow row;
     row.items.reserve(columns_.size());
@@ -62,6 +64,7 @@ std::int32_t RowSet::insert_row(std::int32_t before) {
 }
 
 std::int32_t RowSet::delete_row(std::int32_t r) {
+    ++version_;
     if (r < 1 || r > row_count()) return -1;
     auto it = primary_.begin() + (r - 1);
     if (!it->is_new) deleted_.push_back(std::move(*it));
@@ -70,12 +73,14 @@ std::int32_t RowSet::delete_row(std::int32_t r) {
 }
 
 void RowSet::reset() {
+    ++version_;
     primary_.clear();
     filtered_.clear();
     deleted_.clear();
 }
 
 void RowSet::load(std::vector<std::vector<rt::Value>> rows) {
+    ++version_;
     reset();
     primary_.reserve(rows.size());
     for (auto& items : rows) {
@@ -93,6 +98,7 @@ std::int32_t RowSet::set_item(std::int32_t r, std::size_t column, const rt::Valu
     if (!row || column >= columns_.size()) return -1;
     auto converted = convert(value, columns_[column]);
     if (!converted) return -1;
+    ++version_;
     row->items[column] = std::move(*converted);
     row->changed[column] = true;
     row->modified = true;
@@ -142,6 +148,7 @@ bool RowSet::set_filter(const rt::String& text, const expr::HostFunctions* host,
 }
 
 std::int32_t RowSet::filter(const expr::RowAccess& access) {
+    ++version_;
     std::vector<DataRow> saved_primary = primary_, saved_filtered = filtered_;
     for (auto& row : filtered_) primary_.push_back(std::move(row));
     filtered_.clear();
@@ -195,6 +202,7 @@ bool RowSet::set_sort(std::u16string_view text) {
 }
 
 void RowSet::sort() {
+    ++version_;
     if (sort_.empty()) return;
     std::stable_sort(primary_.begin(), primary_.end(), [&](const DataRow& a, const DataRow& b) {
         for (const SortKey& k : sort_) {

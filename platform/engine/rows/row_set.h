@@ -72,6 +72,9 @@ public:
     std::int32_t move_rows(std::int32_t first, std::int32_t last, rt::ReportBuffer from, RowSet& target,
                            std::int32_t before, rt::ReportBuffer to, bool copy);
 
+    /// Changes with every change of the rows or their order (aggregates computed before are stale).
+    std::uint64_t version() const { return version_; }
+
     /// Selection of primary rows; 0 selects or clears all.
     std::int32_t select_row(std::int32_t r, bool on);
     bool is_selected(std::int32_t r) const;
@@ -83,6 +86,7 @@ private:
     rt::String filter_text_;
     std::optional<expr::Expression> filter_;
     std::vector<SortKey> sort_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace dw

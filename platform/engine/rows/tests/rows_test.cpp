@@ -8,6 +8,7 @@
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/expression/expression.h"
+#include "platform/runtime/value/value_text.h"
 
 namespace dw {
 namespace {
@@ -284,6 +285,30 @@ TEST_F(Rows, DescribeEvaluateAndComputedItems) {
     EXPECT_EQ(utf8(report.get_item_string(1, u"c_all")), "7.5");
 }
 
+TEST_F(Rows, EvaluationAtARowFollowsChangesOfTheRows) {
+    add({{u"east", u"1"}, {u"east", u"2"}, {u"west", u"4"}});
+    auto text = [&](const char16_t* expression, std::int32_t row, int group, expr::PageNumbers pages = {}) {
+        return utf8(rt::text::to_text(report.evaluate_at(expression, row, group, pages)));
+    };
+    EXPECT_EQ(text(u"sum(amount)", 1, 1), "3");
+    EXPECT_EQ(text(u"sum(amount)", 3, 1), "4");
+    EXPECT_EQ(text(u"sum(amount)", 3, 0), "7");
+    ASSERT_EQ(report.set_item(3, u"amount", rt::Value(rt::String(u"10"))), 1);
+    EXPECT_EQ(text(u"sum(amount)", 3, 0), "13");
+    ASSERT_EQ(report.delete_row(1), 1);
+    EXPECT_EQ(text(u"sum(amount)", 1, 1), "2");
+    EXPECT_EQ(text(u"'第 ' + page() + ' 页 共 ' + pageCount() + ' 页'", 1, 0, expr::PageNumbers{2, 5, 1}),
+              "第 2 页 共 5 页");
+    EXPECT_EQ(text(u"if(getrow() = currentrow(), 1, 0)", 1, 0), "1");
+    ASSERT_EQ(report.scroll_to_row(2), 1);
+    EXPECT_EQ(text(u"if(getrow() = currentrow(), 1, 0)", 1, 0), "0");
+    EXPECT_TRUE(report.evaluate_at(u"nosuch + 1", 1, 0, {}).is_null());
+    auto all = report.evaluate_rows(u"count(region for group 1)", 0);
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), 2u);
+    EXPECT_EQ(utf8(rt::text::to_text((*all)[1])), "1");
+}
+
 TEST_F(Rows, ModifyRefusesABadExpressionAndChangesNothing) {
     const rt::String before = report.describe(u"DataWindow.Syntax");
     const rt::String answer = report.modify(u"c_sum.x=5 c_sum.expression='sum(amount for group 1) + nosuch'");
@@ -295,6 +320,12 @@ TEST_F(Rows, ModifyRefusesABadExpressionAndChangesNothing) {
     EXPECT_EQ(utf8(report.describe(u"c_new.type")), "!");
     EXPECT_EQ(utf8(report.modify(u"region.background.color='16777215\tif(getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))'")), "");
     EXPECT_EQ(utf8(report.modify(u"c_sum.expression=\"'共 ' + pageCount() + ' 页'\"")), "");
+    // expressions of band and group colours are checked alike
+    EXPECT_NE(utf8(report.modify(u"DataWindow.Detail.Color='536870912\tif(nosuch = 1, 1, 2)'")), "");
+    EXPECT_NE(utf8(report.modify(u"DataWindow.header.1.color='536870912\tif(region = , 1, 2)'")), "");
+    EXPECT_EQ(utf8(report.modify(u"DataWindow.Detail.Color='536870912\tif(mod(getrow(), 2) = 0, 1, 2)'")).substr(0, 14),
+              "Line 1 Column ");
+    EXPECT_EQ(utf8(report.modify(u"DataWindow.Detail.Color='536870912\tif(getrow() > 2, rgb(1,2,3), 16777215)'")), "");
 }
 
 TEST_F(Rows, RetrieveWithoutTransactionAnswersMinusOne) {
