@@ -11,7 +11,7 @@
 namespace dw::expr {
 namespace {
 
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = 1000;   // about a hundred nested calls or parentheses
 
 bool is_name_start(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c >= 0x80;

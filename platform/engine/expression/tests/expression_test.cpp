@@ -179,6 +179,12 @@ TEST(Expression, HostFunctionsByName) {
 }
 
 TEST(Expression, DeepNestingIsRefusedNotOverflowed) {
+    std::u16string nested;
+    for (int i = 0; i < 40; ++i) nested += u"if(amount > " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u", ";
+    nested += u"1";
+    for (int i = 0; i < 40; ++i) nested += u", 0)";
+    ASSERT_FALSE(Expression::check(nested, schema()));   // forty nested calls are fine
+
     std::u16string text(5000, u'(');
     text += u"1";
     text += std::u16string(5000, u')');
