@@ -240,6 +240,21 @@ TEST_P(RoundTrip, HandlesDuplicatesAndStackingAreRebuiltFromTheRecords) {
     EXPECT_EQ(kept, 1u);
 }
 
+TEST_P(RoundTrip, ObjectHiddenByAShrunkenBandIsStoredHiddenWhereItsTopLies) {
+    store(u"r", "no_group.txt");
+    auto c = opened(u"r");  // header bar at 100, detail bar at 240; dept at 164
+    ASSERT_EQ(c->uf_modify(u"sz__banddetail.y=160", u""), 1);  // as high as a bar can be dragged
+    ASSERT_EQ(c->uf_modify(c->uf_bandmove(u"sz__banddetail", 240, 160), u"带区移动"), 1);
+    ASSERT_EQ(describe(c, u"dept.visible"), "0");
+    save_expecting_success(c);
+    auto check = canvas_from(rt::String::from_utf8(stored(u"r")));
+    EXPECT_EQ(describe(check, u"dept.visible"), "0");
+    EXPECT_EQ(describe(check, u"dept.band"), "detail");
+    EXPECT_EQ(describe(check, u"dept.y"), "4");
+    EXPECT_EQ(describe(check, u"DataWindow.detail.height"), "0");
+    EXPECT_EQ(describe(check, u"c_all.y"), "4");  // the summary's objects moved up with its bar
+}
+
 TEST_P(RoundTrip, ColumnMadeOnTheCanvasIsStoredWithTabOrderZero) {
     store(u"r", "no_group.txt");
     auto c = opened(u"r");

@@ -151,6 +151,17 @@ std::int32_t first_row_on_page(DataWindow& report) {
     return pages.first_row_on_page(sheet / pages.page_count_across() + 1);
 }
 
+rt::String pointer_shape(DataWindow& report) {
+    if (!report.layout()) return rt::String();
+    const rt::String own = report.describe(u"DataWindow.Pointer");
+    if (!own.empty() && !own.is_null() && own != u"?" && own != u"!") return own;
+    const rt::String at = report.get_object_at_pointer();
+    const auto tab = at.view().find(u'\t');
+    if (tab == std::u16string_view::npos) return rt::String();
+    const LayoutObject* o = report.layout()->find_object(at.view().substr(0, tab));
+    return o ? object_text(*o, u"pointer") : rt::String();
+}
+
 std::int64_t sheet_top(std::int32_t paper_height, std::int32_t sheet, std::int32_t zoom) {
     return std::int64_t{sheet} * (std::int64_t{paper_height} + kSheetGap) * zoom / 100;
 }
@@ -259,27 +270,29 @@ void DataWindow::mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y
     state.applied = start;
 }
 
-void DataWindow::mouse_move(std::uint32_t flags, std::int32_t x, std::int32_t y) {
+void DataWindow::drag_to(rt::ReportPoint point) {
     ControlState& state = control_state();
-    state.pointer = view_point(x, y);
-    if (state.drag && layout_ && layout_->find_object(state.drag->object.view())) {
-        const rt::ReportRect box = view::dragged_box(*state.drag, state.pointer);
-        const rt::String text = view::geometry_modify(state.drag->object, state.applied, box);
-        if (!text.empty() && modify(text).empty()) {
-            state.applied = box;
-            if (listener_ && redraw_) listener_->on_invalidated();
-        }
+    // A handler may have destroyed the object meanwhile: the Modify then fails and nothing moves.
+    if (!state.drag || !layout_ || !layout_->find_object(state.drag->object.view())) return;
+    const rt::ReportRect box = view::dragged_box(*state.drag, point);
+    const rt::String text = view::geometry_modify(state.drag->object, state.applied, box);
+    if (!text.empty() && modify(text).empty()) {
+        state.applied = box;
+        if (listener_ && redraw_) listener_->on_invalidated();
     }
+}
+
+void DataWindow::mouse_move(std::uint32_t flags, std::int32_t x, std::int32_t y) {
+    control_state().pointer = view_point(x, y);
+    drag_to(control_state().pointer);
     if (listener_) listener_->on_mousemove(flags, x, y);
 }
 
 void DataWindow::mouse_release(std::uint32_t flags, std::int32_t x, std::int32_t y) {
     ControlState& state = control_state();
-    if (state.drag) {
-        mouse_move(flags, x, y);
-        state.drag.reset();
-    }
     state.pointer = view_point(x, y);
+    drag_to(state.pointer);
+    state.drag.reset();
     if (listener_) listener_->on_lbuttonup(flags, x, y);
 }
 

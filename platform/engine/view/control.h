@@ -63,6 +63,9 @@ std::int32_t first_row_on_page(DataWindow& report, std::int32_t page);
 /// The first row of the page the control shows: in print preview the sheet at the vertical scroll
 /// position, else the first page.
 std::int32_t first_row_on_page(DataWindow& report);
+/// The pointer shape the control shows at the last pointer position: the report's own `pointer` when it
+/// names one, else the `pointer` of the object under the pointer, else "" (the default arrow).
+rt::String pointer_shape(DataWindow& report);
 /// Sheets in print preview stand one below the other with this gap (vertical units, before the zoom).
 inline constexpr std::int32_t kSheetGap = 80;
 /// The top of a preview sheet (0-based, pages across counted) at a preview zoom.

@@ -93,6 +93,21 @@ TEST(ObjectAtPointer, DataViewFindsTheRowOfEachBand) {
     EXPECT_EQ(view.height(), 970);
 }
 
+TEST(ObjectAtPointer, PointerShapeFollowsTheObjectUnlessTheReportNamesOne) {
+    auto dw = canvas();
+    ASSERT_EQ(dw->modify(u"sz__band_header.pointer='SizeNS!'"), u"");
+    dw->mouse_move(0, 200, 305);
+    EXPECT_EQ(pointer_shape(*dw), u"SizeNS!");
+    dw->mouse_move(0, 150, 120);
+    EXPECT_EQ(pointer_shape(*dw), u"");
+    ASSERT_EQ(dw->modify(u"datawindow.pointer='Cross!'"), u"");
+    EXPECT_EQ(pointer_shape(*dw), u"Cross!");
+    dw->mouse_move(0, 200, 305);
+    EXPECT_EQ(pointer_shape(*dw), u"Cross!");
+    ASSERT_EQ(dw->modify(u"datawindow.pointer=''"), u"");
+    EXPECT_EQ(pointer_shape(*dw), u"SizeNS!");
+}
+
 class Recorder : public rt::ReportListener {
 public:
     explicit Recorder(DataWindow& dw) : dw_(dw) {}
@@ -106,6 +121,10 @@ public:
     }
     std::int32_t on_lbuttonup(std::uint32_t, std::int32_t, std::int32_t) override {
         events.push_back("up " + dw_.describe(u"t_1.x").to_utf8() + "," + dw_.describe(u"t_1.y").to_utf8());
+        return 0;
+    }
+    std::int32_t on_mousemove(std::uint32_t, std::int32_t, std::int32_t) override {
+        events.push_back("move");
         return 0;
     }
     std::int32_t on_clicked(std::int32_t, std::int32_t, std::int32_t, const rt::String& dwo) override {
@@ -132,7 +151,7 @@ TEST(ControlDrag, MovingAnObjectChangesItsPlaceThroughModifyAndMarksTheLayout) {
     EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"yes");
     EXPECT_NE(dw->describe(u"DataWindow.Syntax").to_utf8().find("x=200 y=200"), std::string::npos);
     // The release is told after the move has ended.
-    const std::vector<std::string> expected = {"down t_1\t0", "clicked t_1", "up 200,200"};
+    const std::vector<std::string> expected = {"down t_1\t0", "clicked t_1", "move", "move", "up 200,200"};
     EXPECT_EQ(recorder.events, expected);
 }
 
