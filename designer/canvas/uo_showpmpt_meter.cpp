@@ -14,6 +14,8 @@ constexpr std::uint32_t kHighPercent = 16777215;  // white on the filled bar fro
 RT_CLASS_TABLE(uo_showpmpt_meter) {
     return table.event(u"constructor", &uo_showpmpt_meter::constructor)
         .function(u"uf_showpmpt", &uo_showpmpt_meter::uf_showpmpt)
+        .event(u"ue_parentmove", &uo_showpmpt_meter::ue_parentmove)
+        .event(u"destructor", &uo_showpmpt_meter::destructor)
         .child(&uo_showpmpt_meter::st_prompt, u"st_prompt")
         .child(&uo_showpmpt_meter::r_area, u"r_area")
         .child(&uo_showpmpt_meter::r_bar, u"r_bar")
@@ -43,6 +45,13 @@ void uo_showpmpt_meter::constructor() {
     st_percent->set_width(120);
     st_percent->set_height(60);
     st_percent->set_alignment(2);
+    if (auto* w = dynamic_cast<rt::Window*>(ui_parent())) iw_parent = rt::ref_of(w);
+    ue_parentmove();
+}
+
+void uo_showpmpt_meter::ue_parentmove() {
+    if (!rt::is_valid(iw_parent)) return;
+    move((iw_parent->width() - width()) / 2, (iw_parent->height() - height()) / 2);
 }
 
 void uo_showpmpt_meter::uf_showpmpt(rt::String prompt_string, const rt::Decimal& meter_percent) {

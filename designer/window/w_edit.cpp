@@ -61,9 +61,8 @@ std::int32_t w_edit_saveas::clicked(std::int16_t, std::int16_t, std::int32_t, co
     return rt::message().return_value;
 }
 
-w_edit::w_edit() : rt::Window(rt::WindowType::mdi) {}
-
-void w_edit::constructor() {
+// The class settings hold before the controls are made, so the meter centres itself on this size.
+w_edit::w_edit() : rt::Window(rt::WindowType::mdi) {
     set_windowstate(rt::WindowState::maximized);
     move(823, 360);
     set_width(2103);
@@ -75,6 +74,9 @@ void w_edit::constructor() {
     set_resizable(true);
     set_title(u"自定义数据窗口");
     set_backcolor(79741120);
+}
+
+void w_edit::constructor() {
     set_menuname(u"m_dwdyntax");
     set_menu(rt::create<m_dwdyntax>());
 
@@ -91,6 +93,7 @@ void w_edit::constructor() {
     uo_process->set_visible(false);
     uo_process->move(585, 308);
     uo_process->set_taborder(30);
+    uo_process->ue_parentmove();  // placed by the window first, then centred by the meter itself
 
     dw_saveas->set_name(u"dw_saveas");
     dw_saveas->set_visible(false);

@@ -132,6 +132,9 @@ TEST_F(DesignerWindow, OpeningLoadsTheReportUnderItsTitleWithTheMeterDoneAndTheA
     EXPECT_EQ(w->uo_1->id.to_utf8(), "R1");
     EXPECT_TRUE(w->uo_1->iuo_meter == w->uo_process);
     EXPECT_FALSE(w->uo_process->visible());  // initialisation ended at 0 per cent
+    EXPECT_TRUE(w->uo_process->iw_parent == w);
+    EXPECT_EQ(w->uo_process->x(), (2103 - w->uo_process->width()) / 2);  // centred in the window
+    EXPECT_EQ(w->uo_process->y(), (1092 - w->uo_process->height()) / 2);
     EXPECT_EQ(w->uo_1->il_design, 1);
     EXPECT_EQ(w->uo_1->describe(u"DataWindow.Syntax.Modified").to_utf8(), "no");
     EXPECT_EQ(app->changes, std::vector<bool>{false});
@@ -140,6 +143,15 @@ TEST_F(DesignerWindow, OpeningLoadsTheReportUnderItsTitleWithTheMeterDoneAndTheA
     EXPECT_EQ(rt::close_window(w), 1);  // nothing changed: no question
     driver.run_to_idle();
     EXPECT_EQ(app->changes, (std::vector<bool>{false, true}));
+}
+
+TEST_F(DesignerWindow, MeterWithoutAParentWindowStaysWhereItWasPut) {
+    auto meter = rt::create<uo_showpmpt_meter>();
+    meter->move(7, 9);
+    meter->ue_parentmove();
+    EXPECT_FALSE(rt::is_valid(meter->iw_parent));
+    EXPECT_EQ(meter->x(), 7);
+    EXPECT_EQ(meter->y(), 9);
 }
 
 TEST_F(DesignerWindow, EmptyReportNameClosesAtOnceWithoutAMessage) {
@@ -232,6 +244,36 @@ TEST_F(DesignerWindow, ReloadAnsweredNoDropsTheUnsavedChange) {
     w->trigger_event(u"ue_init");
     EXPECT_EQ(w->uo_1->describe(u"t_title.text").to_utf8(), "月报");
     EXPECT_EQ(w->uo_1->il_design, 1);
+}
+
+TEST_F(DesignerWindow, ReloadThatTheLoaderRefusesIsToldAndChangesNoMode) {
+    const auto w = open_designer(u"R1");
+    store(u"R1", kLayout);  // now stored twice
+    driver.answer_message_box(u"处理对象在表中重复。", 1);
+    w->trigger_event(u"ue_retrieve");
+    EXPECT_EQ(w->uo_1->il_design, 1);
+    w->uo_1->il_design = 0;
+    driver.answer_message_box(u"处理对象在表中重复。", 1);
+    w->trigger_event(u"ue_init");
+    EXPECT_EQ(w->uo_1->il_design, 0);  // given back
+    ASSERT_EQ(driver.boxes().size(), 2u);
+    EXPECT_EQ(driver.boxes().back().request.text.to_utf8(), "\n\r处理对象在表中重复。");
+    EXPECT_TRUE(w->is_open());
+}
+
+TEST_F(DesignerWindow, FilterCommandHandsTheBuilderAnEmptyFilterAndEndsOutOfFilterMode) {
+    const auto w = open_designer(u"R1");
+    rt::String action_while_open, value_while_open;
+    driver.on_modal_open(u"w_expression", [&](rt::Window& win) {
+        auto& b = dynamic_cast<w_expression&>(win);
+        action_while_open = b.adw->is_action;
+        value_while_open = b.mle_1->text();
+        b.cb_2->user_click();
+    });
+    w->trigger_event(u"ue_dwfilter");
+    EXPECT_EQ(action_while_open.to_utf8(), "F");
+    EXPECT_EQ(value_while_open.to_utf8(), "");
+    EXPECT_TRUE(w->uo_1->is_action.empty());
 }
 
 TEST_F(DesignerWindow, ExportWritesTheStoredLayoutToTheChosenFile) {

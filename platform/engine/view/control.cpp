@@ -9,6 +9,7 @@
 #include "platform/engine/layout/layout.h"
 #include "platform/engine/view/geometry.h"
 #include "platform/engine/view/pages.h"
+#include "platform/engine/view/report_rows.h"
 #include "platform/engine/view/screen.h"
 #include "platform/runtime/units.h"
 

@@ -42,19 +42,6 @@ struct ControlState {
     rt::ReportRect applied;         // the box last applied during the drag
 };
 
-/// The rows of a report as the views read them.
-class ReportRows : public RowData {
-public:
-    explicit ReportRows(rt::Report& report) : report_(report) {}
-    std::int32_t row_count() const override { return std::max(0, report_.row_count()); }
-    rt::String item_text(std::int32_t row, std::u16string_view column) const override {
-        return report_.get_item_string(row, rt::String(column));
-    }
-
-private:
-    rt::Report& report_;
-};
-
 /// Where a row of the report prints with its print setup: page, page count and pages across (the
 /// answers of page(), pageCount() and PageCountAcross() for that row).
 PageInfo page_info_of_row(DataWindow& report, std::int32_t row);

@@ -7,6 +7,8 @@
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/view/control.h"
+#include "platform/engine/view/pages.h"
+#include "platform/engine/view/report_rows.h"
 #include "platform/engine/view/screen.h"
 #include "platform/engine/view/tests/view_fixture.h"
 
@@ -288,6 +290,48 @@ TEST(ControlPaint, PreviewDrawsSheetsAndPagesThroughThemAcross) {
     const rt::PropertyResult first = dw->get_property(u"datawindow.firstrowonpage");
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.value.get<std::int32_t>(), 0) << "no rows";
+}
+
+TEST(ControlPages, RowsOfTheReportPageWithComputedFieldsThatKnowTheirPage) {
+    auto dw = grouped("print.orientation=2 ");
+    ASSERT_EQ(dw->modify(u"page_no.expression=\"'Page ' + string(page()) + ' of ' + string(pageCount())\" "
+                         u"create compute(name=count_c band=trailer.1 x=900 y=0 width=300 height=50 "
+                         u"expression='count(item)')"),
+              u"");
+    for (const auto& row : testing::grouped_rows(3, 20).rows) {
+        const std::int32_t r = dw->insert_row(0);
+        ASSERT_GT(r, 0);
+        dw->set_item(r, u"dept", row.at(u"dept"));
+        dw->set_item(r, u"item", row.at(u"item"));
+    }
+    ASSERT_EQ(dw->row_count(), 60);
+    const LayoutGeometry geometry(*dw->layout());
+    ReportRows rows(*dw);
+    const Pagination pages(geometry, rows, page_setup(*dw->layout()));
+    ASSERT_EQ(pages.page_count(), 2);
+    EXPECT_EQ(pages.first_row_on_page(2), 48);
+    const auto page1 = pages.render(1, 0).texts();
+    const auto page2 = pages.render(2, 0).texts();
+    auto has = [](const std::vector<rt::String>& texts, const char16_t* t) {
+        return std::any_of(texts.begin(), texts.end(), [&](const rt::String& s) { return s == t; });
+    };
+    EXPECT_TRUE(has(page1, u"Page 1 of 2"));
+    EXPECT_TRUE(has(page2, u"Page 2 of 2"));
+    EXPECT_TRUE(has(page1, u"row 47") && has(page2, u"row 48"));
+    EXPECT_TRUE(has(page1, u"20")) << "a trailer's count runs over its group";
+    EXPECT_EQ(page_info_of_row(*dw, 50).page, 2);
+    EXPECT_EQ(page_info_of_row(*dw, 50).page_count, 2);
+
+    // The data view on screen shows the rows in their groups.
+    TextPainter painter;
+    dw->paint(painter, {0, 0, 4000, 2000});
+    EXPECT_TRUE(painter.has("dept A") && painter.has("row 1") && painter.has("Bill of goods"));
+    dw->mouse_move(0, 50, 200);
+    EXPECT_EQ(dw->get_object_at_pointer(), u"item\t1");
+    ASSERT_EQ(dw->modify(u"DataWindow.Print.Preview=yes"), u"");
+    EXPECT_EQ(dw->scroll_next_page(), 48);
+    EXPECT_EQ(dw->get_property(u"datawindow.firstrowonpage").value.get<std::int32_t>(), 48);
+    EXPECT_EQ(dw->scroll_prior_page(), 1);
 }
 
 }  // namespace
