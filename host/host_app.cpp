@@ -3,13 +3,20 @@
 
 #include <ostream>
 
+#include "host/base_objects.h"
 #include "host/call_command.h"
+#include "host/database.h"
+#include "host/demo_database.h"
+#include "host/globals.h"
+#include "platform/engine/engine.h"
 #include "platform/runtime/file/ini.h"
+#include "platform/runtime/file/settings.h"
 #include "platform/runtime/object/runtime.h"
 
 namespace host {
 
-HostApp::HostApp(std::filesystem::path bin_dir) : bin_dir_(std::move(bin_dir)) {}
+HostApp::HostApp(std::filesystem::path bin_dir)
+    : bin_dir_(std::move(bin_dir)), globals_(std::make_unique<HostGlobals>(runtime_.runtime())) {}
 
 HostApp::~HostApp() = default;
 
@@ -19,8 +26,36 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     const rt::String missing = rt::String::null();
     const rt::String list = rt::ini_read(file, u"host", u"libraries", missing);
     if (list.is_null()) return "no library list: key libraries of section [host] is missing in " + ini.string();
-    runtime_.runtime().set_registry(&registry_);
+    rt::Runtime& runtime = runtime_.runtime();
+    rt::Settings settings = rt::Settings::load();
+    for (const auto& p : settings.problems()) warnings_.push_back("settings.ini: " + p.to_utf8());
+    runtime.configure(std::move(settings));
+    runtime.set_registry(&registry_);
+    dw::register_engine();
+    registry_.begin_library("host");
+    register_base_objects(registry_);
     return libraries_.load_list(registry_, list.to_utf8(), bin_dir_);
+}
+
+int HostApp::open_database(std::ostream& out, std::ostream& err, bool verbose) {
+    const rt::String ini = rt::String::from_utf8(ini_.string());
+    db::Transaction& sqlca = globals_->sqlca();
+    if (!sqlca.connected()) {
+        if (auto e = connect_sqlca(globals_->sqlca_value(), sqlca, ini); !e.empty()) {
+            err << e << "\n";
+            return kLoadOrUsageError;
+        }
+    }
+    if (verbose)
+        out << "connected sqlca: " << sqlca.DBMS.to_utf8() << " database " << sqlca.Database.to_utf8() << "\n";
+    const DemoOutcome demo = prepare_demo_database(sqlca);
+    if (verbose)
+        for (const auto& line : demo.lines) out << line << "\n";
+    if (!demo.error.empty()) {
+        err << "demo database: " << demo.error << "\n";
+        return kLoadOrUsageError;
+    }
+    return kSuccess;
 }
 
 int HostApp::list(std::ostream& out) {
@@ -35,11 +70,18 @@ int HostApp::list(std::ostream& out) {
 
 int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << "usage: host [--ini FILE] list | call FUNCTION ARG...\n";
+        err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo\n";
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);
     if (args[0] == "call") return call_command(registry_, {args.begin() + 1, args.end()}, out, err);
+    if (args[0] == "demo") {
+        if (args.size() > 1) {
+            err << "usage: host [--ini FILE] demo\n";
+            return kLoadOrUsageError;
+        }
+        return open_database(out, err, true);
+    }
     err << "unknown command: " << args[0] << "\n";
     return kLoadOrUsageError;
 }
@@ -64,6 +106,7 @@ int host_main(const std::vector<std::string>& argv, const std::filesystem::path&
         err << e << "\n";
         return kLoadOrUsageError;
     }
+    for (const auto& w : app.warnings()) err << "warning: " << w << "\n";
     return app.run(args, out, err);
 }
 

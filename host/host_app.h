@@ -3,12 +3,17 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/object/library.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
+
+namespace host {
+class HostGlobals;
+}
 
 namespace host {
 
@@ -23,13 +28,21 @@ public:
     HostApp(const HostApp&) = delete;
     HostApp& operator=(const HostApp&) = delete;
 
-    /// Reads the ini file and loads its library list; answers "" or the error message.
+    /// Puts settings.ini of the working directory in use, registers the host's own entries (library "host"),
+    /// reads the ini file and loads its library list; answers "" or the error message.
     std::string load(const std::filesystem::path& ini);
+    /// Values of settings.ini that could not be used (their defaults are in use), one text each.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    /// Connects `sqlca` from the ini's database section (the demo file when it has none) and prepares the
+    /// demo database; prints what it did to `out` when `verbose`. Answers the exit code.
+    int open_database(std::ostream& out, std::ostream& err, bool verbose);
 
     /// Runs one command line (without the options); writes results to out, errors to err; answers the exit code.
     int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
     rt::Registry& registry() { return registry_; }
+    HostGlobals& globals() { return *globals_; }
     const std::filesystem::path& ini_path() const { return ini_; }
 
 private:
@@ -39,7 +52,9 @@ private:
     std::filesystem::path ini_;
     rt::LoadedLibraries libraries_;  // unloaded last: the registry holds code of the libraries
     rt::Registry registry_;
-    rt::Runtime::Scope runtime_;     // freed first: posted events may hold objects of the libraries
+    rt::Runtime::Scope runtime_;     // freed after the globals: posted events may hold objects of the libraries
+    std::unique_ptr<HostGlobals> globals_;  // freed first: withdrawn from the runtime, sqlca disconnected
+    std::vector<std::string> warnings_;
 };
 
 /// The whole program: parses `--ini FILE`, loads, runs the command; answers the exit code.

@@ -8,6 +8,7 @@
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/syntax/quote.h"
 #include "platform/engine/syntax/serialise.h"
+#include "platform/engine/view/control.h"
 #include "platform/runtime/object/registry.h"
 
 namespace dw {
@@ -72,6 +73,7 @@ void DataWindow::install(std::unique_ptr<Layout> layout) {
     layout_ = std::move(layout);
     syntax_cache_.reset();
     modified_ = false;
+    reset_data();
 }
 
 std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {
@@ -88,6 +90,7 @@ std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {
 std::int32_t DataWindow::set_dataobject(const rt::String& name) {
     dataobject_ = name;
     layout_.reset();
+    reset_data();
     syntax_cache_.reset();
     display_ = std::make_unique<Display>();
     modified_ = false;
@@ -152,7 +155,7 @@ rt::PropertyResult DataWindow::get_property(const rt::String& path) {
     const std::u16string key = fold(path.view());
     if (key == u"datawindow.firstrowonpage") {
         r.ok = true;
-        r.value = std::int32_t{0};
+        r.value = view::first_row_on_page(*this);
         return r;
     }
     const rt::String answer = describe(path);
@@ -193,13 +196,6 @@ rt::PropertyResult DataWindow::set_property(const rt::String& path, const rt::Va
     r.value = value;
     return r;
 }
-
-std::int32_t DataWindow::set_trans_object(std::shared_ptr<rt::Object> transaction) {
-    transaction_ = std::move(transaction);
-    return 1;
-}
-
-rt::DateTime DataWindow::get_item_datetime(std::int32_t, const rt::String&) { return rt::DateTime::null_datetime(); }
 
 std::int32_t DataWindow::set_redraw(bool on) {
     redraw_ = on;

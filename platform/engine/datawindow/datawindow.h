@@ -3,12 +3,21 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/layout/layout.h"
 #include "platform/runtime/report/report.h"
 
 namespace dw {
+
+namespace expr {
+class HostFunctions;
+struct PageNumbers;
+}
+namespace view {
+struct ControlState;
+}
 
 class DataWindow final : public rt::Report {
 public:
@@ -26,51 +35,83 @@ public:
     rt::PropertyResult get_property(const rt::String& path) override;
     rt::PropertyResult set_property(const rt::String& path, const rt::Value& value) override;
 
-    // data (the later engine parts fill these in)
+    // data (platform/engine/rows/report_data.cpp)
     std::int32_t set_trans_object(std::shared_ptr<rt::Object> transaction) override;
-    std::int32_t retrieve() override { return -1; }
-    std::int32_t insert_row(std::int32_t) override { return -1; }
-    std::int32_t delete_row(std::int32_t) override { return -1; }
-    std::int32_t reset() override { return layout_ ? 1 : -1; }
-    std::int32_t row_count() const override { return 0; }
-    std::int32_t set_item(std::int32_t, const rt::String&, const rt::Value&) override { return -1; }
-    rt::String get_item_string(std::int32_t, const rt::String&) override { return rt::String::null(); }
-    rt::Value get_item_number(std::int32_t, const rt::String&) override { return {}; }
-    rt::Decimal get_item_decimal(std::int32_t, const rt::String&) override { return rt::Decimal::null(); }
-    rt::DateTime get_item_datetime(std::int32_t, const rt::String&) override;
-    rt::ItemStatus get_item_status(std::int32_t, const rt::String&) override { return rt::ItemStatus::NotModified; }
-    std::int32_t reset_update() override { return layout_ ? 1 : -1; }
-    std::int32_t accept_text() override { return 1; }
-    std::int32_t get_row() const override { return 0; }
-    std::int32_t get_clicked_row() const override { return 0; }
-    std::int32_t scroll_to_row(std::int32_t) override { return -1; }
-    std::int32_t scroll_prior_page() override { return -1; }
-    std::int32_t scroll_next_page() override { return -1; }
-    std::int32_t select_row(std::int32_t, bool) override { return -1; }
-    bool is_selected(std::int32_t) const override { return false; }
-    std::int32_t get_selected_row(std::int32_t) const override { return 0; }
-    std::int32_t rows_move(std::int32_t, std::int32_t, rt::ReportBuffer, rt::Report&, std::int32_t,
-                           rt::ReportBuffer) override {
-        return -1;
-    }
-    std::int32_t find(const rt::String&, std::int32_t, std::int32_t) override { return -1; }
-    std::int32_t set_filter(const rt::String&) override { return -1; }
-    std::int32_t filter() override { return -1; }
-    std::int32_t set_sort(const rt::String&) override { return -1; }
-    std::int32_t sort() override { return -1; }
-    std::int32_t copy_data_from(rt::Report&) override { return -1; }
+    std::int32_t retrieve() override { return retrieve({}); }
+    std::int32_t insert_row(std::int32_t row) override;
+    std::int32_t delete_row(std::int32_t row) override;
+    std::int32_t reset() override;
+    std::int32_t row_count() const override;
+    std::int32_t set_item(std::int32_t row, const rt::String& column, const rt::Value& value) override;
+    rt::String get_item_string(std::int32_t row, const rt::String& column) override;
+    rt::Value get_item_number(std::int32_t row, const rt::String& column) override;
+    rt::Decimal get_item_decimal(std::int32_t row, const rt::String& column) override;
+    rt::DateTime get_item_datetime(std::int32_t row, const rt::String& column) override;
+    rt::ItemStatus get_item_status(std::int32_t row, const rt::String& column) override;
+    std::int32_t reset_update() override;
+    std::int32_t accept_text() override;
+    std::int32_t get_row() const override;
+    std::int32_t get_clicked_row() const override;
+    std::int32_t scroll_to_row(std::int32_t row) override;
+    /// Preview paging (view/control.cpp): the first row of the page shown, -1 outside the preview.
+    std::int32_t scroll_prior_page() override;
+    std::int32_t scroll_next_page() override;
+    std::int32_t select_row(std::int32_t row, bool on) override;
+    bool is_selected(std::int32_t row) const override;
+    std::int32_t get_selected_row(std::int32_t after) const override;
+    std::int32_t rows_move(std::int32_t first, std::int32_t last, rt::ReportBuffer from, rt::Report& target,
+                           std::int32_t before, rt::ReportBuffer to) override;
+    std::int32_t find(const rt::String& expression, std::int32_t start, std::int32_t end) override;
+    std::int32_t set_filter(const rt::String& expression) override;
+    std::int32_t filter() override;
+    std::int32_t set_sort(const rt::String& keys) override;
+    std::int32_t sort() override;
+    std::int32_t copy_data_from(rt::Report& source) override;
+
+    /// Retrieve with retrieval arguments, bound as parameters: the row count, or -1 (see last_error()).
+    std::int32_t retrieve(std::span<const rt::Value> arguments);
+    /// The database's text of the last failed Retrieve ("" after a success).
+    const rt::String& last_error() const;
+    std::int32_t rows_copy(std::int32_t first, std::int32_t last, rt::ReportBuffer from, rt::Report& target,
+                           std::int32_t before, rt::ReportBuffer to);
+    /// Rows in the filter and delete buffers.
+    std::int32_t filtered_count() const;
+    std::int32_t deleted_count() const;
+    /// The item as its column holds it; null for an unknown column or a row out of range.
+    rt::Value get_item(std::int32_t row, const rt::String& column);
+    /// Makes `secondary` show the rows of this report (same columns): 1 or -1. share_data_off gives the
+    /// secondary rows of its own again.
+    std::int32_t share_data(DataWindow& secondary);
+    std::int32_t share_data_off();
+    /// The edit in progress at (row, column), committed by accept_text(): 1 or -1.
+    std::int32_t set_text(std::int32_t row, const rt::String& column, const rt::String& text);
+    /// Raises clicked for a press on a row (0 outside rows); a row press then makes that row current.
+    std::int32_t click(std::int32_t xpos, std::int32_t ypos, std::int32_t row, const rt::String& dwo);
+    /// An expression's value at every primary row, in one pass that computes each aggregate once per range;
+    /// `default_group` is the range of aggregates without one. Nothing for a text that does not compile or
+    /// an evaluation that fails.
+    std::optional<std::vector<rt::Value>> evaluate_rows(const rt::String& expression, int default_group);
+    /// The value of an expression at a row (a computed field, a property's expression); `default_group` is
+    /// the range of aggregates without one, `pages` what page() and pageCount() answer there. Compiled texts
+    /// and aggregates are kept while the rows stay as they are. Null when the text does not compile or the
+    /// evaluation fails.
+    rt::Value evaluate_at(const rt::String& expression, std::int32_t row, int default_group,
+                          const expr::PageNumbers& pages);
+    /// The host functions that expressions may call by name.
+    void set_host_functions(std::shared_ptr<const expr::HostFunctions> functions);
 
     // display and print (the later engine parts fill these in)
     void set_listener(rt::ReportListener* listener) override { listener_ = listener; }
     std::int32_t set_redraw(bool on) override;
-    void paint(rt::ReportPainter&, const rt::ReportRect&) override {}
-    void mouse_press(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_release(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_move(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_double_click(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void right_press(std::uint32_t, std::int32_t, std::int32_t) override {}
+    // painting and the pointer (view/control.cpp)
+    void paint(rt::ReportPainter& painter, const rt::ReportRect& visible) override;
+    void mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_release(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_move(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void mouse_double_click(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
+    void right_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void key_press(std::int32_t, std::uint32_t) override {}
-    rt::String get_object_at_pointer() const override { return u""; }
+    rt::String get_object_at_pointer() const override;
     std::int32_t print(bool) override { return -1; }
     std::int32_t save_as() override { return -1; }
 
@@ -87,6 +128,8 @@ public:
 
 private:
     class ModifyRun;
+    struct DataState;
+    class RowView;
 
     bool is_transient(std::u16string_view name) const;
     void install(std::unique_ptr<Layout> layout);
@@ -95,6 +138,16 @@ private:
     rt::String describe_object(const LayoutObject& object, std::u16string_view key) const;
     rt::String describe_table_column(std::size_t index, std::u16string_view key) const;
     const LayoutObject* column_object(std::size_t id) const;
+    // rows and expressions (platform/engine/rows/report_data.cpp)
+    DataState& data() const;
+    void reset_data();
+    rt::String describe_evaluate(std::u16string_view path);
+    std::optional<rt::String> expression_fault(std::u16string_view key, const rt::String& value) const;
+    std::int32_t change_row(std::int32_t row);
+    view::ControlState& control_state() const;
+    rt::ReportPoint view_point(std::int32_t x, std::int32_t y) const;
+    std::pair<rt::String, std::int32_t> pointer_target() const;
+    void drag_to(rt::ReportPoint point);
 
     rt::ReportEnvironment environment_;
     rt::String dataobject_;
@@ -106,6 +159,8 @@ private:
     rt::ReportListener* listener_ = nullptr;
     bool modified_ = false;
     bool redraw_ = true;
+    mutable std::shared_ptr<DataState> data_;
+    mutable std::unique_ptr<view::ControlState> control_;
 };
 
 }  // namespace dw

@@ -54,7 +54,7 @@ rt::String DataWindow::describe(const rt::String& path) {
     const std::u16string key = fold(trim(path.view()));
     if (!layout_) return key == u"datawindow.syntax" ? syntax() : rt::String(kNoObject);
     if (key.starts_with(u"evaluate") && trim(std::u16string_view(key).substr(8)).starts_with(u"("))
-        return kNoObject;   // expressions come with their own evaluator
+        return describe_evaluate(trim(path.view()));
     const std::size_t dot = key.find(u'.');
     if (dot == std::u16string::npos) return kNoObject;
     const std::u16string_view target = std::u16string_view(key).substr(0, dot);

@@ -262,6 +262,9 @@ private:
     rt::String check(const AttributeInfo& info, const rt::String& value) const {
         auto v = checked(info, value);
         if (!v) refuse(kValueMessage);
+        if (!info.key.empty()) {
+            if (auto fault = dw_.expression_fault(info.key, *v)) throw SyntaxError{position_, *fault};
+        }
         return *v;
     }
 

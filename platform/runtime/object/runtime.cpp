@@ -31,7 +31,7 @@ struct DepthGuard {
 
 }  // namespace
 
-Runtime::Runtime() = default;
+Runtime::Runtime() : files_(std::make_unique<FileTable>(settings_.code_page())) {}
 Runtime::~Runtime() = default;
 
 Runtime& Runtime::current() {
@@ -44,6 +44,24 @@ Runtime::Scope::Scope() : runtime_(std::make_unique<Runtime>()), previous_(insta
 }
 
 Runtime::Scope::~Scope() { installed() = previous_; }
+
+void Runtime::configure(Settings settings) {
+    settings_ = std::move(settings);
+    files_ = std::make_unique<FileTable>(settings_.code_page());
+}
+
+void Runtime::publish_global(const String& name, Value* slot) {
+    const std::u16string key = fold_name(name.str());
+    if (slot)
+        globals_[key] = slot;
+    else
+        globals_.erase(key);
+}
+
+Value* Runtime::global(const String& name) const {
+    const auto it = globals_.find(fold_name(name.str()));
+    return it == globals_.end() ? nullptr : it->second;
+}
 
 void Runtime::report(const ScriptError& error, const String& class_name, const String& event_name) {
     ++error_count_;

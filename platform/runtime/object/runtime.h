@@ -4,8 +4,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/runtime/file/file_table.h"
+#include "platform/runtime/file/settings.h"
 
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/object/script_error.h"
@@ -64,6 +69,19 @@ public:
 
     Message& message() { return message_; }
 
+    /// The installation's settings (every setting at its default until configure()).
+    const Settings& settings() const { return settings_; }
+    /// Puts settings in use; the file table is made anew with their code page (files still open are closed).
+    void configure(Settings settings);
+    /// The open files of this runtime; line mode defaults to the settings' code page.
+    FileTable& files() { return *files_; }
+
+    /// Publishes a global that the host declares and owns (`sqlca`, `gs_paper`, ...) by name; a null slot
+    /// withdraws it. The slot must outlive its publication.
+    void publish_global(const String& name, Value* slot);
+    /// The published global of that name (names match ASCII-case-insensitively), or null.
+    Value* global(const String& name) const;
+
     /// The classes and global functions known by name (the host's registry).
     void set_registry(const Registry* registry) { registry_ = registry; }
     const Registry* registry() const { return registry_; }
@@ -114,6 +132,9 @@ private:
     bool run_one_posted();
 
     Message message_;
+    Settings settings_;
+    std::unique_ptr<FileTable> files_;
+    std::map<std::u16string, Value*> globals_;
     const Registry* registry_ = nullptr;
     ErrorHook error_hook_;
     std::function<bool()> idle_hook_;

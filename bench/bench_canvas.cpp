@@ -1,0 +1,89 @@
+// The design canvas on a layout of 2,000 objects: loading it from T_Bill_Style and initialising the canvas,
+// and saving it back.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "designer/canvas/loading.h"
+#include "designer/canvas/registration.h"
+#include "designer/canvas/uo_report.h"
+#include "platform/db/tests/test_databases.h"
+#include "platform/db/transaction.h"
+#include "platform/engine/engine.h"
+#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/value/charset.h"
+
+namespace {
+
+constexpr int kObjects = 2000;
+
+/// A report with one group and 2,000 objects spread over its six bands.
+rt::String large_layout() {
+    std::string s =
+        "datawindow(units=0 color=16777215 )\r\nheader(height=400 )\r\nsummary(height=400 )\r\nfooter(height=400 )\r\n"
+        "detail(height=400 )\r\ntable(column=(type=char(20) name=a dbname=\"a\" ) retrieve=\"SELECT a FROM t\" )\r\n"
+        "group(level=1 header.height=400 trailer.height=400 by=(\"a\" ) sort=\"a A \" )\r\n";
+    const char* bands[] = {"header", "header.1", "detail", "trailer.1", "summary", "footer"};
+    for (int i = 0; i < kObjects; ++i) {
+        const std::string band = bands[i % 6];
+        const std::string y = std::to_string((i / 6) % 300);
+        if (i % 10 == 9)
+            s += "line(name=l_" + std::to_string(i) + " band=" + band + " x1=0 y1=" + y + " x2=100 y2=" + y + " )\r\n";
+        else
+            s += "text(name=t_" + std::to_string(i) + " band=" + band + " x=" + std::to_string(i % 500) + " y=" + y +
+                 " width=40 height=20 text=\"t\" )\r\n";
+    }
+    return rt::String::from_utf8(s);
+}
+
+struct Fixture {
+    Fixture() : database(db::testing::Backend::SQLite) {
+        dw::register_engine();
+        registry.begin_library("plandesk");
+        canvas::register_canvas(registry);
+        driver.runtime().set_registry(&registry);
+        error = database.open(*sqlca);
+        if (error.empty() &&
+            sqlca->execute("INSERT INTO T_Bill_Style VALUES ( :reportdw, :basedw, '', '', '', NULL, :blob )",
+                           rt::String(u"r"), rt::String(u"d_base"), rt::text::blob_of(large_layout())) != 0)
+            error = sqlca->SQLErrText().to_utf8();
+        if (error.empty()) sqlca->commit();
+    }
+    rt::Ref<uo_report> open() {
+        auto c = rt::create<uo_report>();
+        if (!f_getdataobject(u"SQL_SERVER", c, u"", u"r", sqlca, true).empty()) return {};
+        c->id = u"r";
+        c->ue_init();
+        return c;
+    }
+    rt::testing::Driver driver;
+    rt::Registry registry;
+    db::testing::TestDatabase database;
+    rt::Ref<db::Transaction> sqlca = rt::create<db::Transaction>();
+    std::string error;
+};
+
+void BM_CanvasLoadAndInit(benchmark::State& state) {
+    Fixture f;
+    if (!f.error.empty()) return state.SkipWithError(f.error.c_str());
+    for (auto _ : state) {
+        auto c = f.open();
+        if (!rt::is_valid(c)) return state.SkipWithError("the layout did not load");
+        benchmark::DoNotOptimize(c->istr_objs.size());
+    }
+}
+BENCHMARK(BM_CanvasLoadAndInit)->Unit(benchmark::kMillisecond);
+
+void BM_CanvasSave(benchmark::State& state) {
+    Fixture f;
+    if (!f.error.empty()) return state.SkipWithError(f.error.c_str());
+    auto c = f.open();
+    if (!rt::is_valid(c)) return state.SkipWithError("the layout did not load");
+    for (auto _ : state) {
+        f.driver.answer_message_box(u"保存报表成功！", 1);
+        c->ue_save();
+    }
+}
+BENCHMARK(BM_CanvasSave)->Unit(benchmark::kMillisecond);
+
+}  // namespace

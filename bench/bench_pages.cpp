@@ -1,0 +1,118 @@
+// Paginating and printing a grouped bill of 10,000 and 100,000 rows: the page breaks alone, every page as
+// a display list, and the whole report into PDF.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/syntax/parse.h"
+#include "platform/engine/view/pages.h"
+#include "platform/render/gui_start.h"
+#include "platform/render/pdf_document.h"
+
+namespace {
+
+using dw::view::LayoutGeometry;
+using dw::view::Pagination;
+
+class Rows final : public dw::view::RowData {
+public:
+    explicit Rows(std::int32_t count) {
+        items_.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t i = 1; i <= count; ++i) {
+            items_.push_back(rt::String::from_utf8("商品 " + std::to_string(i)));
+            amounts_.push_back(rt::String::from_utf8(std::to_string(i * 37 % 10000) + ".50"));
+            depts_.push_back(rt::String::from_utf8("部门 " + std::to_string((i - 1) / 100 + 1)));
+        }
+    }
+    std::int32_t row_count() const override { return static_cast<std::int32_t>(items_.size()); }
+    rt::String item_text(std::int32_t row, std::u16string_view column) const override {
+        const auto r = static_cast<std::size_t>(row - 1);
+        if (column == u"dept") return depts_[r];
+        if (column == u"item") return items_[r];
+        return amounts_[r];
+    }
+    rt::String compute_text(const dw::LayoutObject&, std::int32_t, const dw::view::PageInfo& page) const override {
+        return rt::String::from_utf8("第 " + std::to_string(page.page) + " 页 共 " + std::to_string(page.page_count) +
+                                     " 页");
+    }
+
+private:
+    std::vector<rt::String> items_, amounts_, depts_;
+};
+
+std::unique_ptr<dw::Layout> bill() {
+    const char* text =
+        "datawindow(processing=0 print.paper.size=9 print.orientation=2 )\r\n"
+        "header(height=120 )\r\nsummary(height=60 )\r\nfooter(height=60 )\r\ndetail(height=68 )\r\n"
+        "table(column=(type=char(20) name=dept dbname=\"dept\" ) column=(type=char(40) name=item dbname=\"item\" ) "
+        "column=(type=decimal(2) name=amount dbname=\"amount\" ) )\r\n"
+        "group(level=1 header.height=72 trailer.height=64 by=(\"dept\" ) )\r\n"
+        "text(name=title_t visible=\"1\" band=header x=10 y=10 width=2000 height=80 text=\"销售清单\" font.height=-14 )\r\n"
+        "line(name=l_1 visible=\"1\" band=header x1=0 y1=110 x2=3300 y2=110 pen.width=5 )\r\n"
+        "column(name=dept visible=\"1\" band=header.1 id=1 x=10 y=6 width=1000 height=60 font.weight=700 )\r\n"
+        "column(name=item visible=\"1\" band=detail id=2 x=40 y=4 width=1800 height=60 )\r\n"
+        "column(name=amount visible=\"1\" band=detail id=3 x=1900 y=4 width=600 height=60 alignment=1 border=4 )\r\n"
+        "text(name=sum_t visible=\"1\" band=trailer.1 x=40 y=4 width=800 height=56 text=\"小计\" )\r\n"
+        "rectangle(name=r_1 visible=\"1\" band=trailer.1 x=1900 y=2 width=600 height=60 brush.hatch=7 )\r\n"
+        "text(name=total_t visible=\"1\" band=summary x=40 y=4 width=800 height=56 text=\"合计\" )\r\n"
+        "compute(name=page_t visible=\"1\" band=footer x=10 y=4 width=1200 height=56 expression=\"page()\" )\r\n";
+    return std::move(dw::parse_layout(rt::String::from_utf8(text).view()).layout);
+}
+
+class PdfSink final : public dw::view::PageSink {
+public:
+    explicit PdfSink(render::PdfDocument& pdf) : pdf_(pdf) {}
+    rt::ReportPainter& painter() override { return pdf_.painter(); }
+    bool new_page() override { return pdf_.new_page(); }
+
+private:
+    render::PdfDocument& pdf_;
+};
+
+void BM_PaginateGrouped(benchmark::State& state) {
+    const auto layout = bill();
+    const LayoutGeometry geometry(*layout);
+    const Rows rows(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) {
+        const Pagination pages(geometry, rows, dw::view::page_setup(*layout));
+        benchmark::DoNotOptimize(pages.page_count());
+    }
+}
+BENCHMARK(BM_PaginateGrouped)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DisplayListsOfEveryPage(benchmark::State& state) {
+    const auto layout = bill();
+    const LayoutGeometry geometry(*layout);
+    const Rows rows(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) {
+        const Pagination pages(geometry, rows, dw::view::page_setup(*layout));
+        std::size_t items = 0;
+        for (std::int32_t p = 1; p <= pages.page_count(); ++p) items += pages.render(p, 0).items.size();
+        benchmark::DoNotOptimize(items);
+    }
+}
+BENCHMARK(BM_DisplayListsOfEveryPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_GroupedReportToPdf(benchmark::State& state) {
+    const std::string conf = render::shipped_font_config();
+    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    render::ensure_gui();
+    const auto layout = bill();
+    const LayoutGeometry geometry(*layout);
+    const Rows rows(static_cast<std::int32_t>(state.range(0)));
+    const auto path = std::filesystem::temp_directory_path() / "bench_pages.pdf";
+    for (auto _ : state) {
+        const Pagination pages(geometry, rows, dw::view::page_setup(*layout));
+        render::PdfDocument pdf(path.string(), pages.setup().paper_width, pages.setup().paper_height);
+        PdfSink sink(pdf);
+        state.counters["pages"] = pages.print(sink);
+        pdf.finish();
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_GroupedReportToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The band model: istr_band built from the report as loaded, with group levels, captions, colours, bar
+// positions and the by-lists and sort lists of the group clauses.
+#include <vector>
+
+#include "designer/canvas/canvas_text.h"
+#include "designer/canvas/uo_report.h"
+#include "designer/records/text_search.h"
+
+namespace {
+
+constexpr char16_t kTransparent[] = u"536870912";
+constexpr std::int32_t kTransparentValue = 536870912;
+
+/// A band colour: no colour ("?") and values above the transparent code become transparent.
+rt::String colour_rule(const rt::String& answer) {
+    if (answer == u"?" || answer.is_null()) return kTransparent;
+    if (rt::text::is_number(answer) && rt::text::to_double(answer) > kTransparentValue) return kTransparent;
+    return answer;
+}
+
+/// Start (1-based) of the clause of group `level`: "group(level=" + level not followed by another digit.
+std::int32_t group_clause_start(const rt::String& syntax, std::int32_t level) {
+    const rt::String head = rt::String(u"group(level=") + canvas::num(level);
+    for (std::int32_t p = rt::text::pos(syntax, head); p > 0; p = rt::text::pos(syntax, head, p + 1)) {
+        const std::size_t after = static_cast<std::size_t>(p - 1) + head.size();
+        if (after >= syntax.size() || syntax[after] < u'0' || syntax[after] > u'9') return p;
+    }
+    return 0;
+}
+
+struct GroupLists {
+    rt::String by;
+    rt::String sort;
+};
+
+/// The by-list and sort list inside the clause of one group level; both empty when the syntax has no clause.
+GroupLists group_lists(const rt::String& syntax, std::int32_t level) {
+    GroupLists lists;
+    const std::int32_t start = group_clause_start(syntax, level);
+    if (start == 0) return lists;
+    std::int32_t end = rt::text::pos(syntax, u"group(level=", start + 1);
+    if (end == 0) end = static_cast<std::int32_t>(syntax.size()) + 1;
+    const std::int32_t by = rt::text::pos(syntax, u"by=(", start);
+    if (by > 0 && by < end) {
+        const std::int32_t close = rt::text::pos(syntax, u")", by + 4);
+        if (close > 0) lists.by = rt::text::mid(syntax, by + 4, close - by - 4);
+    }
+    const std::int32_t sort = rt::text::pos(syntax, u"sort=\"", start);
+    if (sort > 0 && sort < end) {
+        const std::int32_t close = rt::text::pos(syntax, u"\"", sort + 6);
+        if (close > 0) {
+            rt::String list = rt::text::mid(syntax, sort + 6, close - sort - 6);
+            list = f_sys_replace(list, u" A ", u" A, ");
+            lists.sort = f_sys_replace(list, u" D ", u" D, ");
+        }
+    }
+    return lists;
+}
+
+}  // namespace
+
+void uo_report::uf_getband() {
+    istr_band.clear();
+    const rt::String syntax = describe(u"DataWindow.Syntax");
+    const std::int32_t header_height = canvas::number(describe(u"DataWindow.header.height"));
+    const std::int32_t detail_height = canvas::number(describe(u"DataWindow.detail.height"));
+    const std::int32_t summary_height = canvas::number(describe(u"DataWindow.summary.height"));
+    const std::int32_t footer_height = canvas::number(describe(u"DataWindow.footer.height"));
+
+    std::vector<std::int32_t> group_heights;  // header height of levels 1..g
+    for (std::int32_t n = 1; n <= maxbandnumber; ++n) {
+        const rt::String answer = describe(rt::String(u"DataWindow.header.") + canvas::num(n) + u".height");
+        if (!rt::text::is_number(answer)) break;
+        group_heights.push_back(canvas::number(answer));
+    }
+    const auto g = static_cast<std::int32_t>(group_heights.size());
+    std::vector<GroupLists> lists;
+    for (std::int32_t n = 1; n <= g; ++n) lists.push_back(group_lists(syntax, n));
+
+    const auto add = [&](std::int32_t entry, const rt::String& by, std::int32_t height, const rt::String& colour) {
+        s_dwdyn_bands b = records::band_entry(g, entry, by);
+        b.bbpos = (istr_band.empty() ? 0 : istr_band.back().bbpos + 60) + height;
+        b.bcolor = colour;
+        istr_band.push_back(std::move(b));
+    };
+
+    add(1, {}, header_height, colour_rule(describe(u"DataWindow.header.color")));
+    for (std::int32_t n = 1; n <= g; ++n) {
+        const rt::String level = canvas::num(n);
+        add(n + 1, lists[static_cast<std::size_t>(n - 1)].by, group_heights[static_cast<std::size_t>(n - 1)],
+            colour_rule(describe(rt::String(u"DataWindow.header.") + level + u".color")));
+        istr_band.back().bby = lists[static_cast<std::size_t>(n - 1)].by;
+        istr_band.back().bsort = lists[static_cast<std::size_t>(n - 1)].sort;
+    }
+    add(g + 2, {}, detail_height, colour_rule(describe(u"DataWindow.detail.color")));
+    for (std::int32_t k = 1; k <= g; ++k) {
+        const std::int32_t j = g - k + 1;
+        const rt::String level = canvas::num(j);
+        add(g + 2 + k, lists[static_cast<std::size_t>(j - 1)].by,
+            canvas::number(describe(rt::String(u"DataWindow.trailer.") + level + u".height")),
+            colour_rule(describe(rt::String(u"DataWindow.trailer.") + level + u".color")));
+    }
+    rt::String summary_colour = describe(u"DataWindow.summary.color");
+    if (summary_colour == u"?" || summary_colour.is_null()) summary_colour = kTransparent;
+    add(2 * g + 3, {}, summary_height, summary_colour);
+    add(2 * g + 4, {}, footer_height, colour_rule(describe(u"DataWindow.footer.color")));
+}

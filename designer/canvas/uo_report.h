@@ -1,0 +1,131 @@
+// The design canvas uo_report: a DataWindow control that holds the report being designed and its whole design
+// state (object and band records, selection, armed kind, clipboard, undo stack, drag state).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "designer/records/s_dwdyn_bands.h"
+#include "designer/records/s_dwdyn_objs.h"
+#include "platform/runtime/object/ref.h"
+#include "platform/runtime/value/string.h"
+#include "platform/runtime/window/datawindow.h"
+
+namespace db {
+class Transaction;
+}
+
+class uo_showpmpt_meter;
+
+class uo_report : public rt::DataWindow {
+    RT_CLASS(uo_report, rt::DataWindow)
+
+public:
+    uo_report();
+    ~uo_report() override;
+
+    // Flags values of ue_lbuttondown and of uf_add_dot, undo bound, rubber-band directions, bar width.
+    static constexpr std::uint32_t redrawdots = 999;
+    static constexpr std::uint32_t releasedots = 16848;
+    static constexpr std::uint32_t rbuttondown = 8888;
+    static constexpr std::int16_t adddot = 1;
+    static constexpr std::int16_t deldot = 0;
+    static constexpr std::int16_t maxundo = 40;
+    static constexpr std::int16_t rightdown = 1;
+    static constexpr std::int16_t rightup = 2;
+    static constexpr std::int16_t leftdown = 3;
+    static constexpr std::int16_t leftup = 4;
+    static constexpr std::int16_t maxwidth = 32562;
+    /// Highest group level the band model probes.
+    static constexpr std::int32_t maxbandnumber = 999;
+
+    // Members in declaration order.
+    std::int32_t il_design = 1;
+    std::int32_t il_oldbandy = -1;
+    std::int32_t il_rectangle = -1;
+    std::int32_t il_sel_x1 = -1;
+    std::int32_t il_sel_y1 = -1;
+    std::int32_t il_sel_direct = -1;
+    std::int32_t il_movebeg = 0;
+    std::int32_t il_moverect = 0;
+    std::int32_t il_moverectx = 999999;
+    std::int32_t il_moverecty = 999999;
+    std::int32_t il_moverectwidth = -999999;
+    std::int32_t il_moverectheight = -999999;
+    std::int32_t il_movebegxpos = 0;
+    std::int32_t il_movebegypos = 0;
+    std::int32_t il_moveendxpos = 0;
+    std::int32_t il_moveendypos = 0;
+    std::int32_t il_line = -1;
+    std::int32_t il_mid_x = -1;
+    std::int32_t il_mid_y = -1;
+    std::int32_t ll_popx = -1;
+    std::int32_t ll_popy = -1;
+    rt::Ref<uo_showpmpt_meter> iuo_meter;
+    rt::String id;
+    std::vector<rt::String> is_obj;
+    std::vector<rt::String> is_buffer;
+    rt::String is_add;
+    rt::String is_mouse;
+    rt::String is_property;
+    rt::String is_value;
+    rt::String is_action;
+    std::vector<rt::String> is_undoaction;
+    std::vector<rt::String> is_undo;
+    std::vector<s_dwdyn_objs> istr_objs;
+    std::vector<s_dwdyn_bands> istr_band;
+    rt::String idw_dwo;  // name of the object under the last right press
+
+    // Events whose bodies belong to the mouse, keyboard and editing code; they exist by name from the start.
+    std::int32_t doubleclicked(std::int16_t xpos, std::int16_t ypos, std::int32_t row, const rt::String& dwo);
+    std::int32_t losefocus();
+    std::int32_t rbuttondown_event(std::int16_t xpos, std::int16_t ypos, std::int32_t row, const rt::String& dwo);
+    std::int32_t ue_lbuttonup(std::uint32_t flags, std::int16_t xpos, std::int16_t ypos);
+    std::int32_t ue_lbuttondown(std::uint32_t flags, std::int16_t xpos, std::int16_t ypos);
+    std::int32_t ue_mousemove(std::uint32_t flags, std::int16_t xpos, std::int16_t ypos);
+    std::int32_t ue_dwnkey(std::int16_t key, std::uint32_t keyflags);
+    void ue_cut(const rt::String& as_action);
+    void ue_paste();
+    void ue_delete();
+    void ue_bringtofront(bool ab_bringtofront);
+    void ue_undo();
+    void ue_selectall();
+
+    /// Turns the loaded report into the single-band design canvas with its bars and records.
+    void ue_init();
+    /// Turns the canvas back into a layout and stores it in T_Bill_Style under `id`.
+    void ue_save();
+
+    /// The stored syntax as the canvas takes it: in design mode a grid layout becomes free form.
+    rt::String uf_dwsyntax_init(const rt::String& as_dwsyntax) const;
+    /// Brings every band bar to the front of the detail band.
+    void uf_bandfront();
+    /// The Modify text that moves a band bar (or, with an empty name, opens or closes a gap) and what lies below.
+    rt::String uf_bandmove(const rt::String& as_obj, std::int16_t orgpos, std::int16_t newpos);
+    /// Removes group level `band_num` (1 = outermost) with the objects of its two bands.
+    void uf_delete_groupband(std::int32_t band_num);
+    /// Builds `istr_band` from the report as loaded.
+    void uf_getband();
+    /// Applies one Modify text; a refusal is shown with the text around the failing position.
+    std::int16_t uf_modify(const rt::String& as_modify, rt::String as_errtitle);
+    /// Creates the band bars from `istr_band`: 1, or -1 when the engine refused them.
+    std::int16_t uf_add_band();
+    /// Adds a new innermost group level grouped by `as_by`.
+    void uf_add_groupband(const rt::String& as_by);
+
+    /// The transaction the canvas was bound to by f_getdataobject (the host's sqlca): T_Bill_Style is
+    /// written through it.
+    const std::shared_ptr<db::Transaction>& sqlca() const { return sqlca_; }
+    void set_sqlca(std::shared_ptr<db::Transaction> t) { sqlca_ = std::move(t); }
+    /// True once an initialisation failed and no later one succeeded: such a canvas is never saved.
+    bool init_failed() const { return init_failed_; }
+
+private:
+    bool meter_valid() const;
+    void meter(const rt::String& prompt, double percent);
+    std::int32_t bar_y(std::size_t entry);  // y of the bar of band entry `entry` (0-based) on the canvas
+
+    std::shared_ptr<db::Transaction> sqlca_;
+    bool init_failed_ = false;
+};

@@ -1,0 +1,11 @@
+# The rows of a report and retrieval, compiled into the engine library.
+target_sources(dw PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/columns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/row_set.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_data.cpp)
+target_link_libraries(dw PUBLIC db)
+
+plandesk_test(dw_rows_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/rows_test.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/retrieve_test.cpp
+          ${PROJECT_SOURCE_DIR}/platform/db/tests/test_databases.cpp
+  LIBS dw)

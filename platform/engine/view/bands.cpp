@@ -1,0 +1,91 @@
+// Objects by band and the drawing of one band instance.
+#include "platform/engine/view/bands.h"
+
+#include "platform/engine/view/draw.h"
+
+namespace dw::view {
+
+BandObjects::BandObjects(const LayoutGeometry& g) {
+    group_headers_.resize(g.groups().size());
+    group_trailers_.resize(g.groups().size());
+    for (const PlacedObject& p : g.objects()) {
+        const auto level = static_cast<std::size_t>(p.band.level);
+        switch (p.band.kind) {
+            case BandKind::Header: header_.push_back(&p); break;
+            case BandKind::Detail: detail_.push_back(&p); break;
+            case BandKind::Summary: summary_.push_back(&p); break;
+            case BandKind::Footer: footer_.push_back(&p); break;
+            case BandKind::Foreground: foreground_.push_back(&p); break;
+            case BandKind::Background: background_.push_back(&p); break;
+            case BandKind::GroupHeader:
+                if (level >= 1 && level <= group_headers_.size()) group_headers_[level - 1].push_back(&p);
+                break;
+            case BandKind::GroupTrailer:
+                if (level >= 1 && level <= group_trailers_.size()) group_trailers_[level - 1].push_back(&p);
+                break;
+        }
+    }
+}
+
+const std::vector<const PlacedObject*>& BandObjects::of(BandId band) const {
+    const auto level = static_cast<std::size_t>(band.level);
+    switch (band.kind) {
+        case BandKind::Header: return header_;
+        case BandKind::Detail: return detail_;
+        case BandKind::Summary: return summary_;
+        case BandKind::Footer: return footer_;
+        case BandKind::Foreground: return foreground_;
+        case BandKind::Background: return background_;
+        case BandKind::GroupHeader:
+            return level >= 1 && level <= group_headers_.size() ? group_headers_[level - 1] : none_;
+        case BandKind::GroupTrailer:
+            return level >= 1 && level <= group_trailers_.size() ? group_trailers_[level - 1] : none_;
+    }
+    return none_;
+}
+
+rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32_t row, const RowData& rows,
+                      const PageInfo& page, Content content) {
+    const LayoutObject& o = *p.object;
+    if (o.clause.word == u"column") {
+        if (content == Content::Definition) return o.name;
+        if (row < 1 || row > rows.row_count()) return rt::String();
+        rt::String text = rows.item_text(row, g.column_name(o));
+        return text.is_null() ? rt::String() : text;
+    }
+    if (o.clause.word == u"compute") {
+        if (content == Content::Definition) return o.clause.get(u"expression").value_or(rt::String());
+        rt::String text = rows.compute_text(o, row, page);
+        return text.is_null() ? rt::String() : text;
+    }
+    return rt::String::null();
+}
+
+void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, std::int32_t row,
+               rt::ReportPoint origin, const RowData& rows, const PageInfo& page, Content content, DisplayList& out) {
+    for (const PlacedObject* p : bands.of(band)) {
+        if (!p->visible) continue;
+        draw_object(*p, origin, content_of(g, *p, row, rows, page, content), out);
+    }
+    if (g.grid() && content == Content::Data && (band.kind == BandKind::Header || band.kind == BandKind::Detail))
+        draw_grid_lines(g, bands, band, origin, out);
+}
+
+void draw_grid_lines(const LayoutGeometry& g, const BandObjects& bands, BandId band, rt::ReportPoint origin,
+                     DisplayList& out) {
+    const std::int32_t height = g.height_of(band);
+    if (height <= 0) return;
+    const rt::ReportPen pen{0, kGridPenWidth, kGridColour};
+    const std::int32_t bottom = clamp_units(std::int64_t{origin.y} + height - 1);
+    out.items.emplace_back(LineItem{{origin.x, bottom}, {clamp_units(std::int64_t{origin.x} + g.report_width()), bottom}, pen});
+    // A line after every cell: the right edges of the detail band's columns and computed fields.
+    for (const PlacedObject* p : bands.of({BandKind::Detail, 0})) {
+        if (!p->visible || p->is_line) continue;
+        const std::u16string_view type = p->object->clause.word;
+        if (type != u"column" && type != u"compute") continue;
+        const std::int32_t x = clamp_units(std::int64_t{origin.x} + p->box.x + p->box.width);
+        out.items.emplace_back(LineItem{{x, origin.y}, {x, bottom}, pen});
+    }
+}
+
+}  // namespace dw::view

@@ -1,0 +1,88 @@
+// The report's rows for the views: item texts, and computed fields through the expression evaluator.
+#include "platform/engine/view/report_rows.h"
+
+#include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/expression/expression.h"
+#include "platform/engine/view/geometry.h"
+#include "platform/runtime/value/value_text.h"
+
+namespace dw::view {
+
+// What expressions read: the report's items by column, its groups, and the page being drawn.
+class ReportRows::Access final : public expr::RowAccess {
+public:
+    explicit Access(DataWindow& report) : report_(report) {
+        if (const Layout* l = report.layout()) {
+            for (const Clause& c : l->table.columns) names_.push_back(c.get(u"name").value_or(rt::String()));
+        }
+    }
+    std::int32_t row_count() const override { return std::max(0, report_.row_count()); }
+    rt::Value item(std::int32_t row, std::size_t column) const override {
+        if (column >= names_.size()) return {};
+        return report_.get_item(row, names_[column]);
+    }
+    std::int32_t current_row() const override { return report_.get_row(); }
+    std::vector<std::size_t> group_columns(int level) const override {
+        std::vector<std::size_t> out;
+        const Layout* l = report_.layout();
+        if (!l) return out;
+        for (int g = 1; g <= level; ++g) {
+            const Clause* group = l->group(g);
+            const Attribute* by = group ? group->find(u"by") : nullptr;
+            if (!by) continue;
+            for (const rt::String& name : by->items) {
+                for (std::size_t i = 0; i < names_.size(); ++i) {
+                    if (fold(names_[i].view()) == fold(name.view())) out.push_back(i);
+                }
+            }
+        }
+        return out;
+    }
+    rt::String describe(const rt::String& path) const override { return report_.describe(path); }
+    std::int32_t page(std::int32_t) const override { return page_.page; }
+    std::int32_t page_count() const override { return page_.page_count; }
+    std::int32_t page_count_across() const override { return page_.page_count_across; }
+
+    const std::vector<rt::String>& names() const { return names_; }
+    PageInfo page_;
+
+private:
+    DataWindow& report_;
+    std::vector<rt::String> names_;
+};
+
+ReportRows::ReportRows(DataWindow& report) : report_(report), access_(std::make_unique<Access>(report)) {}
+
+ReportRows::~ReportRows() = default;
+
+std::int32_t ReportRows::row_count() const { return std::max(0, report_.row_count()); }
+
+rt::String ReportRows::item_text(std::int32_t row, std::u16string_view column) const {
+    return report_.get_item_string(row, rt::String(column));
+}
+
+rt::String ReportRows::compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const {
+    auto found = compiled_.find(&object);
+    if (found == compiled_.end()) {
+        std::shared_ptr<const expr::Expression> compiled;
+        const rt::String text = object.clause.get(u"expression").value_or(rt::String());
+        expr::Schema schema;
+        schema.columns = access_->names();
+        if (auto e = expr::Expression::compile(text.view(), schema, nullptr))
+            compiled = std::make_shared<const expr::Expression>(std::move(*e));
+        found = compiled_.emplace(&object, std::move(compiled)).first;
+    }
+    if (!found->second) return rt::String::null();
+    const auto band = parse_band(object.clause.get(u"band").value_or(rt::String(u"detail")).view());
+    const int level = band && (band->kind == BandKind::GroupHeader || band->kind == BandKind::GroupTrailer)
+                          ? band->level
+                          : 0;
+    auto& evaluator = evaluators_[level];
+    if (!evaluator) evaluator = std::make_unique<expr::Evaluator>(*access_, level);
+    access_->page_ = page;
+    const expr::Result result = evaluator->evaluate(*found->second, row);
+    if (!result.ok() || result.value.is_null()) return rt::String::null();
+    return rt::text::to_text(result.value);
+}
+
+}  // namespace dw::view

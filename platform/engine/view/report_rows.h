@@ -1,0 +1,42 @@
+// The rows of a report as the views read them, computed fields evaluated with the page they print on.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/engine/view/row_data.h"
+
+namespace dw {
+class DataWindow;
+namespace expr {
+class Evaluator;
+class Expression;
+}  // namespace expr
+}  // namespace dw
+
+namespace dw::view {
+
+/// The rows of a report for one drawing pass or pagination; make a new one after the rows change.
+class ReportRows final : public RowData {
+public:
+    explicit ReportRows(DataWindow& report);
+    ~ReportRows() override;
+    ReportRows(const ReportRows&) = delete;
+    ReportRows& operator=(const ReportRows&) = delete;
+
+    std::int32_t row_count() const override;
+    rt::String item_text(std::int32_t row, std::u16string_view column) const override;
+    /// The computed field's expression at the row: page() and pageCount() answer `page`; aggregates
+    /// without a range take the group of a group band, else all rows. Null when it does not evaluate.
+    rt::String compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const override;
+
+private:
+    class Access;
+    DataWindow& report_;
+    std::unique_ptr<Access> access_;
+    mutable std::map<const LayoutObject*, std::shared_ptr<const expr::Expression>> compiled_;
+    mutable std::map<int, std::unique_ptr<expr::Evaluator>> evaluators_;   // by default group level
+};
+
+}  // namespace dw::view

@@ -1,0 +1,39 @@
+// What the views read of a report's rows: the row count, item texts and computed fields.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/engine/layout/layout.h"
+
+namespace dw::view {
+
+/// Where a row is printed: its page, the page count and the pages across.
+struct PageInfo {
+    std::int32_t page = 1;
+    std::int32_t page_count = 1;
+    std::int32_t page_count_across = 1;
+};
+
+/// The rows a view shows. Rows count from 1.
+class RowData {
+public:
+    virtual ~RowData() = default;
+    virtual std::int32_t row_count() const = 0;
+    /// The display text of a column (folded name) at a row.
+    virtual rt::String item_text(std::int32_t row, std::u16string_view column) const = 0;
+    /// The text of a computed field at a row on a page; null when it cannot be evaluated.
+    virtual rt::String compute_text(const LayoutObject& /*object*/, std::int32_t /*row*/,
+                                    const PageInfo& /*page*/) const {
+        return rt::String::null();
+    }
+};
+
+/// No rows at all (the definition view).
+class NoRows final : public RowData {
+public:
+    std::int32_t row_count() const override { return 0; }
+    rt::String item_text(std::int32_t, std::u16string_view) const override { return rt::String(); }
+};
+
+}  // namespace dw::view

@@ -1,0 +1,338 @@
+// The control's views: the object under the pointer in the definition and data views, scroll positions,
+// and the moving and sizing of objects by the control itself through Modify.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/view/control.h"
+#include "platform/engine/view/pages.h"
+#include "platform/engine/view/report_rows.h"
+#include "platform/engine/view/screen.h"
+#include "platform/engine/view/tests/view_fixture.h"
+
+namespace dw::view {
+namespace {
+
+// The design canvas as the designer builds it: everything in a detail band 32000 high, a band bar in
+// front of the objects it crosses, a line, and an object that can be moved and sized.
+const char* const kCanvas =
+    "datawindow(processing=0 units=0 color=16777215 )\r\n"
+    "header(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=32000 )\r\n"
+    "table(column=(type=char(10) name=amount dbname=\"amount\" ) )\r\n"
+    "text(name=t_1 visible=\"1\" band=detail x=100 y=100 width=300 height=60 text=\"标题\" moveable=1 resizeable=1 )\r\n"
+    "text(name=t_under visible=\"1\" band=detail x=100 y=280 width=300 height=60 text=\"under\" )\r\n"
+    "column(name=amount visible=\"1\" band=detail id=1 x=600 y=100 width=300 height=60 moveable=1 )\r\n"
+    "line(name=l_1 visible=\"1\" band=detail x1=100 y1=500 x2=800 y2=500 pen.width=5 )\r\n"
+    "text(name=t_hidden visible=\"0\" band=detail x=100 y=700 width=300 height=60 text=\"hidden\" )\r\n"
+    "text(name=sz__band_header visible=\"1\" band=detail x=0 y=300 width=3000 height=16 text=\"header\" )\r\n"
+    "text(name=t_far visible=\"1\" band=detail x=100 y=1100 width=300 height=60 text=\"far\" moveable=1 )\r\n";
+
+std::unique_ptr<DataWindow> canvas() {
+    auto dw = std::make_unique<DataWindow>(rt::ReportEnvironment{});
+    rt::String error;
+    EXPECT_EQ(dw->create(rt::String::from_utf8(kCanvas), &error), 1) << error.to_utf8();
+    EXPECT_EQ(dw->modify(u"DataWindow.ShowDefinition=Yes"), u"");
+    return dw;
+}
+
+std::string at(DataWindow& dw, std::int32_t x, std::int32_t y) {
+    dw.mouse_move(0, x, y);
+    return dw.get_object_at_pointer().to_utf8();
+}
+
+TEST(ObjectAtPointer, DefinitionViewFindsObjectsBandBarsAndNothing) {
+    auto dw = canvas();
+    struct Case {
+        std::int32_t x, y;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {150, 120, "t_1\t0"},               // inside a text
+        {100, 100, "t_1\t0"},               // its top-left corner belongs to it
+        {400, 120, ""},                     // its right edge does not
+        {700, 130, "amount\t0"},            // a column
+        {200, 305, "sz__band_header\t0"},   // the bar is in front of the text it crosses
+        {200, 290, "t_under\t0"},
+        {400, 510, "l_1\t0"},               // 2.5 px from the stroke
+        {400, 530, ""},                     // 7.5 px from it
+        {150, 720, ""},                     // an invisible object is not found
+        {5000, 20000, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(at(*dw, c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+TEST(ObjectAtPointer, ScrollPositionsShiftThePointer) {
+    auto dw = canvas();
+    EXPECT_EQ(dw->modify(u"DataWindow.VerticalScrollPosition=1000 DataWindow.HorizontalScrollPosition=50"), u"");
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"1000");
+    EXPECT_EQ(at(*dw, 100, 120), "t_far\t0");
+    EXPECT_EQ(at(*dw, 100, -880), "t_1\t0");
+}
+
+TEST(ObjectAtPointer, DataViewFindsTheRowOfEachBand) {
+    const auto layout = testing::parse(testing::grouped_layout());
+    const LayoutGeometry geometry(*layout);
+    const auto rows = testing::grouped_rows(2, 3);
+    const ScreenView view(geometry, rows, false);
+    struct Case {
+        std::int32_t y;
+        const char* object;
+        std::int32_t row;
+    };
+    // header 0-100, group header 100-180, rows 1-3 at 180-420, trailer 420-480, group header 480-560 ...
+    const Case cases[] = {{20, "title_t", 1},  {120, "dept", 1},    {200, "item", 1},  {360, "item", 3},
+                          {430, "total_t", 3}, {500, "dept", 4},    {600, "item", 4},  {870, "sum_t", 6},
+                          {930, "page_no", 6}, {175, "", 0},       {5000, "", 0}};
+    for (const Case& c : cases) {
+        const Hit hit = view.hit({50, c.y});
+        EXPECT_EQ(hit.object ? hit.object->name.to_utf8() : "", c.object) << c.y;
+        if (hit.object) {
+            EXPECT_EQ(hit.row, c.row) << c.y;
+        }
+    }
+    EXPECT_EQ(view.height(), 970);
+}
+
+TEST(ObjectAtPointer, PointerShapeFollowsTheObjectUnlessTheReportNamesOne) {
+    auto dw = canvas();
+    ASSERT_EQ(dw->modify(u"sz__band_header.pointer='SizeNS!'"), u"");
+    dw->mouse_move(0, 200, 305);
+    EXPECT_EQ(pointer_shape(*dw), u"SizeNS!");
+    dw->mouse_move(0, 150, 120);
+    EXPECT_EQ(pointer_shape(*dw), u"");
+    ASSERT_EQ(dw->modify(u"datawindow.pointer='Cross!'"), u"");
+    EXPECT_EQ(pointer_shape(*dw), u"Cross!");
+    dw->mouse_move(0, 200, 305);
+    EXPECT_EQ(pointer_shape(*dw), u"Cross!");
+    ASSERT_EQ(dw->modify(u"datawindow.pointer=''"), u"");
+    EXPECT_EQ(pointer_shape(*dw), u"SizeNS!");
+}
+
+class Recorder : public rt::ReportListener {
+public:
+    explicit Recorder(DataWindow& dw) : dw_(dw) {}
+    std::vector<std::string> events;
+    bool freeze = false;
+
+    std::int32_t on_lbuttondown(std::uint32_t, std::int32_t, std::int32_t) override {
+        events.push_back("down " + dw_.get_object_at_pointer().to_utf8());
+        if (freeze) dw_.modify(u"t_1.moveable=0");
+        return 0;
+    }
+    std::int32_t on_lbuttonup(std::uint32_t, std::int32_t, std::int32_t) override {
+        events.push_back("up " + dw_.describe(u"t_1.x").to_utf8() + "," + dw_.describe(u"t_1.y").to_utf8());
+        return 0;
+    }
+    std::int32_t on_mousemove(std::uint32_t, std::int32_t, std::int32_t) override {
+        events.push_back("move");
+        return 0;
+    }
+    std::int32_t on_clicked(std::int32_t, std::int32_t, std::int32_t, const rt::String& dwo) override {
+        events.push_back("clicked " + dwo.to_utf8());
+        return 0;
+    }
+
+private:
+    DataWindow& dw_;
+};
+
+TEST(ControlDrag, MovingAnObjectChangesItsPlaceThroughModifyAndMarksTheLayout) {
+    auto dw = canvas();
+    Recorder recorder(*dw);
+    dw->set_listener(&recorder);
+    ASSERT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"no");
+    dw->mouse_press(1, 250, 130);
+    dw->mouse_move(1, 300, 180);
+    dw->mouse_move(1, 350, 230);
+    dw->mouse_release(0, 350, 230);
+    EXPECT_EQ(dw->describe(u"t_1.x"), u"200");
+    EXPECT_EQ(dw->describe(u"t_1.y"), u"200");
+    EXPECT_EQ(dw->describe(u"t_1.width"), u"300");
+    EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"yes");
+    EXPECT_NE(dw->describe(u"DataWindow.Syntax").to_utf8().find("x=200 y=200"), std::string::npos);
+    // The release is told after the move has ended.
+    const std::vector<std::string> expected = {"down t_1\t0", "clicked t_1", "move", "move", "up 200,200"};
+    EXPECT_EQ(recorder.events, expected);
+}
+
+TEST(ControlDrag, GripsResizeAndSizesStopAtZero) {
+    struct Case {
+        std::int32_t press_x, press_y, to_x, to_y;
+        const char* x;
+        const char* y;
+        const char* width;
+        const char* height;
+    };
+    const Case cases[] = {
+        {395, 130, 445, 130, "100", "100", "350", "60"},    // right edge
+        {250, 157, 250, 187, "100", "100", "300", "90"},    // bottom edge
+        {102, 130, 152, 130, "150", "100", "250", "60"},    // left edge
+        {102, 130, 900, 130, "400", "100", "0", "60"},      // the left edge stops at the right one
+        {395, 157, 0, 0, "100", "100", "0", "0"},           // bottom-right corner past the top-left
+    };
+    for (const Case& c : cases) {
+        auto dw = canvas();
+        dw->mouse_press(1, c.press_x, c.press_y);
+        dw->mouse_move(1, c.to_x, c.to_y);
+        dw->mouse_release(0, c.to_x, c.to_y);
+        EXPECT_EQ(dw->describe(u"t_1.x").to_utf8(), c.x) << c.press_x << "," << c.press_y;
+        EXPECT_EQ(dw->describe(u"t_1.y").to_utf8(), c.y) << c.press_x << "," << c.press_y;
+        EXPECT_EQ(dw->describe(u"t_1.width").to_utf8(), c.width) << c.press_x << "," << c.press_y;
+        EXPECT_EQ(dw->describe(u"t_1.height").to_utf8(), c.height) << c.press_x << "," << c.press_y;
+    }
+}
+
+TEST(ControlDrag, ObjectsThatMayNotMoveStayAndTheMarkStaysClear) {
+    auto dw = canvas();
+    Recorder recorder(*dw);
+    recorder.freeze = true;   // the press handler clears moveable before the control decides
+    dw->set_listener(&recorder);
+    dw->mouse_press(1, 250, 130);
+    dw->mouse_move(1, 350, 230);
+    dw->mouse_release(0, 350, 230);
+    EXPECT_EQ(dw->describe(u"t_1.x"), u"100");
+    dw->set_listener(nullptr);
+
+    auto fresh = canvas();
+    for (auto [x, y] : {std::pair{200, 290}, std::pair{400, 500}}) {   // not moveable; a line
+        fresh->mouse_press(1, x, y);
+        fresh->mouse_move(1, x + 100, y + 100);
+        fresh->mouse_release(0, x + 100, y + 100);
+    }
+    EXPECT_EQ(fresh->describe(u"t_under.x"), u"100");
+    EXPECT_EQ(fresh->describe(u"l_1.x1"), u"100");
+    EXPECT_EQ(fresh->describe(u"DataWindow.Syntax.Modified"), u"no");
+}
+
+TEST(ControlDrag, DraggingATransientObjectLeavesTheMarkClear) {
+    auto dw = canvas();
+    dw->set_transient_object_prefixes({u"t_far"});
+    dw->mouse_press(1, 150, 1120);
+    dw->mouse_move(1, 250, 1220);
+    dw->mouse_release(0, 250, 1220);
+    EXPECT_EQ(dw->describe(u"t_far.x"), u"200");
+    EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"no");
+}
+
+// Records what a report paints.
+class TextPainter final : public rt::ReportPainter {
+public:
+    std::vector<std::pair<std::string, rt::ReportRect>> texts;
+    int rectangles = 0;
+
+    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont&, std::uint32_t,
+                   std::int32_t) override {
+        texts.emplace_back(text.to_utf8(), box);
+    }
+    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
+    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {
+        ++rectangles;
+    }
+    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
+                              const rt::ReportBrush&) override {}
+    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
+    void draw_border(const rt::ReportRect&, std::int32_t) override {}
+    void fill(const rt::ReportRect&, std::uint32_t) override {}
+
+    bool has(const std::string& text) const {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == text; });
+    }
+};
+
+std::unique_ptr<DataWindow> grouped(const std::string& extra = "") {
+    auto dw = std::make_unique<DataWindow>(rt::ReportEnvironment{});
+    rt::String error;
+    EXPECT_EQ(dw->create(rt::String::from_utf8(testing::grouped_layout(extra)), &error), 1) << error.to_utf8();
+    return dw;
+}
+
+TEST(ControlPaint, DefinitionViewShowsEachBandOnceWithNamesAndExpressions) {
+    auto dw = grouped();
+    ASSERT_EQ(dw->modify(u"DataWindow.ShowDefinition=Yes"), u"");
+    TextPainter painter;
+    dw->paint(painter, {0, 0, 4000, 4000});
+    EXPECT_TRUE(painter.has("Bill of goods"));
+    EXPECT_TRUE(painter.has("dept"));      // a column shows its name
+    EXPECT_TRUE(painter.has("page()"));    // a computed field its expression
+    // Bands from the top: header 100, group header 80, detail 80, trailer 60, summary 60, footer 50.
+    std::map<std::string, std::int32_t> tops;
+    for (const auto& [text, box] : painter.texts) tops[text] = box.y;
+    EXPECT_EQ(tops["dept"], 110);
+    EXPECT_EQ(tops["item"], 190);
+    EXPECT_EQ(tops["Group end"], 260);
+    EXPECT_EQ(tops["All done"], 320);
+    EXPECT_EQ(tops["page()"], 380);
+    EXPECT_EQ(at(*dw, 50, 270), "total_t\t0");
+    EXPECT_EQ(at(*dw, 50, 195), "item\t0");
+}
+
+TEST(ControlPaint, PreviewDrawsSheetsAndPagesThroughThemAcross) {
+    auto dw = grouped();
+    ASSERT_EQ(dw->modify(u"create text(name=wide_t band=header x=3000 y=10 width=1000 height=60 text='Far right')"),
+              u"");
+    EXPECT_EQ(dw->scroll_next_page(), -1) << "outside the preview nothing turns";
+    ASSERT_EQ(dw->modify(u"DataWindow.Print.Preview=yes DataWindow.Print.Preview.Zoom=50"), u"");
+    TextPainter painter;
+    dw->paint(painter, {0, 0, 20000, 20000});
+    EXPECT_EQ(painter.rectangles, 2);   // two sheets across, one down
+    EXPECT_TRUE(painter.has("Far right") && painter.has("Bill of goods"));
+    EXPECT_EQ(dw->get_object_at_pointer(), u"");
+    EXPECT_EQ(dw->scroll_next_page(), 1);
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"2285");   // (4490 + 80) / 2
+    EXPECT_EQ(dw->scroll_next_page(), 1);
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"2285");   // the last sheet stays
+    EXPECT_EQ(dw->scroll_prior_page(), 1);
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"0");
+    EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"yes") << "only the create marked it";
+    const rt::PropertyResult first = dw->get_property(u"datawindow.firstrowonpage");
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.value.get<std::int32_t>(), 0) << "no rows";
+}
+
+TEST(ControlPages, RowsOfTheReportPageWithComputedFieldsThatKnowTheirPage) {
+    auto dw = grouped("print.orientation=2 ");
+    ASSERT_EQ(dw->modify(u"page_no.expression=\"'Page ' + string(page()) + ' of ' + string(pageCount())\" "
+                         u"create compute(name=count_c band=trailer.1 x=900 y=0 width=300 height=50 "
+                         u"expression='count(item)')"),
+              u"");
+    for (const auto& row : testing::grouped_rows(3, 20).rows) {
+        const std::int32_t r = dw->insert_row(0);
+        ASSERT_GT(r, 0);
+        dw->set_item(r, u"dept", row.at(u"dept"));
+        dw->set_item(r, u"item", row.at(u"item"));
+    }
+    ASSERT_EQ(dw->row_count(), 60);
+    const LayoutGeometry geometry(*dw->layout());
+    ReportRows rows(*dw);
+    const Pagination pages(geometry, rows, page_setup(*dw->layout()));
+    ASSERT_EQ(pages.page_count(), 2);
+    EXPECT_EQ(pages.first_row_on_page(2), 48);
+    const auto page1 = pages.render(1, 0).texts();
+    const auto page2 = pages.render(2, 0).texts();
+    auto has = [](const std::vector<rt::String>& texts, const char16_t* t) {
+        return std::any_of(texts.begin(), texts.end(), [&](const rt::String& s) { return s == t; });
+    };
+    EXPECT_TRUE(has(page1, u"Page 1 of 2"));
+    EXPECT_TRUE(has(page2, u"Page 2 of 2"));
+    EXPECT_TRUE(has(page1, u"row 47") && has(page2, u"row 48"));
+    EXPECT_TRUE(has(page1, u"20")) << "a trailer's count runs over its group";
+    EXPECT_EQ(page_info_of_row(*dw, 50).page, 2);
+    EXPECT_EQ(page_info_of_row(*dw, 50).page_count, 2);
+
+    // The data view on screen shows the rows in their groups.
+    TextPainter painter;
+    dw->paint(painter, {0, 0, 4000, 2000});
+    EXPECT_TRUE(painter.has("dept A") && painter.has("row 1") && painter.has("Bill of goods"));
+    dw->mouse_move(0, 50, 200);
+    EXPECT_EQ(dw->get_object_at_pointer(), u"item\t1");
+    ASSERT_EQ(dw->modify(u"DataWindow.Print.Preview=yes"), u"");
+    EXPECT_EQ(dw->scroll_next_page(), 48);
+    EXPECT_EQ(dw->get_property(u"datawindow.firstrowonpage").value.get<std::int32_t>(), 48);
+    EXPECT_EQ(dw->scroll_prior_page(), 1);
+}
+
+}  // namespace
+}  // namespace dw::view

@@ -1,0 +1,119 @@
+// A grouped report printed to PDF through the render library, read back with poppler's pdftotext.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/view/pages.h"
+#include "platform/engine/view/tests/view_fixture.h"
+#include "platform/render/gui_start.h"
+#include "platform/render/pdf_document.h"
+
+namespace dw::view {
+namespace {
+
+class PdfSink final : public PageSink {
+public:
+    explicit PdfSink(render::PdfDocument& pdf) : pdf_(pdf) {}
+    rt::ReportPainter& painter() override { return pdf_.painter(); }
+    bool new_page() override { return pdf_.new_page(); }
+
+private:
+    render::PdfDocument& pdf_;
+};
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+std::string page_text(const std::filesystem::path& pdf, int page) {
+    return run("pdftotext -q -enc UTF-8 -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+               pdf.string() + "' -");
+}
+
+class PdfPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string conf = render::shipped_font_config();
+        if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        render::ensure_gui();
+    }
+    static std::filesystem::path output(const std::string& name) {
+        std::filesystem::path dir = VIEW_TEST_OUTPUT_DIR;
+        std::filesystem::create_directories(dir);
+        return dir / name;
+    }
+};
+
+TEST_F(PdfPagesTest, GroupedReportShowsItsTextsOnTheExpectedPages) {
+    struct Case {
+        const char* name;
+        const char* extra;
+        int last_row_page_1;
+    };
+    const auto rows = testing::grouped_rows(3, 20);
+    for (const Case& c : {Case{"portrait.pdf", "print.orientation=2 ", 47}, Case{"landscape.pdf", "print.orientation=1 ", 32}}) {
+        const auto layout = testing::parse(testing::grouped_layout(c.extra));
+        const LayoutGeometry geometry(*layout);
+        const Pagination pages(geometry, rows, page_setup(*layout));
+        const auto path = output(c.name);
+        {
+            render::PdfDocument pdf(path.string(), pages.setup().paper_width, pages.setup().paper_height);
+            ASSERT_TRUE(pdf.ok());
+            PdfSink sink(pdf);
+            EXPECT_EQ(pages.print(sink), 2);
+            ASSERT_TRUE(pdf.finish());
+        }
+        const std::string page1 = page_text(path, 1);
+        const std::string page2 = page_text(path, 2);
+        for (const std::string& page : {page1, page2}) {
+            EXPECT_NE(page.find("Bill of goods"), std::string::npos) << c.name;
+        }
+        EXPECT_NE(page1.find("Page 1 of 2"), std::string::npos) << c.name;
+        EXPECT_NE(page2.find("Page 2 of 2"), std::string::npos) << c.name;
+        EXPECT_NE(page1.find("dept A"), std::string::npos) << c.name;
+        EXPECT_NE(page1.find("Group end"), std::string::npos) << c.name;
+        const std::string last1 = "row " + std::to_string(c.last_row_page_1) + "\n";
+        const std::string first2 = "row " + std::to_string(c.last_row_page_1 + 1) + "\n";
+        EXPECT_NE(page1.find(last1), std::string::npos) << c.name << page1;
+        EXPECT_EQ(page1.find(first2), std::string::npos) << c.name;
+        EXPECT_NE(page2.find(first2), std::string::npos) << c.name << page2;
+        EXPECT_NE(page2.find("row 60"), std::string::npos) << c.name;
+        EXPECT_EQ(page1.find("All done"), std::string::npos) << c.name;
+        EXPECT_NE(page2.find("All done"), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(PdfPagesTest, MissingPictureAndUnknownFontStillPrint) {
+    std::string text = testing::grouped_layout();
+    text += "bitmap(name=p_1 visible=\"1\" band=header x=1500 y=0 width=400 height=90 filename=\"no/such/file.bmp\" )\r\n";
+    text += "text(name=odd_t visible=\"1\" band=header x=2000 y=10 width=900 height=60 text=\"Odd face\" "
+            "font.face=\"No Such Face 123\" )\r\n";
+    const auto layout = testing::parse(text);
+    const LayoutGeometry geometry(*layout);
+    const auto rows = testing::grouped_rows(1, 2);
+    const Pagination pages(geometry, rows, page_setup(*layout));
+    const auto path = output("bad_input.pdf");
+    {
+        render::PdfDocument pdf(path.string(), pages.setup().paper_width, pages.setup().paper_height);
+        PdfSink sink(pdf);
+        EXPECT_EQ(pages.print(sink), 1);
+        ASSERT_TRUE(pdf.finish());
+    }
+    const std::string page1 = page_text(path, 1);
+    EXPECT_NE(page1.find("Odd face"), std::string::npos);
+    EXPECT_NE(page1.find("row 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dw::view
