@@ -324,6 +324,12 @@ std::int32_t DataWindow::retrieve(std::span<const rt::Value> arguments) {
         rows.filter(view);
     }
     if (auto s = layout_->table.get(u"sort"); s && !s->empty() && rows.set_sort(s->view())) rows.sort();
+    // Then the groups' own sort lists, outer group first, so each group's rows stand together.
+    std::u16string group_keys;
+    for (const Clause& g : layout_->groups) {
+        if (auto s = g.get(u"sort")) group_keys += s->str() + u" ";
+    }
+    if (group_keys.find_first_not_of(u" ,") != std::u16string::npos) rows.sort_once(group_keys);
     if (rows.row_count() > 0) change_row(1);
     const std::int32_t count = rows.row_count();
     if (listener_) listener_->on_retrieveend(count);

@@ -213,6 +213,14 @@ void RowSet::sort() {
     });
 }
 
+bool RowSet::sort_once(std::u16string_view keys) {
+    std::vector<SortKey> saved = sort_;
+    const bool ok = set_sort(keys);
+    if (ok) sort();
+    sort_ = std::move(saved);
+    return ok;
+}
+
 std::int32_t RowSet::move_rows(std::int32_t first, std::int32_t last, rt::ReportBuffer from, RowSet& target,
                                std::int32_t before, rt::ReportBuffer to, bool copy) {
     auto& source = buffer(from);

@@ -66,6 +66,8 @@ public:
     bool set_sort(std::u16string_view text);
     /// Stable sort of the primary rows by the keys.
     void sort();
+    /// A stable sort by other keys that leaves the keys of set_sort as they are; false for a bad text.
+    bool sort_once(std::u16string_view keys);
 
     /// Moves (or copies) rows [first, last] of a buffer into a buffer of `target` before row `before`
     /// (the number it had before the move; count + 1 appends): 1 or -1.

@@ -1,5 +1,6 @@
-// Retrieve over a transaction on SQLite and PostgreSQL: bound retrieval arguments, grouped computed sums
-// and counts equal to a GROUP BY of the same rows, and a refused statement.
+// Retrieve over a transaction on SQLite and PostgreSQL: bound retrieval arguments, rows ordered by the
+// group's sort list, grouped computed sums and counts equal to a GROUP BY of the same rows, and a refused
+// statement.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,10 +24,10 @@ constexpr const char16_t* kLayout =
     u"table(column=(type=char(10) name=region dbname=\"region\" ) "
     u"column=(type=decimal(2) name=amount dbname=\"amount\" ) "
     u"column=(type=long name=qty dbname=\"qty\" ) "
-    u"retrieve=\"SELECT region, amount, qty FROM t_sales WHERE qty >= :al_min AND region <> :as_skip ORDER BY region, id\" "
+    u"retrieve=\"SELECT region, amount, qty FROM t_sales WHERE qty >= :al_min AND region <> :as_skip ORDER BY id\" "
     u"arguments=((\"al_min\", number),(\"as_skip\", string)) )\r\n"
     u"group(level=1 header.height=60 trailer.height=60 by=(\"region\" ) header.color=536870912 "
-    u"trailer.color=536870912 )\r\n"
+    u"trailer.color=536870912 sort=\"region A \" )\r\n"
     u"column(name=region visible=\"1\" band=detail id=1 x=10 y=4 width=200 height=60 )\r\n"
     u"compute(name=c_sum visible=\"1\" band=trailer.1 x=220 y=4 width=150 height=60 "
     u"expression=\"sum(amount for group 1)\" )\r\n"
@@ -48,8 +49,8 @@ protected:
         ASSERT_EQ(sqlca->execute("CREATE TABLE t_sales (id INTEGER, region VARCHAR(10), amount DECIMAL(12,2), qty INTEGER)"), 0)
             << sqlca->SQLErrText().to_utf8();
         int id = 0;
-        for (const char* region : {"north", "east", "west", "south"}) {
-            for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 7; ++i) {   // the regions interleave by id
+            for (const char* region : {"north", "east", "west", "south"}) {
                 ++id;
                 const std::string amount = std::to_string(id * 13 % 97) + "." + std::to_string(id % 10) + "5";
                 ASSERT_EQ(sqlca->execute("INSERT INTO t_sales VALUES (?, ?, ?, ?)", id, rt::u8s(region),
@@ -95,6 +96,12 @@ TEST_P(Retrieve, GroupedSumsAndCountsEqualAGroupBy) {
                                                                     report.get_item_string(r, u"c_count").to_utf8()};
     }
     ASSERT_EQ(by_region.size(), 3u);
+    std::string order;
+    for (std::int32_t r = 1; r <= count; ++r) {
+        const std::string region = report.get_item_string(r, u"region").to_utf8();
+        if (order.empty() || order.substr(order.rfind(' ') + 1) != region) order += " " + region;
+    }
+    EXPECT_EQ(order, " east north west");   // sorted by the group's list, each group together
     for (const auto& row : expected.rows) {
         const std::string region = rt::text::to_text(row[0]).to_utf8();
         const rt::Decimal sum = *rt::Decimal::parse(rt::text::to_text(row[1]).view());

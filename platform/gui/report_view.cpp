@@ -1,0 +1,224 @@
+// Painting a report through the render painter with a log of what was drawn, and its pointer input.
+#include "platform/gui/report_view.h"
+
+#include <algorithm>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "platform/gui/keys.h"
+#include "platform/gui/qt_presenter.h"
+#include "platform/render/font.h"
+#include "platform/render/qt_painter.h"
+#include "platform/render/text_measurer.h"
+#include "platform/runtime/presenter/ui.h"
+#include "platform/runtime/units.h"
+#include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/window/window.h"
+
+namespace gui {
+namespace {
+
+// Forwards to the render painter and notes each primitive's place in pixels and each text's fonts.
+class LoggingPainter final : public rt::ReportPainter {
+public:
+    LoggingPainter(render::QtPainter& inner, const ReportView& view, rt::ReportPoint origin, PaintLog& log)
+        : inner_(inner), view_(view), origin_(origin), log_(log) {}
+
+    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font, std::uint32_t color,
+                   std::int32_t alignment) override {
+        inner_.draw_text(box, text, font, color, alignment);
+        PaintLog::Text t;
+        t.text = render::to_qstring(text);
+        t.face = render::to_qstring(font.face);
+        for (const auto& f : measurer_.resolved_families(font, text)) t.families << render::to_qstring(f);
+        t.rect = rect(box);
+        log_.texts.push_back(std::move(t));
+        note(box);
+    }
+    void draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::ReportPen& pen) override {
+        inner_.draw_line(from, to, pen);
+        const rt::ReportRect box{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x) + 1,
+                                 std::abs(to.y - from.y) + 1};
+        log_.shapes.push_back(rect(box));
+        note(box);
+    }
+    void draw_rectangle(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) override {
+        inner_.draw_rectangle(box, pen, brush);
+        shape(box);
+    }
+    void draw_round_rectangle(const rt::ReportRect& box, std::int32_t ew, std::int32_t eh, const rt::ReportPen& pen,
+                              const rt::ReportBrush& brush) override {
+        inner_.draw_round_rectangle(box, ew, eh, pen, brush);
+        shape(box);
+    }
+    void draw_ellipse(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) override {
+        inner_.draw_ellipse(box, pen, brush);
+        shape(box);
+    }
+    void draw_image(const rt::ReportRect& box, const rt::String& filename, bool invert) override {
+        inner_.draw_image(box, filename, invert);
+        shape(box);
+    }
+    void draw_border(const rt::ReportRect& box, std::int32_t code) override {
+        inner_.draw_border(box, code);
+        note(box);
+    }
+    void fill(const rt::ReportRect& box, std::uint32_t color) override {
+        inner_.fill(box, color);
+        shape(box);
+    }
+
+    rt::ReportPoint far_corner() const { return far_; }
+
+private:
+    QRect rect(const rt::ReportRect& box) const {
+        const QPoint a = view_.to_pixels({box.x - origin_.x, box.y - origin_.y});
+        const QPoint b = view_.to_pixels({box.x + box.width - origin_.x, box.y + box.height - origin_.y});
+        return QRect(a, b - QPoint(1, 1)).normalized();
+    }
+    void shape(const rt::ReportRect& box) {
+        log_.shapes.push_back(rect(box));
+        note(box);
+    }
+    void note(const rt::ReportRect& box) {
+        far_.x = std::max(far_.x, box.x + box.width);
+        far_.y = std::max(far_.y, box.y + box.height);
+    }
+
+    render::QtPainter& inner_;
+    const ReportView& view_;
+    rt::ReportPoint origin_;
+    PaintLog& log_;
+    render::TextMeasurer measurer_;
+    rt::ReportPoint far_{};
+};
+
+}  // namespace
+
+ReportView::ReportView(rt::DataWindow& control, QtPresenter& presenter, QWidget* parent)
+    : QAbstractScrollArea(parent), control_(rt::ref_of(&control)), presenter_(presenter) {
+    viewport()->setMouseTracking(true);  // moves arrive with or without a button held
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+rt::Report* ReportView::report() const {
+    if (!rt::is_valid(control_) || control_.get()->destroyed()) return nullptr;
+    return control_.get()->report();
+}
+
+void ReportView::set_zoom(double percent) {
+    zoom_ = std::clamp(percent, 10.0, 1000.0) / 100.0;
+    update_ranges();
+    viewport()->update();
+}
+
+QPoint ReportView::to_pixels(rt::ReportPoint units) const {
+    return QPoint(static_cast<int>(std::lround(rt::units_to_px_x(static_cast<double>(units.x)) * zoom_)),
+                  static_cast<int>(std::lround(rt::units_to_px_y(static_cast<double>(units.y)) * zoom_)));
+}
+
+rt::ReportPoint ReportView::to_units(QPoint px) const {
+    return {rt::px_to_units_x(static_cast<std::int32_t>(std::lround(px.x() / zoom_))),
+            rt::px_to_units_y(static_cast<std::int32_t>(std::lround(px.y() / zoom_)))};
+}
+
+void ReportView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    QColor back = rt::is_valid(control_) ? render::to_qcolor(control_.get()->backcolor()) : QColor(Qt::white);
+    if (back.alpha() == 0) back = Qt::white;
+    painter.fillRect(viewport()->rect(), back);
+    log_ = PaintLog{};
+    rt::Report* r = report();
+    if (!r) return;
+    const rt::ReportPoint origin = to_units(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+    const rt::ReportPoint size = to_units(QPoint(viewport()->width(), viewport()->height()));
+    render::QtPainter qt(painter, 96.0, zoom_ * 100.0);
+    qt.set_origin(origin);
+    LoggingPainter logging(qt, *this, origin, log_);
+    try {
+        r->paint(logging, rt::ReportRect{origin.x, origin.y, size.x, size.y});
+    } catch (const std::exception& e) {
+        qWarning("report paint failed: %s", e.what());
+    }
+    const QPoint far = to_pixels(logging.far_corner());
+    if (far.x() > extent_px_.width() || far.y() > extent_px_.height()) {
+        extent_px_ = extent_px_.expandedTo(QSize(far.x(), far.y()));
+        update_ranges();
+    }
+}
+
+void ReportView::update_ranges() {
+    const QSize page = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, extent_px_.width() - page.width()));
+    horizontalScrollBar()->setPageStep(page.width());
+    verticalScrollBar()->setRange(0, std::max(0, extent_px_.height() - page.height()));
+    verticalScrollBar()->setPageStep(page.height());
+}
+
+void ReportView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    update_ranges();
+}
+
+void ReportView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void ReportView::mousePressEvent(QMouseEvent* event) {
+    const rt::ReportPoint p = to_units(event->position().toPoint());
+    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
+    const rt::Ref<rt::DataWindow> control = control_;
+    if (event->button() == Qt::LeftButton) {
+        presenter_.dispatch([control, flags, p] {
+            if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
+            rt::set_focus(control);
+            control.get()->report()->mouse_press(flags, p.x, p.y);
+        });
+    } else if (event->button() == Qt::RightButton) {
+        presenter_.dispatch([control, flags, p] {
+            if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
+            control.get()->report()->right_press(flags | 2u, p.x, p.y);
+        });
+    }
+    event->accept();
+}
+
+void ReportView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const rt::ReportPoint p = to_units(event->position().toPoint());
+    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
+    const rt::Ref<rt::DataWindow> control = control_;
+    presenter_.dispatch([control, flags, p] {
+        if (rt::is_valid(control) && control.get()->report()) control.get()->report()->mouse_release(flags, p.x, p.y);
+    });
+    event->accept();
+}
+
+void ReportView::mouseMoveEvent(QMouseEvent* event) {
+    const rt::ReportPoint p = to_units(event->position().toPoint());
+    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
+    const rt::Ref<rt::DataWindow> control = control_;
+    const bool captured = (event->buttons() & Qt::LeftButton) != 0;
+    presenter_.dispatch([control, flags, p, captured] {
+        if (!rt::is_valid(control) || !control.get()->report()) return;
+        if (!captured && !control.get()->accepts_input()) return;
+        control.get()->report()->mouse_move(flags, p.x, p.y);
+    });
+    event->accept();
+}
+
+void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const rt::ReportPoint p = to_units(event->position().toPoint());
+    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
+    const rt::Ref<rt::DataWindow> control = control_;
+    presenter_.dispatch([control, flags, p] {
+        if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
+        control.get()->report()->mouse_double_click(flags, p.x, p.y);
+    });
+    event->accept();
+}
+
+}  // namespace gui

@@ -1,0 +1,70 @@
+// The DataWindow control on screen: paints its report, scrolls and zooms, and hands the pointer and keys to it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QAbstractScrollArea>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include "platform/runtime/object/ref.h"
+#include "platform/runtime/report/report.h"
+
+namespace rt {
+class DataWindow;
+}
+
+namespace gui {
+
+class QtPresenter;
+
+/// What the last paint drew, in viewport pixels: texts with the fonts that drew them, and every other shape.
+struct PaintLog {
+    struct Text {
+        QString text;
+        QString face;            // the face the layout asked for
+        QStringList families;    // the installed fonts that drew the text, in order of use
+        QRect rect;
+    };
+    std::vector<Text> texts;
+    std::vector<QRect> shapes;
+};
+
+/// Pointer positions are sent in layout units from the visible top-left (the scroll position is the
+/// report's own); a left press captures the pointer until its release, so moves outside reach the report.
+class ReportView final : public QAbstractScrollArea {
+public:
+    ReportView(rt::DataWindow& control, QtPresenter& presenter, QWidget* parent = nullptr);
+
+    /// Zoom in percent (10..1000); 100 draws a layout unit at its screen size.
+    void set_zoom(double percent);
+    double zoom() const { return zoom_ * 100.0; }
+    const PaintLog& last_paint() const { return log_; }
+    /// The viewport pixel of a layout point relative to the visible top-left.
+    QPoint to_pixels(rt::ReportPoint units) const;
+    /// The layout point of a viewport pixel.
+    rt::ReportPoint to_units(QPoint px) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    rt::Report* report() const;
+    void update_ranges();
+
+    rt::Ref<rt::DataWindow> control_;
+    QtPresenter& presenter_;
+    double zoom_ = 1.0;
+    PaintLog log_;
+    QSize extent_px_;
+};
+
+}  // namespace gui
