@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/syntax/parse.h"
+#include "platform/engine/syntax/serialise.h"
 #include "platform/engine/view/pages.h"
+#include "platform/engine/view/report_rows.h"
 #include "platform/render/gui_start.h"
 #include "platform/render/pdf_document.h"
 
@@ -114,5 +117,39 @@ void BM_GroupedReportToPdf(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_GroupedReportToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same bill held by a report: items read from its rows, the page footer evaluated as an expression.
+void BM_ReportRowsToPdf(benchmark::State& state) {
+    const std::string conf = render::shipped_font_config();
+    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    render::ensure_gui();
+    dw::DataWindow report{rt::ReportEnvironment{}};
+    if (report.create(dw::serialise(*bill()), nullptr) != 1 ||
+        !report.modify(u"page_t.expression=\"'第 ' + string(page()) + ' 页 共 ' + string(pageCount()) + ' 页'\"")
+             .empty()) {
+        state.SkipWithError("the bill does not load");
+        return;
+    }
+    const Rows source(static_cast<std::int32_t>(state.range(0)));
+    for (std::int32_t r = 1; r <= source.row_count(); ++r) {
+        report.insert_row(0);
+        report.set_item(r, u"dept", source.item_text(r, u"dept"));
+        report.set_item(r, u"item", source.item_text(r, u"item"));
+        report.set_item(r, u"amount", rt::Value(static_cast<double>(r % 10000) + 0.5));
+    }
+    const auto path = std::filesystem::temp_directory_path() / "bench_pages_report.pdf";
+    for (auto _ : state) {
+        const LayoutGeometry geometry(*report.layout());
+        const dw::view::ReportRows rows(report);
+        const Pagination pages(geometry, rows, dw::view::page_setup(*report.layout()));
+        render::PdfDocument pdf(path.string(), pages.setup().paper_width, pages.setup().paper_height);
+        PdfSink sink(pdf);
+        state.counters["pages"] = pages.print(sink);
+        pdf.finish();
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReportRowsToPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

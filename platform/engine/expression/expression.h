@@ -15,6 +15,10 @@
 #include "platform/runtime/value/string.h"
 #include "platform/runtime/value/value.h"
 
+namespace rt {
+class Registry;
+}
+
 namespace dw::expr {
 
 struct Node;
@@ -44,10 +48,12 @@ private:
     std::map<std::u16string, HostFunction> functions_;
 };
 
-/// What a text is compiled against: the result-set column names, in order (matched case-insensitively).
+/// What a text is compiled against: the result-set column names, in order (matched case-insensitively),
+/// and the functions beyond the built-in ones: the host's, then the global functions of the registry.
 struct Schema {
     std::vector<rt::String> columns;
     const HostFunctions* host = nullptr;
+    const rt::Registry* registry = nullptr;
 };
 
 /// What page(), pageCount() and PageCountAcross() answer at a row.

@@ -6,6 +6,7 @@
 
 #include "platform/engine/expression/node.h"
 #include "platform/runtime/value/decimal.h"
+#include "platform/runtime/object/registry.h"
 #include "platform/runtime/value/number.h"
 
 namespace dw::expr {
@@ -337,7 +338,10 @@ private:
         n->position = p;
         const Builtin* builtin = find_builtin(folded);
         const HostFunction* host = builtin ? nullptr : (schema_.host ? schema_.host->find(folded) : nullptr);
-        if (!builtin && !host) fail(p, u"未知函数 " + name);
+        const std::vector<rt::FunctionInfo>* global =
+            builtin || host || !schema_.registry ? nullptr : schema_.registry->find_functions(rt::String(name));
+        if (global && global->empty()) global = nullptr;
+        if (!builtin && !host && !global) fail(p, u"未知函数 " + name);
         const bool aggregate = builtin && builtin->aggregate;
         if (aggregate && in_aggregate_) fail(p, u"聚合函数不能嵌套");
         advance();   // "("
@@ -380,10 +384,21 @@ private:
             n->fn = builtin->fn;
             n->op = aggregate ? Op::Aggregate : (builtin->fn == Fn::If ? Op::If : Op::Call);
             if (aggregate) has_aggregate_ = true;
-        } else {
+        } else if (host) {
             if (count < host->min_args || count > host->max_args) fail(p, u"参数个数错误 " + name);
             n->op = Op::Host;
             n->host = *host;
+        } else {
+            // a global function of the registry: the overload that takes this many arguments
+            const rt::FunctionInfo* overload = nullptr;
+            for (const auto& f : *global)
+                if (f.params.size() == count && f.body) overload = &f;
+            if (!overload) fail(p, u"参数个数错误 " + name);
+            n->op = Op::Host;
+            n->host = HostFunction{count, count, [body = overload->body](std::span<const rt::Value> args) {
+                                       std::vector<rt::Value> copy(args.begin(), args.end());
+                                       return body(copy);
+                                   }};
         }
         return n;
     }

@@ -23,7 +23,15 @@ struct DataWindow::DataState {
     };
     std::optional<Edit> pending;
     std::shared_ptr<const expr::HostFunctions> host;
+    const rt::Registry* registry = nullptr;
     rt::String last_error = u"";
+
+    expr::Schema schema() const {
+        expr::Schema s = rows->schema();
+        s.host = host.get();
+        s.registry = registry;
+        return s;
+    }
     int describe_depth = 0;
 
     // Compiled texts and evaluators kept between calls while the rows stay as they are, so a report
@@ -91,7 +99,7 @@ const expr::Expression* DataWindow::DataState::compiled_of(const rt::String& tex
             evaluators.clear();
             compiled.clear();
         }
-        it = compiled.emplace(text.str(), expr::Expression::compile(text.view(), rows->schema(host.get()), nullptr)).first;
+        it = compiled.emplace(text.str(), expr::Expression::compile(text.view(), schema(), nullptr)).first;
     }
     return it->second ? &*it->second : nullptr;
 }
@@ -251,6 +259,7 @@ DataWindow::DataState& DataWindow::data() const {
     if (!data_) {
         data_ = std::make_shared<DataState>();
         data_->rows = std::make_shared<RowSet>(layout_ ? columns_of(layout_->table) : std::vector<ColumnDef>{});
+        data_->registry = environment_.registry;
     }
     return *data_;
 }
@@ -319,7 +328,7 @@ std::int32_t DataWindow::retrieve(std::span<const rt::Value> arguments) {
     rows.load(std::move(converted));
     d.pending.reset();
     d.current_row = 0;
-    if (auto f = layout_->table.get(u"filter"); f && !f->empty() && rows.set_filter(*f, d.host.get(), nullptr)) {
+    if (auto f = layout_->table.get(u"filter"); f && !f->empty() && rows.set_filter(*f, d.schema(), nullptr)) {
         RowView view(*this);
         rows.filter(view);
     }
@@ -535,7 +544,7 @@ std::int32_t DataWindow::rows_copy(std::int32_t first, std::int32_t last, rt::Re
 std::int32_t DataWindow::find(const rt::String& expression, std::int32_t start, std::int32_t end) {
     if (!layout_) return -1;
     DataState& d = data();
-    auto e = expr::Expression::compile(expression.view(), d.rows->schema(d.host.get()), nullptr);
+    auto e = expr::Expression::compile(expression.view(), d.schema(), nullptr);
     if (!e) return -1;
     const std::int32_t count = d.rows->row_count();
     if (count == 0) return 0;
@@ -556,7 +565,7 @@ std::int32_t DataWindow::find(const rt::String& expression, std::int32_t start, 
 std::optional<std::vector<rt::Value>> DataWindow::evaluate_rows(const rt::String& expression, int default_group) {
     if (!layout_) return std::nullopt;
     DataState& d = data();
-    auto e = expr::Expression::compile(expression.view(), d.rows->schema(d.host.get()), nullptr);
+    auto e = expr::Expression::compile(expression.view(), d.schema(), nullptr);
     if (!e) return std::nullopt;
     RowView view(*this);
     expr::Evaluator ev(view, default_group);
@@ -573,7 +582,7 @@ std::optional<std::vector<rt::Value>> DataWindow::evaluate_rows(const rt::String
 std::int32_t DataWindow::set_filter(const rt::String& expression) {
     if (!layout_) return -1;
     DataState& d = data();
-    if (!d.rows->set_filter(expression, d.host.get(), nullptr)) return -1;
+    if (!d.rows->set_filter(expression, d.schema(), nullptr)) return -1;
     if (expression.empty()) layout_->table.erase(u"filter");
     else layout_->table.set(u"filter", expression, ValueForm::Quoted);
     syntax_cache_.reset();
@@ -662,7 +671,7 @@ std::optional<rt::String> DataWindow::expression_fault(std::u16string_view key, 
     else return std::nullopt;
     const DataState& d = data();
     expr::Error error;
-    if (expr::Expression::compile(text, d.rows->schema(d.host.get()), &error)) return std::nullopt;
+    if (expr::Expression::compile(text, d.schema(), &error)) return std::nullopt;
     return rt::String(u"表达式错误: ") + error.text();
 }
 

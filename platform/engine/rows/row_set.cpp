@@ -26,11 +26,10 @@ std::optional<std::size_t> RowSet::column_index(std::u16string_view name) const 
     return std::nullopt;
 }
 
-expr::Schema RowSet::schema(const expr::HostFunctions* host) const {
+expr::Schema RowSet::schema() const {
     expr::Schema s;
     s.columns.reserve(columns_.size());
     for (const auto& c : columns_) s.columns.push_back(c.name);
-    s.host = host;
     return s;
 }
 
@@ -133,14 +132,14 @@ void RowSet::reset_update() {
     deleted_.clear();
 }
 
-bool RowSet::set_filter(const rt::String& text, const expr::HostFunctions* host, expr::Error* error) {
+bool RowSet::set_filter(const rt::String& text, const expr::Schema& schema, expr::Error* error) {
     if (text.is_null()) return false;
     if (text.empty()) {
         filter_text_ = u"";
         filter_.reset();
         return true;
     }
-    auto compiled = expr::Expression::compile(text.view(), schema(host), error);
+    auto compiled = expr::Expression::compile(text.view(), schema, error);
     if (!compiled) return false;
     filter_text_ = text;
     filter_ = std::move(compiled);

@@ -33,7 +33,8 @@ public:
     const std::vector<ColumnDef>& columns() const { return columns_; }
     /// Index of a column by name (ASCII-case-insensitive) or "#n".
     std::optional<std::size_t> column_index(std::u16string_view name) const;
-    expr::Schema schema(const expr::HostFunctions* host) const;
+    /// The columns to compile expressions against (functions beyond the built-in ones not set).
+    expr::Schema schema() const;
 
     std::vector<DataRow>& buffer(rt::ReportBuffer b);
     const std::vector<DataRow>& buffer(rt::ReportBuffer b) const;
@@ -58,7 +59,7 @@ public:
     void reset_update();
 
     /// The filter text; "" clears it. False (and nothing changed) for a text that does not compile.
-    bool set_filter(const rt::String& text, const expr::HostFunctions* host, expr::Error* error);
+    bool set_filter(const rt::String& text, const expr::Schema& schema, expr::Error* error);
     const rt::String& filter_text() const { return filter_text_; }
     /// Moves the filtered rows back and applies the filter: 1, or -1 when an evaluation failed (nothing moved).
     std::int32_t filter(const expr::RowAccess& access);

@@ -8,6 +8,7 @@
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/expression/expression.h"
+#include "platform/runtime/object/registry.h"
 #include "platform/runtime/value/value_text.h"
 
 namespace dw {
@@ -326,6 +327,28 @@ TEST_F(Rows, ModifyRefusesABadExpressionAndChangesNothing) {
     EXPECT_EQ(utf8(report.modify(u"DataWindow.Detail.Color='536870912\tif(mod(getrow(), 2) = 0, 1, 2)'")).substr(0, 14),
               "Line 1 Column ");
     EXPECT_EQ(utf8(report.modify(u"DataWindow.Detail.Color='536870912\tif(getrow() > 2, rgb(1,2,3), 16777215)'")), "");
+}
+
+TEST(RowsHost, GlobalFunctionsOfTheRegistryAreCalledByName) {
+    rt::Registry registry;
+    registry.begin_library("host");
+    rt::FunctionInfo f;
+    f.name = u"f_sys_chineseamount";
+    f.params = {rt::Param{u"ad_amount", rt::Type::Decimal}};
+    f.result = rt::Type::String;
+    f.body = [](std::vector<rt::Value>& args) { return rt::Value(rt::String(u"人民币") + rt::text::to_text(args[0])); };
+    registry.add_function(f);
+    DataWindow report{rt::ReportEnvironment{&registry, true}};
+    ASSERT_EQ(report.create(kLayout, nullptr), 1);
+    ASSERT_EQ(report.insert_row(0), 1);
+    ASSERT_EQ(report.set_item(1, u"amount", rt::Value(rt::String(u"12.5"))), 1);
+    EXPECT_EQ(utf8(report.describe(u"evaluate('F_Sys_ChineseAmount(amount)', 1)")), "人民币12.5");
+    EXPECT_EQ(utf8(report.modify(u"c_all.expression='f_sys_chineseamount(sum(amount))'")), "");
+    EXPECT_EQ(utf8(report.get_item_string(1, u"c_all")), "人民币12.5");
+    EXPECT_NE(utf8(report.modify(u"c_all.expression='f_sys_chineseamount(amount, 2)'")), "");
+    DataWindow bare{rt::ReportEnvironment{}};
+    ASSERT_EQ(bare.create(kLayout, nullptr), 1);
+    EXPECT_NE(utf8(bare.modify(u"c_all.expression='f_sys_chineseamount(amount)'")), "");
 }
 
 TEST_F(Rows, RetrieveWithoutTransactionAnswersMinusOne) {
