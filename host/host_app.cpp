@@ -7,6 +7,7 @@
 #include "host/call_command.h"
 #include "host/database.h"
 #include "host/demo_database.h"
+#include "host/designer_command.h"
 #include "host/globals.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/file/ini.h"
@@ -70,7 +71,8 @@ int HostApp::list(std::ostream& out) {
 
 int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo\n";
+        err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo"
+               " | designer NAME [--screenshot FILE] [--headless]\n";
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);
@@ -82,6 +84,7 @@ int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         return open_database(out, err, true);
     }
+    if (args[0] == "designer") return designer_command(*this, {args.begin() + 1, args.end()}, out, err);
     err << "unknown command: " << args[0] << "\n";
     return kLoadOrUsageError;
 }

@@ -1,8 +1,10 @@
 // A library for the host's tests: global functions with integer, string, boolean and by-reference parameters,
-// overloads, a failing function and one that leaves a posted event behind.
+// overloads, a failing function and one that leaves a posted event behind; a stand-in for the designer window.
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/registry.h"
+#include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
+#include "platform/runtime/window/window.h"
 
 namespace {
 
@@ -13,6 +15,23 @@ class u_test_poster : public rt::Object {
 };
 
 RT_CLASS_TABLE(u_test_poster) { return table.event(u"ue_later", &u_test_poster::ue_later); }
+
+/// Stands in for the designer window: titled after the report it is opened on; an empty name closes it at once.
+class w_edit : public rt::Window {
+    RT_CLASS(w_edit, rt::Window)
+
+public:
+    void open() {
+        const rt::String report = rt::message().string_parm;
+        if (report.empty()) {
+            rt::close_window(rt::ref_of(this));
+            return;
+        }
+        set_title(u"test designer - " + report);
+    }
+};
+
+RT_CLASS_TABLE(w_edit) { return table.event(u"open", &w_edit::open); }
 
 rt::String f_test_concat(rt::String as_a, rt::String as_b) { return as_a + as_b; }
 
@@ -59,5 +78,6 @@ extern "C" __attribute__((visibility("default"))) int rt_library_register(rt::Re
     registry.add_function(rt::global_function(u"f_test_fail", &f_test_fail));
     registry.add_function(rt::global_function(u"f_test_post", &f_test_post));
     registry.add_class(rt::class_info<u_test_poster>());
+    registry.add_class(rt::class_info<w_edit>());
     return 1;
 }

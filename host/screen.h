@@ -1,0 +1,44 @@
+// Where the designer command shows its window: on screen through Qt, or headless with no screen at all.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/presenter/presenter.h"
+
+namespace rt {
+class Window;
+}
+
+namespace host {
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual rt::Presenter& presenter() = 0;
+    /// Lets the screen catch up with what the window did (layout, painting).
+    virtual void settle() = 0;
+    /// Saves a picture of the window as PNG; answers "" or what went wrong.
+    virtual std::string save_picture(rt::Window& window, const std::filesystem::path& file) = 0;
+    /// Runs the user's input until `closed()` holds.
+    virtual void run_until(const std::function<bool()>& closed) = 0;
+    /// What went wrong on screen that the window did not report itself (unanswered boxes and dialogs).
+    virtual std::string failures() const { return {}; }
+};
+
+/// True when the process has a desktop to draw on (an X or Wayland display).
+bool display_present();
+
+/// True when this build has the Qt presenter.
+bool qt_screen_available();
+
+/// The Qt screen; on Qt's offscreen platform when `offscreen`. Null with the reason in `why` when Qt cannot start
+/// (no presenter in this build, or the process runs a Qt application without widgets).
+std::unique_ptr<Screen> make_qt_screen(bool offscreen, std::string& why);
+
+/// The headless screen: the window lives as model state only; every box or dialog it raises is a failure.
+std::unique_ptr<Screen> make_headless_screen();
+
+}  // namespace host

@@ -1,0 +1,104 @@
+// The designer command over the test library's stand-in window, on the demo database of a folder of its own.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/designer_command.h"
+#include "host/host_app.h"
+
+namespace {
+
+class HostDesigner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("host_designer_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(dir_);
+    }
+    int designer(const std::vector<std::string>& words, const std::string& libraries = "host_testlib") {
+        std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=" << libraries << "\n";
+        std::vector<std::string> args{"--ini", (dir_ / "host.ini").string(), "designer"};
+        args.insert(args.end(), words.begin(), words.end());
+        out_.str("");
+        err_.str("");
+        return host::host_main(args, HOST_BIN_DIR, out_, err_);
+    }
+    bool said(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
+    bool complained(const std::string& text) const { return err_.str().find(text) != std::string::npos; }
+
+    std::filesystem::path dir_, previous_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(HostDesigner, OpensTheWindowOnTheReportAndClosesIt) {
+    ASSERT_EQ(designer({"sales_bill_by_dept", "--headless"}), host::kSuccess) << err_.str();
+    EXPECT_TRUE(said("opened w_edit: test designer - sales_bill_by_dept\n")) << out_.str();
+    EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "plandesk_demo.db"));  // the demo database was prepared first
+}
+
+TEST_F(HostDesigner, MissingDesignerClassIsAUsageError) {
+    EXPECT_EQ(designer({"sales_bill", "--headless"}, "service"), host::kLoadOrUsageError);
+    EXPECT_TRUE(complained("no window class w_edit is registered")) << err_.str();
+    EXPECT_TRUE(out_.str().empty()) << out_.str();
+}
+
+TEST_F(HostDesigner, BadNamesAndArgumentsAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{}, "the report name is missing"},
+        {{"--headless"}, "the report name is missing"},
+        {{""}, "the report name is empty"},
+        {{"no_such_bill", "--headless"}, "no report named no_such_bill is stored in T_Bill_Style"},
+        {{"x' OR '1'='1", "--headless"}, "no report named x' OR '1'='1"},  // the name is bound, never spliced
+        {{"sales_bill", "sales_bill_by_dept"}, "one report name only"},
+        {{"sales_bill", "--screenshot"}, "--screenshot needs a file name"},
+        {{"sales_bill", "--headless", "--screenshot", "a.png"}, "--headless takes no screenshot"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(designer(c.words), host::kLoadOrUsageError) << c.complaint;
+        EXPECT_TRUE(complained(c.complaint)) << err_.str();
+        EXPECT_FALSE(said("opened")) << out_.str();
+    }
+}
+
+TEST(HostDesignerScreenshot, DefaultFileNameKeepsThePictureInTheWorkingFolder) {
+    EXPECT_EQ(host::default_screenshot_name("sales_bill_by_dept"), "designer_sales_bill_by_dept.png");
+    EXPECT_EQ(host::default_screenshot_name("../../etc/x y"), "designer_______etc_x_y.png");
+    EXPECT_EQ(host::default_screenshot_name("销售"), "designer_" + std::string(6, '_') + ".png");
+}
+
+TEST_F(HostDesigner, ScreenshotOfTheOpenedWindowIsSavedAndNamed) {
+#ifndef HOST_QT_SCREEN
+    GTEST_SKIP() << "this build has no Qt presenter";
+#else
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ASSERT_EQ(designer({"sales_bill", "--screenshot", "shot.png"}), host::kSuccess) << err_.str();
+    const auto file = std::filesystem::absolute("shot.png");
+    EXPECT_TRUE(said("screenshot saved to " + file.string() + "\n")) << out_.str();
+    EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
+    std::ifstream png(file, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+#endif
+}
+
+}  // namespace
