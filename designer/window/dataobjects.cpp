@@ -45,63 +45,72 @@ constexpr const char16_t* kSelectColumns =
     u"column(name=indw_flag band=detail id=5 x=836 y=4 width=160 height=60 checkbox.on=\"1\" checkbox.off=\"0\" "
     u"background.mode=2 background.color=\"16777215~tif (select_flag=1 ,rgb(255,126,0), IF (indw_flag = 1, rgb( 179,189,189), rgb(255,255,255)))\" )\r\n";
 
-// The function list of the expression builder, with its rows stored in the object.
-constexpr const char16_t* kFunction =
-    u"datawindow(units=0 color=16777215 processing=0 )\r\n"
-    u"header(height=72 )\r\n"
-    u"summary(height=0 )\r\n"
-    u"footer(height=0 )\r\n"
-    u"detail(height=72 )\r\n"
-    u"table(column=(type=char(40) name=f_cname dbname=\"f_cname\" ) "
-    u"column=(type=char(40) name=f_name dbname=\"f_name\" ) )\r\n"
-    u"text(name=f_cname_t band=header x=9 y=4 width=480 height=60 text=\"函数中文\" alignment=2 )\r\n"
-    u"text(name=f_name_t band=header x=498 y=4 width=480 height=60 text=\"函数英文\" alignment=2 )\r\n"
-    u"column(name=f_cname band=detail id=1 x=9 y=4 width=480 height=60 background.mode=2 "
-    u"background.color=\"536870912~tif (getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))\" )\r\n"
-    u"column(name=f_name band=detail id=2 x=498 y=4 width=480 height=60 )\r\n"
-    u"data(\r\n"
-    u"\"绝对值()\" \"ABS(x)\"\r\n"
-    u"\"ASCII码()\" \"ASC(x)\"\r\n"
-    u"\"字符()\" \"CHAR(x)\"\r\n"
-    u"\"余弦()\" \"COS(x)\"\r\n"
-    u"\"计数()\" \"COUNT(#x)\"\r\n"
-    u"\"当前行()\" \"CURRENTROW()\"\r\n"
-    u"\"转换成日期()\" \"DATE()\"\r\n"
-    u"\"转换成日期时间()\" \"DATETIME()\"\r\n"
-    u"\"月的第几天()\" \"DAY()\"\r\n"
-    u"\"e^()\" \"EXP()\"\r\n"
-    u"\"字符串填充()\" \"FILL()\"\r\n"
-    u"\"行号()\" \"GETROW()\"\r\n"
-    u"\"如果()\" \"IF()\"\r\n"
-    u"\"转换成整数()\" \"INTEGER()\"\r\n"
-    u"\"左边截取()\" \"LEFT()\"\r\n"
-    u"\"删左边空格()\" \"LEFTTRIM()\"\r\n"
-    u"\"长度()\" \"LEN()\"\r\n"
-    u"\"自然对数()\" \"LOG()\"\r\n"
-    u"\"10为底的对数()\" \"LOGTEN()\"\r\n"
-    u"\"转换成长整数()\" \"LONG()\"\r\n"
-    u"\"小写形式()\" \"LOWER()\"\r\n"
-    u"\"最大值()\" \"MAX()\"\r\n"
-    u"\"最小值()\" \"MIN()\"\r\n"
-    u"\"月()\" \"MONTH()\"\r\n"
-    u"\"系统时间()\" \"NOW()\"\r\n"
-    u"\"第几页()\" \"PAGE()\"\r\n"
-    u"\"总页数()\" \"PAGECOUNT()\"\r\n"
-    u"\"右边截取()\" \"RIGHT()\"\r\n"
-    u"\"删右边空格()\" \"RIGHTTRIM()\"\r\n"
-    u"\"取小数位()\" \"ROUND()\"\r\n"
-    u"\"正弦()\" \"SIN()\"\r\n"
-    u"\"空格数()\" \"SPACE()\"\r\n"
-    u"\"平方根()\" \"SQRT()\"\r\n"
-    u"\"转换成字符串()\" \"STRING()\"\r\n"
-    u"\"求和()\" \"SUM()\"\r\n"
-    u"\"正切()\" \"TAN()\"\r\n"
-    u"\"系统日期()\" \"TODAY()\"\r\n"
-    u"\"删两边空格()\" \"TRIM()\"\r\n"
-    u"\"大写形式()\" \"UPPER()\"\r\n"
-    u"\"年()\" \"YEAR()\"\r\n"
-    u"\"大小写转换()\" \"f_sys_chineseamount()\"\r\n"
-    u")\r\n";
+// The function list of the expression builder: caption and template of each row, in list order.
+constexpr FunctionTemplate kFunctionRows[] = {
+    {u"绝对值()", u"ABS(x)"},
+    {u"ASCII码()", u"ASC(x)"},
+    {u"字符()", u"CHAR(x)"},
+    {u"余弦()", u"COS(x)"},
+    {u"计数()", u"COUNT(#x)"},
+    {u"当前行()", u"CURRENTROW()"},
+    {u"转换成日期()", u"DATE()"},
+    {u"转换成日期时间()", u"DATETIME()"},
+    {u"月的第几天()", u"DAY()"},
+    {u"e^()", u"EXP()"},
+    {u"字符串填充()", u"FILL()"},
+    {u"行号()", u"GETROW()"},
+    {u"如果()", u"IF()"},
+    {u"转换成整数()", u"INTEGER()"},
+    {u"左边截取()", u"LEFT()"},
+    {u"删左边空格()", u"LEFTTRIM()"},
+    {u"长度()", u"LEN()"},
+    {u"自然对数()", u"LOG()"},
+    {u"10为底的对数()", u"LOGTEN()"},
+    {u"转换成长整数()", u"LONG()"},
+    {u"小写形式()", u"LOWER()"},
+    {u"最大值()", u"MAX()"},
+    {u"最小值()", u"MIN()"},
+    {u"月()", u"MONTH()"},
+    {u"系统时间()", u"NOW()"},
+    {u"第几页()", u"PAGE()"},
+    {u"总页数()", u"PAGECOUNT()"},
+    {u"右边截取()", u"RIGHT()"},
+    {u"删右边空格()", u"RIGHTTRIM()"},
+    {u"取小数位()", u"ROUND()"},
+    {u"正弦()", u"SIN()"},
+    {u"空格数()", u"SPACE()"},
+    {u"平方根()", u"SQRT()"},
+    {u"转换成字符串()", u"STRING()"},
+    {u"求和()", u"SUM()"},
+    {u"正切()", u"TAN()"},
+    {u"系统日期()", u"TODAY()"},
+    {u"删两边空格()", u"TRIM()"},
+    {u"大写形式()", u"UPPER()"},
+    {u"年()", u"YEAR()"},
+    {u"大小写转换()", u"f_sys_chineseamount()"},
+};
+
+// Its layout, with the rows stored in the object.
+rt::String function_layout() {
+    rt::String text =
+        u"datawindow(units=0 color=16777215 processing=0 )\r\n"
+        u"header(height=72 )\r\n"
+        u"summary(height=0 )\r\n"
+        u"footer(height=0 )\r\n"
+        u"detail(height=72 )\r\n"
+        u"table(column=(type=char(40) name=f_cname dbname=\"f_cname\" ) "
+        u"column=(type=char(40) name=f_name dbname=\"f_name\" ) )\r\n"
+        u"text(name=f_cname_t band=header x=9 y=4 width=480 height=60 text=\"函数中文\" alignment=2 )\r\n"
+        u"text(name=f_name_t band=header x=498 y=4 width=480 height=60 text=\"函数英文\" alignment=2 )\r\n"
+        u"column(name=f_cname band=detail id=1 x=9 y=4 width=480 height=60 background.mode=2 "
+        u"background.color=\"536870912~tif (getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))\" )\r\n"
+        u"column(name=f_name band=detail id=2 x=498 y=4 width=480 height=60 )\r\n"
+        u"data(\r\n";
+    for (const FunctionTemplate& row : kFunctionRows)
+        text += u"\"" + rt::String(row.caption) + u"\" \"" + rt::String(row.name) + u"\"\r\n";
+    text += u")\r\n";
+    return text;
+}
 
 // The name form of save as: a note, the new report name, the grid check box and the button.
 constexpr const char16_t* kSaveAs =
@@ -122,13 +131,18 @@ constexpr const char16_t* kSaveAs =
 
 const char16_t* d_process() { return kProcess; }
 const char16_t* d_selectcolumns() { return kSelectColumns; }
-const char16_t* d_function() { return kFunction; }
+const rt::String& d_function() {
+    static const rt::String text = function_layout();
+    return text;
+}
+
+std::span<const FunctionTemplate> function_templates() { return kFunctionRows; }
 const char16_t* d_saveas() { return kSaveAs; }
 
 void register_dataobjects(rt::Registry& registry) {
     registry.add_dataobject(u"d_process", kProcess);
     registry.add_dataobject(u"d_selectcolumns", kSelectColumns);
-    registry.add_dataobject(u"d_function", kFunction);
+    registry.add_dataobject(u"d_function", d_function());
     registry.add_dataobject(u"d_saveas", kSaveAs);
 }
 

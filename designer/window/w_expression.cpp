@@ -3,6 +3,7 @@
 #include "designer/window/w_expression.h"
 
 #include "designer/canvas/uo_report.h"
+#include "designer/window/dataobjects.h"
 #include "platform/db/transaction.h"
 #include "platform/engine/syntax/quote.h"
 #include "platform/runtime/object/class_def.h"
@@ -135,6 +136,13 @@ void w_expression::constructor() {
     dw_2->set_border(true);
     dw_2->set_borderstyle(5);
     dw_2->set_dataobject(u"d_function");
+    if (dw_2->row_count() == 0) {  // an engine that keeps no stored rows gets them here
+        for (const window::FunctionTemplate& f : window::function_templates()) {
+            const std::int32_t row = dw_2->insert_row(0);
+            dw_2->set_item(row, u"f_cname", rt::Value(rt::String(f.caption)));
+            dw_2->set_item(row, u"f_name", rt::Value(rt::String(f.name)));
+        }
+    }
 
     dw_1->set_name(u"dw_1");
     dw_1->move(1326, 656);

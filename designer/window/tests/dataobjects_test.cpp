@@ -14,7 +14,7 @@ std::string describe(dw::DataWindow& report, const char16_t* path) { return repo
 
 TEST(DataObjects, EveryObjectCreatesWithTheNamesItsUsersAddress) {
     struct Case {
-        const char16_t* syntax;
+        rt::String syntax;
         std::vector<const char16_t*> present;
     };
     const Case cases[] = {
@@ -44,7 +44,7 @@ TEST(DataObjects, ProcessBarStartsFiveWideWithZeroPercent) {
 }
 
 TEST(DataObjects, FunctionListOffersTheLeftTrimFunctionByItsRealName) {
-    const std::u16string text = window::d_function();
+    const std::u16string text(window::d_function().view());
     EXPECT_NE(text.find(u"\"LEFTTRIM()\""), std::u16string::npos);
     EXPECT_EQ(text.find(u"LEFTTRIME"), std::u16string::npos);
     const std::size_t data = text.find(u"data(");
@@ -54,7 +54,9 @@ TEST(DataObjects, FunctionListOffersTheLeftTrimFunctionByItsRealName) {
         ++rows;
     EXPECT_EQ(rows, 41u);
     dw::DataWindow report{rt::ReportEnvironment{}};
-    ASSERT_EQ(report.create(text, nullptr), 1);
+    ASSERT_EQ(report.create(rt::String(text), nullptr), 1);
+    EXPECT_EQ(window::function_templates().size(), 41u);
+    EXPECT_EQ(rt::String(window::function_templates()[15].name).to_utf8(), "LEFTTRIM()");
 }
 
 }  // namespace

@@ -72,6 +72,10 @@ protected:
         ASSERT_EQ(database.open(*sqlca), "");
         ASSERT_EQ(db::create_schema(*sqlca), 0);
         store(u"R1", kLayout);
+        ASSERT_EQ(sqlca->execute("CREATE TABLE t_bill (dept VARCHAR(20), amount DECIMAL(12,2))"), 0);
+        for (const auto& [dept, amount] : {std::pair{"销售部", 120.5}, {"财务部", 80.0}, {"采购部", 300.0}})
+            ASSERT_EQ(sqlca->execute("INSERT INTO t_bill VALUES (?, ?)", rt::String::from_utf8(dept), amount), 0);
+        ASSERT_EQ(sqlca->commit(), 0);
         sqlca_value = rt::Value(std::static_pointer_cast<rt::Object>(sqlca.shared()));
         app_value = rt::Value(std::static_pointer_cast<rt::Object>(app.shared()));
         driver.runtime().publish_global(u"sqlca", &sqlca_value);
@@ -276,6 +280,65 @@ TEST_F(DesignerWindow, FilterCommandHandsTheBuilderAnEmptyFilterAndEndsOutOfFilt
     EXPECT_TRUE(w->uo_1->is_action.empty());
 }
 
+TEST_F(DesignerWindow, PreviewFetchesRowsAddsAndDeletesThemAndFiltersWithTheBuilder) {
+    const auto w = open_designer(u"R1");
+    w->trigger_event(u"ue_retrieve");
+    EXPECT_EQ(w->uo_1->il_design, 0);
+    ASSERT_EQ(w->uo_1->row_count(), 3);
+    w->trigger_event(u"ue_append");
+    EXPECT_EQ(w->uo_1->row_count(), 4);
+    w->trigger_event(u"ue_delete");
+    EXPECT_EQ(w->uo_1->row_count(), 3);
+
+    driver.on_modal_open(u"w_expression", [&](rt::Window& win) {
+        auto& b = dynamic_cast<w_expression&>(win);
+        b.mle_1->replace_selection(u"amount > 100");
+        b.cb_1->user_click();  // verified by a trial filter, then closed with the text
+    });
+    w->trigger_event(u"ue_dwfilter");
+    EXPECT_EQ(w->uo_1->describe(u"datawindow.table.filter").to_utf8(), "amount > 100");
+    ASSERT_NE(w->uo_1->report(), nullptr);
+    w->uo_1->report()->filter();
+    EXPECT_EQ(w->uo_1->row_count(), 2);
+
+    driver.answer_message_box(u"过滤表达式非法!", 1);
+    driver.on_modal_open(u"w_expression", [&](rt::Window& win) {
+        auto& b = dynamic_cast<w_expression&>(win);
+        b.mle_1->replace_selection(u"amount >");
+        b.cb_1->user_click();  // refused: the builder stays open
+        EXPECT_TRUE(b.is_open());
+        b.cb_2->user_click();
+    });
+    w->trigger_event(u"ue_dwfilter");
+    EXPECT_EQ(w->uo_1->row_count(), 2);
+}
+
+TEST_F(DesignerWindow, SaveAsCopiesUnderATypedNameAndRefusesOneThatExists) {
+    const auto w = open_designer(u"R1");
+    w->trigger_event(u"ue_dwdyn_saveas");
+    ASSERT_TRUE(w->dw_saveas->visible());
+    ASSERT_EQ(w->dw_saveas->row_count(), 1);
+    EXPECT_EQ(w->dw_saveas->get_item_string(1, u"reportdw").to_utf8(), "");
+    w->dw_saveas->set_item(1, u"reportdw", rt::Value(rt::String(u"R9")));
+    const auto click_ok = [&] {
+        w->dw_saveas->trigger_event(u"clicked", {rt::Value(std::int16_t{0}), rt::Value(std::int16_t{0}),
+                                                 rt::Value(std::int32_t{1}), rt::Value(rt::String(u"cb_1"))});
+    };
+    click_ok();
+    EXPECT_FALSE(w->dw_saveas->visible());
+    EXPECT_EQ(stored(u"R9"), stored(u"R1"));
+
+    w->trigger_event(u"ue_dwdyn_saveas");
+    EXPECT_EQ(w->dw_saveas->get_item_string(1, u"reportdw").to_utf8(), "");  // each save as starts empty
+    click_ok();  // no name: nothing happens
+    EXPECT_TRUE(w->dw_saveas->visible());
+    w->dw_saveas->set_item(1, u"reportdw", rt::Value(rt::String(u"R1")));
+    driver.answer_message_box(u"另存为报表名称重复！", 1);
+    click_ok();
+    EXPECT_TRUE(w->dw_saveas->visible());
+    EXPECT_EQ(w->uo_1->id.to_utf8(), "R1");
+}
+
 TEST_F(DesignerWindow, ExportWritesTheStoredLayoutToTheChosenFile) {
     const auto w = open_designer(u"R1");
     ASSERT_EQ(w->uo_1->modify(u"t_title.x=50").to_utf8(), "");  // unsaved: not exported
@@ -342,7 +405,6 @@ TEST_F(DesignerWindow, ExpressionBuilderInsertsTemplatesAndSelectsTheirArgument)
     const rt::String answer = rt::open_window(rt::create<w_expression>(), rt::Ref<rt::Object>(w->uo_1));
     EXPECT_TRUE(answer.empty());
     ASSERT_EQ(seen.size(), 3u);
-    if (seen[0].text.empty()) GTEST_SKIP() << "the engine keeps no stored rows of d_function yet";
     EXPECT_EQ(seen[0].text, "ABS(x)");
     EXPECT_EQ(seen[0].start, 5);
     EXPECT_EQ(seen[0].length, 1);
