@@ -425,7 +425,8 @@ QWidget* QtPresenter::make_control(rt::Control& c) {
             auto* em = dynamic_cast<rt::EditMask*>(&c);
             const rt::Ref<rt::EditMask> me = rt::ref_cast<rt::EditMask>(ref);
             QLineEdit* line = nullptr;
-            if (em && em->spin_buttons()) {
+            if (em) {
+                // Spin buttons show or hide with the model's setting (made after the widget).
                 auto* s = new SpinEdit(*em, *this);
                 line = s->findChild<QLineEdit*>();
                 w = s;
@@ -673,6 +674,11 @@ void QtPresenter::apply_kind(rt::Control& c, QWidget& widget) {
             QLineEdit* line = dynamic_cast<QLineEdit*>(&widget);
             if (!line) line = widget.findChild<QLineEdit*>();
             if (line && editing_ != &c && line->text() != text) line->setText(text);
+            if (auto* spin = dynamic_cast<QAbstractSpinBox*>(&widget)) {
+                spin->setButtonSymbols(static_cast<rt::EditMask&>(c).spin_buttons() ? QAbstractSpinBox::UpDownArrows
+                                                                                   : QAbstractSpinBox::NoButtons);
+                spin->setAlignment(c.alignment() == 1 ? Qt::AlignRight : Qt::AlignLeft);
+            }
             break;
         }
         case rt::UiKind::drop_down_list_box:

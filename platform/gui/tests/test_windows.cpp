@@ -150,6 +150,59 @@ void w_answer::constructor() {
     cb_ok->set_taborder(10);
 }
 
+void u_flat::lbuttondown(std::uint32_t flags, std::int16_t xpos, std::int16_t ypos) {
+    note("flat down " + std::to_string(flags) + " " + std::to_string(xpos) + " " + std::to_string(ypos));
+}
+void u_flat::lbuttonup(std::uint32_t flags, std::int16_t xpos, std::int16_t ypos) {
+    note("flat up " + std::to_string(flags) + " " + std::to_string(xpos) + " " + std::to_string(ypos));
+}
+
+void u_tabs::constructor() {
+    tabpage_1->set_text(u"常规");
+    tabpage_2->set_text(u"字体");
+    tabpage_3->set_text(u"边框");
+    tabpage_2->set_visible(false);
+}
+void u_tabs::selectionchanged(std::int16_t oldindex, std::int16_t newindex) {
+    note("tab " + std::to_string(oldindex) + " -> " + std::to_string(newindex));
+}
+
+void w_pages::constructor() {
+    set_title(u"属性");
+    set_width(2400);
+    set_height(1600);
+    tab_1->move(20, 20);
+    tab_1->resize(2000, 800);
+    uo_flat->move(20, 900);
+    uo_flat->resize(400, 200);
+    uo_flat->set_border(true);
+    uo_flat->set_borderstyle(2);
+    em_size->move(600, 900);
+    em_size->resize(400, 90);
+    em_size->set_spin_buttons(true);
+    em_size->set_increment(5);
+    em_size->set_minmax(u"10~500");
+    em_size->set_text(u"100");
+    em_size->set_taborder(10);
+}
+
+RT_CLASS_TABLE(u_flat) {
+    return table.event(u"lbuttondown", &u_flat::lbuttondown).event(u"lbuttonup", &u_flat::lbuttonup);
+}
+RT_CLASS_TABLE(u_page) { return table; }
+RT_CLASS_TABLE(u_tabs) {
+    return table.event(u"constructor", &u_tabs::constructor)
+        .event(u"selectionchanged", &u_tabs::selectionchanged)
+        .child(&u_tabs::tabpage_1)
+        .child(&u_tabs::tabpage_2)
+        .child(&u_tabs::tabpage_3);
+}
+RT_CLASS_TABLE(w_pages) {
+    return table.event(u"constructor", &w_pages::constructor)
+        .child(&w_pages::tab_1)
+        .child(&w_pages::uo_flat)
+        .child(&w_pages::em_size);
+}
 RT_CLASS_TABLE(m_item) { return table.event(u"clicked", &m_item::clicked); }
 RT_CLASS_TABLE(m_aligns) {
     return table.event(u"constructor", &m_aligns::constructor)

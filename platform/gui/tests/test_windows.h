@@ -12,6 +12,7 @@
 #include "platform/runtime/window/edit_controls.h"
 #include "platform/runtime/window/list_controls.h"
 #include "platform/runtime/window/menu.h"
+#include "platform/runtime/window/tab.h"
 #include "platform/runtime/window/window.h"
 
 namespace guitest {
@@ -110,6 +111,40 @@ class w_answer : public rt::Window {
 public:
     w_answer() : rt::Window(rt::WindowType::response) {}
     rt::Ref<u_button> cb_ok;
+    void constructor();
+};
+
+/// A flat button: a user object that follows the mouse itself.
+class u_flat : public rt::UserObject {
+    RT_CLASS(u_flat, rt::UserObject)
+
+public:
+    void lbuttondown(std::uint32_t flags, std::int16_t xpos, std::int16_t ypos);
+    void lbuttonup(std::uint32_t flags, std::int16_t xpos, std::int16_t ypos);
+};
+
+class u_page : public rt::UserObject {
+    RT_CLASS(u_page, rt::UserObject)
+};
+
+class u_tabs : public rt::Tab {
+    RT_CLASS(u_tabs, rt::Tab)
+
+public:
+    rt::Ref<u_page> tabpage_1;
+    rt::Ref<u_page> tabpage_2;
+    rt::Ref<u_page> tabpage_3;
+    void constructor();
+    void selectionchanged(std::int16_t oldindex, std::int16_t newindex);
+};
+
+class w_pages : public rt::Window {
+    RT_CLASS(w_pages, rt::Window)
+
+public:
+    rt::Ref<u_tabs> tab_1;
+    rt::Ref<u_flat> uo_flat;
+    rt::Ref<rt::EditMask> em_size;
     void constructor();
 };
 
