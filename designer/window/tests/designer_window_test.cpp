@@ -158,6 +158,14 @@ TEST_F(DesignerWindow, MeterWithoutAParentWindowStaysWhereItWasPut) {
     EXPECT_EQ(meter->y(), 9);
 }
 
+TEST_F(DesignerWindow, OpeningWithoutAHostTransactionIsToldAndClosesTheWindow) {
+    driver.runtime().publish_global(u"sqlca", nullptr);
+    driver.answer_message_box(u"创建动态数据窗口失败。", 1);
+    open_designer(u"R1");
+    EXPECT_EQ(driver.boxes().size(), 1u);
+    EXPECT_TRUE(rt::open_windows().empty());
+}
+
 TEST_F(DesignerWindow, EmptyReportNameClosesAtOnceWithoutAMessage) {
     const auto w = open_designer(u"");
     EXPECT_TRUE(!rt::is_valid(w) || w->is_closed());
@@ -380,6 +388,12 @@ TEST_F(DesignerWindow, ExpressionBuilderTriesATextAsOneValueAndRestoresTheProper
     EXPECT_EQ(answer, w->uo_1->is_value);  // the close box returns the text as it stands
     EXPECT_EQ(w->uo_1->describe(u"t_title.text"), before);
     EXPECT_NE(w->uo_1->describe(u"dept.x").to_utf8(), "!");  // the typed "destroy" added no clause
+}
+
+TEST_F(DesignerWindow, ExpressionBuilderOpenedWithoutACanvasClosesWithAnEmptyText) {
+    const rt::String answer = rt::open_window(rt::create<w_expression>(), rt::Ref<rt::Object>());
+    EXPECT_TRUE(answer.empty());
+    EXPECT_TRUE(rt::open_windows().empty());
 }
 
 TEST_F(DesignerWindow, ExpressionBuilderInsertsTemplatesAndSelectsTheirArgument) {
