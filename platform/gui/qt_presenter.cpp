@@ -778,7 +778,14 @@ void QtPresenter::changed(rt::UiObject& object, std::string_view property) {
             }
             check_modals();
         } else if (property == "menu") {
-            build_menus(*window);
+            if (rt::Ui::current().dispatch_depth() > 0) {
+                // A menu replaced from one of its own items: the running action goes first.
+                const rt::Ref<rt::Window> w = rt::ref_of(window);
+                QMetaObject::invokeMethod(
+                    this, [this, w] { if (rt::is_valid(w)) build_menus(*w.get()); }, Qt::QueuedConnection);
+            } else {
+                build_menus(*window);
+            }
         } else {
             ++syncing_;
             apply_window(*window, property);

@@ -228,6 +228,38 @@ TEST_F(DesignWindow, ScreenInputRaisesTheEventsTheHeadlessDriverRaises) {
     EXPECT_EQ(screen, expected);
 }
 
+TEST_F(DesignWindow, DoubleAndRightClicksReachTheReportWithTheirFlags) {
+    auto w = open_design();
+    auto* view = presenter.report_view(*w->dw_1);
+    QWidget* port = view->viewport();
+    const QPoint at = centre_px(*view, object(w, "t_note").box);
+    const rt::ReportPoint u = view->to_units(at);
+    const std::string xy = " " + std::to_string(u.x) + " " + std::to_string(u.y);
+    send_mouse(port, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    send_mouse(port, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    send_mouse(port, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    send_mouse(port, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    const std::vector<std::string> expected{"press" + xy, "release" + xy, "double" + xy, "release" + xy,
+                                            "right" + xy};
+    EXPECT_EQ(fake(w).calls, expected);
+}
+
+TEST_F(DesignWindow, MenuReplacedFromItsOwnItemIsRebuiltAfterTheClick) {
+    auto w = open_design();
+    const rt::Ref<rt::Menu> old_menu = w->menu();
+    presenter.menu_action(*old_menu->find_item(u"m_none"))->trigger();  // its action survives its own click
+    EXPECT_TRUE(traced("m_none clicked"));
+    QApplication::processEvents();
+    EXPECT_FALSE(old_menu == w->menu());
+    QAction* fresh = presenter.menu_action(*w->menu()->find_item(u"m_save"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(presenter.menu_bar_of(*w)->actions().size(), 3);
+    fresh->trigger();
+    EXPECT_TRUE(traced("m_save clicked"));
+}
+
 TEST_F(DesignWindow, WindowLargerThanTheScreenScrollsOverItsControls) {
     auto w = rt::create<w_design>();
     w->set_width(30000);

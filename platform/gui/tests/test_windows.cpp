@@ -17,6 +17,9 @@ void note(const std::string& line) {
 void m_item::clicked() {
     note(name().to_utf8() + " clicked");
     if (name() == u"m_save") set_checked(!checked());
+    if (name() == u"m_none") {
+        if (rt::Window* w = window()) w->create_menu(u"m_design");  // the window's menu anew, from its own item
+    }
     if (name() == u"m_exit") {
         if (rt::message_box(u"系统提示", u"自定义报表已被修改,退出前是否保存?", rt::Icon::question,
                             rt::Buttons::yes_no_cancel, 3) == 2) {
