@@ -8,7 +8,7 @@
 
 namespace {
 
-struct ItemSpec {
+struct ItemEntry {
     const char16_t* name;
     const char16_t* text;
     const char16_t* picture;  // toolbar picture; null for none
@@ -16,21 +16,21 @@ struct ItemSpec {
 };
 
 // Creates the items of a cascade in table order; each takes its place in `item` at the end.
-void add_items(rt::Menu& cascade, std::span<const ItemSpec> items) {
-    for (const ItemSpec& spec : items) {
+void add_items(rt::Menu& cascade, std::span<const ItemEntry> items) {
+    for (const ItemEntry& entry : items) {
         auto item = rt::create<rt::Menu>(&cascade);
-        item->set_name(spec.name);
-        item->set_text(spec.text);
-        if (spec.picture) {
-            item->set_toolbaritemname(spec.picture);
-            item->set_toolbaritemtext(spec.text);
+        item->set_name(entry.name);
+        item->set_text(entry.text);
+        if (entry.picture) {
+            item->set_toolbaritemname(entry.picture);
+            item->set_toolbaritemtext(entry.text);
         }
-        if (spec.space != 0) item->set_toolbaritemspace(spec.space);
+        if (entry.space != 0) item->set_toolbaritemspace(entry.space);
         apply_common_style(*item);
     }
 }
 
-constexpr ItemSpec kBorders[] = {
+constexpr ItemEntry kBorders[] = {
     {u"m_none", u"无边框", u"bordernone!"},
     {u"m_shadow", u"带阴影边框", u"bordershadowbox!"},
     {u"m_rectangle", u"方框", u"borderbox!"},
@@ -40,20 +40,20 @@ constexpr ItemSpec kBorders[] = {
     {u"m_3d_raised", u"立体凸出边框", u"border3draised!"},
 };
 
-constexpr ItemSpec kAlignments[] = {
+constexpr ItemEntry kAlignments[] = {
     {u"m_left1", u"左对齐", u"left!"},
     {u"m_right1", u"右对齐", u"right!"},
     {u"m_center", u"居中", u"center!"},
     {u"m_justified", u"两端对齐", u"justify!"},
 };
 
-constexpr ItemSpec kStyles[] = {
+constexpr ItemEntry kStyles[] = {
     {u"m_bold", u"粗体", u"bold!", 2},
     {u"m_italic", u"斜体", u"italic!"},
     {u"m_underline1", u"下划线", u"underline!"},
 };
 
-constexpr ItemSpec kFaces[] = {
+constexpr ItemEntry kFaces[] = {
     {u"m_arial", u"Arial", nullptr},
     {u"m_couriernew", u"Courier New", nullptr},
     {u"m_system", u"System", nullptr},
@@ -83,7 +83,7 @@ constexpr ItemSpec kFaces[] = {
     {u"m_幼圆", u"幼圆", nullptr},
 };
 
-constexpr ItemSpec kSizes[] = {
+constexpr ItemEntry kSizes[] = {
     {u"m_1", u"6", nullptr},   {u"m_8", u"8", nullptr},   {u"m_9", u"9", nullptr},   {u"m_10", u"10", nullptr},
     {u"m_11", u"11", nullptr}, {u"m_12", u"12", nullptr}, {u"m_14", u"14", nullptr}, {u"m_16", u"16", nullptr},
     {u"m_18", u"18", nullptr}, {u"m_20", u"20", nullptr}, {u"m_22", u"22", nullptr}, {u"m_24", u"24", nullptr},

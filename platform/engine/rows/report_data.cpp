@@ -60,7 +60,7 @@ public:
     explicit RowView(DataWindow& dw) : dw_(dw), rows_(*dw.data().rows) {}
     std::int32_t row_count() const override { return rows_.row_count(); }
     rt::Value item(std::int32_t row, std::size_t column) const override { return rows_.item(row, column); }
-    std::int32_t current_row() const override { return dw_.data().current_row; }
+    std::int32_t current_row() const override { return dw_.get_row(); }
     std::vector<std::size_t> group_columns(int level) const override {
         std::vector<std::size_t> out;
         if (!dw_.layout_ || level < 1 || static_cast<std::size_t>(level) > dw_.layout_->groups.size()) return out;
@@ -122,6 +122,7 @@ expr::Result DataWindow::DataState::evaluate(DataWindow& dw, const rt::String& t
         expr::Evaluator ev(nested, group);
         return ev.evaluate(*e, row);
     }
+    dw.get_row();
     if (cached_rows != rows.get() || cached_version != rows->version() || cached_current != current_row) {
         evaluators.clear();
         view.reset();
@@ -284,6 +285,7 @@ std::int32_t DataWindow::set_trans_object(std::shared_ptr<rt::Object> transactio
 
 std::int32_t DataWindow::change_row(std::int32_t row) {
     DataState& d = data();
+    get_row();
     if (row == d.current_row) return 1;
     if (listener_ && listener_->on_rowfocuschanging(d.current_row, row) == 1) return 1;
     d.current_row = row;
@@ -493,7 +495,13 @@ std::int32_t DataWindow::accept_text() {
     return 1;
 }
 
-std::int32_t DataWindow::get_row() const { return layout_ ? data().current_row : 0; }
+// Rows shared with another report can shrink under this one, so the current row is never beyond the last.
+std::int32_t DataWindow::get_row() const {
+    if (!layout_) return 0;
+    DataState& d = data();
+    d.current_row = std::min(d.current_row, d.rows->row_count());
+    return d.current_row;
+}
 std::int32_t DataWindow::get_clicked_row() const { return layout_ ? data().clicked_row : 0; }
 
 std::int32_t DataWindow::scroll_to_row(std::int32_t row) {

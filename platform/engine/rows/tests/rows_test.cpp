@@ -197,6 +197,10 @@ TEST_F(Rows, RowsCopyShareDataAndCopyData) {
     EXPECT_EQ(utf8(report.get_item_string(2, u"region")), "z");
     EXPECT_EQ(report.insert_row(0), 3);
     EXPECT_EQ(shared.row_count(), 3);
+    EXPECT_EQ(shared.scroll_to_row(3), 1);
+    EXPECT_EQ(report.delete_row(3), 1);   // the shared rows shrink under the secondary's current row
+    EXPECT_EQ(shared.get_row(), 2);
+    EXPECT_EQ(report.insert_row(0), 3);
     EXPECT_EQ(shared.share_data_off(), 1);
     EXPECT_EQ(shared.row_count(), 0);
     EXPECT_EQ(report.row_count(), 3);
