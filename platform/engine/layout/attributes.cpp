@@ -2,7 +2,11 @@
 #include "platform/engine/layout/attributes.h"
 
 #include <array>
-#include <unordered_set>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
 
 namespace dw {
 namespace {
@@ -125,23 +129,31 @@ constexpr std::array<TypeEntry, 13> kTypes = {{
 }};
 
 
-// A short hash for the short keys (FNV-1a over the code units).
-struct KeyHash {
-    std::size_t operator()(std::u16string_view s) const noexcept {
-        std::uint64_t h = 1469598103934665603ull;
+// A hash of the short keys: their length and three 4-unit words (start, middle, end) where they are long enough.
+std::uint64_t key_hash(std::u16string_view s) noexcept {
+    const std::size_t n = s.size();
+    std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
+    if (n < 4) {
         for (char16_t c : s) h = (h ^ c) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
+    } else {
+        std::uint64_t first = 0;
+        std::uint64_t middle = 0;
+        std::uint64_t last = 0;
+        std::memcpy(&first, s.data(), sizeof first);
+        std::memcpy(&middle, s.data() + n / 2 - 2, sizeof middle);
+        std::memcpy(&last, s.data() + n - 4, sizeof last);
+        h ^= first * 0xC2B2AE3D27D4EB4Full ^ middle * 0x165667B19E3779F9ull ^ last * 0xD6E8FEB86659FD93ull;
     }
-};
+    return h ^ (h >> 29) ^ (h >> 43);
+}
 
-}  // namespace
-
-const std::u16string_view* known_key(std::u16string_view key) {
-    static const std::unordered_set<std::u16string_view, KeyHash> keys = [] {
-        std::unordered_set<std::u16string_view, KeyHash> out;
+// Every key the engine knows, once, with an open-addressing table over them. Built once, read-only after.
+class KnownKeys {
+public:
+    KnownKeys() {
         auto add = [&](std::span<const AttributeInfo> infos) {
             for (const auto& s : infos) {
-                if (!s.key.ends_with(u".*")) out.insert(s.key);
+                if (!s.key.ends_with(u".*")) add_key(s.key);
             }
         };
         for (const auto& t : kTypes) add(t.infos);
@@ -152,11 +164,53 @@ const std::u16string_view* known_key(std::u16string_view key) {
             add(infos);
         for (std::u16string_view extra : {u"initial", u"values", u"key", u"update", u"updatewhereclause",
                                           u"dataobject", u"ddlb.limit", u"ddlb.allowedit", u"edit.focusrectangle"})
-            out.insert(extra);
-        return out;
-    }();
-    auto it = keys.find(key);
-    return it == keys.end() ? nullptr : &*it;
+            add_key(extra);
+        slots_.assign(kSlots, kEmpty);
+        for (std::uint16_t i = 0; i < count_; ++i) {
+            std::size_t at = static_cast<std::size_t>(key_hash(keys_[i])) & (kSlots - 1);
+            while (slots_[at] != kEmpty) at = (at + 1) & (kSlots - 1);
+            slots_[at] = i;
+        }
+    }
+
+    const std::u16string_view* find(std::u16string_view key) const {
+        if (key.size() < shortest_ || key.size() > longest_) return nullptr;
+        std::size_t at = static_cast<std::size_t>(key_hash(key)) & (kSlots - 1);
+        while (slots_[at] != kEmpty) {
+            const std::u16string_view& k = keys_[slots_[at]];
+            if (k == key) return &k;
+            at = (at + 1) & (kSlots - 1);
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 256;
+    static constexpr std::size_t kSlots = 1024;   // a power of two, a quarter filled at most
+    static constexpr std::uint16_t kEmpty = 0xFFFF;
+
+    void add_key(std::u16string_view key) {
+        for (std::uint16_t i = 0; i < count_; ++i) {
+            if (keys_[i] == key) return;
+        }
+        if (count_ == kCapacity) throw std::logic_error("too many known attribute keys");
+        keys_[count_++] = key;
+        shortest_ = std::min(shortest_, key.size());
+        longest_ = std::max(longest_, key.size());
+    }
+
+    std::array<std::u16string_view, kCapacity> keys_{};
+    std::uint16_t count_ = 0;
+    std::size_t shortest_ = SIZE_MAX;
+    std::size_t longest_ = 0;
+    std::vector<std::uint16_t> slots_;
+};
+
+}  // namespace
+
+const std::u16string_view* known_key(std::u16string_view key) {
+    static const KnownKeys keys;
+    return keys.find(key);
 }
 
 bool is_opaque_type(std::u16string_view word) {

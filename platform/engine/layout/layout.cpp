@@ -2,6 +2,7 @@
 #include "platform/engine/layout/layout.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/engine/layout/attributes.h"
 
@@ -25,8 +26,51 @@ bool equals_folded(std::u16string_view text, std::u16string_view lower) {
     return true;
 }
 
-Key::Key(std::u16string_view key) : known_(known_key(key)) {
-    if (!known_) owned_ = std::u16string(key);
+Key::Key(std::u16string_view key) {
+    if (const std::u16string_view* known = known_key(key)) {
+        bits_ = reinterpret_cast<std::uintptr_t>(known);
+    } else {
+        own(key);
+    }
+}
+
+Key::Key(const Key& other) {
+    if (other.owned()) {
+        own(other.view());
+    } else {
+        bits_ = other.bits_;
+    }
+}
+
+Key& Key::operator=(const Key& other) {
+    if (this != &other) {
+        Key copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Key& Key::operator=(Key&& other) noexcept {
+    if (this != &other) {
+        release();
+        bits_ = other.bits_;
+        other.bits_ = 0;
+    }
+    return *this;
+}
+
+void Key::own(std::u16string_view key) {
+    // One block: the view, then the text it points at.
+    void* block = ::operator new(sizeof(std::u16string_view) + key.size() * sizeof(char16_t));
+    auto* chars = reinterpret_cast<char16_t*>(static_cast<std::u16string_view*>(block) + 1);
+    std::copy(key.begin(), key.end(), chars);
+    auto* text = new (block) std::u16string_view(chars, key.size());
+    bits_ = reinterpret_cast<std::uintptr_t>(text) | kOwnedBit;
+}
+
+void Key::release() noexcept {
+    if (owned()) ::operator delete(reinterpret_cast<void*>(bits_ & ~kOwnedBit));
+    bits_ = 0;
 }
 
 const Attribute* Clause::find(std::u16string_view key) const {
@@ -91,22 +135,93 @@ Layout& Layout::operator=(const Layout& other) {
     return *this;
 }
 
-void Layout::rebuild_index() {
-    index_.clear();
-    for (const auto& o : objects) {
-        if (o->known) index_.emplace(fold(o->name.view()), o.get());
+namespace {
+
+// FNV-1a over the name with ASCII letters folded to lower case.
+std::uint64_t folded_hash(std::u16string_view name) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char16_t c : name) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+std::size_t Layout::NameIndex::locate(std::u16string_view name, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = static_cast<std::size_t>(hash) & mask;
+    while (slots_[at].object && !(slots_[at].hash == hash && equals_folded(name, slots_[at].folded)))
+        at = (at + 1) & mask;
+    return at;
+}
+
+LayoutObject* Layout::NameIndex::find(std::u16string_view name) const {
+    if (count_ == 0) return nullptr;
+    return slots_[locate(name, folded_hash(name))].object;
+}
+
+bool Layout::NameIndex::insert(std::u16string_view name, LayoutObject* object, bool replace) {
+    if ((count_ + 1) * 2 > slots_.size()) grow();
+    const std::uint64_t hash = folded_hash(name);
+    Slot& slot = slots_[locate(name, hash)];
+    if (slot.object) {
+        if (replace) slot.object = object;
+        return replace;
+    }
+    slot.hash = hash;
+    slot.object = object;
+    slot.folded = fold(name);
+    ++count_;
+    return true;
+}
+
+void Layout::NameIndex::erase(std::u16string_view name) {
+    if (count_ == 0) return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = locate(name, folded_hash(name));
+    if (!slots_[hole].object) return;
+    // Shifts back the entries after the hole that would no longer be found past it.
+    for (std::size_t at = (hole + 1) & mask; slots_[at].object; at = (at + 1) & mask) {
+        const std::size_t home = static_cast<std::size_t>(slots_[at].hash) & mask;
+        if (((at - home) & mask) >= ((at - hole) & mask)) {
+            slots_[hole] = std::move(slots_[at]);
+            hole = at;
+        }
+    }
+    slots_[hole] = Slot{};
+    --count_;
+}
+
+void Layout::NameIndex::clear() {
+    slots_.clear();
+    count_ = 0;
+}
+
+void Layout::NameIndex::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.clear();
+    slots_.resize(old.empty() ? 16 : old.size() * 2);
+    const std::size_t mask = slots_.size() - 1;
+    for (auto& slot : old) {
+        if (!slot.object) continue;
+        std::size_t at = static_cast<std::size_t>(slot.hash) & mask;
+        while (slots_[at].object) at = (at + 1) & mask;
+        slots_[at] = std::move(slot);
     }
 }
 
-LayoutObject* Layout::find_object(std::u16string_view name) {
-    auto it = index_.find(fold(name));
-    return it == index_.end() ? nullptr : it->second;
+void Layout::rebuild_index() {
+    index_.clear();
+    for (const auto& o : objects) {
+        if (o->known) index_.insert(o->name.view(), o.get(), false);
+    }
 }
 
-const LayoutObject* Layout::find_object(std::u16string_view name) const {
-    auto it = index_.find(fold(name));
-    return it == index_.end() ? nullptr : it->second;
-}
+LayoutObject* Layout::find_object(std::u16string_view name) { return index_.find(name); }
+
+const LayoutObject* Layout::find_object(std::u16string_view name) const { return index_.find(name); }
 
 std::ptrdiff_t Layout::index_of(const LayoutObject* object) const {
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -116,16 +231,13 @@ std::ptrdiff_t Layout::index_of(const LayoutObject* object) const {
 }
 
 bool Layout::add_object(std::unique_ptr<LayoutObject> object) {
-    if (object->known) {
-        auto [it, inserted] = index_.emplace(fold(object->name.view()), object.get());
-        if (!inserted) return false;
-    }
+    if (object->known && !index_.insert(object->name.view(), object.get(), false)) return false;
     objects.push_back(std::move(object));
     return true;
 }
 
 void Layout::insert_object(std::size_t position, std::unique_ptr<LayoutObject> object) {
-    if (object->known) index_[fold(object->name.view())] = object.get();
+    if (object->known) index_.insert(object->name.view(), object.get(), true);
     position = std::min(position, objects.size());
     objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(position), std::move(object));
 }
@@ -135,7 +247,7 @@ std::unique_ptr<LayoutObject> Layout::remove_object(const LayoutObject* object) 
     if (i < 0) return nullptr;
     std::unique_ptr<LayoutObject> taken = std::move(objects[static_cast<std::size_t>(i)]);
     objects.erase(objects.begin() + i);
-    if (taken->known) index_.erase(fold(taken->name.view()));
+    if (taken->known) index_.erase(taken->name.view());
     return taken;
 }
 

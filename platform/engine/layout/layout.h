@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/value/string.h"
@@ -16,30 +15,47 @@ namespace dw {
 /// Raw holds a parenthesised value the engine does not interpret, kept exactly as written.
 enum class ValueForm : std::uint8_t { Bare, Quoted, List, Raw };
 
-/// An attribute key in lower case. The keys the engine knows share one static text; others are owned.
+/// An attribute key in lower case. The keys the engine knows share one static text and compare by address;
+/// others own a copy of their text. One pointer wide, so that attribute lists stay compact.
 class Key {
 public:
     Key() = default;
     Key(std::u16string_view key);              // NOLINT: keys convert implicitly
     Key(const char16_t* key) : Key(std::u16string_view(key)) {}   // NOLINT
     Key(const std::u16string& key) : Key(std::u16string_view(key)) {}   // NOLINT
+    Key(const Key& other);
+    Key(Key&& other) noexcept : bits_(other.bits_) { other.bits_ = 0; }
+    Key& operator=(const Key& other);
+    Key& operator=(Key&& other) noexcept;
+    ~Key() {
+        if (owned()) release();
+    }
 
-    std::u16string_view view() const { return known_ ? *known_ : std::u16string_view(owned_); }
+    std::u16string_view view() const {
+        const auto* text = reinterpret_cast<const std::u16string_view*>(bits_ & ~kOwnedBit);
+        return text ? *text : std::u16string_view();
+    }
     operator std::u16string_view() const { return view(); }   // NOLINT
     std::size_t size() const { return view().size(); }
     char16_t operator[](std::size_t i) const { return view()[i]; }
     bool starts_with(std::u16string_view p) const { return view().starts_with(p); }
     bool ends_with(std::u16string_view p) const { return view().ends_with(p); }
     friend bool operator==(const Key& a, const Key& b) {
-        if (a.known_ && b.known_) return a.known_ == b.known_;
+        if (a.bits_ == b.bits_) return true;
+        if (!a.owned() && !b.owned() && a.bits_ != 0 && b.bits_ != 0) return false;   // two different known keys
         return a.view() == b.view();
     }
     friend bool operator==(const Key& a, std::u16string_view b) { return a.view() == b; }
     friend bool operator==(const Key& a, const char16_t* b) { return a.view() == std::u16string_view(b); }
 
 private:
-    std::u16string owned_;
-    const std::u16string_view* known_ = nullptr;
+    static constexpr std::uintptr_t kOwnedBit = 1;
+    bool owned() const { return (bits_ & kOwnedBit) != 0; }
+    void own(std::u16string_view key);
+    void release() noexcept;
+
+    // The address of a static known key, or of an owned block (a view followed by its text) with the low bit set.
+    std::uintptr_t bits_ = 0;
 };
 
 /// One attribute of a clause: its key (lower case), its unescaped value, and for lists their items.
@@ -113,8 +129,30 @@ public:
     const Clause* band(std::u16string_view name) const;
 
 private:
+    // Objects by folded name: open addressing with linear probing, each slot holding its folded name.
+    class NameIndex {
+    public:
+        LayoutObject* find(std::u16string_view name) const;
+        /// Adds a name; an existing entry is replaced when `replace`, else kept and false answered.
+        bool insert(std::u16string_view name, LayoutObject* object, bool replace);
+        void erase(std::u16string_view name);
+        void clear();
+
+    private:
+        struct Slot {
+            std::uint64_t hash = 0;
+            LayoutObject* object = nullptr;   // nullptr for a free slot
+            std::u16string folded;
+        };
+        std::size_t locate(std::u16string_view name, std::uint64_t hash) const;
+        void grow();
+
+        std::vector<Slot> slots_;   // a power of two in size, at most half filled
+        std::size_t count_ = 0;
+    };
+
     void rebuild_index();
-    std::unordered_map<std::u16string, LayoutObject*> index_;   // folded name -> object
+    NameIndex index_;
 };
 
 /// The level of a group clause, or -1 when it has no valid level.

@@ -89,10 +89,19 @@ void read_group(Clause& group, const Reader& r, std::size_t start) {
     }
 }
 
-struct PendingObject {
-    LayoutObject* object;
+// The band of an object whose group had not been read when the object was.
+struct PendingBand {
+    Attribute* band;
     std::size_t start;
 };
+
+// Band words match in any case and are kept in lower case, bare.
+void settle_band(Attribute& band) {
+    for (auto& ch : band.value.str()) {
+        if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch - u'A' + u'a');
+    }
+    band.form = ValueForm::Bare;
+}
 
 }  // namespace
 
@@ -105,11 +114,9 @@ bool is_band_of(const Layout& layout, std::u16string_view band) {
     for (std::u16string_view plain : {u"detail", u"header", u"summary", u"footer", u"foreground", u"background"}) {
         if (equals_folded(band, plain)) return true;
     }
-    if (band.size() < 8) return false;
-    const std::u16string b = fold(band);
     std::u16string_view rest;
-    if (b.starts_with(u"header.")) rest = std::u16string_view(b).substr(7);
-    else if (b.starts_with(u"trailer.")) rest = std::u16string_view(b).substr(8);
+    if (band.size() > 7 && equals_folded(band.substr(0, 7), u"header.")) rest = band.substr(7);
+    else if (band.size() > 8 && equals_folded(band.substr(0, 8), u"trailer.")) rest = band.substr(8);
     else return false;
     const int level = parse_level(rest);
     return level >= 1 && layout.group(level) != nullptr;
@@ -139,7 +146,7 @@ ParseResult parse_layout(std::u16string_view text) {
     ParseResult result;
     auto layout = std::make_unique<Layout>();
     Reader r(text);
-    std::vector<PendingObject> pending;
+    std::vector<PendingBand> pending;
     bool objects_seen = false;
     std::vector<rt::String> data_values;
     std::size_t data_start = 0;
@@ -178,16 +185,22 @@ ParseResult parse_layout(std::u16string_view text) {
             } else if (is_object_type(word)) {
                 auto object = std::make_unique<LayoutObject>();
                 object->clause = std::move(clause);
-                if (auto name = object->clause.get(u"name")) {
-                    const std::u16string folded = fold(name->view());
-                    if (!is_valid_object_name(name->view()) || folded == u"datawindow" ||
-                        is_band_of(*layout, folded))
+                if (const Attribute* name = object->clause.find(u"name")) {
+                    const auto n = name->value.view();
+                    if (!is_valid_object_name(n) || equals_folded(n, u"datawindow") || is_band_of(*layout, n))
                         r.fail(start, kValueMessage);
-                    object->name = *name;
+                    object->name = name->value;
                 } else {
                     object->known = false;   // an object without a name is kept but cannot be addressed
                 }
-                pending.push_back({object.get(), start});
+                // The band is checked while the clause is at hand; one of a group not read yet waits for the end.
+                if (Attribute* object_band = object->clause.find(u"band")) {
+                    if (is_band_of(*layout, object_band->value.view())) {
+                        settle_band(*object_band);
+                    } else {
+                        pending.push_back({object_band, start});
+                    }
+                }
                 if (!layout->add_object(std::move(object))) r.fail(start, kNameTakenMessage);
                 objects_seen = true;
             } else if (layout->has_data || !layout->trailing.empty()) {
@@ -205,13 +218,8 @@ ParseResult parse_layout(std::u16string_view text) {
         std::stable_sort(layout->groups.begin(), layout->groups.end(),
                          [](const Clause& a, const Clause& b) { return level_of(a) < level_of(b); });
         for (const auto& p : pending) {
-            if (Attribute* band = p.object->clause.find(u"band")) {
-                if (!is_band_of(*layout, band->value.view())) r.fail(p.start, kValueMessage);
-                for (auto& ch : band->value.str()) {   // band words match in any case
-                    if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch - u'A' + u'a');
-                }
-                band->form = ValueForm::Bare;
-            }
+            if (!is_band_of(*layout, p.band->value.view())) r.fail(p.start, kValueMessage);
+            settle_band(*p.band);
         }
     } catch (const SyntaxError& e) {
         result.error = e;

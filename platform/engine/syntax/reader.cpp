@@ -169,8 +169,24 @@ void Reader::read_raw(Attribute& into, std::size_t open) {
 }
 
 void Reader::read_attributes(Clause& into, bool columns_nested) {
+    if (scratch_busy_ || !into.attributes.empty()) {   // a nested clause, or one that already holds attributes
+        read_attribute_list(into.attributes, into, columns_nested);
+        return;
+    }
+    struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(scratch_busy_);
+    scratch_.clear();
+    read_attribute_list(scratch_, into, columns_nested);
+    into.attributes.reserve(scratch_.size());
+    for (auto& a : scratch_) into.attributes.push_back(std::move(a));
+    scratch_.clear();
+}
+
+void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested) {
     const std::size_t open = pos_ == 0 ? 0 : pos_ - 1;
-    into.attributes.reserve(16);
     while (true) {
         skip_space();
         if (at_end()) fail(open, kSyntaxMessage);
@@ -184,11 +200,12 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
         skip_space();
         if (peek() != u'=') fail(pos_, kSyntaxMessage);
         ++pos_;
-        Attribute a;
         bool lower = true;
         for (char16_t ch : key) lower = lower && !(ch >= u'A' && ch <= u'Z');
-        a.key = lower ? Key(key) : Key(fold(key));
-        if (columns_nested && a.key == u"column") {
+        Key k = lower ? Key(key) : Key(fold(key));
+        if (columns_nested && k == u"column") {
+            Attribute a;
+            a.key = std::move(k);
             Clause column;
             column.word = u"column";
             bool nested = false;
@@ -197,10 +214,12 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
             into.columns.push_back(std::move(column));
             continue;
         }
+        Attribute a;
+        a.key = std::move(k);
         read_value(a, nullptr, nullptr);
         Attribute* old = nullptr;
-        for (auto& existing : into.attributes) {
-            if (existing.key.size() == a.key.size() && existing.key[0] == a.key[0] && existing.key == a.key) {
+        for (auto& existing : list) {
+            if (existing.key == a.key) {
                 old = &existing;
                 break;
             }
@@ -208,7 +227,7 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
         if (old) {
             *old = std::move(a);   // a later setting of the same attribute wins
         } else {
-            into.attributes.push_back(std::move(a));
+            list.push_back(std::move(a));
         }
     }
 }

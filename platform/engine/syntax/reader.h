@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/layout/layout.h"
 #include "platform/runtime/value/string.h"
@@ -56,8 +57,13 @@ public:
     [[noreturn]] void fail(std::size_t position, const char16_t* message) const;
 
 private:
+    void read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested);
+
     std::u16string_view text_;
     std::size_t pos_ = 0;
+    // The attributes of the clause being read gather here, so that each clause gets a list of its exact size.
+    std::vector<Attribute> scratch_;
+    bool scratch_busy_ = false;
 };
 
 /// True for a character of a word (key or type word).

@@ -200,3 +200,66 @@ TEST(LayoutText, DisplaySwitchesInATextSetTheDisplayAndAreNotWrittenBack) {
 }
 
 }  // namespace
+
+namespace {
+
+std::unique_ptr<dw::LayoutObject> named_object(const std::string& name) {
+    auto object = std::make_unique<dw::LayoutObject>();
+    object->clause.word = u"text";
+    object->name = rt::String::from_utf8(name);
+    object->clause.set(u"name", object->name);
+    return object;
+}
+
+// The name index keeps finding every object, in any letter case, through removals and insertions that
+// shift entries sharing a slot run, and a copy's index points at the copy's objects.
+TEST(LayoutModel, ObjectIndexFindsEveryNameThroughRemovalsInsertionsAndCopies) {
+    dw::Layout layout;
+    constexpr int kCount = 300;
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(layout.add_object(named_object("Obj_" + std::to_string(i))));
+    EXPECT_FALSE(layout.add_object(named_object("OBJ_7")));
+    for (int i = kCount - 1; i >= 0; i -= 3) ASSERT_NE(layout.remove_object(layout.find_object(
+                                                           rt::u8s("obj_" + std::to_string(i)).view())),
+                                                       nullptr);
+    auto expect_index = [](const dw::Layout& l, int i) {
+        const bool kept = (kCount - 1 - i) % 3 != 0;
+        const dw::LayoutObject* o = l.find_object(rt::u8s("OBJ_" + std::to_string(i)).view());
+        if (!kept) {
+            EXPECT_EQ(o, nullptr) << i;
+            return;
+        }
+        ASSERT_NE(o, nullptr) << i;
+        EXPECT_EQ(utf8(o->name), "Obj_" + std::to_string(i));
+        EXPECT_GE(l.index_of(o), 0);
+    };
+    for (int i = 0; i < kCount; ++i) expect_index(layout, i);
+    const dw::Layout copy(layout);
+    for (int i = 0; i < kCount; ++i) {
+        expect_index(copy, i);
+        if (const dw::LayoutObject* o = copy.find_object(rt::u8s("obj_" + std::to_string(i)).view())) {
+            EXPECT_NE(o, layout.find_object(o->name.view()));
+        }
+    }
+    for (int i = kCount - 1; i >= 0; i -= 3) layout.insert_object(0, named_object("Obj_" + std::to_string(i)));
+    for (int i = 0; i < kCount; ++i) ASSERT_NE(layout.find_object(rt::u8s("obj_" + std::to_string(i)).view()), nullptr);
+    EXPECT_EQ(layout.objects.size(), static_cast<std::size_t>(kCount));
+}
+
+// Keys the engine does not know own their text: copies and assignments of a layout outlive the original.
+TEST(LayoutModel, UnknownKeysSurviveCopiesOfTheLayout) {
+    const std::u16string text =
+        u"datawindow(units=0 my.own=1 )\r\ntext(name=t_1 x=1 Custom.Key=\"a b\" other=2 custom.key=3 )\r\n";
+    auto parsed = dw::parse_layout(text);
+    ASSERT_NE(parsed.layout, nullptr);
+    const std::string written = utf8(dw::serialise(*parsed.layout));
+    EXPECT_NE(written.find("x=1 y=0 width=0 height=0 custom.key=3 other=2 )"), std::string::npos) << written;
+    dw::Layout assigned;
+    {
+        const dw::Layout copy(*parsed.layout);
+        parsed.layout.reset();
+        assigned = copy;
+    }
+    EXPECT_EQ(utf8(dw::serialise(assigned)), written);
+}
+
+}  // namespace

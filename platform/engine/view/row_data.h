@@ -27,6 +27,12 @@ public:
                                     const PageInfo& /*page*/) const {
         return rt::String::null();
     }
+    /// The value of an attribute given as "DEFAULT<TAB>EXPRESSION" at a row, as text; null when it cannot be
+    /// evaluated (the default then holds).
+    virtual rt::String property_text(const LayoutObject& /*object*/, std::u16string_view /*key*/,
+                                     std::int32_t /*row*/, const PageInfo& /*page*/) const {
+        return rt::String::null();
+    }
 };
 
 /// No rows at all (the definition view).

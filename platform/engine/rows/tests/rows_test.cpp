@@ -135,6 +135,13 @@ TEST_F(Rows, FilterMovesRowsBetweenBuffersAndRefusesBadText) {
     EXPECT_EQ(report.set_filter(u""), 1);
     EXPECT_EQ(report.filter(), 1);
     EXPECT_EQ(report.row_count(), 3);
+    EXPECT_EQ(utf8(report.modify(u"DataWindow.Table.Filter='amount >= 2'")), "");
+    EXPECT_EQ(report.filter(), 1);
+    EXPECT_EQ(column(u"amount"), "3,2,");   // rows back from the filter buffer follow the others
+    EXPECT_EQ(utf8(report.modify(u"DataWindow.Table.Filter='amount >='")), "");   // stored as text, refused by the run
+    EXPECT_EQ(report.filter(), -1);
+    EXPECT_EQ(report.set_filter(u""), 1);
+    EXPECT_EQ(report.filter(), 1);
     EXPECT_EQ(report.set_filter(u"region * 2 > 1"), 1);   // compiles, fails on the values
     EXPECT_EQ(report.filter(), -1);
     EXPECT_EQ(report.row_count(), 3);
