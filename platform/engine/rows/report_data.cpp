@@ -287,6 +287,10 @@ void DataWindow::reset_data() {
     data().host = std::move(host);
 }
 
+void DataWindow::forget_evaluations() {
+    if (data_) data_->forget_evaluations();
+}
+
 void DataWindow::set_host_functions(std::shared_ptr<const expr::HostFunctions> functions) {
     data().host = std::move(functions);
     data().forget_evaluations();

@@ -303,6 +303,9 @@ TEST_F(Rows, DescribeEvaluateAndComputedItems) {
     EXPECT_NE(utf8(report.modify(u"c_all.expression='sum(c_sum)'")), "");   // an aggregate inside an aggregate
     EXPECT_EQ(utf8(report.modify(u"c_all.expression='c_share + 1'")), "");   // c_share still reads the old c_all
     EXPECT_TRUE(report.get_item_string(1, u"c_all").is_null());   // now a cycle: null, never a crash
+    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2', 1)")), "!");
+    EXPECT_EQ(utf8(report.modify(u"c_all.expression='count(amount for all)'")), "");
+    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2', 1)")), "6");   // the changed field counts
 }
 
 TEST_F(Rows, EvaluationAtARowFollowsChangesOfTheRows) {
