@@ -353,6 +353,14 @@ TEST(ControlPages, ExpressionColoursAndVisibilityFollowEachRow) {
     EXPECT_FALSE(painter.has("three"));
     const std::vector<std::pair<std::int32_t, std::uint32_t>> fills = {{10, 16777215}, {110, 32511}};
     EXPECT_EQ(painter.fills, fills);
+
+    // A selected row shows in the highlight colour over its whole band.
+    ASSERT_EQ(dw->select_row(1, true), 1);
+    TextPainter selected;
+    dw->paint(selected, {0, 0, 2000, 2000});
+    const std::vector<std::pair<std::int32_t, std::uint32_t>> highlighted = {
+        {0, 0x0800000DU}, {10, 0x0800000DU}, {110, 32511}};
+    EXPECT_EQ(selected.fills, highlighted);
 }
 
 }  // namespace
