@@ -162,7 +162,8 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
             err << "the designer closed at once on report " << options.report << "\n";
             rc = kLoadOrUsageError;
         } else {
-            out << "opened " << rt::String(kDesignerWindow).to_utf8() << ": " << window->title().to_utf8() << "\n";
+            out << "opened " << rt::String(kDesignerWindow).to_utf8() << ": " << window->title().to_utf8() << "\n"
+                << std::flush;  // seen before the window's loop runs
             if (options.screenshot) {
                 const auto file = std::filesystem::absolute(*options.screenshot);
                 if (auto e = on.save_picture(*window.get(), file); !e.empty()) {

@@ -101,6 +101,11 @@ TEST_F(HostDesigner, ScreenshotOfTheOpenedWindowIsSavedAndNamed) {
     EXPECT_TRUE(said("screenshot saved to " + file.string() + "\n")) << out_.str();
     EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
     EXPECT_TRUE(is_png(file));
+
+    EXPECT_EQ(designer({"sales_bill", "--screenshot", (dir_ / "no_such_folder" / "shot.png").string()}),
+              host::kLoadOrUsageError);
+    EXPECT_TRUE(complained("cannot write")) << err_.str();
+    EXPECT_FALSE(said("screenshot saved")) << out_.str();
 #endif
 }
 
