@@ -120,12 +120,7 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
             << " is registered: the library list of " << app.ini_path().string() << " loads no designer\n";
         return kLoadOrUsageError;
     }
-    if (const int rc = app.open_database(out, err, false); rc != kSuccess) return rc;
-    if (auto e = check_report(app.globals().sqlca(), options.report); !e.empty()) {
-        err << e << "\n";
-        return kLoadOrUsageError;
-    }
-
+    // The screen comes first: Qt's widgets application must be made before anything draws text.
     std::string note, error;
     auto screen = choose_screen(options, note, error);
     if (!screen) {
@@ -133,6 +128,12 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
         return kLoadOrUsageError;
     }
     if (!note.empty()) out << note << "\n";
+
+    if (const int rc = app.open_database(out, err, false); rc != kSuccess) return rc;
+    if (auto e = check_report(app.globals().sqlca(), options.report); !e.empty()) {
+        err << e << "\n";
+        return kLoadOrUsageError;
+    }
 
     rt::Runtime& runtime = rt::runtime();
     runtime.set_registry(&app.registry());

@@ -37,6 +37,12 @@ protected:
         err_.str("");
         return host::host_main(args, HOST_BIN_DIR, out_, err_);
     }
+    static bool is_png(const std::filesystem::path& file) {
+        std::ifstream png(file, std::ios::binary);
+        char magic[4] = {};
+        png.read(magic, 4);
+        return std::string(magic + 1, 3) == "PNG";
+    }
     bool said(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
     bool complained(const std::string& text) const { return err_.str().find(text) != std::string::npos; }
 
@@ -94,10 +100,23 @@ TEST_F(HostDesigner, ScreenshotOfTheOpenedWindowIsSavedAndNamed) {
     const auto file = std::filesystem::absolute("shot.png");
     EXPECT_TRUE(said("screenshot saved to " + file.string() + "\n")) << out_.str();
     EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
-    std::ifstream png(file, std::ios::binary);
-    char magic[4] = {};
-    png.read(magic, 4);
-    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_TRUE(is_png(file));
+#endif
+}
+
+TEST_F(HostDesigner, DesignerLibraryShowsTheGroupedDemoBill) {
+    const std::string libraries = "plandesk;kest_public;service";
+    const int headless = designer({"sales_bill_by_dept", "--headless"}, libraries);
+    if (headless == host::kLoadOrUsageError && complained("no window class w_edit"))
+        GTEST_SKIP() << "the designer library registers no w_edit";
+    ASSERT_EQ(headless, host::kSuccess) << err_.str();
+    EXPECT_TRUE(said("<sales_bill_by_dept>")) << out_.str();  // the title names the report
+    EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
+#ifdef HOST_QT_SCREEN
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ASSERT_EQ(designer({"sales_bill_by_dept", "--screenshot", "bill.png"}, libraries), host::kSuccess) << err_.str();
+    EXPECT_TRUE(said("<sales_bill_by_dept>")) << out_.str();
+    EXPECT_TRUE(is_png(dir_ / "bill.png"));
 #endif
 }
 

@@ -141,6 +141,7 @@ private:
     // rows and expressions (platform/engine/rows/report_data.cpp)
     DataState& data() const;
     void reset_data();
+    void forget_evaluations();   // compiled texts may name objects a Modify changed
     rt::String describe_evaluate(std::u16string_view path);
     std::optional<rt::String> expression_fault(std::u16string_view key, const rt::String& value) const;
     std::int32_t change_row(std::int32_t row);

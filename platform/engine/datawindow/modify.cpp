@@ -461,7 +461,10 @@ rt::String DataWindow::modify(const rt::String& text) {
         auto statements = read_statements(view);
         ModifyRun run(*this);
         run.apply(statements);
-        if (run.changed()) syntax_cache_.reset();
+        if (run.changed()) {
+            syntax_cache_.reset();
+            forget_evaluations();
+        }
         modified_ = run.modified();
     } catch (const SyntaxError& e) {
         return modify_message(e.position, e.message);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ struct Schema {
     std::vector<rt::String> columns;
     const HostFunctions* host = nullptr;
     const rt::Registry* registry = nullptr;
+    /// The expression of a computed field by name, for names that are no column (nothing when none), and
+    /// the range its aggregates without one take (its band's group, 0 for all rows).
+    std::function<std::optional<std::pair<rt::String, int>>(std::u16string_view)> computed;
 };
 
 /// What page(), pageCount() and PageCountAcross() answer at a row.

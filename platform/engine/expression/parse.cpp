@@ -1,5 +1,6 @@
 // Compiling an expression text: a scanner and a recursive-descent parser that binds columns and functions
 // while it reads, so every refusal names the position where it was found.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -42,7 +43,10 @@ struct Failure {
 
 class Parser {
 public:
-    Parser(std::u16string_view text, const Schema& schema) : s_(text), schema_(schema) { advance(); }
+    Parser(std::u16string_view text, const Schema& schema, std::vector<std::u16string>* computing = nullptr)
+        : s_(text), schema_(schema), computing_(computing ? computing : &own_computing_) {
+        advance();
+    }
 
     std::unique_ptr<Node> parse_all(bool& has_aggregate) {
         auto node = parse_or(0);
@@ -330,7 +334,40 @@ private:
                 return n;
             }
         }
+        if (auto computed = computed_field(folded, p, depth)) return computed;
         fail(p, u"未知列 " + name);
+    }
+
+    // A computed field named in the text stands for its own expression.
+    std::unique_ptr<Node> computed_field(const std::u16string& folded, std::size_t p, int depth) {
+        if (!schema_.computed) return nullptr;
+        const auto field = schema_.computed(folded);
+        if (!field) return nullptr;
+        const rt::String& text = field->first;
+        if (std::find(computing_->begin(), computing_->end(), folded) != computing_->end())
+            fail(p, u"计算字段循环引用 " + folded);
+        if (depth > kMaxDepth / 2 || computing_->size() > 16) fail(p, u"表达式嵌套过深");
+        computing_->push_back(folded);
+        std::unique_ptr<Node> node;
+        bool nested_aggregate = false;
+        try {
+            Parser nested(text.view(), schema_, computing_);
+            node = nested.parse_all(nested_aggregate);
+        } catch (const Failure&) {
+            computing_->pop_back();
+            fail(p, u"计算字段无效 " + folded);
+        }
+        computing_->pop_back();
+        if (nested_aggregate && in_aggregate_) fail(p, u"聚合函数不能嵌套");
+        has_aggregate_ = has_aggregate_ || nested_aggregate;
+        fix_ranges(*node, std::max(field->second, 0));
+        return node;
+    }
+
+    // Aggregates of a computed field without a range take the range of the field's own band.
+    static void fix_ranges(Node& n, int group) {
+        if (n.op == Op::Aggregate && n.range < 0) n.range = group;
+        for (auto& a : n.args) fix_ranges(*a, group);
     }
 
     std::unique_ptr<Node> call(const std::u16string& name, const std::u16string& folded, std::size_t p, int depth) {
@@ -409,6 +446,8 @@ private:
     Token tok_;
     bool in_aggregate_ = false;
     bool has_aggregate_ = false;
+    std::vector<std::u16string> own_computing_;
+    std::vector<std::u16string>* computing_;   // the computed fields being read, against cycles
 };
 
 }  // namespace

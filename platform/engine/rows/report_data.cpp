@@ -11,6 +11,10 @@
 
 namespace dw {
 
+namespace {
+int group_of_band(std::u16string_view band);
+}  // namespace
+
 struct DataWindow::DataState {
     std::shared_ptr<RowSet> rows;
     bool secondary = false;   // shows the rows of another report
@@ -26,10 +30,21 @@ struct DataWindow::DataState {
     const rt::Registry* registry = nullptr;
     rt::String last_error = u"";
 
+    const Layout* layout = nullptr;
+
     expr::Schema schema() const {
         expr::Schema s = rows->schema();
         s.host = host.get();
         s.registry = registry;
+        if (const Layout* l = layout) {
+            s.computed = [l](std::u16string_view name) -> std::optional<std::pair<rt::String, int>> {
+                const LayoutObject* o = l->find_object(name);
+                if (!o || o->clause.word != u"compute") return std::nullopt;
+                auto text = o->clause.get(u"expression");
+                if (!text) return std::nullopt;
+                return std::make_pair(*text, group_of_band(o->clause.get(u"band").value_or(rt::String()).view()));
+            };
+        }
         return s;
     }
     int describe_depth = 0;
@@ -261,6 +276,7 @@ DataWindow::DataState& DataWindow::data() const {
         data_ = std::make_shared<DataState>();
         data_->rows = std::make_shared<RowSet>(layout_ ? columns_of(layout_->table) : std::vector<ColumnDef>{});
         data_->registry = environment_.registry;
+        data_->layout = layout_.get();
     }
     return *data_;
 }
@@ -269,6 +285,10 @@ void DataWindow::reset_data() {
     std::shared_ptr<const expr::HostFunctions> host = data_ ? data_->host : nullptr;
     data_.reset();
     data().host = std::move(host);
+}
+
+void DataWindow::forget_evaluations() {
+    if (data_) data_->forget_evaluations();
 }
 
 void DataWindow::set_host_functions(std::shared_ptr<const expr::HostFunctions> functions) {
@@ -599,6 +619,9 @@ std::int32_t DataWindow::set_filter(const rt::String& expression) {
 
 std::int32_t DataWindow::filter() {
     if (!layout_) return -1;
+    // The layout's filter is the one that runs, also when a Modify of the table set it.
+    const rt::String text = layout_->table.get(u"filter").value_or(rt::String(u""));
+    if (!text.same_as(data().rows->filter_text()) && !data().rows->set_filter(text, data().schema(), nullptr)) return -1;
     RowView view(*this);
     const std::int32_t r = data().rows->filter(view);
     if (r > 0) {

@@ -63,9 +63,10 @@ rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32
 
 void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, std::int32_t row,
                rt::ReportPoint origin, const RowData& rows, const PageInfo& page, Content content, DisplayList& out) {
+    const DrawContext context{rows, row, page};
     for (const PlacedObject* p : bands.of(band)) {
-        if (!p->visible) continue;
-        draw_object(*p, origin, content_of(g, *p, row, rows, page, content), out);
+        if (!p->visible && content == Content::Definition) continue;
+        draw_object(*p, origin, content_of(g, *p, row, rows, page, content), context, out);
     }
     if (g.grid() && content == Content::Data && (band.kind == BandKind::Header || band.kind == BandKind::Detail))
         draw_grid_lines(g, bands, band, origin, out);

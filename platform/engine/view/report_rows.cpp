@@ -61,16 +61,34 @@ rt::String ReportRows::item_text(std::int32_t row, std::u16string_view column) c
     return report_.get_item_string(row, rt::String(column));
 }
 
+bool ReportRows::is_selected(std::int32_t row) const { return report_.is_selected(row); }
+
 rt::String ReportRows::compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const {
-    auto found = compiled_.find(&object);
+    const rt::String text = object.clause.get(u"expression").value_or(rt::String());
+    return evaluate(object, u"expression", text.view(), row, page);
+}
+
+rt::String ReportRows::property_text(const LayoutObject& object, std::u16string_view key, std::int32_t row,
+                                     const PageInfo& page) const {
+    const Attribute* a = object.clause.find(key);
+    if (!a) return rt::String::null();
+    const auto v = a->value.view();
+    const auto tab = v.find(u'\t');
+    if (tab == std::u16string_view::npos) return rt::String::null();
+    return evaluate(object, key, v.substr(tab + 1), row, page);
+}
+
+rt::String ReportRows::evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
+                                std::int32_t row, const PageInfo& page) const {
+    const auto id = std::make_pair(&object, std::u16string(key));
+    auto found = compiled_.find(id);
     if (found == compiled_.end()) {
         std::shared_ptr<const expr::Expression> compiled;
-        const rt::String text = object.clause.get(u"expression").value_or(rt::String());
         expr::Schema schema;
         schema.columns = access_->names();
-        if (auto e = expr::Expression::compile(text.view(), schema, nullptr))
+        if (auto e = expr::Expression::compile(text, schema, nullptr))
             compiled = std::make_shared<const expr::Expression>(std::move(*e));
-        found = compiled_.emplace(&object, std::move(compiled)).first;
+        found = compiled_.emplace(id, std::move(compiled)).first;
     }
     if (!found->second) return rt::String::null();
     const auto band = parse_band(object.clause.get(u"band").value_or(rt::String(u"detail")).view());

@@ -27,15 +27,23 @@ public:
 
     std::int32_t row_count() const override;
     rt::String item_text(std::int32_t row, std::u16string_view column) const override;
+    bool is_selected(std::int32_t row) const override;
     /// The computed field's expression at the row: page() and pageCount() answer `page`; aggregates
     /// without a range take the group of a group band, else all rows. Null when it does not evaluate.
     rt::String compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const override;
+    rt::String property_text(const LayoutObject& object, std::u16string_view key, std::int32_t row,
+                             const PageInfo& page) const override;
 
 private:
     class Access;
+    // The value of a compiled expression of an object at a row; null when it has none or fails.
+    rt::String evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
+                        std::int32_t row, const PageInfo& page) const;
+
     DataWindow& report_;
     std::unique_ptr<Access> access_;
-    mutable std::map<const LayoutObject*, std::shared_ptr<const expr::Expression>> compiled_;
+    mutable std::map<std::pair<const LayoutObject*, std::u16string>, std::shared_ptr<const expr::Expression>>
+        compiled_;
     mutable std::map<int, std::unique_ptr<expr::Evaluator>> evaluators_;   // by default group level
 };
 

@@ -27,6 +27,14 @@ public:
                                     const PageInfo& /*page*/) const {
         return rt::String::null();
     }
+    /// True for a row the control shows selected.
+    virtual bool is_selected(std::int32_t /*row*/) const { return false; }
+    /// The value of an attribute given as "DEFAULT<TAB>EXPRESSION" at a row, as text; null when it cannot be
+    /// evaluated (the default then holds).
+    virtual rt::String property_text(const LayoutObject& /*object*/, std::u16string_view /*key*/,
+                                     std::int32_t /*row*/, const PageInfo& /*page*/) const {
+        return rt::String::null();
+    }
 };
 
 /// No rows at all (the definition view).

@@ -11,6 +11,9 @@
 namespace dw::view {
 namespace {
 
+constexpr std::uint32_t kHighlight = 0x08000000U + 13;       // the system's highlight colour
+constexpr std::uint32_t kHighlightText = 0x08000000U + 14;   // and its text colour
+
 bool in_box(const rt::ReportRect& b, rt::ReportPoint p) {
     return p.x >= b.x && p.y >= b.y && std::int64_t{p.x} < std::int64_t{b.x} + b.width &&
            std::int64_t{p.y} < std::int64_t{b.y} + b.height;
@@ -24,6 +27,14 @@ double pixel_distance(rt::ReportPoint a, rt::ReportPoint b, rt::ReportPoint p) {
     double t = length2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0.0;
     t = std::clamp(t, 0.0, 1.0);
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+// A selected row: its band in the highlight colour (drawn first), its texts in the highlight's text colour.
+void highlight(DisplayList& out, std::size_t first) {
+    for (std::size_t i = first; i < out.items.size(); ++i) {
+        if (auto* fill = std::get_if<FillItem>(&out.items[i])) fill->color = kHighlight;
+        if (auto* text = std::get_if<TextItem>(&out.items[i])) text->color = kHighlightText;
+    }
 }
 
 }  // namespace
@@ -98,7 +109,14 @@ DisplayList ScreenView::render(const rt::ReportRect& visible) const {
     for (int back = 0; back < 8 && it != spans_.begin(); ++back) --it;
     for (; it != spans_.end() && it->top < bottom; ++it) {
         if (it->height == 0 && !definition_) continue;
+        const bool selected = !definition_ && it->band.kind == BandKind::Detail && rows_.is_selected(it->row);
+        const std::size_t first = out.items.size();
+        if (selected) {
+            const rt::ReportRect band{0, it->top, std::max(geometry_.report_width(), 1), it->height};
+            out.items.emplace_back(FillItem{band, kHighlight});
+        }
         draw_band(geometry_, objects_, it->band, it->row, {0, it->top}, rows_, page, content, out);
+        if (selected) highlight(out, first + 1);
     }
     draw_band(geometry_, objects_, {BandKind::Foreground, 0}, first_row, {0, 0}, rows_, page, content, out);
     return out;

@@ -178,6 +178,30 @@ TEST(Expression, HostFunctionsByName) {
     EXPECT_TRUE(Expression::check(u"f_sys_chineseamount(1)", schema()));   // not registered there
 }
 
+TEST(Expression, ComputedFieldsStandForTheirExpressions) {
+    Schema s = schema();
+    s.computed = [](std::u16string_view name) -> std::optional<std::pair<rt::String, int>> {
+        if (name == u"c_double") return std::make_pair(rt::String(u"amount * 2"), 0);
+        if (name == u"c_group") return std::make_pair(rt::String(u"sum(amount)"), 1);
+        if (name == u"c_loop") return std::make_pair(rt::String(u"c_loop + 1"), 0);
+        if (name == u"c_bad") return std::make_pair(rt::String(u"amount +"), 0);
+        return std::nullopt;
+    };
+    auto e = Expression::compile(u"C_DOUBLE + 1", s, nullptr);
+    ASSERT_TRUE(e);
+    const TableRows rows = sample();
+    Evaluator ev(rows);
+    EXPECT_EQ(rt::text::to_text(ev.evaluate(*e, 1).value).str(), u"22");
+    auto share = Expression::compile(u"c_group / sum(amount)", s, nullptr);   // the field keeps its group
+    ASSERT_TRUE(share);
+    EXPECT_EQ(rt::text::to_text(ev.evaluate(*share, 1).value).str().substr(0, 6), u"0.5416");
+    for (std::u16string_view text : {u"c_loop", u"1 + c_bad"}) {
+        auto error = Expression::check(text, s);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->position, text.find(u'c'));
+    }
+}
+
 TEST(Expression, DeepNestingIsRefusedNotOverflowed) {
     std::u16string nested;
     for (int i = 0; i < 40; ++i) nested += u"if(amount > " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u", ";

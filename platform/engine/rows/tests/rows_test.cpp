@@ -135,6 +135,13 @@ TEST_F(Rows, FilterMovesRowsBetweenBuffersAndRefusesBadText) {
     EXPECT_EQ(report.set_filter(u""), 1);
     EXPECT_EQ(report.filter(), 1);
     EXPECT_EQ(report.row_count(), 3);
+    EXPECT_EQ(utf8(report.modify(u"DataWindow.Table.Filter='amount >= 2'")), "");
+    EXPECT_EQ(report.filter(), 1);
+    EXPECT_EQ(column(u"amount"), "3,2,");   // rows back from the filter buffer follow the others
+    EXPECT_EQ(utf8(report.modify(u"DataWindow.Table.Filter='amount >='")), "");   // stored as text, refused by the run
+    EXPECT_EQ(report.filter(), -1);
+    EXPECT_EQ(report.set_filter(u""), 1);
+    EXPECT_EQ(report.filter(), 1);
     EXPECT_EQ(report.set_filter(u"region * 2 > 1"), 1);   // compiles, fails on the values
     EXPECT_EQ(report.filter(), -1);
     EXPECT_EQ(report.row_count(), 3);
@@ -288,6 +295,17 @@ TEST_F(Rows, DescribeEvaluateAndComputedItems) {
     EXPECT_EQ(utf8(report.get_item_string(3, u"c_sum")), "4");
     EXPECT_EQ(utf8(report.get_item_string(1, u"c_count")), "2");
     EXPECT_EQ(utf8(report.get_item_string(1, u"c_all")), "7.5");
+    // a computed field named in an expression stands for its expression
+    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2 + c_count', 1)")), "17");   // c_count counts its group
+    EXPECT_EQ(utf8(report.modify(u"create compute(band=trailer.1 name=c_share x=1 y=1 width=1 height=1 "
+                                 u"expression='c_sum / c_all')")), "");
+    EXPECT_EQ(utf8(report.get_item_string(3, u"c_share")).substr(0, 6), "0.5333");
+    EXPECT_NE(utf8(report.modify(u"c_all.expression='sum(c_sum)'")), "");   // an aggregate inside an aggregate
+    EXPECT_EQ(utf8(report.modify(u"c_all.expression='c_share + 1'")), "");   // c_share still reads the old c_all
+    EXPECT_TRUE(report.get_item_string(1, u"c_all").is_null());   // now a cycle: null, never a crash
+    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2', 1)")), "!");
+    EXPECT_EQ(utf8(report.modify(u"c_all.expression='count(amount for all)'")), "");
+    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2', 1)")), "6");   // the changed field counts
 }
 
 TEST_F(Rows, EvaluationAtARowFollowsChangesOfTheRows) {

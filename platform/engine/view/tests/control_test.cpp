@@ -235,7 +235,8 @@ public:
     void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
     void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
     void draw_border(const rt::ReportRect&, std::int32_t) override {}
-    void fill(const rt::ReportRect&, std::uint32_t) override {}
+    void fill(const rt::ReportRect& box, std::uint32_t colour) override { fills.emplace_back(box.y, colour); }
+    std::vector<std::pair<std::int32_t, std::uint32_t>> fills;
 
     bool has(const std::string& text) const {
         return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == text; });
@@ -332,6 +333,34 @@ TEST(ControlPages, RowsOfTheReportPageWithComputedFieldsThatKnowTheirPage) {
     EXPECT_EQ(dw->scroll_next_page(), 48);
     EXPECT_EQ(dw->get_property(u"datawindow.firstrowonpage").value.get<std::int32_t>(), 48);
     EXPECT_EQ(dw->scroll_prior_page(), 1);
+}
+
+TEST(ControlPages, ExpressionColoursAndVisibilityFollowEachRow) {
+    auto dw = std::make_unique<DataWindow>(rt::ReportEnvironment{});
+    ASSERT_EQ(dw->create(rt::String::from_utf8(
+                             "datawindow(processing=0 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\n"
+                             "footer(height=0 )\r\ndetail(height=100 )\r\n"
+                             "table(column=(type=char(10) name=item dbname=\"item\" ) )\r\n"
+                             "column(name=item visible=\"1~tif(getrow()=3,0,1)\" band=detail id=1 x=0 y=10 "
+                             "width=500 height=60 background.mode=0 "
+                             "background.color=\"16777215~tif(getrow()=2,rgb(255,126,0),rgb(255,255,255))\" )\r\n"),
+                         nullptr),
+              1);
+    for (const char* item : {"one", "two", "three"}) dw->set_item(dw->insert_row(0), u"item", rt::String::from_utf8(item));
+    TextPainter painter;
+    dw->paint(painter, {0, 0, 2000, 2000});
+    EXPECT_TRUE(painter.has("one") && painter.has("two"));
+    EXPECT_FALSE(painter.has("three"));
+    const std::vector<std::pair<std::int32_t, std::uint32_t>> fills = {{10, 16777215}, {110, 32511}};
+    EXPECT_EQ(painter.fills, fills);
+
+    // A selected row shows in the highlight colour over its whole band.
+    ASSERT_EQ(dw->select_row(1, true), 1);
+    TextPainter selected;
+    dw->paint(selected, {0, 0, 2000, 2000});
+    const std::vector<std::pair<std::int32_t, std::uint32_t>> highlighted = {
+        {0, 0x0800000DU}, {10, 0x0800000DU}, {110, 32511}};
+    EXPECT_EQ(selected.fills, highlighted);
 }
 
 }  // namespace
