@@ -40,6 +40,10 @@ public:
     char16_t operator[](std::size_t i) const { return view()[i]; }
     bool starts_with(std::u16string_view p) const { return view().starts_with(p); }
     bool ends_with(std::u16string_view p) const { return view().ends_with(p); }
+    /// The static text of a key the engine knows (the one `known_key` answers), or nullptr.
+    const std::u16string_view* known() const {
+        return owned() ? nullptr : reinterpret_cast<const std::u16string_view*>(bits_);
+    }
     friend bool operator==(const Key& a, const Key& b) {
         if (a.bits_ == b.bits_) return true;
         if (!a.owned() && !b.owned() && a.bits_ != 0 && b.bits_ != 0) return false;   // two different known keys

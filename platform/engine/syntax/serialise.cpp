@@ -10,6 +10,10 @@ namespace dw {
 namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
+// The object types in the order their written orders are built.
+constexpr std::u16string_view kObjectWords[] = {
+    u"text", u"column", u"compute", u"line", u"rectangle", u"ellipse", u"roundrectangle",
+    u"bitmap", u"button", u"groupbox", u"graph", u"ole", u"report", u"tableblob"};
 
 bool is_type_word(std::u16string_view text) {
     if (text.empty()) return false;
@@ -66,19 +70,73 @@ void write_attribute(std::u16string& out, const Attribute& a, const AttributeInf
     out += u' ';
 }
 
+// The written order of an object type: its leading attributes, then its own (none for the opaque types).
+std::span<const AttributeInfo> object_order(std::u16string_view word) {
+    struct Order {
+        std::u16string_view word;
+        std::vector<AttributeInfo> infos;
+    };
+    static const std::vector<Order> orders = [] {
+        std::vector<Order> out;
+        for (std::u16string_view w : kObjectWords) {
+            Order o{w, {}};
+            for (const auto& s : leading_attributes(w)) o.infos.push_back(s);
+            if (!is_opaque_type(w)) {
+                for (const auto& s : object_attributes(w)) o.infos.push_back(s);
+            }
+            out.push_back(std::move(o));
+        }
+        return out;
+    }();
+    for (const auto& o : orders) {
+        if (o.word == word) return o.infos;
+    }
+    return leading_attributes(word);
+}
+
+// The static key of each info of a written order (nullptr for wildcards); an empty span for other lists.
+std::span<const std::u16string_view* const> interned_keys(std::span<const AttributeInfo> infos) {
+    struct Interned {
+        const AttributeInfo* infos;
+        std::vector<const std::u16string_view*> keys;
+    };
+    static const std::vector<Interned> orders = [] {
+        std::vector<Interned> out;
+        auto add = [&](std::span<const AttributeInfo> list) {
+            Interned o{list.data(), {}};
+            for (const auto& info : list) o.keys.push_back(known_key(info.key));
+            out.push_back(std::move(o));
+        };
+        for (std::u16string_view w : kObjectWords) add(object_order(w));
+        for (auto list : {report_attributes(), band_attributes(), group_attributes(), column_attributes(),
+                          table_attributes()})
+            add(list);
+        return out;
+    }();
+    for (const auto& o : orders) {
+        if (o.infos == infos.data() && o.keys.size() == infos.size()) return o.keys;
+    }
+    return {};
+}
+
 // Writes the attributes the infos list in their order (`always` ones with their fallback when unset),
 // then the others in stored order. `skip` leaves keys out entirely.
 template <class Always, class Skip>
 void write_ordered(std::u16string& out, const Clause& clause, std::span<const AttributeInfo> infos, Always always,
                    Skip skip, bool column_types = false) {
     std::vector<bool> written(clause.attributes.size(), false);
-    auto index_of = [&](std::u16string_view key) -> std::ptrdiff_t {
+    // Known keys share one static text, so an attribute of a known key is found by its key's address.
+    const std::span<const std::u16string_view* const> known_keys = interned_keys(infos);
+    auto index_of = [&](std::size_t info, std::u16string_view key) -> std::ptrdiff_t {
+        const std::u16string_view* known = info < known_keys.size() ? known_keys[info] : nullptr;
         for (std::size_t i = 0; i < clause.attributes.size(); ++i) {
-            if (clause.attributes[i].key == key) return static_cast<std::ptrdiff_t>(i);
+            const Key& k = clause.attributes[i].key;
+            if (known ? k.known() == known : k == key) return static_cast<std::ptrdiff_t>(i);
         }
         return -1;
     };
-    for (const auto& info : infos) {
+    for (std::size_t n = 0; n < infos.size(); ++n) {
+        const AttributeInfo& info = infos[n];
         if (info.key.ends_with(u".*")) {
             const auto prefix = info.key.substr(0, info.key.size() - 1);
             for (std::size_t i = 0; i < clause.attributes.size(); ++i) {
@@ -90,7 +148,7 @@ void write_ordered(std::u16string& out, const Clause& clause, std::span<const At
             }
             continue;
         }
-        const std::ptrdiff_t i = index_of(info.key);
+        const std::ptrdiff_t i = index_of(n, info.key);
         if (i >= 0) {
             const auto& a = clause.attributes[static_cast<std::size_t>(i)];
             write_attribute(out, a, &info, column_types && info.key == u"type");
@@ -107,32 +165,6 @@ void write_ordered(std::u16string& out, const Clause& clause, std::span<const At
 }
 
 auto never = [](std::u16string_view) { return false; };
-
-// The written order of an object type: its leading attributes, then its own (none for the opaque types).
-std::span<const AttributeInfo> object_order(std::u16string_view word) {
-    struct Order {
-        std::u16string_view word;
-        std::vector<AttributeInfo> infos;
-    };
-    static const std::vector<Order> orders = [] {
-        std::vector<Order> out;
-        for (std::u16string_view w : {u"text", u"column", u"compute", u"line", u"rectangle", u"ellipse",
-                                      u"roundrectangle", u"bitmap", u"button", u"groupbox", u"graph", u"ole",
-                                      u"report", u"tableblob"}) {
-            Order o{w, {}};
-            for (const auto& s : leading_attributes(w)) o.infos.push_back(s);
-            if (!is_opaque_type(w)) {
-                for (const auto& s : object_attributes(w)) o.infos.push_back(s);
-            }
-            out.push_back(std::move(o));
-        }
-        return out;
-    }();
-    for (const auto& o : orders) {
-        if (o.word == word) return o.infos;
-    }
-    return leading_attributes(word);
-}
 
 void write_plain(std::u16string& out, const Clause& clause) {
     out += clause.word;
