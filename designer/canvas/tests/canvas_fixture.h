@@ -7,7 +7,7 @@
 #include <string>
 
 #include "designer/canvas/uo_report.h"
-#include "designer/canvas/uo_showpmpt_meter.h"
+#include "designer/window/uo_showpmpt_meter.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/presenter/driver.h"
 

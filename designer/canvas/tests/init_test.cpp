@@ -93,7 +93,7 @@ TEST_F(CanvasTest, MeterShowsTheStepsAndEndsHidden) {
     c->iuo_meter = meter;
     c->ue_init();
     EXPECT_FALSE(meter->visible());
-    EXPECT_EQ(utf8(meter->st_prompt->text()), "初始化结束");
+    EXPECT_EQ(utf8(meter->mle_pmpt->text()), "初始化结束");
     auto plain = designed("no_group.txt");  // without a meter the canvas comes out the same
     EXPECT_EQ(describe(plain, u"DataWindow.Syntax"), describe(c, u"DataWindow.Syntax"));
 }

@@ -7,7 +7,7 @@
 
 #include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
-#include "designer/canvas/uo_showpmpt_meter.h"
+#include "designer/window/uo_showpmpt_meter.h"
 #include "designer/menu/m_dwdyntax.h"
 #include "designer/window/registration.h"
 #include "designer/window/w_edit.h"
