@@ -9,47 +9,29 @@
 
 #include "designer/window/uo_dw.h"
 #include "platform/runtime/presenter/driver.h"
-#include "platform/runtime/report/report.h"
+#include "platform/runtime/report/testing/empty_report.h"
 
 namespace {
 
 /// Rows that know only their identity, selection and the current row; moves and row changes as the list
 /// expects them of a DataWindow.
-class RowsReport final : public rt::Report {
+class RowsReport final : public rt::testing::EmptyReport {
 public:
     std::vector<int> ids;
     std::vector<bool> selected;
     std::int32_t current = 0;
 
-    std::int32_t create(const rt::String&, rt::String*) override { return 1; }
     std::int32_t set_dataobject(const rt::String&) override { return 1; }
     const rt::String& dataobject() const override { return name_; }
-    rt::String describe(const rt::String&) override { return u"?"; }
-    rt::String modify(const rt::String&) override { return u""; }
-    void set_transient_object_prefixes(std::vector<rt::String>) override {}
-    std::int32_t set_position(const rt::String&, const rt::String&, bool) override { return 1; }
-    rt::PropertyResult get_property(const rt::String&) override { return {}; }
-    rt::PropertyResult set_property(const rt::String&, const rt::Value&) override { return {}; }
-    std::int32_t set_trans_object(std::shared_ptr<rt::Object>) override { return 1; }
     std::int32_t retrieve() override { return row_count(); }
     std::int32_t insert_row(std::int32_t) override {
         ids.push_back(static_cast<int>(ids.size()) + 1);
         selected.push_back(false);
         return row_count();
     }
-    std::int32_t delete_row(std::int32_t) override { return -1; }
-    std::int32_t reset() override { return 1; }
     std::int32_t row_count() const override { return static_cast<std::int32_t>(ids.size()); }
     std::int32_t set_item(std::int32_t, const rt::String&, const rt::Value&) override { return 1; }
-    rt::String get_item_string(std::int32_t, const rt::String&) override { return rt::String::null(); }
-    rt::Value get_item_number(std::int32_t, const rt::String&) override { return {}; }
-    rt::Decimal get_item_decimal(std::int32_t, const rt::String&) override { return rt::Decimal::null(); }
-    rt::DateTime get_item_datetime(std::int32_t, const rt::String&) override { rt::DateTime d; d.null = true; return d; }
-    rt::ItemStatus get_item_status(std::int32_t, const rt::String&) override { return rt::ItemStatus::NotModified; }
-    std::int32_t reset_update() override { return 1; }
-    std::int32_t accept_text() override { return 1; }
     std::int32_t get_row() const override { return current; }
-    std::int32_t get_clicked_row() const override { return 0; }
     std::int32_t scroll_to_row(std::int32_t row) override {
         if (row < 1 || row > row_count()) return -1;
         if (row != current) {
@@ -58,8 +40,6 @@ public:
         }
         return 1;
     }
-    std::int32_t scroll_prior_page() override { return 1; }
-    std::int32_t scroll_next_page() override { return 1; }
     std::int32_t select_row(std::int32_t row, bool on) override {
         if (row == 0) std::fill(selected.begin(), selected.end(), on);
         else if (row >= 1 && row <= row_count()) selected[static_cast<std::size_t>(row - 1)] = on;
@@ -86,28 +66,11 @@ public:
         selected.insert(selected.begin() + to, sel);
         return 1;
     }
-    std::int32_t find(const rt::String&, std::int32_t, std::int32_t) override { return 0; }
-    std::int32_t set_filter(const rt::String&) override { return 1; }
-    std::int32_t filter() override { return 1; }
-    std::int32_t set_sort(const rt::String&) override { return 1; }
-    std::int32_t sort() override { return 1; }
-    std::int32_t copy_data_from(rt::Report&) override { return -1; }
-    void set_listener(rt::ReportListener* listener) override { listener_ = listener; }
-    std::int32_t set_redraw(bool) override { return 1; }
-    void paint(rt::ReportPainter&, const rt::ReportRect&) override {}
-    void mouse_press(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_release(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_move(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void mouse_double_click(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void right_press(std::uint32_t, std::int32_t, std::int32_t) override {}
-    void key_press(std::int32_t, std::uint32_t) override {}
-    rt::String get_object_at_pointer() const override { return u""; }
     std::int32_t print(bool) override { return -1; }
     std::int32_t save_as() override { return -1; }
 
 private:
     rt::String name_ = u"d_rows";
-    rt::ReportListener* listener_ = nullptr;
 };
 
 class ListControl : public ::testing::Test {
