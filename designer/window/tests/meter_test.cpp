@@ -153,6 +153,8 @@ TEST_F(Meter, ConstructedInAWindowItCentresItselfThere) {
     EXPECT_EQ(meter->y(), (1092 - 236) / 2);
     w->set_width(4000);  // a later resize does not move it
     EXPECT_EQ(meter->x(), (2103 - 1381) / 2);
+    rt::destroy(w);  // the window owns the meter, which holds the window
+    EXPECT_FALSE(rt::is_valid(meter));
 }
 
 }  // namespace
