@@ -64,8 +64,8 @@ std::int64_t number_of(const Clause& clause, std::u16string_view key, std::int64
 
 std::int64_t object_number(const LayoutObject& object, std::u16string_view key) {
     std::int64_t fallback = 0;
-    if (const AttributeInfo* spec = find_object_info(object.clause.word, key))
-        fallback = parse_number(spec->fallback).value_or(0);
+    if (const AttributeInfo* info = find_object_info(object.clause.word, key))
+        fallback = parse_number(info->fallback).value_or(0);
     return number_of(object.clause, key, fallback);
 }
 
@@ -75,7 +75,7 @@ rt::String object_text(const LayoutObject& object, std::u16string_view key) {
         const auto tab = v.find(u'\t');
         return tab == std::u16string_view::npos ? a->value : rt::String(v.substr(0, tab));
     }
-    if (const AttributeInfo* spec = find_object_info(object.clause.word, key)) return rt::String(spec->fallback);
+    if (const AttributeInfo* info = find_object_info(object.clause.word, key)) return rt::String(info->fallback);
     return rt::String();
 }
 

@@ -31,9 +31,9 @@ std::int32_t tenth_mm_to_units_y(std::int32_t t) {
 
 std::int32_t report_number(const Layout& layout, std::u16string_view key) {
     std::int64_t fallback = 0;
-    if (const AttributeInfo* spec = find_info(report_attributes(), key)) {
+    if (const AttributeInfo* info = find_info(report_attributes(), key)) {
         fallback = 0;
-        for (char16_t c : spec->fallback) {
+        for (char16_t c : info->fallback) {
             if (c >= u'0' && c <= u'9') fallback = fallback * 10 + (c - u'0');
         }
     }
