@@ -84,13 +84,35 @@ protected:
             if (rt::is_valid(w) && w.get()->is_open()) rt::close_window(w);
         });
     }
+
+private:
+    rt::Ref<rt::Window> model_;
+    QtPresenter& presenter_;
+};
+
+// A window's client area. When the user, the window system or a bar shown or hidden changes its size, the
+// model learns the window's size and the client's, and raises its resize.
+class ClientArea final : public QScrollArea {
+public:
+    ClientArea(rt::Window& model, QtPresenter& presenter, QWidget* parent)
+        : QScrollArea(parent), model_(rt::ref_of(&model)), presenter_(presenter) {}
+
+protected:
     void resizeEvent(QResizeEvent* event) override {
-        QMainWindow::resizeEvent(event);
-        if (!event->spontaneous() || !rt::is_valid(model_) || !model_.get()->is_open()) return;
-        const rt::Ref<rt::Window> w = model_;
-        const QSize s = event->size();
-        presenter_.dispatch([w, s] {
-            if (rt::is_valid(w) && w.get()->is_open()) w.get()->resize_to(rt::px_to_units_x(s.width()), rt::px_to_units_y(s.height()));
+        QScrollArea::resizeEvent(event);
+        if (presenter_.syncing() || !rt::is_valid(model_) || !model_.get()->is_open()) return;
+        const std::int32_t width = rt::px_to_units_x(window()->width());
+        const std::int32_t height = rt::px_to_units_y(window()->height());
+        const std::int32_t client_width = rt::px_to_units_x(event->size().width());
+        const std::int32_t client_height = rt::px_to_units_y(event->size().height());
+        rt::Window& w = *model_.get();
+        if (w.width() == width && w.height() == height && w.client_width() == client_width &&
+            w.client_height() == client_height) {
+            return;
+        }
+        const rt::Ref<rt::Window> ref = model_;
+        presenter_.dispatch([ref, width, height, client_width, client_height] {
+            if (rt::is_valid(ref) && ref.get()->is_open()) ref.get()->resize_to(width, height, client_width, client_height);
         });
     }
 
@@ -324,7 +346,7 @@ QWidget* QtPresenter::make_window(rt::Window& window) {
     auto e = std::make_unique<Entry>();
     e->object = &window;
     auto* w = new WindowWidget(window, *this);
-    auto* scroll = new QScrollArea(w);
+    auto* scroll = new ClientArea(window, *this, w);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* client = new QWidget;
@@ -560,12 +582,13 @@ void QtPresenter::apply_window(rt::Window& window, std::string_view property) {
 void QtPresenter::update_extent(rt::Window& window) {
     QWidget* client = client_of(window);
     if (!client) return;
+    // The client scrolls over the window's own client area, not beyond it: a control past its edge is clipped.
     QSize extent;
     for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QRect g = child->geometry();
         extent = extent.expandedTo(QSize(g.right() + 1, g.bottom() + 1));
     }
-    client->setMinimumSize(extent);
+    client->setMinimumSize(extent.boundedTo(QSize(px_x(window.client_width()), px_y(window.client_height()))));
 }
 
 void QtPresenter::apply_control(rt::Control& c, std::string_view property) {
@@ -753,6 +776,7 @@ void QtPresenter::show_window(rt::Window& window) {
         apply_control(*c.get(), "");
         for (const auto& child : c.get()->child_controls()) stack.push_back(child);
     }
+    stack_controls(window.control());
     build_menus(window);
     apply_window(window, "");
     update_extent(window);
@@ -761,6 +785,15 @@ void QtPresenter::show_window(rt::Window& window) {
     else w->show();
     w->raise();
     w->activateWindow();
+}
+
+// Siblings overlap front to back in creation order: the first control made lies on top.
+void QtPresenter::stack_controls(const std::vector<rt::Ref<rt::Control>>& controls) {
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (!rt::is_valid(*it)) continue;
+        if (QWidget* w = widget_of(*it->get())) w->raise();
+        stack_controls(it->get()->child_controls());
+    }
 }
 
 void QtPresenter::changed(rt::UiObject& object, std::string_view property) {

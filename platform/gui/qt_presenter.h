@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/runtime/object/ref.h"
 #include "platform/runtime/presenter/presenter.h"
 
 class QAction;
@@ -71,6 +72,8 @@ public:
     /// Runs one input from the screen at the runtime's event boundary, then the posted events to idle; a
     /// response window that closed ends its modal loop. Script errors end the input, never the process.
     void dispatch(const std::function<void()>& input);
+    /// True while the presenter itself applies the model to the screen.
+    bool syncing() const { return syncing_ > 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +95,7 @@ private:
     void apply_control(rt::Control& control, std::string_view property);
     void apply_kind(rt::Control& control, QWidget& widget);
     void update_extent(rt::Window& window);
+    void stack_controls(const std::vector<rt::Ref<rt::Control>>& controls);
     void build_menus(rt::Window& window);
     void add_menu_items(QMenu* into, QMenuBar* bar, rt::Menu& parent);
     void add_toolbar_items(QToolBar& bar, rt::Menu& parent);

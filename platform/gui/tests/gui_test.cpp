@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -274,6 +275,28 @@ TEST_F(DesignWindow, WindowLargerThanTheScreenScrollsOverItsControls) {
     auto* scroll = top->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_GT(presenter.client_of(*w)->minimumWidth(), scroll->viewport()->width());
+}
+
+TEST_F(DesignWindow, BarKeptAtTheBottomShowsItsTextsAboveTheCanvasWithinTheClient) {
+    auto w = rt::create<w_footed>();
+    rt::open_window(w);
+    QApplication::processEvents();
+    QWidget* top = presenter.widget_of(*w);
+    auto* scroll = top->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    // The model's client is no larger than the one shown, so nothing scrolls.
+    EXPECT_LE(w->client_height(), rt::px_to_units_y(scroll->height()));
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    // Each text of the bar is what the window shows at its middle, in front of the canvas made after it.
+    for (const auto* text : {&w->uo_bar->st_left, &w->uo_bar->st_right}) {
+        QWidget* shown = presenter.widget_of(*text->get());
+        ASSERT_NE(shown, nullptr);
+        const QPoint middle = shown->mapTo(top, shown->rect().center());
+        EXPECT_LT(middle.y(), scroll->geometry().bottom());
+        QWidget* hit = top->childAt(middle);
+        EXPECT_TRUE(hit == shown || shown->isAncestorOf(hit)) << (hit ? hit->metaObject()->className() : "none");
+    }
 }
 
 TEST_F(DesignWindow, PopupMenuRunsTheChosenItemAfterItCloses) {

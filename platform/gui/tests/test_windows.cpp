@@ -247,6 +247,40 @@ RT_CLASS_TABLE(w_design) {
         .child(&w_design::ddlb_1)
         .child(&w_design::p_missing);
 }
+void u_bar::constructor() {
+    resize(3000, 80);
+    st_left->set_text(u"left");
+    st_left->move(0, 4);
+    st_left->resize(600, 68);
+    st_left->set_backcolor(255);
+    st_right->set_text(u"right");
+    st_right->move(600, 4);
+    st_right->resize(600, 68);
+    st_right->set_backcolor(65280);
+}
+
+w_footed::w_footed() : rt::Window(rt::WindowType::main) {
+    set_windowstate(rt::WindowState::maximized);
+    set_resizable(true);
+}
+
+void w_footed::open() { create_menu(u"m_design"); }
+
+void w_footed::resize_event(std::uint32_t, std::int16_t newwidth, std::int16_t newheight) {
+    dw_canvas->move(9, 108);
+    dw_canvas->resize(newwidth, newheight - 100);
+    uo_bar->move(5, newheight - 63);
+    uo_bar->resize(newwidth - 2, 80);
+}
+
+RT_CLASS_TABLE(u_bar) {
+    return table.event(u"constructor", &u_bar::constructor).child(&u_bar::st_left).child(&u_bar::st_right);
+}
+RT_CLASS_TABLE(w_footed) {
+    return table.event(u"open", &w_footed::open)
+        .event(u"resize", &w_footed::resize_event)
+        .child(&w_footed::uo_bar).child(&w_footed::dw_canvas);
+}
 RT_CLASS_TABLE(w_answer) { return table.event(u"constructor", &w_answer::constructor).child(&w_answer::cb_ok); }
 
 }  // namespace guitest

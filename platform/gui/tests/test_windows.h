@@ -148,4 +148,26 @@ public:
     void constructor();
 };
 
+/// A bar of two texts kept at the bottom of its window.
+class u_bar : public rt::UserObject {
+    RT_CLASS(u_bar, rt::UserObject)
+
+public:
+    rt::Ref<rt::StaticText> st_left;
+    rt::Ref<rt::StaticText> st_right;
+    void constructor();
+};
+
+/// A maximized window with a menu and toolbar whose resize keeps a canvas above a bar that it overlaps, the bar made first.
+class w_footed : public rt::Window {
+    RT_CLASS(w_footed, rt::Window)
+
+public:
+    w_footed();
+    rt::Ref<u_bar> uo_bar;
+    rt::Ref<rt::DataWindow> dw_canvas;
+    void open();
+    void resize_event(std::uint32_t sizetype, std::int16_t newwidth, std::int16_t newheight);
+};
+
 }  // namespace guitest

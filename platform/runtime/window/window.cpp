@@ -81,8 +81,11 @@ Ref<MdiClient> Window::mdi_client() const {
     return {};
 }
 
-std::int32_t Window::client_width() const { return std::max(0, width_ - 2 * kFrameWidth); }
+std::int32_t Window::client_width() const {
+    return std::max(0, width_ - (shown_frame_width_ >= 0 ? shown_frame_width_ : 2 * kFrameWidth));
+}
 std::int32_t Window::client_height() const {
+    if (shown_frame_height_ >= 0) return std::max(0, height_ - shown_frame_height_);
     std::int32_t h = height_ - kFrameWidth;
     if (titlebar_) h -= kTitleBarHeight;
     if (!menu_.is_null()) h -= kMenuBarHeight;
@@ -93,6 +96,14 @@ void Window::move(std::int32_t x, std::int32_t y) {
     check_alive("Move");
     set_x(x);
     set_y(y);
+}
+
+void Window::resize_to(std::int32_t width, std::int32_t height, std::int32_t client_width,
+                       std::int32_t client_height) {
+    check_alive("Resize");
+    shown_frame_width_ = std::max(0, width - client_width);
+    shown_frame_height_ = std::max(0, height - client_height);
+    resize_to(width, height);
 }
 
 void Window::resize_to(std::int32_t width, std::int32_t height) {

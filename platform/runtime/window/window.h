@@ -48,7 +48,11 @@ public:
     // Geometry in window units; `resize_to` also raises `resize` with the client size.
     void move(std::int32_t x, std::int32_t y);
     void resize_to(std::int32_t width, std::int32_t height);
-    /// The client area's size in window units (the window less frame, title bar and menu bar).
+    /// The same from a presenter that knows the client area it shows: the window keeps what lies outside the
+    /// client (frame, bars) for its later sizes.
+    void resize_to(std::int32_t width, std::int32_t height, std::int32_t client_width, std::int32_t client_height);
+    /// The client area's size in window units (the window less frame, title bar and menu bar, or less what the
+    /// presenter last reported around its client).
     std::int32_t client_width() const;
     std::int32_t client_height() const;
 
@@ -90,6 +94,8 @@ private:
     std::weak_ptr<Object> focus_;
     std::weak_ptr<Object> opener_focus_;  // a response window gives it back the focus when it closes
     String return_text_;
+    std::int32_t shown_frame_width_ = -1;  // window less client as shown, -1 until a presenter reports it
+    std::int32_t shown_frame_height_ = -1;
     bool open_ = false;
     bool closed_ = false;
     bool closing_ = false;
