@@ -198,6 +198,13 @@ TEST_F(Windows, MdiFrameHasItsClientAreaAndReportsClientSizesOnResize) {
     ASSERT_EQ(w->sizes.size(), 2u);  // once at open, once for the new size
     EXPECT_EQ(w->sizes[1].first, w->client_width());
     EXPECT_EQ(w->sizes[1].second, w->client_height());
+    // A presenter's client size holds, and what lies around it stays for a later resize by script.
+    w->resize_to(3000, 2000, 2990, 1700);
+    ASSERT_EQ(w->sizes.size(), 3u);
+    EXPECT_EQ(w->sizes[2], std::make_pair(2990, 1700));
+    w->resize_to(3100, 2100);
+    EXPECT_EQ(w->client_width(), 3090);
+    EXPECT_EQ(w->client_height(), 1800);
     EXPECT_TRUE(driver.click_button(w->cb_side));  // controls on the frame outside the client take input
     EXPECT_THROW(rt::open_window(u"w_none", rt::Value()), rt::ScriptError);
     rt::close_window(w);
