@@ -1,4 +1,6 @@
 // The host's globals, settings and database section; the demo database on SQLite and PostgreSQL.
+#include "host/tests/work_folder.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,21 +28,9 @@ std::string env(const char* name, const char* fallback) {
 }
 
 /// Runs the test inside its own folder: settings.ini and the demo file are looked for in the working directory.
-class HostDatabase : public ::testing::Test {
+class HostDatabase : public WorkFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("host_db_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
+    HostDatabase() : WorkFolderTest("host_db") {}
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
     std::string ini(const std::string& database_section, const std::string& libraries = "plandesk") {
         write("host.ini", "[host]\nlibraries=" + libraries + "\n" + database_section);
@@ -53,7 +43,6 @@ protected:
     }
     bool said(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
 
-    std::filesystem::path dir_, previous_;
     std::ostringstream out_, err_;
 };
 

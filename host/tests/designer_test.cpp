@@ -1,4 +1,6 @@
 // The designer command over the test library's stand-in window, on the demo database of a folder of its own.
+#include "host/tests/work_folder.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,21 +16,9 @@
 
 namespace {
 
-class HostDesigner : public ::testing::Test {
+class HostDesigner : public WorkFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("host_designer_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
+    HostDesigner() : WorkFolderTest("host_designer") {}
     int designer(const std::vector<std::string>& words, const std::string& libraries = "host_testlib") {
         std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=" << libraries << "\n";
         std::vector<std::string> args{"--ini", (dir_ / "host.ini").string(), "designer"};
@@ -46,7 +36,6 @@ protected:
     bool said(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
     bool complained(const std::string& text) const { return err_.str().find(text) != std::string::npos; }
 
-    std::filesystem::path dir_, previous_;
     std::ostringstream out_, err_;
 };
 
