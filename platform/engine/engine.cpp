@@ -5,9 +5,9 @@
 
 namespace dw {
 
-void register_engine() {
-    rt::set_report_factory([](const rt::ReportEnvironment& environment) -> std::unique_ptr<rt::Report> {
-        return std::make_unique<DataWindow>(environment);
+void register_engine(EngineServices services) {
+    rt::set_report_factory([services](const rt::ReportEnvironment& environment) -> std::unique_ptr<rt::Report> {
+        return std::make_unique<DataWindow>(environment, services);
     });
 }
 

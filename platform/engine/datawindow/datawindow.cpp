@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/engine/layout/attributes.h"
 #include "platform/engine/syntax/parse.h"
@@ -53,8 +54,8 @@ void DataWindow::Display::set(std::u16string_view key, rt::String value) {
     values.emplace_back(std::u16string(key), std::move(value));
 }
 
-DataWindow::DataWindow(const rt::ReportEnvironment& environment)
-    : environment_(environment), display_(std::make_unique<Display>()) {}
+DataWindow::DataWindow(const rt::ReportEnvironment& environment, EngineServices services)
+    : environment_(environment), services_(std::move(services)), display_(std::make_unique<Display>()) {}
 
 DataWindow::~DataWindow() = default;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/layout/layout.h"
+#include "platform/engine/services.h"
 #include "platform/runtime/report/report.h"
 
 namespace dw {
@@ -21,7 +22,7 @@ struct ControlState;
 
 class DataWindow final : public rt::Report {
 public:
-    explicit DataWindow(const rt::ReportEnvironment& environment);
+    explicit DataWindow(const rt::ReportEnvironment& environment, EngineServices services = {});
     ~DataWindow() override;
 
     // layout
@@ -151,6 +152,7 @@ private:
     void drag_to(rt::ReportPoint point);
 
     rt::ReportEnvironment environment_;
+    EngineServices services_;
     rt::String dataobject_;
     std::unique_ptr<Layout> layout_;
     std::unique_ptr<Display> display_;
