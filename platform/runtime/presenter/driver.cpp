@@ -137,14 +137,21 @@ bool Driver::focus(const Ref<Control>& c) {
 
 bool Driver::type(const Ref<Control>& c, const String& text) {
     if (!focus(c)) return false;
+    bool typed = true;
     {
         DispatchScope scope;
         if (auto* m = dynamic_cast<MultiLineEdit*>(c.get())) m->type_text(text);
         else if (auto* e = dynamic_cast<EditMask*>(c.get())) e->type_text(text);
+        else if (auto* dw = dynamic_cast<DataWindow*>(c.get())) typed = type_into(*dw, text);
         else c.get()->set_text(text);
     }
     run_to_idle();
-    return true;
+    return typed;
+}
+
+bool Driver::type_into(DataWindow& dw, const String& text) {
+    // Typing replaces the edit text of the current column, as a user who selected it all would.
+    return dw.report() && dw.report()->edit_text(text) == 1;
 }
 
 void Driver::dispatch_key(std::int32_t vk) {
@@ -153,6 +160,10 @@ void Driver::dispatch_key(std::int32_t vk) {
     Ref<Control> target = w.get()->focused();
     DispatchScope scope;
     if (vk == vk::kTab) {
+        // A form keeps the tab while it has columns to edit.
+        if (auto* dw = dynamic_cast<DataWindow*>(target.get()); dw && dw->report() && dw->accepts_input() &&
+                                                              dw->report()->tab_move(ui_.keys().is_down(vk::kShift)) != 0)
+            return;
         if (auto next = next_in_tab_order(*w.get(), target); !next.is_null()) set_focus(next);
         return;
     }
