@@ -135,7 +135,13 @@ QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
         case rt::EditKind::drop_down_datawindow: {
             auto* combo = new QComboBox(parent);
             combo->setEditable(false);
-            for (const auto& c : edit.choices) combo->addItem(render::to_qstring(c.display), render::to_qstring(c.value));
+            for (const auto& c : edit.choices) {
+                combo->addItem(render::to_qstring(c.display), render::to_qstring(c.value));
+                // A drop-down DataWindow's rows in their own colours (the colour lists' swatches).
+                const int at = combo->count() - 1;
+                if (c.background) combo->setItemData(at, QBrush(render::to_qcolor(*c.background)), Qt::BackgroundRole);
+                if (c.color) combo->setItemData(at, QBrush(render::to_qcolor(*c.color)), Qt::ForegroundRole);
+            }
             combo->setEnabled(!edit.protect);
             if (edit.kind == rt::EditKind::drop_down_datawindow) {
                 // The list is as wide as the field takes it (percent of the field's width).
@@ -218,15 +224,17 @@ void FormEditor::close_editor() {
 }
 
 void FormEditor::send_text(const rt::String& text) {
+    const QPointer<FormEditor> self(this);
     const rt::Ref<rt::DataWindow> control = control_;
     presenter_.dispatch([control, text] {
         if (rt::is_valid(control) && control.get()->accepts_input() && control.get()->report())
             control.get()->report()->edit_text(text);
     });
-    sync_later();
+    if (self) sync_later();
 }
 
 void FormEditor::send_check(bool checked) {
+    const QPointer<FormEditor> self(this);
     if (!shown_) return;
     const rt::String value = checked ? shown_->on_value : shown_->off_value;
     const rt::Ref<rt::DataWindow> control = control_;
@@ -234,10 +242,11 @@ void FormEditor::send_check(bool checked) {
         rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
         if (r && r->edit_text(value) == 1) r->accept_text();
     });
-    sync();
+    if (self) sync();   // a handler may have closed the window meanwhile
 }
 
 void FormEditor::tab(bool backward) {
+    const QPointer<FormEditor> self(this);
     const rt::Ref<rt::DataWindow> control = control_;
     presenter_.dispatch([control, backward] {
         rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
@@ -247,16 +256,17 @@ void FormEditor::tab(bool backward) {
             if (auto next = rt::next_in_tab_order(*w, w->focused()); !next.is_null()) rt::set_focus(next);
         }
     });
-    sync();
+    if (self) sync();   // a handler may have closed the window meanwhile
 }
 
 void FormEditor::enter(std::uint32_t flags) {
+    const QPointer<FormEditor> self(this);
     const rt::Ref<rt::DataWindow> control = control_;
     presenter_.dispatch([control, flags] {
         rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
         if (r) r->key_press(rt::vk::kEnter, flags);
     });
-    sync();
+    if (self) sync();   // a handler may have closed the window meanwhile
 }
 
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -182,6 +182,8 @@ private:
     std::vector<const LayoutObject*> tab_columns() const;
     const LayoutObject* editable_column(std::int32_t number) const;
     const std::vector<rt::EditChoice>* dropdown_rows(const rt::ReportEdit& style) const;
+    void colour_choices(const rt::String& syntax, const Layout& child, const rt::String& display_column,
+                        std::vector<rt::EditChoice>& choices) const;
     std::int32_t toggle_check(const rt::ReportEdit& edit);
     /// After a press's clicked: a press on a row of a form makes it current, and on an editable column
     /// that column (a check box toggles). True when the press was taken so.

@@ -5,6 +5,7 @@
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/edit/edit_style.h"
+#include "platform/engine/expression/expression.h"
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/view/geometry.h"
 #include "platform/engine/view/report_rows.h"
@@ -113,6 +114,48 @@ DataWindow::Cell DataWindow::cell_at(std::int32_t x, std::int32_t y) const {
     return {hit.row, hit.object};
 }
 
+void DataWindow::colour_choices(const rt::String& syntax, const Layout& child, const rt::String& display_column,
+                                std::vector<rt::EditChoice>& choices) const {
+    // The display column's own colour expressions, evaluated at each of the child's rows.
+    const LayoutObject* shown = nullptr;
+    for (const auto& o : child.objects) {
+        if (!is_column(*o)) continue;
+        const std::int64_t id = view::number_of(o->clause, u"id", 0);
+        if (id >= 1 && static_cast<std::size_t>(id) <= child.table.columns.size() &&
+            fold(child.table.columns[static_cast<std::size_t>(id - 1)].get(u"name").value_or(rt::String()).view()) ==
+                fold(display_column.view()))
+            shown = o.get();
+    }
+    if (!shown) return;
+    const auto expression = [&](std::u16string_view key) -> std::optional<rt::String> {
+        const auto v = shown->clause.get(key);
+        if (!v) return std::nullopt;
+        const auto tab = v->view().find(u'\t');
+        if (tab == std::u16string_view::npos) return std::nullopt;
+        return rt::String(v->view().substr(tab + 1));
+    };
+    const auto text_colour = expression(u"color"), back_colour = expression(u"background.color");
+    if (!text_colour && !back_colour) return;
+    DataWindow rows(environment_);
+    if (rows.create(syntax, nullptr) != 1) return;
+    for (const auto& stored : child.rows) {
+        const std::int32_t r = rows.insert_row(0);
+        for (std::size_t c = 0; c < stored.size() && c < child.table.columns.size(); ++c)
+            rows.set_item(r, child.table.columns[c].get(u"name").value_or(rt::String()), rt::Value(stored[c]));
+    }
+    const auto colour_at = [&](const std::optional<rt::String>& text, std::int32_t row) -> std::optional<std::uint32_t> {
+        if (!text) return std::nullopt;
+        const auto n = expr::as_double(rows.evaluate_at(*text, row, 0, expr::PageNumbers{}));
+        if (!n || *n < 0 || *n > 4294967295.0) return std::nullopt;
+        return static_cast<std::uint32_t>(*n);
+    };
+    for (std::size_t i = 0; i < choices.size() && i < child.rows.size(); ++i) {
+        const auto row = static_cast<std::int32_t>(i + 1);
+        choices[i].color = colour_at(text_colour, row);
+        choices[i].background = colour_at(back_colour, row);
+    }
+}
+
 std::optional<rt::ReportEdit> DataWindow::edit_of(std::int32_t row, const LayoutObject& column) {
     if (!form_view() || row < 1 || row > row_count()) return std::nullopt;
     rt::ReportEdit e = edit::style_of(column, *layout_);
@@ -163,8 +206,10 @@ const std::vector<rt::EditChoice>* DataWindow::dropdown_rows(const rt::ReportEdi
         std::optional<std::vector<rt::EditChoice>> choices;
         if (environment_.registry && !style.dddw_name.empty() && !style.dddw_name.is_null()) {
             if (const rt::String* syntax = environment_.registry->find_dataobject(style.dddw_name)) {
-                if (ParseResult parsed = parse_layout(syntax->view()); parsed.layout)
+                if (ParseResult parsed = parse_layout(syntax->view()); parsed.layout) {
                     choices = edit::child_choices(*parsed.layout, style.display_column.view(), style.data_column.view());
+                    if (choices) colour_choices(*syntax, *parsed.layout, style.display_column, *choices);
+                }
             }
         }
         it = children.emplace(key, std::move(choices)).first;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/value/string.h"
@@ -19,6 +20,9 @@ enum class EditCase : std::uint8_t { any, upper, lower };
 struct EditChoice {
     String display;
     String value;
+    /// The colours a drop-down DataWindow's row gives its display column (its own expressions), when it has them.
+    std::optional<std::uint32_t> color;
+    std::optional<std::uint32_t> background;
     friend bool operator==(const EditChoice&, const EditChoice&) = default;
 };
 

@@ -18,7 +18,8 @@ constexpr const char* kColours =
     "detail(height=68 )\r\n"
     "table(column=(type=char(10) name=color_value dbname=\"color_value\" ) "
     "column=(type=char(10) name=color_text dbname=\"color_text\" ) )\r\n"
-    "column(name=color_text band=detail id=2 x=5 y=0 width=567 height=68 )\r\n"
+    "column(name=color_text band=detail id=2 x=5 y=0 width=567 height=68 "
+    "color=\"0\tif(color_value = '0', 16777215, 0)\" background.color=\"16777215\tLong(color_value)\" )\r\n"
     "data(\r\n\"0\" \"黑\"\r\n\"16777215\" \"白\"\r\n\"12632255\" \"带区透明\"\r\n)\r\n";
 
 // One row: a name (upper case, at most 6), a border list, a note, a check box, a colour, a column with no tab
@@ -203,6 +204,9 @@ TEST_F(FormEdit, ClickMakesTheColumnCurrentAndButtonsRaiseClickedOnly) {
     EXPECT_EQ(edit->font_face.to_utf8(), "宋体");
     EXPECT_EQ(edit->alignment, 1);
     EXPECT_TRUE(edit->autoselect);
+    EXPECT_EQ(form.cell_at(30, 30).column, form.layout()->find_object(u"name"));
+    EXPECT_EQ(form.cell_at(30, 30).row, 1);
+    EXPECT_EQ(form.cell_at(710, 610).column, nullptr);   // the button is no column
     ASSERT_EQ(form.modify(u"DataWindow.VerticalScrollPosition=10"), u"");
     EXPECT_EQ(form.current_edit()->y, 10);   // boxes are from the visible top-left
 }
@@ -222,8 +226,10 @@ TEST_F(FormEdit, DropDownListsMapDisplayTextsToTheirCodes) {
     edit = form.current_edit();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->kind, rt::EditKind::drop_down_datawindow);
-    EXPECT_EQ(edit->choices,
-              (std::vector<rt::EditChoice>{{u"黑", u"0"}, {u"白", u"16777215"}, {u"带区透明", u"12632255"}}));
+    // Each row in the colours its own expressions give.
+    EXPECT_EQ(edit->choices, (std::vector<rt::EditChoice>{{u"黑", u"0", 16777215u, 0u},
+                                                          {u"白", u"16777215", 0u, 16777215u},
+                                                          {u"带区透明", u"12632255", 0u, 12632255u}}));
     form.edit_text(u"带区透明");
     form.accept_text();
     EXPECT_EQ(item(u"colour"), "12632255");
