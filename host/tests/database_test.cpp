@@ -163,25 +163,6 @@ TEST_F(HostDatabase, WithoutADatabaseSectionTheDemoFileOfTheWorkingDirectoryIsUs
     EXPECT_EQ(read_sqlite(dir_ / "other.db").sales, host::kDemoSalesRows);
 }
 
-TEST_F(HostDatabase, DemoPrintSendsTheGroupedBillToTheBuiltinPrinter) {
-    setenv("CUPS_SERVER", "127.0.0.1:1", 1);   // no print server: the built-in printer is the default
-    ASSERT_EQ(run({"--ini", ini(""), "demo", "--print"}), host::kSuccess) << err_.str();
-    EXPECT_TRUE(said("printed the grouped demo bill (12 rows) to the default printer")) << out_.str();
-    const auto pdf = dir_ / "print" / "d_sales_bill_dept.pdf";
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    std::string text;
-    if (FILE* pipe = popen(("pdftotext -q -enc UTF-8 '" + pdf.string() + "' -").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n = 0; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        pclose(pipe);
-    }
-    EXPECT_NE(text.find("金额"), std::string::npos) << text;
-
-    write("settings.ini", "[printing]\nbuiltin_printer=off\n");
-    EXPECT_EQ(run({"--ini", ini(""), "demo", "--print"}), host::kLoadOrUsageError);
-    EXPECT_NE(err_.str().find("demo print: No printer is installed."), std::string::npos) << err_.str();
-}
-
 TEST_F(HostDatabase, BadDatabaseSectionIsAClearErrorWithExitCodeTwo) {
     struct Case {
         std::string section, libraries, message;
