@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/object/registry.h"
+#include "platform/runtime/window/access_keys.h"
 #include "platform/runtime/window/control.h"
 #include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/edit_controls.h"
@@ -315,7 +316,7 @@ bool Driver::drop(const Ref<Control>& target, std::int32_t row) {
 bool Driver::paint(const Ref<Control>& datawindow, ReportPainter& painter) {
     auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
     if (!dw || dw->destroyed() || !dw->report()) return false;
-    dw->report()->paint(painter, ReportRect{0, 0, dw->width(), dw->height()});
+    dw->report()->paint(painter, ReportRect{0, 0, dw->client_width(), dw->client_height()});
     return true;
 }
 
@@ -328,6 +329,34 @@ bool Driver::close_box(const Ref<Window>& w) {
     }
     run_to_idle();
     return closed == 1;
+}
+
+// --- access keys and title bars ---
+
+bool Driver::press_access_key(char16_t key) {
+    Ref<Window> w = active_window();
+    if (w.is_null()) return false;
+    ui_.keys().set(vk::kMenu, true);
+    bool taken = false;
+    {
+        DispatchScope scope;
+        taken = rt::press_access_key(*w.get(), key);
+    }
+    ui_.keys().set(vk::kMenu, false);
+    run_to_idle();
+    return taken;
+}
+
+bool Driver::title_close_box(const Ref<Control>& datawindow) {
+    auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
+    if (!dw || !dw->accepts_input()) return false;
+    bool closed = false;
+    {
+        DispatchScope scope;
+        closed = dw->close_box();
+    }
+    run_to_idle();
+    return closed;
 }
 
 }  // namespace rt::testing

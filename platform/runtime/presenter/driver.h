@@ -79,6 +79,12 @@ public:
     /// The close box: close query first.
     bool close_box(const Ref<Window>& w);
 
+    /// Alt+`key` on the active window: the control that the key reaches takes the focus (the Alt key counts as
+    /// down meanwhile). Answers false when no control answers to the key.
+    bool press_access_key(char16_t key);
+    /// The close box on a DataWindow control's title bar; false when the control shows none.
+    bool title_close_box(const Ref<Control>& datawindow);
+
     /// Paints what a DataWindow control shows (its whole size, layout units) onto a painter the test gives;
     /// false when the control has no report.
     bool paint(const Ref<Control>& datawindow, ReportPainter& painter);

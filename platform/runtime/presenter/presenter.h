@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/runtime/presenter/dialogs.h"
+#include "platform/runtime/presenter/edge.h"
 
 namespace rt {
 
@@ -41,6 +42,9 @@ public:
     virtual Menu* popup_menu(Menu& menu, int x_px, int y_px) = 0;
     /// Runs the nested loop of a response window until it has closed.
     virtual void run_modal(Window& window, ModalLoop& loop) = 0;
+
+    /// Draws an edge on the object's surface, shown until the object is next repainted (changed).
+    virtual void draw_edge(UiObject&, const EdgeRect& /*rect*/, std::uint32_t /*edge*/, std::uint32_t /*flags*/) {}
 
     virtual void pointer_changed(PointerShape) {}
     virtual ScreenSize screen_size() const = 0;
