@@ -112,7 +112,10 @@ public:
     void mouse_double_click(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void right_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     rt::String get_object_at_pointer() const override;
-    std::int32_t print(bool) override { return -1; }
+    /// Sends every sheet to the default printer (view/print.cpp): 1, or -1 with print_error().
+    std::int32_t print(bool show_cancel_dialog) override;
+    /// Why the last Print failed ("" after a success).
+    const rt::String& print_error() const { return print_error_; }
     std::int32_t save_as() override { return -1; }
 
     // editing forms in place (platform/engine/edit/form_edit.cpp)
@@ -202,6 +205,7 @@ private:
     rt::ReportListener* listener_ = nullptr;
     bool modified_ = false;
     bool redraw_ = true;
+    rt::String print_error_;
     mutable std::shared_ptr<DataState> data_;
     mutable std::unique_ptr<view::ControlState> control_;
     mutable std::shared_ptr<EditState> edit_;
