@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -147,7 +148,8 @@ private:
         const bool release = std::u16string_view(event) == u"lbuttonup";
         const std::uint32_t flags = mouse_flags(e->buttons(), e->modifiers());
         const rt::Ref<rt::Control> c = model_;
-        const bool captured = (e->buttons() & Qt::LeftButton) != 0 || release;
+        const bool captured = (e->buttons() & Qt::LeftButton) != 0 || release ||
+                              (rt::is_valid(model_) && rt::Ui::current().capture() == model_.get()->handle());
         presenter_.dispatch([c, event, flags, p, captured] {
             if (!rt::is_valid(c) || (!captured && !c.get()->accepts_input())) return;
             c.get()->raise(event, {rt::Value(flags), rt::Value(int16_of(rt::px_to_units_x(p.x()))),
@@ -891,6 +893,24 @@ void QtPresenter::changed(rt::UiObject& object, std::string_view property) {
         // A change repaints the control: edges drawn on it for the moment go.
         if (QWidget* w = ensure_widget(*c)) EdgeOverlay::clear(*w);
         apply_control(*c, property);
+    }
+}
+
+// The control that holds the model's capture grabs the pointer: moves outside its face reach it too.
+void QtPresenter::capture_changed(std::uint32_t handle) {
+    QWidget* holder = nullptr;
+    for (const auto& [object, e] : entries_) {
+        if (handle != 0 && object->handle() == handle && e->widget && !dynamic_cast<rt::Window*>(e->object)) {
+            holder = e->widget.data();
+        }
+    }
+    // A DataWindow control takes the mouse on its view's viewport, where its input arrives.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(holder)) holder = area->viewport();
+    if (grabbed_ && grabbed_ != holder && QWidget::mouseGrabber() == grabbed_) grabbed_->releaseMouse();
+    grabbed_ = nullptr;
+    if (holder && holder->isVisible()) {
+        holder->grabMouse();
+        grabbed_ = holder;
     }
 }
 

@@ -56,6 +56,7 @@ public:
     void pointer_changed(rt::PointerShape shape) override;
     rt::ScreenSize screen_size() const override;
     void draw_edge(rt::UiObject& object, const rt::EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) override;
+    void capture_changed(std::uint32_t handle) override;
 
     // --- what is on screen ---
     /// The top-level widget of a window or the widget of a control; null when it has none.
@@ -120,6 +121,7 @@ private:
     std::vector<Modal> modals_;
     std::vector<std::string> warnings_;
     std::unique_ptr<AccessKeyFilter> access_keys_;
+    QPointer<QWidget> grabbed_;  // the widget that holds the pointer for the model's capture
     int syncing_ = 0;
     const rt::UiObject* editing_ = nullptr;  // the control whose widget the user is typing into
     bool override_cursor_ = false;

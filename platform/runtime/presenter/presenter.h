@@ -47,6 +47,8 @@ public:
     virtual void draw_edge(UiObject&, const EdgeRect& /*rect*/, std::uint32_t /*edge*/, std::uint32_t /*flags*/) {}
 
     virtual void pointer_changed(PointerShape) {}
+    /// The mouse capture went to the object with this handle (0: released).
+    virtual void capture_changed(std::uint32_t /*handle*/) {}
     virtual ScreenSize screen_size() const = 0;
 };
 
