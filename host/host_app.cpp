@@ -10,6 +10,9 @@
 #include "host/designer_command.h"
 #include "host/globals.h"
 #include "platform/engine/engine.h"
+#ifdef HOST_QT_SCREEN
+#include "platform/render/report_measurer.h"
+#endif
 #include "platform/runtime/file/ini.h"
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/object/runtime.h"
@@ -32,7 +35,11 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     for (const auto& p : settings.problems()) warnings_.push_back("settings.ini: " + p.to_utf8());
     runtime.configure(std::move(settings));
     runtime.set_registry(&registry_);
+#ifdef HOST_QT_SCREEN
+    dw::register_engine({std::make_shared<render::ReportMeasurer>(), nullptr});
+#else
     dw::register_engine();
+#endif
     registry_.begin_library("host");
     register_base_objects(registry_);
     return libraries_.load_list(registry_, list.to_utf8(), bin_dir_);
