@@ -15,8 +15,12 @@ const TextMeasurer& ReportMeasurer::metrics() const {
 }
 
 std::int32_t ReportMeasurer::line_width(const rt::ReportFont& font, std::u16string_view text) const {
-    if (text.empty()) return 0;
-    return std::max(0, metrics().measure(font, rt::String(text)).width);
+    return std::max(0, metrics().line_width(font, text));
+}
+
+std::vector<std::int32_t> ReportMeasurer::prefix_widths(const rt::ReportFont& font, std::u16string_view text,
+                                                       const std::vector<std::size_t>& ends) const {
+    return metrics().prefix_widths(font, text, ends);
 }
 
 std::int32_t ReportMeasurer::line_height(const rt::ReportFont& font) const {

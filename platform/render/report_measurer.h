@@ -19,6 +19,8 @@ public:
 
     std::int32_t line_width(const rt::ReportFont& font, std::u16string_view text) const override;
     std::int32_t line_height(const rt::ReportFont& font) const override;
+    std::vector<std::int32_t> prefix_widths(const rt::ReportFont& font, std::u16string_view text,
+                                            const std::vector<std::size_t>& ends) const override;
 
 private:
     const TextMeasurer& metrics() const;

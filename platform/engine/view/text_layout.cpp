@@ -43,6 +43,7 @@ public:
         : p_(paragraph), offset_(offset), font_(font), width_(width), m_(measurer) {}
 
     void wrap(std::vector<TextLine>& out, std::size_t max_lines) {
+        if (p_.size() <= kShapedParagraph && wrap_shaped(out, max_lines)) return;
         std::size_t pos = 0;
         do {
             if (out.size() >= max_lines) return;
@@ -54,6 +55,50 @@ public:
     }
 
 private:
+    // Paragraphs up to this long are measured whole once; longer ones line by line.
+    static constexpr std::size_t kShapedParagraph = 4096;
+
+    // Breaks by where each opportunity lies in the whole paragraph; each line is measured alone once
+    // more, and gives back a break where that is wider than the box.
+    // False, having added nothing, when the measurer does not answer every position.
+    bool wrap_shaped(std::vector<TextLine>& out, std::size_t max_lines) {
+        const std::size_t n = p_.size();
+        std::vector<std::size_t> stops;
+        for (std::size_t i = 1; i < n; ++i)
+            if (may_break_before(p_, i)) stops.push_back(i);
+        stops.push_back(n);
+        // For every stop: the end of what shows before it (ends[2k]) and the stop itself (ends[2k + 1]).
+        std::vector<std::size_t> ends;
+        ends.reserve(2 * stops.size());
+        std::size_t previous = 0;
+        for (std::size_t stop : stops) {
+            ends.push_back(trim_end(p_, previous, stop));
+            ends.push_back(stop);
+            previous = stop;
+        }
+        const std::vector<std::int32_t> x = m_.prefix_widths(font_, p_, ends);
+        if (x.size() != ends.size()) return false;
+        const std::size_t first_line = out.size();
+        std::size_t pos = 0, k = 0;
+        std::int32_t x_pos = 0;
+        while (pos < n) {
+            if (out.size() >= max_lines) return true;
+            while (k < stops.size() && ends[2 * k] <= pos) ++k;   // nothing but spaces before it
+            if (k == stops.size()) break;
+            std::size_t best = k;
+            for (std::size_t j = k + 1; j < stops.size() && x[2 * j] - x_pos <= width_; ++j) best = j;
+            std::int32_t w = measure(pos, ends[2 * best]);
+            while (w > width_ && best > k) w = measure(pos, ends[2 * --best]);
+            out.push_back(line(pos, ends[2 * best], w, stops[best]));
+            pos = stops[best];
+            x_pos = x[2 * best + 1];
+            k = best + 1;
+        }
+        if (out.size() == first_line) out.push_back(line(0, 0, 0, n));
+        out.back().ends_paragraph = true;
+        return true;
+    }
+
     // The longest line from `pos` that fits; `next_` becomes where the following line begins.
     TextLine next_line(std::size_t pos) {
         stops_.clear();

@@ -25,7 +25,21 @@ bool is_zero_width(char16_t ch) {
            ch == 0x200C || ch == 0x200D || ch == 0xFEFF || (ch >= 0xDC00 && ch <= 0xDFFF);
 }
 
+// The advance of a character in ems.
+double ems_of(char16_t ch) {
+    if (is_zero_width(ch)) return 0.0;
+    return is_wide_character(ch) ? 1.0 : 0.5;
+}
+
 }  // namespace
+
+std::vector<std::int32_t> ReportTextMeasurer::prefix_widths(const ReportFont& font, std::u16string_view text,
+                                                            const std::vector<std::size_t>& ends) const {
+    std::vector<std::int32_t> widths;
+    widths.reserve(ends.size());
+    for (std::size_t end : ends) widths.push_back(line_width(font, text.substr(0, std::min(end, text.size()))));
+    return widths;
+}
 
 bool is_wide_character(char16_t ch) {
     return (ch >= 0x1100 && ch <= 0x115F) || (ch >= 0x2E80 && ch <= 0xA4CF) || (ch >= 0xAC00 && ch <= 0xD7A3) ||
@@ -35,11 +49,22 @@ bool is_wide_character(char16_t ch) {
 
 std::int32_t EstimatedTextMeasurer::line_width(const ReportFont& font, std::u16string_view text) const {
     double ems = 0.0;
-    for (char16_t ch : text) {
-        if (is_zero_width(ch)) continue;
-        ems += is_wide_character(ch) ? 1.0 : 0.5;
-    }
+    for (char16_t ch : text) ems += ems_of(ch);
     return clamped_units(ems * em_px(font) * static_cast<double>(kUnitsPerPxXTimes100) / 100.0);
+}
+
+std::vector<std::int32_t> EstimatedTextMeasurer::prefix_widths(const ReportFont& font, std::u16string_view text,
+                                                               const std::vector<std::size_t>& ends) const {
+    const double units_per_em = em_px(font) * static_cast<double>(kUnitsPerPxXTimes100) / 100.0;
+    std::vector<std::int32_t> widths;
+    widths.reserve(ends.size());
+    double ems = 0.0;
+    std::size_t at = 0;
+    for (std::size_t end : ends) {
+        for (end = std::min(end, text.size()); at < end; ++at) ems += ems_of(text[at]);
+        widths.push_back(clamped_units(ems * units_per_em));
+    }
+    return widths;
 }
 
 std::int32_t EstimatedTextMeasurer::line_height(const ReportFont& font) const {

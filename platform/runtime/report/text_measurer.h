@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/report/report.h"
 
@@ -18,6 +19,10 @@ public:
     virtual std::int32_t line_width(const ReportFont& font, std::u16string_view text) const = 0;
     /// The distance from one line's top to the next line's top; at least 1.
     virtual std::int32_t line_height(const ReportFont& font) const = 0;
+    /// The widths of the first `ends[i]` code units of one line of text (ends ascending, none past its
+    /// end), where they lie in the whole line; the default measures each part alone.
+    virtual std::vector<std::int32_t> prefix_widths(const ReportFont& font, std::u16string_view text,
+                                                    const std::vector<std::size_t>& ends) const;
 };
 
 /// A font-free estimate from the font's pixel size (em; height 0 is 9 points, 1-2000 px): characters of the wide East Asian ranges
@@ -28,6 +33,8 @@ class EstimatedTextMeasurer final : public ReportTextMeasurer {
 public:
     std::int32_t line_width(const ReportFont& font, std::u16string_view text) const override;
     std::int32_t line_height(const ReportFont& font) const override;
+    std::vector<std::int32_t> prefix_widths(const ReportFont& font, std::u16string_view text,
+                                            const std::vector<std::size_t>& ends) const override;
 };
 
 /// The one estimate, shared by every report that has no measurer.

@@ -61,6 +61,16 @@ TEST(TextLayout, LinesBreakAtLineFeedsAndWrapWhereTheBoxIsNarrower) {
     }
 }
 
+TEST(TextLayout, VeryLongParagraphsWrapAsShortOnesDo) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "word ";
+    for (const std::size_t words : {std::size_t{4}, std::size_t{1000}}) {
+        SCOPED_TRACE(words);
+        const std::vector<std::string> lines = runs(laid_out({0, 0, 100, 1000}, text.substr(0, words * 5)));
+        EXPECT_EQ(lines, std::vector<std::string>(std::min<std::size_t>(words / 2, 20), "word word"));
+    }
+}
+
 TEST(TextLayout, EmptyLinesKeepTheirPlace) {
     const DisplayList list = laid_out({0, 100, 500, 1000}, "a\r\n\r\nb");
     ASSERT_EQ(list.items.size(), 2u);
