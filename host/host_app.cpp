@@ -16,6 +16,7 @@
 #include "platform/runtime/file/ini.h"
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/object/runtime.h"
+#include "platform/spool/print_spooler.h"
 
 namespace host {
 
@@ -35,11 +36,12 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     for (const auto& p : settings.problems()) warnings_.push_back("settings.ini: " + p.to_utf8());
     runtime.configure(std::move(settings));
     runtime.set_registry(&registry_);
+    dw::EngineServices services;
 #ifdef HOST_QT_SCREEN
-    dw::register_engine({std::make_shared<render::ReportMeasurer>(), nullptr});
-#else
-    dw::register_engine();
+    services.measurer = std::make_shared<render::ReportMeasurer>();
 #endif
+    services.printing = spool::make_print_service(runtime.settings());
+    dw::register_engine(services);
     registry_.begin_library("host");
     register_base_objects(registry_);
     return libraries_.load_list(registry_, list.to_utf8(), bin_dir_);

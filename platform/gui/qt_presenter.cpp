@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -34,9 +35,13 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "platform/gui/access_key_filter.h"
+#include "platform/gui/caption_label.h"
+#include "platform/gui/edge_overlay.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/pictures.h"
 #include "platform/gui/report_view.h"
+#include "platform/gui/title_strip.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
 #include "platform/runtime/presenter/ui.h"
@@ -143,7 +148,8 @@ private:
         const bool release = std::u16string_view(event) == u"lbuttonup";
         const std::uint32_t flags = mouse_flags(e->buttons(), e->modifiers());
         const rt::Ref<rt::Control> c = model_;
-        const bool captured = (e->buttons() & Qt::LeftButton) != 0 || release;
+        const bool captured = (e->buttons() & Qt::LeftButton) != 0 || release ||
+                              (rt::is_valid(model_) && rt::Ui::current().capture() == model_.get()->handle());
         presenter_.dispatch([c, event, flags, p, captured] {
             if (!rt::is_valid(c) || (!captured && !c.get()->accepts_input())) return;
             c.get()->raise(event, {rt::Value(flags), rt::Value(int16_of(rt::px_to_units_x(p.x()))),
@@ -260,6 +266,7 @@ struct QtPresenter::Entry {
     QPointer<QWidget> widget;
     QPointer<QWidget> client;    // a window's control area; a user object's own frame
     QPointer<QToolBar> toolbar;  // a window's toolbar
+    QPointer<QWidget> title;     // a DataWindow control's title strip
 };
 
 struct QtPresenter::MenuViews {
@@ -267,9 +274,12 @@ struct QtPresenter::MenuViews {
     std::vector<QPointer<QAction>> tool;  // on the toolbar (buttons and drop-down group heads)
 };
 
-QtPresenter::QtPresenter() = default;
+QtPresenter::QtPresenter() : access_keys_(std::make_unique<AccessKeyFilter>(*this)) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(access_keys_.get());
+}
 
 QtPresenter::~QtPresenter() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(access_keys_.get());
     for (auto& [object, e] : entries_) {
         if (e->widget && !e->widget->parentWidget()) delete e->widget.data();
     }
@@ -289,6 +299,16 @@ QWidget* QtPresenter::widget_of(const rt::UiObject& object) const {
 QWidget* QtPresenter::client_of(const rt::Window& window) const {
     const Entry* e = entry(window);
     return e ? e->client.data() : nullptr;
+}
+
+QWidget* QtPresenter::title_strip_of(const rt::DataWindow& control) const {
+    const Entry* e = entry(control);
+    return e && e->title && !e->title->isHidden() ? e->title.data() : nullptr;
+}
+
+rt::UiObject* QtPresenter::model_of(const QObject* widget) const {
+    const auto it = owners_.find(widget);
+    return it == owners_.end() ? nullptr : it->second;
 }
 
 ReportView* QtPresenter::report_view(const rt::DataWindow& control) const {
@@ -375,7 +395,7 @@ QWidget* QtPresenter::make_control(rt::Control& c) {
     const rt::Ref<rt::Control> ref = rt::ref_of(&c);
     switch (c.kind()) {
         case rt::UiKind::static_text: {
-            auto* l = new QLabel;
+            auto* l = new CaptionLabel;
             l->setWordWrap(true);
             w = l;
             break;
@@ -597,6 +617,12 @@ void QtPresenter::apply_control(rt::Control& c, std::string_view property) {
     ++syncing_;
     if (property == "bringtotop") {
         w->raise();
+        if (const Entry* e = entry(c); e && e->title) e->title->stackUnder(w);
+        --syncing_;
+        return;
+    }
+    if (property == "repaint") {
+        w->update();
         --syncing_;
         return;
     }
@@ -642,8 +668,32 @@ void QtPresenter::apply_control(rt::Control& c, std::string_view property) {
     } else {
         w->setVisible(c.visible());
     }
+    if (auto* dw = dynamic_cast<rt::DataWindow*>(&c); dw && !dynamic_cast<rt::Tab*>(c.ui_parent())) {
+        place_title_bar(*dw, *w);
+    }
     if (rt::Window* win = c.window(); win && c.ui_parent() == win) update_extent(*win);
     --syncing_;
+}
+
+// A title bar takes its strip off the top of the control: the report's view keeps the client area below it.
+void QtPresenter::place_title_bar(rt::DataWindow& control, QWidget& view) {
+    Entry* e = entry(control);
+    if (!e) return;
+    QWidget* parent = view.parentWidget();
+    if (!control.titlebar() || !parent) {
+        if (e->title) e->title->hide();
+        return;
+    }
+    if (!e->title) e->title = new TitleStrip(control, *this, parent);
+    if (e->title->parentWidget() != parent) e->title->setParent(parent);
+    const QRect full(px_x(control.x()), px_y(control.y()), std::max(0, px_x(control.width())),
+                     std::max(0, px_y(control.height())));
+    const int strip = std::min(px_y(control.title_height()), full.height());
+    e->title->setGeometry(full.x(), full.y(), full.width(), strip);
+    view.setGeometry(full.x(), full.y() + strip, full.width(), full.height() - strip);
+    e->title->stackUnder(&view);
+    e->title->setVisible(control.visible());
+    e->title->update();
 }
 
 void QtPresenter::apply_kind(rt::Control& c, QWidget& widget) {
@@ -657,16 +707,23 @@ void QtPresenter::apply_kind(rt::Control& c, QWidget& widget) {
             l.setFrameStyle(c.border() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
             break;
         }
-        case rt::UiKind::command_button: static_cast<QPushButton&>(widget).setText(text); break;
+        case rt::UiKind::command_button: {
+            auto& b = static_cast<QPushButton&>(widget);
+            b.setText(text);
+            b.setShortcut(QKeySequence());  // Alt+letter is the model's: it moves the focus, never presses
+            break;
+        }
         case rt::UiKind::check_box: {
             auto& b = static_cast<QCheckBox&>(widget);
             b.setText(text);
+            b.setShortcut(QKeySequence());
             b.setChecked(static_cast<rt::CheckBox&>(c).checked());
             break;
         }
         case rt::UiKind::radio_button: {
             auto& b = static_cast<QRadioButton&>(widget);
             b.setText(text);
+            b.setShortcut(QKeySequence());
             b.setChecked(static_cast<rt::RadioButton&>(c).checked());
             break;
         }
@@ -791,7 +848,10 @@ void QtPresenter::show_window(rt::Window& window) {
 void QtPresenter::stack_controls(const std::vector<rt::Ref<rt::Control>>& controls) {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         if (!rt::is_valid(*it)) continue;
-        if (QWidget* w = widget_of(*it->get())) w->raise();
+        if (QWidget* w = widget_of(*it->get())) {
+            w->raise();
+            if (const Entry* e = entry(*it->get()); e && e->title) e->title->stackUnder(w);
+        }
         stack_controls(it->get()->child_controls());
     }
 }
@@ -830,9 +890,32 @@ void QtPresenter::changed(rt::UiObject& object, std::string_view property) {
         return;
     }
     if (auto* c = dynamic_cast<rt::Control*>(&object)) {
-        ensure_widget(*c);
+        // A change repaints the control: edges drawn on it for the moment go.
+        if (QWidget* w = ensure_widget(*c)) EdgeOverlay::clear(*w);
         apply_control(*c, property);
     }
+}
+
+// The control that holds the model's capture grabs the pointer: moves outside its face reach it too.
+void QtPresenter::capture_changed(std::uint32_t handle) {
+    QWidget* holder = nullptr;
+    for (const auto& [object, e] : entries_) {
+        if (handle != 0 && object->handle() == handle && e->widget && !dynamic_cast<rt::Window*>(e->object)) {
+            holder = e->widget.data();
+        }
+    }
+    // A DataWindow control takes the mouse on its view's viewport, where its input arrives.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(holder)) holder = area->viewport();
+    if (grabbed_ && grabbed_ != holder && QWidget::mouseGrabber() == grabbed_) grabbed_->releaseMouse();
+    grabbed_ = nullptr;
+    if (holder && holder->isVisible()) {
+        holder->grabMouse();
+        grabbed_ = holder;
+    }
+}
+
+void QtPresenter::draw_edge(rt::UiObject& object, const rt::EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) {
+    if (QWidget* w = widget_of(object)) EdgeOverlay::draw(*w, rt::edge_lines(rect, edge, flags));
 }
 
 void QtPresenter::destroyed(rt::UiObject& object) {
@@ -844,6 +927,7 @@ void QtPresenter::destroyed(rt::UiObject& object) {
     if (it == entries_.end()) return;
     std::unique_ptr<Entry> e = std::move(it->second);
     entries_.erase(it);
+    if (e->title) e->title->deleteLater();
     if (e->widget) {
         owners_.erase(e->widget.data());
         e->widget->removeEventFilter(this);

@@ -32,6 +32,7 @@ class Window;
 
 namespace gui {
 
+class AccessKeyFilter;
 class ReportView;
 
 /// Needs a QApplication made before it. Widgets follow the model: a property change of a model object is
@@ -54,6 +55,8 @@ public:
     void run_modal(rt::Window& window, rt::ModalLoop& loop) override;
     void pointer_changed(rt::PointerShape shape) override;
     rt::ScreenSize screen_size() const override;
+    void draw_edge(rt::UiObject& object, const rt::EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) override;
+    void capture_changed(std::uint32_t handle) override;
 
     // --- what is on screen ---
     /// The top-level widget of a window or the widget of a control; null when it has none.
@@ -63,6 +66,10 @@ public:
     ReportView* report_view(const rt::DataWindow& control) const;
     QMenuBar* menu_bar_of(const rt::Window& window) const;
     QToolBar* toolbar_of(const rt::Window& window) const;
+    /// The title strip of a DataWindow control with a title bar; null when it shows none.
+    QWidget* title_strip_of(const rt::DataWindow& control) const;
+    /// The model object whose widget this is (a window's top-level widget, a control's widget), or null.
+    rt::UiObject* model_of(const QObject* widget) const;
     /// The action of a menu item in its window's menu bar, and its toolbar button's action; null when none.
     QAction* menu_action(const rt::Menu& item) const;
     QAction* toolbar_action(const rt::Menu& item) const;
@@ -96,6 +103,7 @@ private:
     void apply_kind(rt::Control& control, QWidget& widget);
     void update_extent(rt::Window& window);
     void stack_controls(const std::vector<rt::Ref<rt::Control>>& controls);
+    void place_title_bar(rt::DataWindow& control, QWidget& view);
     void build_menus(rt::Window& window);
     void add_menu_items(QMenu* into, QMenuBar* bar, rt::Menu& parent);
     void add_toolbar_items(QToolBar& bar, rt::Menu& parent);
@@ -112,6 +120,8 @@ private:
     std::unordered_map<const rt::Menu*, std::unique_ptr<MenuViews>> menu_views_;
     std::vector<Modal> modals_;
     std::vector<std::string> warnings_;
+    std::unique_ptr<AccessKeyFilter> access_keys_;
+    QPointer<QWidget> grabbed_;  // the widget that holds the pointer for the model's capture
     int syncing_ = 0;
     const rt::UiObject* editing_ = nullptr;  // the control whose widget the user is typing into
     bool override_cursor_ = false;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "platform/gui/form_editor.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/qt_presenter.h"
 #include "platform/render/font.h"
@@ -103,6 +104,7 @@ ReportView::ReportView(rt::DataWindow& control, QtPresenter& presenter, QWidget*
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    form_editor_ = new FormEditor(*this, control, presenter);
 }
 
 rt::Report* ReportView::report() const {
@@ -144,6 +146,7 @@ void ReportView::paintEvent(QPaintEvent*) {
     } catch (const std::exception& e) {
         qWarning("report paint failed: %s", e.what());
     }
+    form_editor_->sync_later();   // the cell may have moved or changed with what was painted
     const QPoint far = to_pixels(logging.far_corner());
     if (far.x() > extent_px_.width() || far.y() > extent_px_.height()) {
         extent_px_ = extent_px_.expandedTo(QSize(far.x(), far.y()));
@@ -164,7 +167,15 @@ void ReportView::resizeEvent(QResizeEvent* event) {
     update_ranges();
 }
 
-void ReportView::scrollContentsBy(int, int) { viewport()->update(); }
+void ReportView::scrollContentsBy(int, int) {
+    viewport()->update();
+    form_editor_->sync_later();
+}
+
+void ReportView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    if (QWidget* editor = form_editor_->editor()) editor->setFocus(event->reason());   // typing goes to the cell
+}
 
 void ReportView::mousePressEvent(QMouseEvent* event) {
     const rt::ReportPoint p = to_units(event->position().toPoint());
@@ -182,6 +193,7 @@ void ReportView::mousePressEvent(QMouseEvent* event) {
             control.get()->report()->right_press(flags | 2u, p.x, p.y);
         });
     }
+    form_editor_->sync();
     event->accept();
 }
 
@@ -193,6 +205,7 @@ void ReportView::mouseReleaseEvent(QMouseEvent* event) {
     presenter_.dispatch([control, flags, p] {
         if (rt::is_valid(control) && control.get()->report()) control.get()->report()->mouse_release(flags, p.x, p.y);
     });
+    form_editor_->sync();
     event->accept();
 }
 
@@ -218,6 +231,7 @@ void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
         if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
         control.get()->report()->mouse_double_click(flags, p.x, p.y);
     });
+    form_editor_->sync();
     event->accept();
 }
 

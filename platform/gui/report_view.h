@@ -18,6 +18,7 @@ class DataWindow;
 
 namespace gui {
 
+class FormEditor;
 class QtPresenter;
 
 /// What the last paint drew, in viewport pixels: texts with the fonts that drew them, and every other shape.
@@ -46,6 +47,8 @@ public:
     QPoint to_pixels(rt::ReportPoint units) const;
     /// The layout point of a viewport pixel.
     rt::ReportPoint to_units(QPoint px) const;
+    /// The in-place editor of a form's current cell.
+    FormEditor& form_editor() const { return *form_editor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +57,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -65,6 +69,7 @@ private:
     double zoom_ = 1.0;
     PaintLog log_;
     QSize extent_px_;
+    FormEditor* form_editor_ = nullptr;   // a child QObject of the view
 };
 
 }  // namespace gui

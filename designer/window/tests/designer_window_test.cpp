@@ -430,4 +430,47 @@ TEST_F(DesignerWindow, ExpressionBuilderInsertsTemplatesAndSelectsTheirArgument)
     EXPECT_EQ(seen[2].length, 0);
 }
 
+TEST_F(DesignerWindow, NameDialogTakesATypedNameAndACheckedGridBoxThenSavesOnItsButton) {
+    const auto w = open_designer(u"R1");
+    w->trigger_event(u"ue_dwdyn_saveas");
+    const rt::Ref<rt::Control> dialog(w->dw_saveas);
+    const auto centre = [&](const char16_t* object) {
+        const auto n = [&](const char16_t* key) {
+            return std::stoi(w->dw_saveas->describe(rt::String(object) + u"." + key).to_utf8());
+        };
+        return std::pair{n(u"x") + n(u"width") / 2, n(u"y") + n(u"height") / 2};
+    };
+    const auto click = [&](const char16_t* object) {
+        const auto [x, y] = centre(object);
+        return driver.press(dialog, x, y) && driver.release(dialog, x, y);
+    };
+    ASSERT_TRUE(click(u"reportdw"));
+    ASSERT_TRUE(driver.type(dialog, u"销售单副本"));
+    driver.key_down(rt::vk::kTab);  // on to the check box, committing the name
+    driver.key_up(rt::vk::kTab);
+    EXPECT_EQ(w->dw_saveas->get_item_string(1, u"reportdw").to_utf8(), "销售单副本");
+    driver.key_down(rt::vk::kSpace);
+    driver.key_up(rt::vk::kSpace);
+    EXPECT_EQ(w->dw_saveas->get_item_string(1, u"grid").to_utf8(), "Y");
+    ASSERT_TRUE(click(u"grid"));  // a click toggles it off, and on again
+    EXPECT_EQ(w->dw_saveas->get_item_string(1, u"grid").to_utf8(), "N");
+    ASSERT_TRUE(click(u"grid"));
+    EXPECT_EQ(w->dw_saveas->get_item_string(1, u"grid").to_utf8(), "Y");
+    EXPECT_TRUE(w->dw_saveas->visible());
+    EXPECT_TRUE(stored(u"销售单副本").empty());
+
+    ASSERT_TRUE(click(u"cb_1"));
+    EXPECT_FALSE(w->dw_saveas->visible());
+    EXPECT_EQ(stored(u"销售单副本"), stored(u"R1"));
+
+    // The next save as starts empty; a name typed and not yet committed is taken by the button.
+    w->trigger_event(u"ue_dwdyn_saveas");
+    ASSERT_TRUE(click(u"reportdw"));
+    EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "");
+    ASSERT_TRUE(driver.type(dialog, u"R7"));
+    ASSERT_TRUE(click(u"cb_1"));
+    EXPECT_FALSE(w->dw_saveas->visible());
+    EXPECT_EQ(stored(u"R7"), stored(u"R1"));
+}
+
 }  // namespace

@@ -75,6 +75,7 @@ void DataWindow::install(std::unique_ptr<Layout> layout) {
     syntax_cache_.reset();
     modified_ = false;
     reset_data();
+    edit_.reset();
 }
 
 std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {
@@ -91,6 +92,7 @@ std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {
 std::int32_t DataWindow::set_dataobject(const rt::String& name) {
     dataobject_ = name;
     layout_.reset();
+    edit_.reset();
     reset_data();
     syntax_cache_.reset();
     display_ = std::make_unique<Display>();

@@ -113,10 +113,37 @@ public:
     void mouse_move(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void mouse_double_click(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void right_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
-    void key_press(std::int32_t, std::uint32_t) override {}
     rt::String get_object_at_pointer() const override;
-    std::int32_t print(bool) override { return -1; }
+    /// Sends every sheet to the default printer (view/print.cpp): 1, or -1 with print_error().
+    std::int32_t print(bool show_cancel_dialog) override;
+    /// Why the last Print failed ("" after a success).
+    const rt::String& print_error() const { return print_error_; }
     std::int32_t save_as() override { return -1; }
+
+    // editing forms in place (platform/engine/edit/form_edit.cpp)
+    /// The key notification, then in a form's data view Enter accepts the edit and Space toggles a check box.
+    void key_press(std::int32_t key, std::uint32_t keyflags) override;
+    std::optional<rt::ReportEdit> current_edit() override;
+    std::int32_t edit_text(const rt::String& text) override;
+    std::int32_t tab_move(bool backward) override;
+    /// The current column: its number (0 = none) and name ("" = none). Until one is set it is the first
+    /// column by tab order.
+    std::int32_t get_column() const;
+    rt::String get_column_name() const;
+    /// Makes a column of nonzero tab order current, by number or name, committing the edit of another
+    /// column first: 1, or -1 (no such editable column, or the edit was rejected).
+    std::int32_t set_column(std::int32_t column);
+    std::int32_t set_column(const rt::String& name);
+    /// A column object under a point of a form's data view (event coordinates) and its row.
+    struct Cell {
+        std::int32_t row = 0;
+        const LayoutObject* column = nullptr;
+    };
+    Cell cell_at(std::int32_t x, std::int32_t y) const;
+    /// What a column object shows for a value: the display text of its drop-down entry, else the value.
+    rt::String shown_text(std::int32_t row, const LayoutObject& column, const rt::String& value);
+    /// The in-place edit of a column object at a row; nothing outside a form's data view.
+    std::optional<rt::ReportEdit> edit_of(std::int32_t row, const LayoutObject& column);
 
     /// True while the layout differs from what was created or loaded ("DataWindow.Syntax.Modified").
     bool modified() const { return modified_; }
@@ -153,6 +180,22 @@ private:
     std::pair<rt::String, std::int32_t> pointer_target() const;
     void drag_to(rt::ReportPoint point);
 
+    // editing forms in place (platform/engine/edit/form_edit.cpp)
+    struct EditState;
+    EditState& edit_state() const;
+    bool form_view() const;
+    std::vector<const LayoutObject*> tab_columns() const;
+    const LayoutObject* editable_column(std::int32_t number) const;
+    const std::vector<rt::EditChoice>* dropdown_rows(const rt::ReportEdit& style) const;
+    void colour_choices(const rt::String& syntax, const Layout& child, const rt::String& display_column,
+                        std::vector<rt::EditChoice>& choices) const;
+    std::int32_t toggle_check(const rt::ReportEdit& edit);
+    /// After a press's clicked: a press on a row of a form makes it current, and on an editable column
+    /// that column (a check box toggles). True when the press was taken so.
+    bool press_cell(std::int32_t row, const rt::String& object);
+    /// The text being edited at a cell, when there is one (platform/engine/rows/report_data.cpp).
+    bool pending_text(std::int32_t row, const rt::String& column, rt::String* text) const;
+
     rt::ReportEnvironment environment_;
     EngineServices services_;
     rt::String dataobject_;
@@ -164,8 +207,10 @@ private:
     rt::ReportListener* listener_ = nullptr;
     bool modified_ = false;
     bool redraw_ = true;
+    rt::String print_error_;
     mutable std::shared_ptr<DataState> data_;
     mutable std::unique_ptr<view::ControlState> control_;
+    mutable std::shared_ptr<EditState> edit_;
 };
 
 }  // namespace dw

@@ -490,6 +490,15 @@ std::int32_t DataWindow::set_text(std::int32_t row, const rt::String& column, co
     return 1;
 }
 
+bool DataWindow::pending_text(std::int32_t row, const rt::String& column, rt::String* text) const {
+    if (!layout_ || !data().pending || column.is_null()) return false;
+    const DataState::Edit& edit = *data().pending;
+    const auto c = data().rows->column_index(column.view());
+    if (!c || edit.row != row || edit.column != *c) return false;
+    *text = edit.text;
+    return true;
+}
+
 std::int32_t DataWindow::accept_text() {
     if (!layout_) return -1;
     DataState& d = data();

@@ -1,6 +1,8 @@
 // Objects by band and the drawing of one band instance.
 #include "platform/engine/view/bands.h"
 
+#include <algorithm>
+
 #include "platform/engine/view/draw.h"
 
 namespace dw::view {
@@ -50,7 +52,7 @@ rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32
     if (o.clause.word == u"column") {
         if (content == Content::Definition) return o.name;
         if (row < 1 || row > rows.row_count()) return rt::String();
-        rt::String text = rows.item_text(row, g.column_name(o));
+        rt::String text = rows.column_text(o, row, g.column_name(o));
         return text.is_null() ? rt::String() : text;
     }
     if (o.clause.word == u"compute") {
@@ -66,10 +68,48 @@ void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, s
     const DrawContext context{rows, row, page};
     for (const PlacedObject* p : bands.of(band)) {
         if (!p->visible && content == Content::Definition) continue;
+        if (content == Content::Data && is_check_box(*p->object)) {
+            draw_check_box(*p, origin, rows.item_text(row, g.column_name(*p->object)), context, out);
+            continue;
+        }
         draw_object(*p, origin, content_of(g, *p, row, rows, page, content), context, out);
     }
     if (g.grid() && content == Content::Data && (band.kind == BandKind::Header || band.kind == BandKind::Detail))
         draw_grid_lines(g, bands, band, origin, out);
+}
+
+bool is_check_box(const LayoutObject& o) {
+    return o.clause.word == u"column" && std::any_of(o.clause.attributes.begin(), o.clause.attributes.end(),
+                                                     [](const Attribute& a) { return a.key.starts_with(u"checkbox."); });
+}
+
+void draw_check_box(const PlacedObject& p, rt::ReportPoint origin, const rt::String& value, const DrawContext& context,
+                    DisplayList& out) {
+    // The field without a caption, then a square with a tick when the value is the "on" one, then the text.
+    draw_object(p, origin, rt::String(), context, out);
+    if (!p.visible || p.box.width <= 0 || p.box.height <= 0) return;
+    const LayoutObject& o = *p.object;
+    const std::int32_t side_x = std::min(kCheckSideX, p.box.width), side_y = std::min(kCheckSideY, p.box.height);
+    const rt::ReportRect box{clamp_units(std::int64_t{origin.x} + p.box.x + 9),
+                             clamp_units(std::int64_t{origin.y} + p.box.y + (p.box.height - side_y) / 2), side_x, side_y};
+    out.items.emplace_back(RectangleItem{box, {0, 5, 0}, {6, 16777215}});
+    if (!value.is_null() && value == object_text(o, u"checkbox.on")) {
+        const rt::ReportPen tick{0, 9, 0};
+        const rt::ReportPoint a{box.x + box.width / 5, box.y + box.height / 2};
+        const rt::ReportPoint b{box.x + box.width * 2 / 5, box.y + box.height * 4 / 5};
+        const rt::ReportPoint c{box.x + box.width * 4 / 5, box.y + box.height / 5};
+        out.items.emplace_back(LineItem{a, b, tick});
+        out.items.emplace_back(LineItem{b, c, tick});
+    }
+    const rt::String text = object_text(o, u"checkbox.text");
+    const std::int32_t left = side_x + 40;
+    if (!text.empty() && p.box.width > left) {
+        out.items.emplace_back(TextItem{{clamp_units(std::int64_t{box.x} + left - 9), clamp_units(std::int64_t{origin.y} + p.box.y),
+                                         p.box.width - left, p.box.height},
+                                        text, font_of(o), static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+                                                              object_number(o, u"color"), 0, 0xFFFFFF)),
+                                        0});
+    }
 }
 
 void draw_grid_lines(const LayoutGeometry& g, const BandObjects& bands, BandId band, rt::ReportPoint origin,

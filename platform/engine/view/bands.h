@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/view/display_list.h"
+#include "platform/engine/view/draw.h"
 #include "platform/engine/view/geometry.h"
 #include "platform/engine/view/row_data.h"
 
@@ -26,6 +27,15 @@ private:
 /// What an object shows at a row (null for the object's own caption).
 rt::String content_of(const LayoutGeometry& geometry, const PlacedObject& placed, std::int32_t row,
                       const RowData& rows, const PageInfo& page, Content content);
+
+/// True for a column shown as a check box.
+bool is_check_box(const LayoutObject& object);
+/// The side of a check box's square (13 px).
+inline constexpr std::int32_t kCheckSideX = 59;
+inline constexpr std::int32_t kCheckSideY = 52;
+/// Draws a check box column: its field, the square, ticked when `value` is the "on" value, and its text.
+void draw_check_box(const PlacedObject& placed, rt::ReportPoint origin, const rt::String& value,
+                    const DrawContext& context, DisplayList& out);
 
 /// The cell lines of a grid report: 1 px, grey.
 inline constexpr std::int32_t kGridPenWidth = 5;

@@ -245,6 +245,7 @@ void DataWindow::mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y
     if (listener_) listener_->on_lbuttondown(flags, x, y);
     const auto [name, row] = pointer_target();
     if (listener_) listener_->on_clicked(x, y, row, name.empty() ? rt::String(u"datawindow") : name);
+    if (press_cell(row, name)) return;   // a form's row and column (edit/form_edit.cpp)
     // The decision to move or size is taken now, so that a handler that cleared `moveable` is obeyed.
     if (!layout_ || name.empty()) return;
     const LayoutObject* o = layout_->find_object(name.view());

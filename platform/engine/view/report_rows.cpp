@@ -68,6 +68,10 @@ rt::String ReportRows::item_text(std::int32_t row, std::u16string_view column) c
 
 bool ReportRows::is_selected(std::int32_t row) const { return report_.is_selected(row); }
 
+rt::String ReportRows::column_text(const LayoutObject& column, std::int32_t row, std::u16string_view name) const {
+    return report_.shown_text(row, column, item_text(row, name));
+}
+
 rt::String ReportRows::compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const {
     const rt::String text = object.clause.get(u"expression").value_or(rt::String());
     return evaluate(object, u"expression", text.view(), row, page);

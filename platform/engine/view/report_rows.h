@@ -28,6 +28,7 @@ public:
     std::int32_t row_count() const override;
     rt::String item_text(std::int32_t row, std::u16string_view column) const override;
     bool is_selected(std::int32_t row) const override;
+    rt::String column_text(const LayoutObject& column, std::int32_t row, std::u16string_view name) const override;
     /// The computed field's expression at the row: page() and pageCount() answer `page`; aggregates
     /// without a range take the group of a group band, else all rows. Null when it does not evaluate.
     rt::String compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const override;

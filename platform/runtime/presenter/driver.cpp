@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/object/registry.h"
+#include "platform/runtime/window/access_keys.h"
 #include "platform/runtime/window/control.h"
 #include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/edit_controls.h"
@@ -136,14 +137,21 @@ bool Driver::focus(const Ref<Control>& c) {
 
 bool Driver::type(const Ref<Control>& c, const String& text) {
     if (!focus(c)) return false;
+    bool typed = true;
     {
         DispatchScope scope;
         if (auto* m = dynamic_cast<MultiLineEdit*>(c.get())) m->type_text(text);
         else if (auto* e = dynamic_cast<EditMask*>(c.get())) e->type_text(text);
+        else if (auto* dw = dynamic_cast<DataWindow*>(c.get())) typed = type_into(*dw, text);
         else c.get()->set_text(text);
     }
     run_to_idle();
-    return true;
+    return typed;
+}
+
+bool Driver::type_into(DataWindow& dw, const String& text) {
+    // Typing replaces the edit text of the current column, as a user who selected it all would.
+    return dw.report() && dw.report()->edit_text(text) == 1;
 }
 
 void Driver::dispatch_key(std::int32_t vk) {
@@ -152,6 +160,10 @@ void Driver::dispatch_key(std::int32_t vk) {
     Ref<Control> target = w.get()->focused();
     DispatchScope scope;
     if (vk == vk::kTab) {
+        // A form keeps the tab while it has columns to edit.
+        if (auto* dw = dynamic_cast<DataWindow*>(target.get()); dw && dw->report() && dw->accepts_input() &&
+                                                              dw->report()->tab_move(ui_.keys().is_down(vk::kShift)) != 0)
+            return;
         if (auto next = next_in_tab_order(*w.get(), target); !next.is_null()) set_focus(next);
         return;
     }
@@ -304,7 +316,7 @@ bool Driver::drop(const Ref<Control>& target, std::int32_t row) {
 bool Driver::paint(const Ref<Control>& datawindow, ReportPainter& painter) {
     auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
     if (!dw || dw->destroyed() || !dw->report()) return false;
-    dw->report()->paint(painter, ReportRect{0, 0, dw->width(), dw->height()});
+    dw->report()->paint(painter, ReportRect{0, 0, dw->client_width(), dw->client_height()});
     return true;
 }
 
@@ -317,6 +329,34 @@ bool Driver::close_box(const Ref<Window>& w) {
     }
     run_to_idle();
     return closed == 1;
+}
+
+// --- access keys and title bars ---
+
+bool Driver::press_access_key(char16_t key) {
+    Ref<Window> w = active_window();
+    if (w.is_null()) return false;
+    ui_.keys().set(vk::kMenu, true);
+    bool taken = false;
+    {
+        DispatchScope scope;
+        taken = rt::press_access_key(*w.get(), key);
+    }
+    ui_.keys().set(vk::kMenu, false);
+    run_to_idle();
+    return taken;
+}
+
+bool Driver::title_close_box(const Ref<Control>& datawindow) {
+    auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
+    if (!dw || !dw->accepts_input()) return false;
+    bool closed = false;
+    {
+        DispatchScope scope;
+        closed = dw->close_box();
+    }
+    run_to_idle();
+    return closed;
 }
 
 }  // namespace rt::testing

@@ -12,6 +12,7 @@
 
 namespace rt {
 class Control;
+class DataWindow;
 class ReportPainter;
 class Menu;
 class Tab;
@@ -57,10 +58,12 @@ public:
     bool toolbar_click(const Ref<Window>& w, const String& item);
     bool select_tab(const Ref<Tab>& tab, std::int32_t index);
     bool select_item(const Ref<ListControl>& list, std::int32_t index);
-    /// Gives the focus to a control and types text into it.
+    /// Gives the focus to a control and types text into it; into a DataWindow control it is the edit of the
+    /// current column (false when that column cannot be edited).
     bool type(const Ref<Control>& c, const String& text);
     bool focus(const Ref<Control>& c);
-    /// Keys go to the focused control of the active window; Tab moves the focus in tab order.
+    /// Keys go to the focused control of the active window; Tab moves the focus in tab order, and inside a form
+    /// DataWindow between its editable columns (Shift+Tab back).
     void key_down(std::int32_t vk);
     void key_repeat(std::int32_t vk);
     void key_up(std::int32_t vk);
@@ -76,6 +79,12 @@ public:
     /// The close box: close query first.
     bool close_box(const Ref<Window>& w);
 
+    /// Alt+`key` on the active window: the control that the key reaches takes the focus (the Alt key counts as
+    /// down meanwhile). Answers false when no control answers to the key.
+    bool press_access_key(char16_t key);
+    /// The close box on a DataWindow control's title bar; false when the control shows none.
+    bool title_close_box(const Ref<Control>& datawindow);
+
     /// Paints what a DataWindow control shows (its whole size, layout units) onto a painter the test gives;
     /// false when the control has no report.
     bool paint(const Ref<Control>& datawindow, ReportPainter& painter);
@@ -88,6 +97,7 @@ public:
 
 private:
     std::uint32_t mouse_flags() const;
+    bool type_into(DataWindow& dw, const String& text);
     void dispatch_key(std::int32_t vk);
     Ref<Control> control_by_handle(std::uint32_t handle) const;
     bool mouse(const Ref<Control>& c, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input);

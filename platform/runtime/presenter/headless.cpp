@@ -118,6 +118,32 @@ Menu* HeadlessPresenter::popup_menu(Menu& menu, int x_px, int y_px) {
     return chosen;
 }
 
+void HeadlessPresenter::draw_edge(UiObject& o, const EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) {
+    edges_.push_back({o.handle(), o.name(), rect, edge, flags, edge_lines(rect, edge, flags), true});
+}
+
+std::vector<HeadlessPresenter::EdgeRecord> HeadlessPresenter::edges_shown(const UiObject& o) const {
+    std::vector<EdgeRecord> out;
+    for (const auto& e : edges_) {
+        if (e.shown && e.handle == o.handle()) out.push_back(e);
+    }
+    return out;
+}
+
+// A change of an object repaints it, and what was drawn on it for the moment goes.
+void HeadlessPresenter::repainted(const UiObject& o) {
+    for (auto& e : edges_) {
+        if (e.handle == o.handle()) e.shown = false;
+    }
+}
+
+void HeadlessPresenter::changed(UiObject& o, std::string_view) { repainted(o); }
+
+void HeadlessPresenter::destroyed(UiObject& o) {
+    repainted(o);
+    live_.erase(&o);
+}
+
 void HeadlessPresenter::run_modal(Window& window, ModalLoop& loop) {
     loop.run_posted();
     if (loop.done()) return;

@@ -43,6 +43,15 @@ public:
         String chosen;        // "" when nothing was chosen
         std::vector<String> shown;  // the visible item texts as the user sees them ("-" for separators)
     };
+    struct EdgeRecord {
+        std::uint32_t handle = 0;  // the object drawn on
+        String control;            // its name
+        EdgeRect rect;
+        std::uint32_t edge = 0;
+        std::uint32_t flags = 0;
+        std::vector<EdgeLine> lines;
+        bool shown = true;  // false once the object has been repainted
+    };
 
     // --- scripted answers (each is used once, first match first) ---
     /// The next box that `matches` is answered with `button` (1-based).
@@ -62,6 +71,9 @@ public:
     const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
     const std::vector<PopupRecord>& popups() const { return popups_; }
     const std::vector<PointerShape>& pointer_changes() const { return pointers_; }
+    /// Every edge drawn so far, and those still on an object's surface (not yet repainted away).
+    const std::vector<EdgeRecord>& edges() const { return edges_; }
+    std::vector<EdgeRecord> edges_shown(const UiObject& o) const;
     /// Every failure met so far (unexpected boxes, dialogs, popups, modal windows left open). Without a failure
     /// handler each one also throws `UnexpectedInteraction`.
     const std::vector<std::string>& failures() const { return failures_; }
@@ -76,12 +88,14 @@ public:
 
     // --- Presenter ---
     void created(UiObject& o) override { live_.insert(&o); }
-    void destroyed(UiObject& o) override { live_.erase(&o); }
+    void changed(UiObject& o, std::string_view property) override;
+    void destroyed(UiObject& o) override;
     int message_box(const MessageBoxRequest& request) override;
     FileDialogAnswer file_dialog(const FileDialogRequest& request) override;
     Menu* popup_menu(Menu& menu, int x_px, int y_px) override;
     void run_modal(Window& window, ModalLoop& loop) override;
     void pointer_changed(PointerShape shape) override { pointers_.push_back(shape); }
+    void draw_edge(UiObject& o, const EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) override;
     ScreenSize screen_size() const override { return screen_; }
 
 private:
@@ -99,6 +113,7 @@ private:
         ModalScript script;
     };
     void fail(const std::string& message);
+    void repainted(const UiObject& o);
 
     std::deque<BoxAnswer> box_answers_;
     std::deque<DialogAnswer> dialog_answers_;
@@ -108,6 +123,7 @@ private:
     std::vector<DialogRecord> dialogs_;
     std::vector<PopupRecord> popups_;
     std::vector<PointerShape> pointers_;
+    std::vector<EdgeRecord> edges_;
     std::vector<std::string> failures_;
     std::set<const UiObject*> live_;
     FailureHandler on_failure_;

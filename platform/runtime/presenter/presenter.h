@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/runtime/presenter/dialogs.h"
+#include "platform/runtime/presenter/edge.h"
 
 namespace rt {
 
@@ -42,7 +43,12 @@ public:
     /// Runs the nested loop of a response window until it has closed.
     virtual void run_modal(Window& window, ModalLoop& loop) = 0;
 
+    /// Draws an edge on the object's surface, shown until the object is next repainted (changed).
+    virtual void draw_edge(UiObject&, const EdgeRect& /*rect*/, std::uint32_t /*edge*/, std::uint32_t /*flags*/) {}
+
     virtual void pointer_changed(PointerShape) {}
+    /// The mouse capture went to the object with this handle (0: released).
+    virtual void capture_changed(std::uint32_t /*handle*/) {}
     virtual ScreenSize screen_size() const = 0;
 };
 

@@ -52,8 +52,13 @@ public:
     int dispatch_depth() const { return dispatch_depth_; }
 
     /// Mouse capture: one control (by handle) gets every move and release until it lets go; 0 when none.
-    void set_capture(std::uint32_t handle) { capture_ = handle; }
-    void release_capture() { capture_ = 0; }
+    /// The presenter learns of every change (a screen grabs the pointer for the holder).
+    void set_capture(std::uint32_t handle) {
+        if (capture_ == handle) return;
+        capture_ = handle;
+        presenter_->capture_changed(handle);
+    }
+    void release_capture() { set_capture(0); }
     std::uint32_t capture() const { return capture_; }
 
     /// Where the pointer was last seen: the control under it (by handle) and the position relative to that

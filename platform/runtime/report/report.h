@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/runtime/report/report_edit.h"
 #include "platform/runtime/value/datetime.h"
 #include "platform/runtime/value/decimal.h"
 #include "platform/runtime/value/string.h"
@@ -214,6 +216,18 @@ public:
     virtual String get_object_at_pointer() const = 0;
     virtual std::int32_t print(bool show_cancel_dialog) = 0;
     virtual std::int32_t save_as() = 0;
+
+    // --- editing forms in place ---
+    /// The current cell when it can be edited in place (a form in its data view with a row and a column of
+    /// nonzero tab order); nothing otherwise.
+    virtual std::optional<ReportEdit> current_edit() { return std::nullopt; }
+    /// The text the user typed into the current cell, as its edit style takes it: 1, or -1 when there is no
+    /// editable cell or it is protected. AcceptText commits it.
+    virtual std::int32_t edit_text(const String& /*text*/) { return -1; }
+    /// Tab (Shift+Tab `backward`): accepts the edit and moves to the next editable column by tab order.
+    /// 1 when the report keeps the focus, 0 when it has no editable column (the window moves the focus on),
+    /// -1 when itemchanged rejected the edit, which keeps the focus where it is.
+    virtual std::int32_t tab_move(bool /*backward*/) { return 0; }
 };
 
 /// What an engine gets when it makes a report: the registry whose named objects DataObject loads.

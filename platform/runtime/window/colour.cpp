@@ -27,6 +27,8 @@ Colour system_colour(int n) {
         case 17: return of(ColourKind::System, 109, 109, 109, n);  // grey text
         case 18: return of(ColourKind::System, 0, 0, 0, n);        // button text
         case 20: return of(ColourKind::System, 255, 255, 255, n);  // button highlight
+        case 21: return of(ColourKind::System, 105, 105, 105, n);  // 3D dark shadow
+        case 22: return of(ColourKind::System, 227, 227, 227, n);  // 3D light
         default: return of(ColourKind::System, 240, 240, 240, n);
     }
 }

@@ -29,6 +29,8 @@ public:
     void hide() { set_visible(false); }
     /// Brings the control in front of its siblings.
     void bring_to_top() { changed("bringtotop"); }
+    /// Paints the control afresh: what was drawn on it for the moment (edges) goes.
+    void repaint() { changed("repaint"); }
 
     /// True when the user can reach it now: alive, visible and enabled up to its window, the window open and not
     /// blocked by a response window opened after it.
@@ -65,6 +67,8 @@ public:
     RT_UI_PROPERTY(std::uint32_t, bordercolor) = 0;
     RT_UI_PROPERTY(bool, focusrectangle) = true;
     RT_UI_PROPERTY(std::int32_t, alignment) = 0;
+    /// The character code of the control's access key (edits and lists, whose key their label shows); 0 none.
+    RT_UI_PROPERTY(std::int32_t, accelerator) = 0;
 
 protected:
     /// What a click does before `clicked` runs.

@@ -105,6 +105,12 @@ bool DataWindow::drop_on(DataWindow& target, std::int32_t row, const String& dwo
     return true;
 }
 
+bool DataWindow::close_box() {
+    if (destroyed() || !titlebar() || !controlmenu()) return false;
+    hide();
+    return true;
+}
+
 DataStore::DataStore() : ReportFunctions(true) {}
 DataStore::~DataStore() = default;
 

@@ -42,6 +42,18 @@ public:
     RT_UI_PROPERTY(bool, controlmenu) = false;
     RT_UI_PROPERTY(String, dragicon);
 
+public:
+    // The title bar (`titlebar`, `title`, `controlmenu`): a strip above the client area with the title and,
+    // with the control menu, a close box.
+    /// Height of the title bar in layout units (19 pixels); 0 without one.
+    static constexpr std::int32_t kTitleBarHeight = 76;
+    std::int32_t title_height() const { return titlebar() ? kTitleBarHeight : 0; }
+    /// The client area in which the report shows, below the title bar, in layout units.
+    std::int32_t client_width() const { return width(); }
+    std::int32_t client_height() const { return height() > title_height() ? height() - title_height() : 0; }
+    /// The close box as the user presses it: hides the control. Answers false when it has none.
+    bool close_box();
+
 private:
     class Notifications;
     std::unique_ptr<Notifications> notifications_;

@@ -1,0 +1,106 @@
+// Print: the report's pages, as its print setup lays them out, sent sheet by sheet to the default printer.
+#include <algorithm>
+
+#include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/view/geometry.h"
+#include "platform/engine/view/pages.h"
+#include "platform/engine/view/report_rows.h"
+#include "platform/runtime/report/print_service.h"
+
+namespace dw::view {
+namespace {
+
+// Draws nothing: where the sheets go once the job stopped taking them.
+class NoPainter final : public rt::ReportPainter {
+public:
+    void draw_text(const rt::ReportRect&, const rt::String&, const rt::ReportFont&, std::uint32_t,
+                   std::int32_t) override {}
+    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
+    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
+                              const rt::ReportBrush&) override {}
+    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
+    void draw_border(const rt::ReportRect&, std::int32_t) override {}
+    void fill(const rt::ReportRect&, std::uint32_t) override {}
+};
+
+// The sheets of every copy, one after the other, as the pages of one job.
+class JobSink final : public PageSink {
+public:
+    explicit JobSink(rt::PrintJob& job) : job_(job) {}
+
+    rt::ReportPainter& painter() override {
+        if (!current_ && !failed_) take_page();
+        return current_ ? *current_ : none_;
+    }
+    bool new_page() override { return take_page(); }
+    /// The next copy starts on a sheet of its own.
+    void next_copy() { current_ = nullptr; }
+    bool failed() const { return failed_; }
+
+private:
+    bool take_page() {
+        current_ = failed_ ? nullptr : job_.next_page();
+        failed_ = current_ == nullptr;
+        return !failed_;
+    }
+
+    rt::PrintJob& job_;
+    rt::ReportPainter* current_ = nullptr;
+    bool failed_ = false;
+    NoPainter none_;
+};
+
+}  // namespace
+}  // namespace dw::view
+
+namespace dw {
+
+// The cancel dialog is not shown: the job is sent as soon as its sheets are painted.
+std::int32_t DataWindow::print(bool /*show_cancel_dialog*/) {
+    print_error_ = rt::String();
+    auto refuse = [this](rt::String why) {
+        print_error_ = std::move(why);
+        return -1;
+    };
+    if (!layout_) return refuse(u"The report has no layout.");
+    if (!services_.printing) return refuse(u"No print service is available.");
+
+    const view::LayoutGeometry geometry(*layout_);
+    view::ReportRows rows(*this);
+    const view::Pagination pages(geometry, rows, view::page_setup(*layout_));
+    const Clause& report = layout_->report;
+
+    rt::PrintRequest request;
+    request.paper_code = view::clamp_units(view::number_of(report, u"print.paper.size", 0));
+    const view::PaperSize paper = view::paper_size(request.paper_code);
+    request.paper_width_tenth_mm = paper.width_tenth_mm;
+    request.paper_height_tenth_mm = paper.height_tenth_mm;
+    request.paper_source = view::clamp_units(view::number_of(report, u"print.paper.source", 0));
+    request.orientation = view::clamp_units(view::number_of(report, u"print.orientation", 0));
+    request.page_width = pages.setup().paper_width;
+    request.page_height = pages.setup().paper_height;
+    request.copies = std::max(1, view::clamp_units(view::number_of(report, u"print.copies", 1)));
+    request.document_name = report.get(u"print.documentname").value_or(rt::String());
+    if (request.document_name.empty()) request.document_name = dataobject_.empty() ? rt::String(u"report") : dataobject_;
+
+    rt::String error;
+    const std::unique_ptr<rt::PrintJob> job = services_.printing->start(request, error);
+    if (!job) return refuse(error.empty() ? rt::String(u"The printer refused the job.") : error);
+    view::JobSink sink(*job);
+    const std::int32_t copies = std::max(1, job->copies_to_paint());
+    for (std::int32_t copy = 0; copy < copies && !sink.failed(); ++copy) {
+        sink.next_copy();
+        pages.print(sink);
+    }
+    if (sink.failed()) {
+        const rt::String why = job->error();
+        job->cancel();
+        return refuse(why.empty() ? rt::String(u"The printer stopped taking pages.") : why);
+    }
+    if (job->finish() != 1) return refuse(job->error().empty() ? rt::String(u"The print job failed.") : job->error());
+    return 1;
+}
+
+}  // namespace dw

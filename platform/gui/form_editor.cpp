@@ -1,0 +1,300 @@
+// Opening, placing and feeding the Qt editor of a form's current cell, and sending its input to the report.
+#include "platform/gui/form_editor.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "platform/gui/keys.h"
+#include "platform/gui/qt_presenter.h"
+#include "platform/gui/report_view.h"
+#include "platform/render/font.h"
+#include "platform/render/qt_painter.h"
+#include "platform/runtime/presenter/key_state.h"
+#include "platform/runtime/presenter/ui.h"
+#include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/window/window.h"
+
+namespace gui {
+namespace {
+
+bool same_cell(const rt::ReportEdit& a, const rt::ReportEdit& b) {
+    return a.row == b.row && a.column_number == b.column_number && a.kind == b.kind && a.choices == b.choices &&
+           a.protect == b.protect;
+}
+
+QString case_of(const rt::ReportEdit& edit, const QString& text) {
+    if (edit.text_case == rt::EditCase::upper) return text.toUpper();
+    if (edit.text_case == rt::EditCase::lower) return text.toLower();
+    return text;
+}
+
+Qt::Alignment alignment_of(std::int32_t a) {
+    if (a == 1) return Qt::AlignRight | Qt::AlignVCenter;
+    if (a == 2) return Qt::AlignHCenter | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Multi-line edits show LF; the report holds CR LF.
+QString shown_lines(const rt::String& text) { return render::to_qstring(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+rt::String stored_lines(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return render::from_qstring(t);
+}
+
+}  // namespace
+
+FormEditor::FormEditor(ReportView& view, rt::DataWindow& control, QtPresenter& presenter)
+    : QObject(&view), view_(view), control_(rt::ref_of(&control)), presenter_(presenter) {}
+
+FormEditor::~FormEditor() = default;
+
+rt::Report* FormEditor::report() const {
+    if (!rt::is_valid(control_) || control_.get()->destroyed()) return nullptr;
+    return control_.get()->report();
+}
+
+void FormEditor::sync_later() {
+    if (sync_pending_) return;
+    sync_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        sync_pending_ = false;
+        sync();
+    });
+}
+
+void FormEditor::sync() {
+    rt::Report* r = report();
+    std::optional<rt::ReportEdit> edit;
+    try {
+        if (r) edit = r->current_edit();
+    } catch (const std::exception&) {
+        edit.reset();
+    }
+    if (!edit) {
+        close_editor();
+        return;
+    }
+    if (!editor_ || !shown_ || !same_cell(*shown_, *edit)) {
+        close_editor();
+        editor_ = make_editor(*edit);
+        editor_->installEventFilter(this);
+        const bool had_focus = view_.hasFocus();
+        editor_->show();
+        if (had_focus) editor_->setFocus(Qt::OtherFocusReason);
+    }
+    place(*edit);
+    show_text(*edit);
+    shown_ = std::move(edit);
+}
+
+QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
+    QWidget* parent = view_.viewport();
+    QWidget* w = nullptr;
+    switch (edit.kind) {
+        case rt::EditKind::edit: {
+            auto* line = new QLineEdit(parent);
+            if (edit.limit > 0) line->setMaxLength(edit.limit);
+            line->setReadOnly(edit.protect);
+            line->setAlignment(alignment_of(edit.alignment));
+            line->setFrame(false);
+            connect(line, &QLineEdit::textEdited, this, [this, line](const QString& typed) {
+                if (applying_ > 0 || !shown_) return;
+                const QString cased = case_of(*shown_, typed);
+                if (cased != typed) {
+                    const int caret = line->cursorPosition();
+                    ++applying_;
+                    line->setText(cased);
+                    line->setCursorPosition(caret);
+                    --applying_;
+                }
+                send_text(render::from_qstring(cased));
+            });
+            w = line;
+            break;
+        }
+        case rt::EditKind::multi_line: {
+            auto* text = new QPlainTextEdit(parent);
+            text->setReadOnly(edit.protect);
+            text->setFrameShape(QFrame::NoFrame);
+            text->setTabChangesFocus(true);
+            connect(text, &QPlainTextEdit::textChanged, this, [this, text] {
+                if (applying_ > 0) return;
+                send_text(stored_lines(text->toPlainText()));
+            });
+            w = text;
+            break;
+        }
+        case rt::EditKind::drop_down_list:
+        case rt::EditKind::drop_down_datawindow: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(false);
+            for (const auto& c : edit.choices) {
+                combo->addItem(render::to_qstring(c.display), render::to_qstring(c.value));
+                // A drop-down DataWindow's rows in their own colours (the colour lists' swatches).
+                const int at = combo->count() - 1;
+                if (c.background) combo->setItemData(at, QBrush(render::to_qcolor(*c.background)), Qt::BackgroundRole);
+                if (c.color) combo->setItemData(at, QBrush(render::to_qcolor(*c.color)), Qt::ForegroundRole);
+            }
+            combo->setEnabled(!edit.protect);
+            if (edit.kind == rt::EditKind::drop_down_datawindow) {
+                // The list is as wide as the field takes it (percent of the field's width).
+                const int field = view_.to_pixels({edit.width, 0}).x();
+                combo->view()->setMinimumWidth(field * edit.percent_width / 100);
+            }
+            connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+                if (applying_ > 0 || index < 0) return;
+                send_text(render::from_qstring(combo->itemText(index)));
+            });
+            w = combo;
+            break;
+        }
+        case rt::EditKind::check_box: {
+            auto* box = new QCheckBox(render::to_qstring(edit.check_text), parent);
+            box->setEnabled(!edit.protect);
+            connect(box, &QCheckBox::clicked, this, [this](bool checked) {
+                if (applying_ == 0) send_check(checked);
+            });
+            w = box;
+            break;
+        }
+    }
+    rt::ReportFont font;
+    font.face = edit.font_face;
+    font.height = edit.font_height;
+    font.weight = edit.font_weight;
+    font.italic = edit.italic;
+    w->setFont(render::to_zoomed_font(font, view_.zoom() / 100.0));
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Text, render::to_qcolor(edit.color));
+    palette.setColor(QPalette::WindowText, render::to_qcolor(edit.color));
+    QColor back = render::to_qcolor(edit.background);
+    if (back.alpha() == 0) back = Qt::white;
+    palette.setColor(QPalette::Base, back);
+    w->setPalette(palette);
+    w->setObjectName(render::to_qstring(edit.column));
+    return w;
+}
+
+void FormEditor::place(const rt::ReportEdit& edit) {
+    const rt::ReportPoint origin = view_.to_units(
+        QPoint(view_.horizontalScrollBar()->value(), view_.verticalScrollBar()->value()));
+    const QPoint a = view_.to_pixels({edit.x - origin.x, edit.y - origin.y});
+    const QPoint b = view_.to_pixels({edit.x + edit.width - origin.x, edit.y + edit.height - origin.y});
+    const QRect box(a, b);
+    if (editor_->geometry() != box) editor_->setGeometry(box);
+}
+
+void FormEditor::show_text(const rt::ReportEdit& edit) {
+    ++applying_;
+    if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) {
+        const QString text = render::to_qstring(edit.text);
+        if (line->text() != text) {
+            line->setText(text);
+            if (edit.autoselect && line->hasFocus()) line->selectAll();
+        }
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor_.data())) {
+        const QString text = shown_lines(edit.text);
+        if (plain->toPlainText() != text) plain->setPlainText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) {
+        const int index = combo->findData(render::to_qstring(edit.text));
+        if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+    } else if (auto* box = qobject_cast<QCheckBox*>(editor_.data())) {
+        const bool on = edit.text == edit.on_value;
+        if (box->isChecked() != on) box->setChecked(on);
+    }
+    --applying_;
+}
+
+void FormEditor::close_editor() {
+    shown_.reset();
+    if (!editor_) return;
+    QWidget* old = editor_;
+    editor_ = nullptr;
+    const bool had_focus = old->hasFocus();
+    old->hide();
+    old->deleteLater();
+    if (had_focus) view_.setFocus(Qt::OtherFocusReason);
+}
+
+void FormEditor::send_text(const rt::String& text) {
+    const QPointer<FormEditor> self(this);
+    const rt::Ref<rt::DataWindow> control = control_;
+    presenter_.dispatch([control, text] {
+        if (rt::is_valid(control) && control.get()->accepts_input() && control.get()->report())
+            control.get()->report()->edit_text(text);
+    });
+    if (self) sync_later();
+}
+
+void FormEditor::send_check(bool checked) {
+    const QPointer<FormEditor> self(this);
+    if (!shown_) return;
+    const rt::String value = checked ? shown_->on_value : shown_->off_value;
+    const rt::Ref<rt::DataWindow> control = control_;
+    presenter_.dispatch([control, value] {
+        rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
+        if (r && r->edit_text(value) == 1) r->accept_text();
+    });
+    if (self) sync();   // a handler may have closed the window meanwhile
+}
+
+void FormEditor::tab(bool backward) {
+    const QPointer<FormEditor> self(this);
+    const rt::Ref<rt::DataWindow> control = control_;
+    presenter_.dispatch([control, backward] {
+        rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
+        if (!r || r->tab_move(backward) != 0) return;
+        rt::Window* w = control.get()->window();   // nothing to edit: the window's tab order
+        if (w) {
+            if (auto next = rt::next_in_tab_order(*w, w->focused()); !next.is_null()) rt::set_focus(next);
+        }
+    });
+    if (self) sync();   // a handler may have closed the window meanwhile
+}
+
+void FormEditor::enter(std::uint32_t flags) {
+    const QPointer<FormEditor> self(this);
+    const rt::Ref<rt::DataWindow> control = control_;
+    presenter_.dispatch([control, flags] {
+        rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
+        if (r) r->key_press(rt::vk::kEnter, flags);
+    });
+    if (self) sync();   // a handler may have closed the window meanwhile
+}
+
+bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != editor_.data()) return false;
+    if (event->type() == QEvent::FocusIn) {
+        // A click into the editor gives the control the focus, as a click on the form would.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        rt::Window* w = rt::is_valid(control_) ? control_.get()->window() : nullptr;
+        if (reason == Qt::MouseFocusReason && w && w->focused() != control_) {
+            const rt::Ref<rt::DataWindow> control = control_;
+            presenter_.dispatch([control] {
+                if (rt::is_valid(control) && control.get()->accepts_input()) rt::set_focus(control);
+            });
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        tab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    const bool multi_line = qobject_cast<QPlainTextEdit*>(editor_.data()) != nullptr;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !multi_line) {
+        enter(key_flags(key->modifiers()));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace gui

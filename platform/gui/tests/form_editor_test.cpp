@@ -1,0 +1,180 @@
+// Forms edited on screen with the project's engine: the name form's report name typed into a real line edit
+// and its grid box toggled in a real check box, Tab between the fields, a drop-down list picked by key, a
+// rejected value keeping its editor, and no editor in the definition view.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/engine/engine.h"
+#include "platform/gui/form_editor.h"
+#include "platform/gui/report_view.h"
+#include "platform/gui/tests/screen_fixture.h"
+#include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/window/window.h"
+
+namespace guitest {
+namespace {
+
+// The name form of save as, as the designer registers it.
+constexpr const char16_t* kNameForm =
+    u"datawindow(units=0 color=79741120 processing=0 )\r\n"
+    u"header(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=420 )\r\n"
+    u"table(column=(type=char(100) name=reportdw dbname=\"reportdw\" initial=\"\" ) "
+    u"column=(type=char(1) name=grid dbname=\"grid\" initial=\"N\" values=\"保存为网格表格式\tY/保存为网格表格式\tN\" ) "
+    u"column=(type=char(1) name=border dbname=\"border\" initial=\"0\" values=\"无边框\t0/方框\t2/立体凸出边框\t6/\" ) )\r\n"
+    u"text(name=t_1 band=detail x=23 y=16 width=1390 height=60 text=\"将当前编辑的数据窗口的上一次保存格式另存为另一报表。\" )\r\n"
+    u"text(name=reportdw_t band=detail x=23 y=100 width=500 height=60 text=\"另存为报表名称：\" )\r\n"
+    u"column(name=reportdw band=detail id=1 x=23 y=172 width=1100 height=68 tabsequence=10 border=5 edit.limit=100 )\r\n"
+    u"column(name=grid band=detail id=2 x=23 y=264 width=700 height=68 tabsequence=20 checkbox.text=\"保存为网格表格式\" "
+    u"checkbox.on=\"Y\" checkbox.off=\"N\" )\r\n"
+    u"column(name=border band=detail id=3 x=23 y=350 width=500 height=68 tabsequence=30 ddlb.limit=0 ddlb.allowedit=no )\r\n"
+    u"button(name=cb_1 band=detail x=1170 y=172 width=220 height=88 text=\"确定\" action=\"0\" )\r\n";
+
+}  // namespace
+}  // namespace guitest
+
+class u_form : public rt::DataWindow {
+    RT_CLASS(u_form, rt::DataWindow)
+
+public:
+    // A name "bad" is refused and keeps the focus.
+    std::int32_t itemchanged(std::int32_t, rt::String dwo, rt::String data) {
+        guitest::note("itemchanged " + dwo.to_utf8() + " " + data.to_utf8());
+        return data == u"bad" ? 1 : 0;
+    }
+};
+
+class w_form : public rt::Window {
+    RT_CLASS(w_form, rt::Window)
+
+public:
+    w_form() : rt::Window(rt::WindowType::main) {}
+    rt::Ref<u_form> dw_saveas;
+    void constructor() {
+        set_title(u"名称输入窗");
+        set_width(1800);
+        set_height(900);
+        dw_saveas->move(20, 20);
+        dw_saveas->resize(1472, 500);
+        dw_saveas->set_taborder(20);
+        dw_saveas->set_borderstyle(5);
+    }
+};
+
+RT_CLASS_TABLE(u_form) { return table.event(u"itemchanged", &u_form::itemchanged); }
+RT_CLASS_TABLE(w_form) { return table.event(u"constructor", &w_form::constructor).child(&w_form::dw_saveas); }
+
+namespace guitest {
+namespace {
+
+class FormOnScreen : public ScreenTest {
+protected:
+    static void SetUpTestSuite() {
+        start_application();
+        dw::register_engine();
+    }
+    static void TearDownTestSuite() { register_fake_engine(); }
+
+    rt::Ref<w_form> open_form() {
+        auto w = rt::create<w_form>();
+        rt::open_window(w);
+        rt::String error;
+        EXPECT_EQ(w->dw_saveas->create(kNameForm, &error), 1) << error.to_utf8();
+        presenter.dispatch([&] {
+            w->dw_saveas->insert_row(0);
+            rt::set_focus(w->dw_saveas);
+        });
+        QApplication::processEvents();
+        view = presenter.report_view(*w->dw_saveas);
+        if (view) view->form_editor().sync();
+        return w;
+    }
+    QWidget* editor() const { return view->form_editor().editor(); }
+    std::string item(const rt::Ref<w_form>& w, const char16_t* column) {
+        return w->dw_saveas->get_item_string(1, column).to_utf8();
+    }
+
+    static void commit_text(QWidget* w, const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(w, &e);
+    }
+
+    gui::ReportView* view = nullptr;
+};
+
+TEST_F(FormOnScreen, NameIsTypedIntoALineEditAndTheGridBoxToggledInACheckBox) {
+    auto w = open_form();
+    ASSERT_NE(view, nullptr);
+    auto* line = qobject_cast<QLineEdit*>(editor());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->objectName(), QStringLiteral("reportdw"));
+    EXPECT_EQ(line->maxLength(), 100);
+    EXPECT_TRUE(line->isVisible());
+    // Over the column's box as painted.
+    EXPECT_EQ(line->geometry().topLeft(), view->to_pixels({23, 172}));
+
+    commit_text(line, QString::fromUtf8("销售单"));   // Chinese comes through the input method
+    commit_text(line, QString::fromUtf8("副本"));
+    EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "销售单副本");
+    EXPECT_EQ(item(w, u"reportdw"), "");   // typed, not yet committed
+    QTest::keyClick(line, Qt::Key_Tab);
+    EXPECT_EQ(item(w, u"reportdw"), "销售单副本");
+    EXPECT_TRUE(traced("itemchanged reportdw 销售单副本"));
+
+    auto* box = qobject_cast<QCheckBox*>(editor());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QString::fromUtf8("保存为网格表格式"));
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(item(w, u"grid"), "Y");
+    EXPECT_TRUE(box->isChecked());
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(item(w, u"grid"), "N");
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(item(w, u"grid"), "Y");
+
+    // Shift+Tab goes back to the name, which the line edit shows again.
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    line = qobject_cast<QLineEdit*>(editor());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QString::fromUtf8("销售单副本"));
+    presenter.widget_of(*w)->grab().save(QString::fromStdString((screenshot_dir() / "name_form.png").string()));
+}
+
+TEST_F(FormOnScreen, RejectedValueKeepsItsEditorAndTheListIsPickedByDisplayText) {
+    auto w = open_form();
+    ASSERT_NE(view, nullptr);
+    auto* line = qobject_cast<QLineEdit*>(editor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("bad"));
+    QTest::keyClick(line, Qt::Key_Tab);
+    EXPECT_EQ(editor(), line);   // refused: the same editor on the same field, the text kept
+    EXPECT_EQ(line->text(), QStringLiteral("bad"));
+    EXPECT_EQ(item(w, u"reportdw"), "");
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("R9"));
+    QTest::keyClick(line, Qt::Key_Return);   // Enter accepts
+    EXPECT_EQ(item(w, u"reportdw"), "R9");
+
+    ASSERT_EQ(w->dw_saveas->report()->tab_move(false), 1);
+    ASSERT_EQ(w->dw_saveas->report()->tab_move(false), 1);
+    view->form_editor().sync();
+    auto* combo = qobject_cast<QComboBox*>(editor());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), QString::fromUtf8("无边框"));
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(item(w, u"border"), "2");
+
+    // The definition view edits nothing.
+    presenter.dispatch([&] { w->dw_saveas->modify(u"DataWindow.ShowDefinition=Yes"); });
+    view->form_editor().sync();
+    EXPECT_EQ(editor(), nullptr);
+}
+
+}  // namespace
+}  // namespace guitest

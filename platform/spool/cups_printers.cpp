@@ -1,0 +1,209 @@
+// CUPS destinations through libcups: lists, the default, and jobs sent as one PDF document each.
+#include "platform/spool/cups_printers.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include <cups/cups.h>
+#include <cups/pwg.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/spool/pdf_job.h"
+
+namespace spool {
+namespace {
+
+struct HttpClose {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+using Http = std::unique_ptr<http_t, HttpClose>;
+struct DestFree {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+using Dest = std::unique_ptr<cups_dest_t, DestFree>;
+struct InfoFree {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
+
+// A connection to the server libcups chooses; every later wait on it ends after the timeout.
+Http connect(int timeout_ms) {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeout_ms,
+                                nullptr);
+    if (http) httpSetTimeout(http, timeout_ms / 1000.0, nullptr, nullptr);
+    return Http(http);
+}
+
+std::string last_error() {
+    const char* text = cupsLastErrorString();
+    return text && *text ? text : "no answer";
+}
+
+std::string server_name() {
+    const std::string server = cupsServer() ? cupsServer() : "";
+    return server.empty() || server[0] == '/' ? server : server + ":" + std::to_string(ippPort());
+}
+
+const char* media_source(std::int32_t bin) {
+    switch (bin) {
+    case 1: return "top";
+    case 2: return "bottom";
+    case 3: return "middle";
+    case 4: return "manual";
+    case 5: return "envelope";
+    case 7: return "auto";
+    case 11: return "large-capacity";
+    case 15: return "main";
+    default: return nullptr;   // a printer's own bins need its model
+    }
+}
+
+// The job's pages in a temporary PDF file, sent to the queue when the job finishes.
+class CupsJob final : public PdfJob {
+public:
+    CupsJob(const rt::PrintRequest& request, std::filesystem::path file, std::string destination, int timeout_ms)
+        : PdfJob(request, std::move(file), 1),
+          destination_(std::move(destination)),
+          title_(request.document_name.empty() ? std::string("document") : request.document_name.to_utf8()),
+          options_(cups_job_options(request)),
+          timeout_ms_(timeout_ms) {}
+
+private:
+    bool deliver(const std::filesystem::path& file) override {
+        const Http http = connect(timeout_ms_);
+        if (!http) return refuse("The print server \"" + server_name() + "\" cannot be reached.");
+        const Dest dest(cupsGetNamedDest(http.get(), destination_.c_str(), nullptr));
+        if (!dest) return refuse("The printer \"" + destination_ + "\" is not known.");
+        const Info info(cupsCopyDestInfo(http.get(), dest.get()));
+        if (!info) return refuse("The printer \"" + destination_ + "\" does not answer: " + last_error() + ".");
+
+        cups_option_t* options = nullptr;
+        int count = 0;
+        for (const auto& [key, value] : options_) count = cupsAddOption(key.c_str(), value.c_str(), count, &options);
+        int job_id = 0;
+        const ipp_status_t created =
+            cupsCreateDestJob(http.get(), dest.get(), info.get(), &job_id, title_.c_str(), count, options);
+        cupsFreeOptions(count, options);
+        if (created > IPP_STATUS_OK_CONFLICTING || job_id <= 0)
+            return refuse("The printer \"" + destination_ + "\" refused the job: " + last_error() + ".");
+
+        bool sent = cupsStartDestDocument(http.get(), dest.get(), info.get(), job_id, title_.c_str(), CUPS_FORMAT_PDF,
+                                          0, nullptr, 1) == HTTP_STATUS_CONTINUE;
+        if (sent) sent = stream(http.get(), file);
+        const ipp_status_t finished = cupsFinishDestDocument(http.get(), dest.get(), info.get());
+        if (sent && finished <= IPP_STATUS_OK_CONFLICTING) return true;
+        const std::string why = last_error();
+        cupsCancelDestJob(http.get(), dest.get(), job_id);
+        return refuse("The printer \"" + destination_ + "\" did not take the document: " + why + ".");
+    }
+
+    static bool stream(http_t* http, const std::filesystem::path& file) {
+        FILE* in = std::fopen(file.c_str(), "rb");
+        if (!in) return false;
+        std::vector<char> buffer(64 * 1024);
+        bool ok = true;
+        std::size_t n = 0;
+        while (ok && (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0)
+            ok = cupsWriteRequestData(http, buffer.data(), n) == HTTP_STATUS_CONTINUE;
+        ok = ok && !std::ferror(in);
+        std::fclose(in);
+        return ok;
+    }
+
+    bool refuse(const std::string& why) {
+        fail(rt::u8s(why));
+        return false;
+    }
+
+    std::string destination_;
+    std::string title_;
+    std::vector<std::pair<std::string, std::string>> options_;
+    int timeout_ms_;
+};
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> cups_job_options(const rt::PrintRequest& request) {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (request.paper_code != 0 && request.paper_width_tenth_mm > 0 && request.paper_height_tenth_mm > 0) {
+        // pwg sizes count hundredths of a millimetre
+        if (const pwg_media_t* media =
+                pwgMediaForSize(request.paper_width_tenth_mm * 10, request.paper_height_tenth_mm * 10);
+            media && media->pwg)
+            out.emplace_back("media", media->pwg);
+    }
+    if (const char* source = media_source(request.paper_source)) out.emplace_back("media-source", source);
+    if (request.orientation == 1) out.emplace_back("orientation-requested", "4");
+    if (request.orientation == 2) out.emplace_back("orientation-requested", "3");
+    if (request.copies > 1) out.emplace_back("copies", std::to_string(request.copies));
+    return out;
+}
+
+CupsPrinters::CupsPrinters(int timeout_ms) : timeout_ms_(timeout_ms) {}
+
+CupsDestinations CupsPrinters::destinations() const {
+    CupsDestinations out;
+    const Http http = connect(timeout_ms_);
+    if (!http) return out;
+    out.reachable = true;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(http.get(), &dests);
+    for (int i = 0; i < count; ++i) {
+        const cups_dest_t& d = dests[i];
+        if (d.instance || !d.name) continue;
+        out.names.emplace_back(d.name);
+        if (d.is_default) out.default_name = d.name;
+    }
+    cupsFreeDests(count, dests);
+    return out;
+}
+
+std::string CupsPrinters::default_name() const {
+    const Http http = connect(timeout_ms_);
+    if (!http) return {};
+    const Dest dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    return dest && dest->name ? std::string(dest->name) : std::string();
+}
+
+bool CupsPrinters::has(const std::string& name) const {
+    if (name.empty()) return false;
+    const Http http = connect(timeout_ms_);
+    if (!http) return false;
+    const Dest dest(cupsGetNamedDest(http.get(), name.c_str(), nullptr));
+    return dest != nullptr;
+}
+
+std::unique_ptr<rt::PrintJob> CupsPrinters::start(const std::string& name, const rt::PrintRequest& request,
+                                                  rt::String& error) const {
+    const Http http = connect(timeout_ms_);
+    if (!http) {
+        error = rt::u8s("The printer \"" + name + "\" cannot be reached: the print server \"" + server_name() +
+                        "\" does not answer.");
+        return nullptr;
+    }
+    const Dest dest(name.empty() ? nullptr : cupsGetNamedDest(http.get(), name.c_str(), nullptr));
+    if (!dest) {
+        error = rt::u8s("The printer \"" + name + "\" is not known.");
+        return nullptr;
+    }
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    std::string pattern = ((ec ? std::filesystem::path("/tmp") : folder) / "plandesk-print-XXXXXX.pdf").string();
+    const int fd = mkstemps(pattern.data(), 4);
+    if (fd < 0) {
+        error = rt::u8s("No temporary file for the print job can be made.");
+        return nullptr;
+    }
+    close(fd);
+    auto job = std::make_unique<CupsJob>(request, std::filesystem::path(pattern), dest->name, timeout_ms_);
+    if (!job->error().empty()) {
+        error = job->error();
+        return nullptr;
+    }
+    return job;
+}
+
+}  // namespace spool

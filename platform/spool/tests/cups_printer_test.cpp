@@ -1,0 +1,296 @@
+// Printing through CUPS: a private cupsd on a loopback port with two PDF queues that write into files
+// receives the grouped bill as a PDF document with its job options. Every wait has a bound.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/spool/print_spooler.h"
+#include "platform/spool/tests/spool_test_support.h"
+
+extern char** environ;
+
+namespace spool {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Runs a program with its output in `log`; killed when it outlives the bound. The exit status, or -1.
+int run_bounded(const std::vector<std::string>& args, const std::filesystem::path& log,
+                std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return -1;
+    const auto end = Clock::now() + bound;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (Clock::now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int free_port() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int port = -1;
+    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    close(s);
+    return port;
+}
+
+bool answers(int port) {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(s);
+    return ok;
+}
+
+std::string text_of(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class CupsPrinterTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/sbin/cupsreject", "/usr/sbin/cupsaccept"}) {
+            if (access(tool, X_OK) != 0) {
+                skip_ = std::string(tool) + " is not installed";
+                return;
+            }
+        }
+        testing::start_gui();
+        root_ = testing::fresh_folder("cupsd");
+        // The filters run as the server's own user, which must reach the spool folder below.
+        std::filesystem::permissions(root_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                                std::filesystem::perms::others_exec);
+        for (const char* dir : {"conf", "state", "cache", "spool", "tmp", "log", "out", "home"})
+            std::filesystem::create_directories(root_ / dir);
+        std::filesystem::permissions(root_ / "out", std::filesystem::perms::all);
+        std::filesystem::permissions(root_ / "tmp", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+        port_ = free_port();
+        std::ofstream(root_ / "conf" / "cupsd.conf")
+            << "Listen 127.0.0.1:" << port_ << "\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+            << "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+            << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
+        std::ofstream(root_ / "conf" / "cups-files.conf")
+            << "ServerRoot " << (root_ / "conf").string() << "\nStateDir " << (root_ / "state").string()
+            << "\nCacheDir " << (root_ / "cache").string() << "\nRequestRoot " << (root_ / "spool").string()
+            << "\nTempDir " << (root_ / "tmp").string() << "\nErrorLog " << (root_ / "log" / "error_log").string()
+            << "\nAccessLog " << (root_ / "log" / "access_log").string() << "\nPageLog "
+            << (root_ / "log" / "page_log").string() << "\nFileDevice Yes\n";
+
+        const std::string conf = (root_ / "conf" / "cupsd.conf").string();
+        const std::string files = (root_ / "conf" / "cups-files.conf").string();
+        std::vector<std::string> args{"/usr/sbin/cupsd", "-f", "-c", conf, "-s", files};
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&cupsd_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            failure_ = "cupsd could not be started";
+            return;
+        }
+        const auto end = Clock::now() + std::chrono::seconds(15);
+        while (!answers(port_)) {
+            int status = 0;
+            if (waitpid(cupsd_, &status, WNOHANG) == cupsd_ || Clock::now() > end) {
+                failure_ = "cupsd did not start listening:\n" + text_of(root_ / "log" / "error_log");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+
+        server_ = "127.0.0.1:" + std::to_string(port_);
+        setenv("CUPS_SERVER", server_.c_str(), 1);
+        setenv("HOME", (root_ / "home").c_str(), 1);   // lpoptions stay private
+        const auto log = root_ / "log" / "lpadmin";
+        for (const char* queue : {"P1", "P2"}) {
+            const std::string uri = "file://" + (root_ / "out" / (std::string(queue) + ".pdf")).string();
+            if (run_bounded({"/usr/sbin/lpadmin", "-h", server_, "-p", queue, "-E", "-v", uri, "-P", SPOOL_TEST_PPD},
+                            log) != 0) {
+                failure_ = "lpadmin could not add a queue:\n" + text_of(log);
+                return;
+            }
+        }
+        if (run_bounded({"/usr/sbin/lpadmin", "-h", server_, "-d", "P1"}, log) != 0)
+            failure_ = "lpadmin could not set the default:\n" + text_of(log);
+    }
+
+    static void TearDownTestSuite() {
+        if (cupsd_ > 0) {
+            kill(cupsd_, SIGTERM);
+            const auto end = Clock::now() + std::chrono::seconds(10);
+            int status = 0;
+            while (waitpid(cupsd_, &status, WNOHANG) == 0) {
+                if (Clock::now() > end) {
+                    kill(cupsd_, SIGKILL);
+                    waitpid(cupsd_, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            cupsd_ = -1;
+        }
+        std::error_code ec;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+    }
+
+    void SetUp() override {
+        if (!skip_.empty()) GTEST_SKIP() << skip_;
+        ASSERT_TRUE(failure_.empty()) << failure_;
+    }
+
+    static std::shared_ptr<PrintSpooler> spooler() {
+        SpoolSettings s;
+        s.builtin_folder = root_ / "builtin";
+        s.timeout_ms = 10000;
+        return std::make_shared<PrintSpooler>(s);
+    }
+
+    // Waits until the queue has no job left and its file is a whole PDF: the file's text, "" on timeout.
+    static std::string printed(const char* queue) {
+        const auto file = root_ / "out" / (std::string(queue) + ".pdf");
+        const auto end = Clock::now() + std::chrono::seconds(20);
+        while (Clock::now() < end) {
+            cups_job_t* jobs = nullptr;
+            const int active = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ACTIVE);
+            cupsFreeJobs(active, jobs);
+            const std::string text = text_of(file);
+            if (active == 0 && text.rfind("%PDF-", 0) == 0 && text.find("%%EOF") != std::string::npos) return text;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return {};
+    }
+
+    static int last_job(const char* queue) {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+        int id = 0;
+        for (int i = 0; i < count; ++i) id = std::max(id, jobs[i].id);
+        cupsFreeJobs(count, jobs);
+        return id;
+    }
+
+    static inline pid_t cupsd_ = -1;
+    static inline std::filesystem::path root_;
+    static inline int port_ = 0;
+    static inline std::string server_, skip_, failure_;
+};
+
+TEST_F(CupsPrinterTest, QueuesComeFirstThenTheBuiltinPrinterAndTheServerDefaultHolds) {
+    const auto printers = spooler()->printers();
+    ASSERT_EQ(printers.size(), 3u);
+    EXPECT_EQ(printers[0].name, u"P1");
+    EXPECT_TRUE(printers[0].is_default);
+    EXPECT_EQ(printers[1].name, u"P2");
+    EXPECT_FALSE(printers[1].is_default);
+    EXPECT_EQ(printers[2].name, u"PDF");
+    EXPECT_TRUE(printers[2].builtin && !printers[2].is_default);
+    EXPECT_EQ(spooler()->default_printer(), u"P1");
+}
+
+TEST_F(CupsPrinterTest, GroupedBillReachesTheDefaultQueueAsAPdfWithItsJobOptions) {
+    auto report = testing::grouped_bill(
+        spooler(), "print.paper.size=9 print.orientation=1 print.documentname=\"Bill of May\" ");
+    ASSERT_EQ(report->print(false), 1) << report->print_error().to_utf8();
+    ASSERT_FALSE(printed("P1").empty()) << "no whole PDF arrived:\n" << text_of(root_ / "log" / "error_log");
+    const auto file = root_ / "out" / "P1.pdf";
+    EXPECT_EQ(testing::page_count(file), 2) << "two landscape pages";
+    EXPECT_NE(testing::page_text(file, 1).find("Bill of goods"), std::string::npos);
+    EXPECT_NE(testing::page_text(file, 1).find("row 1"), std::string::npos);
+    EXPECT_NE(testing::page_text(file, 2).find("All done"), std::string::npos);
+
+    const int id = last_job("P1");
+    ASSERT_GT(id, 0);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    // The job's name is shown to its owner only.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ASSERT_NE(response, nullptr) << cupsLastErrorString();
+    auto text = [&](const char* name) {
+        ipp_attribute_t* a = ippFindAttribute(response, name, IPP_TAG_ZERO);
+        const char* s = a ? ippGetString(a, 0, nullptr) : nullptr;
+        return std::string(s ? s : "");
+    };
+    EXPECT_EQ(text("job-name"), "Bill of May");
+    EXPECT_EQ(text("media"), "iso_a4_210x297mm");
+    ipp_attribute_t* orientation = ippFindAttribute(response, "orientation-requested", IPP_TAG_ENUM);
+    ASSERT_NE(orientation, nullptr);
+    EXPECT_EQ(ippGetInteger(orientation, 0), 4) << "landscape";
+    ippDelete(response);
+}
+
+TEST_F(CupsPrinterTest, NamedQueueTakesAJobAndRefusalsAreReported) {
+    rt::PrintRequest request;
+    request.printer = u"P2";
+    request.page_width = 3627;
+    request.page_height = 4490;
+    request.document_name = u"note";
+    rt::String error;
+    auto job = spooler()->start(request, error);
+    ASSERT_NE(job, nullptr) << error.to_utf8();
+    EXPECT_EQ(job->copies_to_paint(), 1) << "the queue makes the copies";
+    rt::ReportPainter* painter = job->next_page();
+    ASSERT_NE(painter, nullptr);
+    painter->draw_text({400, 400, 2000, 100}, u"For the second queue", {}, 0, 0);
+    ASSERT_EQ(job->finish(), 1) << job->error().to_utf8();
+    ASSERT_FALSE(printed("P2").empty());
+    EXPECT_NE(testing::page_text(root_ / "out" / "P2.pdf", 1).find("For the second queue"), std::string::npos);
+
+    request.printer = u"Nowhere";
+    EXPECT_EQ(spooler()->start(request, error), nullptr);
+    EXPECT_NE(error.to_utf8().find("\"Nowhere\" is not known"), std::string::npos) << error.to_utf8();
+
+    // A queue that rejects jobs: the job fails with the server's reason and leaves nothing queued.
+    const auto log = root_ / "log" / "reject";
+    ASSERT_EQ(run_bounded({"/usr/sbin/cupsreject", "-h", server_, "-r", "closed for the night", "P2"}, log), 0)
+        << text_of(log);
+    request.printer = u"P2";
+    job = spooler()->start(request, error);
+    ASSERT_NE(job, nullptr) << error.to_utf8();
+    ASSERT_NE(job->next_page(), nullptr);
+    EXPECT_EQ(job->finish(), -1);
+    EXPECT_NE(job->error().to_utf8().find("P2"), std::string::npos) << job->error().to_utf8();
+    EXPECT_NE(job->error().to_utf8().find("refused"), std::string::npos) << job->error().to_utf8();
+    EXPECT_EQ(run_bounded({"/usr/sbin/cupsaccept", "-h", server_, "P2"}, log), 0) << text_of(log);
+}
+
+}  // namespace
+}  // namespace spool
