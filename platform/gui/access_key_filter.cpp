@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/gui/qt_presenter.h"
+#include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/access_keys.h"
 #include "platform/runtime/window/window.h"
 
@@ -30,9 +31,12 @@ bool AccessKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* window = dynamic_cast<rt::Window*>(presenter_.model_of(static_cast<QWidget*>(watched)->window()));
     if (!window || rt::access_key_target(*window, key).is_null()) return false;
     const rt::Ref<rt::Window> w = rt::ref_of(window);
+    auto& keys = rt::Ui::current().keys();
+    keys.set(rt::vk::kMenu, true);  // as the test driver has it: Alt counts as down while the key is handled
     presenter_.dispatch([w, key] {
         if (rt::is_valid(w) && w.get()->is_open()) rt::press_access_key(*w.get(), key);
     });
+    keys.set(rt::vk::kMenu, false);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/value/script_error.h"
+#include "platform/runtime/window/access_keys.h"
 #include "platform/runtime/window/window.h"
 
 namespace rt {
@@ -86,21 +87,7 @@ std::int32_t Menu::popmenu(std::int32_t x, std::int32_t y) {
     return 1;
 }
 
-String Menu::plain_text() const {
-    std::u16string out;
-    const std::u16string& s = text().str();
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == u'&') {
-            if (i + 1 < s.size() && s[i + 1] == u'&') {
-                out += u'&';
-                ++i;
-            }
-            continue;
-        }
-        out += s[i];
-    }
-    return String(std::move(out));
-}
+String Menu::plain_text() const { return caption_shown(text()); }
 
 String Menu::toolbar_tip() const {
     if (!toolbaritemtext().is_null() && !toolbaritemtext().empty()) return toolbaritemtext();
