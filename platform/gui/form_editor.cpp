@@ -1,13 +1,20 @@
 // Opening, placing and feeding the Qt editor of a form's current cell, and sending its input to the report.
 #include "platform/gui/form_editor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "platform/gui/keys.h"
@@ -15,9 +22,11 @@
 #include "platform/gui/report_view.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
+#include "platform/runtime/object/runtime.h"
 #include "platform/runtime/presenter/key_state.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/units.h"
 #include "platform/runtime/window/window.h"
 
 namespace gui {
@@ -48,17 +57,80 @@ rt::String stored_lines(const QString& text) {
     return render::from_qstring(t);
 }
 
+// Draws each entry of a drop-down DataWindow's list as the child object draws that row (colour swatches,
+// sample lines), from a report of the child holding the listed rows.
+class ChildRowDelegate final : public QStyledItemDelegate {
+public:
+    ChildRowDelegate(std::unique_ptr<rt::Report> child, std::int32_t top, std::int32_t row_height, std::int32_t width,
+                     double zoom, QObject* parent)
+        : QStyledItemDelegate(parent), child_(std::move(child)), top_(top), row_height_(row_height), width_(width),
+          zoom_(zoom) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        painter->save();
+        painter->fillRect(option.rect, selected ? option.palette.highlight() : option.palette.base());
+        painter->setClipRect(option.rect);
+        painter->translate(option.rect.topLeft());
+        render::QtPainter qt(*painter, 96.0, zoom_ * 100.0);
+        const rt::ReportPoint origin{0, top_ + index.row() * row_height_};
+        qt.set_origin(origin);
+        try {
+            child_->paint(qt, rt::ReportRect{0, origin.y, width_, row_height_});
+        } catch (const std::exception&) {
+            // a row that cannot be drawn stays empty
+        }
+        painter->restore();
+        if (selected) {   // a frame marks the chosen row over its own colours
+            painter->save();
+            painter->setPen(QPen(option.palette.highlight(), 2));
+            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+            painter->restore();
+        }
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        const auto height = static_cast<int>(std::lround(rt::units_to_px_y(static_cast<double>(row_height_)) * zoom_));
+        return QSize(option.rect.width(), std::max(height, 4));
+    }
+
+private:
+    std::unique_ptr<rt::Report> child_;
+    std::int32_t top_;   // the child's header, above its first row
+    std::int32_t row_height_;
+    std::int32_t width_;
+    double zoom_;
+};
+
+// A report of a drop-down DataWindow's child holding the listed rows; null when the child cannot be made.
+std::unique_ptr<rt::Report> child_report(const rt::ReportEdit& edit) {
+    rt::ReportEnvironment environment;
+    environment.registry = rt::Runtime::current().registry();
+    std::unique_ptr<rt::Report> child = rt::make_report(environment);
+    if (!child || child->set_dataobject(edit.dddw_name) != 1) return nullptr;
+    for (const auto& c : edit.choices) {
+        const std::int32_t row = child->insert_row(0);
+        if (row < 1) return nullptr;
+        child->set_item(row, edit.display_column, rt::Value(c.display));
+        child->set_item(row, edit.data_column, rt::Value(c.value));
+    }
+    return child;
+}
+
+std::int32_t whole_number(const rt::String& text) {
+    std::int64_t n = 0;
+    for (char16_t c : text.view()) {
+        if (c < u'0' || c > u'9') return 0;
+        n = std::min<std::int64_t>(n * 10 + (c - u'0'), 100000);
+    }
+    return static_cast<std::int32_t>(n);
+}
+
 }  // namespace
 
 FormEditor::FormEditor(ReportView& view, rt::DataWindow& control, QtPresenter& presenter)
     : QObject(&view), view_(view), control_(rt::ref_of(&control)), presenter_(presenter) {}
 
 FormEditor::~FormEditor() = default;
-
-rt::Report* FormEditor::report() const {
-    if (!rt::is_valid(control_) || control_.get()->destroyed()) return nullptr;
-    return control_.get()->report();
-}
 
 void FormEditor::sync_later() {
     if (sync_pending_) return;
@@ -70,10 +142,9 @@ void FormEditor::sync_later() {
 }
 
 void FormEditor::sync() {
-    rt::Report* r = report();
     std::optional<rt::ReportEdit> edit;
     try {
-        if (r) edit = r->current_edit();
+        if (rt::is_valid(control_)) edit = control_.get()->current_edit();
     } catch (const std::exception&) {
         edit.reset();
     }
@@ -147,6 +218,15 @@ QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
                 // The list is as wide as the field takes it (percent of the field's width).
                 const int field = view_.to_pixels({edit.width, 0}).x();
                 combo->view()->setMinimumWidth(field * edit.percent_width / 100);
+                if (auto child = child_report(edit)) {
+                    const std::int32_t top = whole_number(child->describe(u"DataWindow.Header.Height"));
+                    const std::int32_t row_height = whole_number(child->describe(u"DataWindow.Detail.Height"));
+                    if (row_height > 0) {
+                        const std::int32_t width = edit.width * edit.percent_width / 100;
+                        combo->setItemDelegate(new ChildRowDelegate(std::move(child), top, row_height, width,
+                                                                    view_.zoom() / 100.0, combo));
+                    }
+                }
             }
             connect(combo, &QComboBox::activated, this, [this, combo](int index) {
                 if (applying_ > 0 || index < 0) return;
@@ -196,12 +276,21 @@ void FormEditor::show_text(const rt::ReportEdit& edit) {
     if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) {
         const QString text = render::to_qstring(edit.text);
         if (line->text() != text) {
+            const int caret = line->cursorPosition();
             line->setText(text);
             if (edit.autoselect && line->hasFocus()) line->selectAll();
+            else line->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
         }
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor_.data())) {
         const QString text = shown_lines(edit.text);
-        if (plain->toPlainText() != text) plain->setPlainText(text);
+        if (plain->toPlainText() != text) {
+            // The report cut or changed what was typed: the caret stays where it was.
+            const int caret = plain->textCursor().position();
+            plain->setPlainText(text);
+            QTextCursor cursor = plain->textCursor();
+            cursor.setPosition(std::min(caret, static_cast<int>(text.size())));
+            plain->setTextCursor(cursor);
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) {
         const int index = combo->findData(render::to_qstring(edit.text));
         if (combo->currentIndex() != index) combo->setCurrentIndex(index);
@@ -227,8 +316,7 @@ void FormEditor::send_text(const rt::String& text) {
     const QPointer<FormEditor> self(this);
     const rt::Ref<rt::DataWindow> control = control_;
     presenter_.dispatch([control, text] {
-        if (rt::is_valid(control) && control.get()->accepts_input() && control.get()->report())
-            control.get()->report()->edit_text(text);
+        if (rt::is_valid(control) && control.get()->accepts_input()) control.get()->edit_text(text);
     });
     if (self) sync_later();
 }
@@ -249,8 +337,7 @@ void FormEditor::tab(bool backward) {
     const QPointer<FormEditor> self(this);
     const rt::Ref<rt::DataWindow> control = control_;
     presenter_.dispatch([control, backward] {
-        rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
-        if (!r || r->tab_move(backward) != 0) return;
+        if (!rt::is_valid(control) || !control.get()->accepts_input() || control.get()->tab_move(backward) != 0) return;
         rt::Window* w = control.get()->window();   // nothing to edit: the window's tab order
         if (w) {
             if (auto next = rt::next_in_tab_order(*w, w->focused()); !next.is_null()) rt::set_focus(next);
@@ -272,6 +359,8 @@ void FormEditor::enter(std::uint32_t flags) {
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != editor_.data()) return false;
     if (event->type() == QEvent::FocusIn) {
+        if (auto* line = qobject_cast<QLineEdit*>(editor_.data()); line && shown_ && shown_->autoselect)
+            QTimer::singleShot(0, line, [line] { line->selectAll(); });   // after the press that placed the caret
         // A click into the editor gives the control the focus, as a click on the form would.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         rt::Window* w = rt::is_valid(control_) ? control_.get()->window() : nullptr;

@@ -43,7 +43,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    rt::Report* report() const;
     QWidget* make_editor(const rt::ReportEdit& edit);
     void show_text(const rt::ReportEdit& edit);
     void place(const rt::ReportEdit& edit);

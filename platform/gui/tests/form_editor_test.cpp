@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "platform/engine/engine.h"
@@ -31,6 +33,20 @@ constexpr const char16_t* kNameForm =
     u"checkbox.on=\"Y\" checkbox.off=\"N\" )\r\n"
     u"column(name=border band=detail id=3 x=23 y=350 width=500 height=68 tabsequence=30 ddlb.limit=0 ddlb.allowedit=no )\r\n"
     u"button(name=cb_1 band=detail x=1170 y=172 width=220 height=88 text=\"确定\" action=\"0\" )\r\n";
+
+// A pen-width form and its list, whose rows show only a sample line as wide as the row's value.
+constexpr const char16_t* kPenForm =
+    u"datawindow(units=0 color=79741120 processing=0 )\r\n"
+    u"header(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=200 )\r\n"
+    u"table(column=(type=char(10) name=pen_width dbname=\"pen_width\" initial=\"5\" ) )\r\n"
+    u"column(name=pen_width band=detail id=1 x=681 y=60 width=599 height=60 tabsequence=10 "
+    u"dddw.name=d_widths dddw.displaycolumn=line_width dddw.datacolumn=line_width dddw.percentwidth=100 )\r\n";
+constexpr const char16_t* kWidths =
+    u"datawindow(units=0 processing=0 )\r\n"
+    u"header(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=68 )\r\n"
+    u"table(column=(type=char(10) name=line_width dbname=\"line_width\" ) )\r\n"
+    u"line(name=l_1 band=detail x1=18 y1=24 x2=580 y2=24 pen.style=0 pen.width=\"5\tnumber(line_width)\" pen.color=0 )\r\n"
+    u"data(\r\n\"5\"\r\n\"23\"\r\n\"46\"\r\n)\r\n";
 
 }  // namespace
 }  // namespace guitest
@@ -174,6 +190,47 @@ TEST_F(FormOnScreen, RejectedValueKeepsItsEditorAndTheListIsPickedByDisplayText)
     presenter.dispatch([&] { w->dw_saveas->modify(u"DataWindow.ShowDefinition=Yes"); });
     view->form_editor().sync();
     EXPECT_EQ(editor(), nullptr);
+}
+
+TEST_F(FormOnScreen, DropDownDataWindowListsTheChildRowsAsTheChildDrawsThem) {
+    registry.add_dataobject(u"d_widths", kWidths);
+    auto w = open_form();
+    ASSERT_NE(view, nullptr);
+    presenter.dispatch([&] {
+        ASSERT_EQ(w->dw_saveas->create(kPenForm, nullptr), 1);
+        w->dw_saveas->insert_row(0);
+    });
+    view->form_editor().sync();
+    auto* combo = qobject_cast<QComboBox*>(editor());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("5"));
+
+    // Each entry is the child's row: a black line, wider for a wider pen.
+    const auto ink_rows = [&](int entry) {
+        const QStyleOptionViewItem option = [&] {
+            QStyleOptionViewItem o;
+            o.rect = QRect(QPoint(0, 0), combo->itemDelegate()->sizeHint(o, combo->model()->index(entry, 0)));
+            o.rect.setWidth(160);
+            o.palette = combo->palette();
+            return o;
+        }();
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            combo->itemDelegate()->paint(&painter, option, combo->model()->index(entry, 0));
+        }
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) rows += qGray(image.pixel(80, y)) < 64;
+        return rows;
+    };
+    EXPECT_GT(ink_rows(0), 0);
+    EXPECT_GT(ink_rows(2), ink_rows(0));
+
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);   // the user's pick in the list
+    EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "23");
 }
 
 }  // namespace

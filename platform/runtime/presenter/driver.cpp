@@ -151,7 +151,7 @@ bool Driver::type(const Ref<Control>& c, const String& text) {
 
 bool Driver::type_into(DataWindow& dw, const String& text) {
     // Typing replaces the edit text of the current column, as a user who selected it all would.
-    return dw.report() && dw.report()->edit_text(text) == 1;
+    return dw.edit_text(text) == 1;
 }
 
 void Driver::dispatch_key(std::int32_t vk) {
@@ -161,8 +161,8 @@ void Driver::dispatch_key(std::int32_t vk) {
     DispatchScope scope;
     if (vk == vk::kTab) {
         // A form keeps the tab while it has columns to edit.
-        if (auto* dw = dynamic_cast<DataWindow*>(target.get()); dw && dw->report() && dw->accepts_input() &&
-                                                              dw->report()->tab_move(ui_.keys().is_down(vk::kShift)) != 0)
+        if (auto* dw = dynamic_cast<DataWindow*>(target.get());
+            dw && dw->accepts_input() && dw->tab_move(ui_.keys().is_down(vk::kShift)) != 0)
             return;
         if (auto next = next_in_tab_order(*w.get(), target); !next.is_null()) set_focus(next);
         return;

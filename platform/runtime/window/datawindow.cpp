@@ -111,6 +111,21 @@ bool DataWindow::close_box() {
     return true;
 }
 
+std::optional<ReportEdit> DataWindow::current_edit() {
+    if (destroyed() || !report()) return std::nullopt;
+    return report()->current_edit();
+}
+
+std::int32_t DataWindow::edit_text(const String& text) {
+    if (destroyed() || !report()) return -1;
+    return report()->edit_text(text);
+}
+
+std::int32_t DataWindow::tab_move(bool backward) {
+    if (destroyed() || !report()) return 0;
+    return report()->tab_move(backward);
+}
+
 DataStore::DataStore() : ReportFunctions(true) {}
 DataStore::~DataStore() = default;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/runtime/object/object.h"
 #include "platform/runtime/window/control.h"
@@ -32,6 +33,13 @@ public:
     /// A release over `target` while dragging: leaves drag mode and raises `dragdrop(source, row, dwo)` on the
     /// target (row 0 outside rows). Answers false when this control was not dragging.
     bool drop_on(DataWindow& target, std::int32_t row, const String& dwo);
+
+    // --- a form edited in place: the report's current editable cell, what is typed into it, Tab moves ---
+    std::optional<ReportEdit> current_edit();
+    /// 1, or -1 without an editable cell (or a report).
+    std::int32_t edit_text(const String& text);
+    /// 1 the form keeps the focus, 0 nothing to edit (the window's tab order goes on), -1 the edit was rejected.
+    std::int32_t tab_move(bool backward);
 
     RT_UI_PROPERTY(bool, hscrollbar) = false;
     RT_UI_PROPERTY(bool, vscrollbar) = false;
