@@ -1,11 +1,13 @@
 // Forms edited on screen with the project's engine: the name form's report name typed into a real line edit
 // and its grid box toggled in a real check box, Tab between the fields, a drop-down list picked by key, a
-// rejected value keeping its editor, and no editor in the definition view.
+// rejected value keeping its editor, a drop-down DataWindow drawing its child rows, a multi-line edit, and no
+// editor in the definition view.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -38,9 +40,11 @@ constexpr const char16_t* kNameForm =
 constexpr const char16_t* kPenForm =
     u"datawindow(units=0 color=79741120 processing=0 )\r\n"
     u"header(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=200 )\r\n"
-    u"table(column=(type=char(10) name=pen_width dbname=\"pen_width\" initial=\"5\" ) )\r\n"
+    u"table(column=(type=char(10) name=pen_width dbname=\"pen_width\" initial=\"5\" ) "
+    u"column=(type=char(500) name=note dbname=\"note\" ) )\r\n"
     u"column(name=pen_width band=detail id=1 x=681 y=60 width=599 height=60 tabsequence=10 "
-    u"dddw.name=d_widths dddw.displaycolumn=line_width dddw.datacolumn=line_width dddw.percentwidth=100 )\r\n";
+    u"dddw.name=d_widths dddw.displaycolumn=line_width dddw.datacolumn=line_width dddw.percentwidth=100 )\r\n"
+    u"column(name=note band=detail id=2 x=18 y=130 width=1157 height=60 tabsequence=20 edit.autovscroll=yes )\r\n";
 constexpr const char16_t* kWidths =
     u"datawindow(units=0 processing=0 )\r\n"
     u"header(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=68 )\r\n"
@@ -192,7 +196,7 @@ TEST_F(FormOnScreen, RejectedValueKeepsItsEditorAndTheListIsPickedByDisplayText)
     EXPECT_EQ(editor(), nullptr);
 }
 
-TEST_F(FormOnScreen, DropDownDataWindowListsTheChildRowsAsTheChildDrawsThem) {
+TEST_F(FormOnScreen, DropDownDataWindowDrawsTheChildRowsAndMultiLineEditKeepsItsLines) {
     registry.add_dataobject(u"d_widths", kWidths);
     auto w = open_form();
     ASSERT_NE(view, nullptr);
@@ -231,6 +235,14 @@ TEST_F(FormOnScreen, DropDownDataWindowListsTheChildRowsAsTheChildDrawsThem) {
     combo->setCurrentIndex(1);
     Q_EMIT combo->activated(1);   // the user's pick in the list
     EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "23");
+
+    // Tab commits the pick and opens the multi-line edit, whose lines the report holds with CR LF.
+    QTest::keyClick(combo, Qt::Key_Tab);
+    EXPECT_EQ(item(w, u"pen_width"), "23");
+    auto* text = qobject_cast<QPlainTextEdit*>(editor());
+    ASSERT_NE(text, nullptr);
+    commit_text(text, QStringLiteral("first\nsecond"));
+    EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "first\r\nsecond");
 }
 
 }  // namespace
