@@ -463,10 +463,12 @@ TEST_F(DesignerWindow, NameDialogTakesATypedNameAndACheckedGridBoxThenSavesOnIts
     EXPECT_FALSE(w->dw_saveas->visible());
     EXPECT_EQ(stored(u"销售单副本"), stored(u"R1"));
 
-    // The next save as starts empty; a name typed and not yet committed is taken by the button.
+    // The next save as starts empty in the name field; a name typed and not yet committed is taken by the button.
     w->trigger_event(u"ue_dwdyn_saveas");
-    ASSERT_TRUE(click(u"reportdw"));
-    EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "");
+    const auto edit = w->dw_saveas->current_edit();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->column.to_utf8(), "reportdw");
+    EXPECT_EQ(edit->text.to_utf8(), "");
     ASSERT_TRUE(driver.type(dialog, u"R7"));
     ASSERT_TRUE(click(u"cb_1"));
     EXPECT_FALSE(w->dw_saveas->visible());

@@ -193,6 +193,8 @@ private:
     /// After a press's clicked: a press on a row of a form makes it current, and on an editable column
     /// that column (a check box toggles). True when the press was taken so.
     bool press_cell(std::int32_t row, const rt::String& object);
+    /// Emptied rows start again at the first column by tab order.
+    void forget_current_column();
     /// The text being edited at a cell, when there is one (platform/engine/rows/report_data.cpp).
     bool pending_text(std::int32_t row, const rt::String& column, rt::String* text) const;
 

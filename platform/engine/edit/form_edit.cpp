@@ -87,6 +87,10 @@ rt::String DataWindow::get_column_name() const {
     return layout_->table.columns[static_cast<std::size_t>(number - 1)].get(u"name").value_or(rt::String(u""));
 }
 
+void DataWindow::forget_current_column() {
+    if (edit_) edit_->column = 0;
+}
+
 std::int32_t DataWindow::set_column(std::int32_t column) {
     if (!editable_column(column)) return -1;
     if (column != get_column() && accept_text() != 1) return -1;   // a rejected edit keeps its column

@@ -395,6 +395,7 @@ std::int32_t DataWindow::reset() {
     d.pending.reset();
     d.current_row = 0;
     d.clicked_row = 0;
+    forget_current_column();
     return 1;
 }
 
