@@ -217,12 +217,14 @@ QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
             if (edit.kind == rt::EditKind::drop_down_datawindow) {
                 // The list is as wide as the field takes it (percent of the field's width).
                 const int field = view_.to_pixels({edit.width, 0}).x();
-                combo->view()->setMinimumWidth(field * edit.percent_width / 100);
+                combo->view()->setMinimumWidth(static_cast<int>(
+                    std::clamp<std::int64_t>(std::int64_t{field} * edit.percent_width / 100, 0, 100000)));
                 if (auto child = child_report(edit)) {
                     const std::int32_t top = whole_number(child->describe(u"DataWindow.Header.Height"));
                     const std::int32_t row_height = whole_number(child->describe(u"DataWindow.Detail.Height"));
                     if (row_height > 0) {
-                        const std::int32_t width = edit.width * edit.percent_width / 100;
+                        const auto width = static_cast<std::int32_t>(
+                            std::min<std::int64_t>(std::int64_t{edit.width} * edit.percent_width / 100, 1'000'000'000));
                         combo->setItemDelegate(new ChildRowDelegate(std::move(child), top, row_height, width,
                                                                     view_.zoom() / 100.0, combo));
                     }
@@ -265,8 +267,12 @@ QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
 void FormEditor::place(const rt::ReportEdit& edit) {
     const rt::ReportPoint origin = view_.to_units(
         QPoint(view_.horizontalScrollBar()->value(), view_.verticalScrollBar()->value()));
-    const QPoint a = view_.to_pixels({edit.x - origin.x, edit.y - origin.y});
-    const QPoint b = view_.to_pixels({edit.x + edit.width - origin.x, edit.y + edit.height - origin.y});
+    const auto units = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1'000'000'000, 1'000'000'000));
+    };
+    const QPoint a = view_.to_pixels({units(std::int64_t{edit.x} - origin.x), units(std::int64_t{edit.y} - origin.y)});
+    const QPoint b = view_.to_pixels({units(std::int64_t{edit.x} + edit.width - origin.x),
+                                      units(std::int64_t{edit.y} + edit.height - origin.y)});
     const QRect box(a, b);
     if (editor_->geometry() != box) editor_->setGeometry(box);
 }
