@@ -1,26 +1,41 @@
 // Paginating and printing a grouped bill of 10,000 and 100,000 rows: the page breaks alone, every page as
-// a display list, and the whole report into PDF.
+// a display list, and the whole report into PDF; and laying out 10,000 wrapped texts.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/syntax/serialise.h"
 #include "platform/engine/view/pages.h"
 #include "platform/engine/view/report_rows.h"
+#include "platform/engine/view/text_layout.h"
 #include "platform/render/gui_start.h"
 #include "platform/render/pdf_document.h"
+#include "platform/render/report_measurer.h"
 
 namespace {
 
 using dw::view::LayoutGeometry;
 using dw::view::Pagination;
 
+void start_gui() {
+    const std::string conf = render::shipped_font_config();
+    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    render::ensure_gui();
+}
+
 class Rows final : public dw::view::RowData {
 public:
+    const rt::ReportTextMeasurer* measurer = nullptr;   // null: the estimate
+
+    const rt::ReportTextMeasurer& text_measurer() const override {
+        return measurer ? *measurer : RowData::text_measurer();
+    }
     explicit Rows(std::int32_t count) {
         items_.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 1; i <= count; ++i) {
@@ -98,14 +113,14 @@ void BM_DisplayListsOfEveryPage(benchmark::State& state) {
 }
 BENCHMARK(BM_DisplayListsOfEveryPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The bill into PDF; argument 2 lays its texts out with the fonts' own metrics, else with the estimate.
 void BM_GroupedReportToPdf(benchmark::State& state) {
-    const std::string conf = render::shipped_font_config();
-    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    render::ensure_gui();
+    start_gui();
     const auto layout = bill();
     const LayoutGeometry geometry(*layout);
-    const Rows rows(static_cast<std::int32_t>(state.range(0)));
+    Rows rows(static_cast<std::int32_t>(state.range(0)));
+    const render::ReportMeasurer measurer;
+    if (state.range(1) != 0) rows.measurer = &measurer;
     const auto path = std::filesystem::temp_directory_path() / "bench_pages.pdf";
     for (auto _ : state) {
         const Pagination pages(geometry, rows, dw::view::page_setup(*layout));
@@ -116,15 +131,45 @@ void BM_GroupedReportToPdf(benchmark::State& state) {
     }
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_GroupedReportToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GroupedReportToPdf)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// 10,000 texts of some 90 characters wrapped into boxes of about three lines, Latin and Chinese in turn;
+// argument 1 measures with the fonts' own metrics, 0 with the estimate.
+void BM_LayOutWrappedTexts(benchmark::State& state) {
+    start_gui();
+    const render::ReportMeasurer fonts;
+    const rt::ReportTextMeasurer& measurer =
+        state.range(0) != 0 ? static_cast<const rt::ReportTextMeasurer&>(fonts) : rt::estimated_text_measurer();
+    std::vector<rt::String> texts;
+    for (int i = 0; i < 10000; ++i) {
+        texts.push_back(rt::String::from_utf8(
+            i % 2 == 0 ? "Invoice " + std::to_string(i) + " for goods delivered to the customer's second warehouse"
+                             " before the end of the month"
+                       : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
+    }
+    rt::ReportFont font;
+    font.face = u"宋体";
+    std::size_t runs = 0;
+    for (auto _ : state) {
+        dw::view::DisplayList out;
+        out.items.reserve(50000);
+        for (const rt::String& t : texts) dw::view::lay_out_text({0, 0, 1200, 240}, t, font, 0, 0, measurer, out);
+        runs = out.items.size();
+        benchmark::DoNotOptimize(out.items.data());
+    }
+    state.counters["runs"] = static_cast<double>(runs);
+}
+BENCHMARK(BM_LayOutWrappedTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same bill held by a report: items read from its rows, the page footer evaluated as an expression.
 void BM_ReportRowsToPdf(benchmark::State& state) {
-    const std::string conf = render::shipped_font_config();
-    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    render::ensure_gui();
-    dw::DataWindow report{rt::ReportEnvironment{}};
+    start_gui();
+    dw::DataWindow report{rt::ReportEnvironment{}, {std::make_shared<render::ReportMeasurer>(), nullptr}};
     if (report.create(dw::serialise(*bill()), nullptr) != 1 ||
         !report.modify(u"page_t.expression=\"'第 ' + string(page()) + ' 页 共 ' + string(pageCount()) + ' 页'\"")
              .empty()) {

@@ -11,6 +11,9 @@
 #include "host/designer_command.h"
 #include "host/globals.h"
 #include "platform/engine/engine.h"
+#ifdef HOST_QT_SCREEN
+#include "platform/render/report_measurer.h"
+#endif
 #include "platform/runtime/file/ini.h"
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/object/runtime.h"
@@ -35,6 +38,9 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     runtime.configure(std::move(settings));
     runtime.set_registry(&registry_);
     dw::EngineServices services;
+#ifdef HOST_QT_SCREEN
+    services.measurer = std::make_shared<render::ReportMeasurer>();
+#endif
     services.printing = spool::make_print_service(runtime.settings());
     dw::register_engine(services);
     registry_.begin_library("host");

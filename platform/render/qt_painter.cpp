@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 
 #include "platform/render/font.h"
 #include "platform/runtime/units.h"
@@ -49,11 +50,10 @@ QBrush qt_brush(const rt::ReportBrush& brush) {
 }
 
 int text_flags(std::int32_t alignment) {
-    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    const int flags = Qt::AlignTop | Qt::TextSingleLine;
     switch (alignment) {
         case 1: return flags | Qt::AlignRight;
         case 2: return flags | Qt::AlignHCenter;
-        case 3: return flags | Qt::AlignJustify;
         default: return flags | Qt::AlignLeft;
     }
 }
@@ -115,10 +115,38 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
     if (!ready()) return;
     const QRectF rect = device_rect(box);
     if (rect.isEmpty() || text.empty() || transparent(color)) return;
-    // drawText clips to the box itself when the text does not fit.
+    // One line, never wrapped: the engine has broken the lines. drawText clips to the box itself.
     painter_.setFont(font_for(font));
     painter_.setPen(to_qcolor(color));
-    painter_.drawText(rect, text_flags(alignment), to_qstring(text));
+    const QString line = to_qstring(text);
+    if (alignment == 3 && draw_justified(rect, line)) return;
+    painter_.drawText(rect, text_flags(alignment), line);
+}
+
+bool QtPainter::draw_justified(const QRectF& rect, const QString& line) {
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    const auto gaps = static_cast<double>(line.count(u' '));
+    const double extra = gaps > 0 ? (rect.width() - metrics.horizontalAdvance(line)) / gaps : 0.0;
+    if (extra <= 0.0) return false;
+    // Each word where it lies in the line, moved right by the extra space of the gaps before it.
+    painter_.save();
+    painter_.setClipRect(rect, Qt::IntersectClip);
+    const double baseline = rect.top() + metrics.ascent();
+    qsizetype spaces = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        if (line[i] == u' ') {
+            ++spaces;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && line[end] != u' ') ++end;
+        const double x = rect.left() + metrics.horizontalAdvance(line.left(i)) + extra * static_cast<double>(spaces);
+        painter_.drawText(QPointF(x, baseline), line.mid(i, end - i));
+        i = end;
+    }
+    painter_.restore();
+    return true;
 }
 
 void QtPainter::draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::ReportPen& pen) {

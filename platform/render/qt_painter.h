@@ -14,6 +14,7 @@ namespace render {
 /// Paints report primitives onto an active QPainter. Layout units become device dots by one fixed factor
 /// per axis (4.57 units a 96-dpi pixel across, 4 down), times the device's resolution and the zoom.
 /// Empty or negative boxes draw nothing; a picture that cannot be read draws an empty frame with its name.
+/// A text is one line, never wrapped, clipped to its box; alignment 3 spreads its spaces over the box.
 class QtPainter final : public rt::ReportPainter {
 public:
     /// `device_dpi` is the resolution of the painter's device; `zoom_percent` scales the whole report.
@@ -43,6 +44,8 @@ private:
     QPen qt_pen(const rt::ReportPen& pen) const;
     const QFont& font_for(const rt::ReportFont& font);
     void draw_missing_picture(const QRectF& box, const rt::String& filename);
+    // Draws a line with its spaces widened to fill the box; false when there is nothing to widen.
+    bool draw_justified(const QRectF& rect, const QString& line);
 
     QPainter& painter_;
     QPaintDevice* restart_device_ = nullptr;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <optional>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QTextOption>
 
 #include "platform/render/font.h"
 #include "platform/render/gui_start.h"
@@ -39,6 +42,11 @@ std::int32_t px_to_units_down(double px) { return to_units(px, static_cast<doubl
 
 struct TextMeasurer::Device {
     QImage image{1, 1, QImage::Format_ARGB32_Premultiplied};
+    // The metrics of the font last measured by line_width.
+    std::mutex mutex;
+    rt::ReportFont last_font;
+    std::optional<QFontMetricsF> last_metrics;
+
     Device() {
         image.setDotsPerMeterX(kDotsPerMeter1200);
         image.setDotsPerMeterY(kDotsPerMeter1200);
@@ -65,6 +73,36 @@ TextExtent TextMeasurer::measure(const rt::ReportFont& font, const rt::String& t
     const double height =
         (metrics.height() + metrics.lineSpacing() * static_cast<double>(lines.size() - 1)) * kTo96;
     return {width, height, px_to_units_across(width), px_to_units_down(height)};
+}
+
+std::int32_t TextMeasurer::line_width(const rt::ReportFont& font, std::u16string_view text) const {
+    if (text.empty()) return 0;
+    const std::lock_guard lock(device_->mutex);
+    if (!device_->last_metrics || !same_font(font, device_->last_font)) {
+        device_->last_metrics.emplace(to_qfont(font), &device_->image);
+        device_->last_font = font;
+    }
+    const QString line = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return px_to_units_across(device_->last_metrics->horizontalAdvance(line) * kTo96);
+}
+
+std::vector<std::int32_t> TextMeasurer::prefix_widths(const rt::ReportFont& font, std::u16string_view text,
+                                                     const std::vector<std::size_t>& ends) const {
+    std::vector<std::int32_t> widths;
+    widths.reserve(ends.size());
+    QTextLayout layout(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())),
+                       to_qfont(font), &device_->image);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (std::size_t end : ends) {
+        const auto at = static_cast<int>(std::min(end, text.size()));
+        widths.push_back(line.isValid() && at > 0 ? px_to_units_across(line.cursorToX(at) * kTo96) : 0);
+    }
+    return widths;
 }
 
 TextExtent TextMeasurer::line(const rt::ReportFont& font) const {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/report/report.h"
@@ -30,6 +31,13 @@ public:
     TextExtent measure(const rt::ReportFont& font, const rt::String& text) const;
     /// The height of one line of the font, in the same two units.
     TextExtent line(const rt::ReportFont& font) const;
+    /// The width of one line (line feeds not broken) in layout units, as `measure` gives it; the metrics
+    /// of the last font asked for are kept, so measuring many texts of one font is cheap.
+    std::int32_t line_width(const rt::ReportFont& font, std::u16string_view text) const;
+    /// Where the first `ends[i]` code units of one line end, in layout units from its start: the line is
+    /// shaped once, as the painter draws it whole.
+    std::vector<std::int32_t> prefix_widths(const rt::ReportFont& font, std::u16string_view text,
+                                            const std::vector<std::size_t>& ends) const;
     /// The installed families that draw the text, in order of first use: the face the mapping resolved
     /// and any fallback for characters it lacks.
     std::vector<rt::String> resolved_families(const rt::ReportFont& font, const rt::String& text) const;

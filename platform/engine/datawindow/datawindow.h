@@ -24,6 +24,8 @@ class DataWindow final : public rt::Report {
 public:
     explicit DataWindow(const rt::ReportEnvironment& environment, EngineServices services = {});
     ~DataWindow() override;
+    /// The platform services the report works through.
+    const EngineServices& services() const { return services_; }
 
     // layout
     std::int32_t create(const rt::String& syntax, rt::String* error) override;

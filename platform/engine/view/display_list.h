@@ -9,6 +9,8 @@
 
 namespace dw::view {
 
+/// One line of text, drawn from the left edge of its box and clipped to it; alignment 3 spreads the
+/// line's spaces over the box's width (see text_layout.h).
 struct TextItem {
     rt::ReportRect box;
     rt::String text;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/view/text_layout.h"
+
 namespace dw::view {
 namespace {
 
@@ -60,10 +62,10 @@ rt::ReportRect moved(rt::ReportRect box, rt::ReportPoint origin) {
 
 // Background, text and border of the objects that show a caption or a value.
 void draw_caption(const Attributes& a, const LayoutObject& o, const rt::ReportRect& box, const rt::String& text,
-                  DisplayList& out) {
+                  const DrawContext& context, DisplayList& out) {
     if (a.number(u"background.mode") != 1) out.items.emplace_back(FillItem{box, a.colour(u"background.color")});
-    if (!text.empty() && !text.is_null())
-        out.items.emplace_back(TextItem{box, text, font_of(o), a.colour(u"color"), a.small(u"alignment", 0, 3)});
+    lay_out_text(box, text, font_of(o), a.colour(u"color"), a.small(u"alignment", 0, 3), context.rows.text_measurer(),
+                 out);
     const std::int32_t border = a.small(u"border", 0, 6);
     if (border != 0) out.items.emplace_back(BorderItem{box, border});
 }
@@ -103,9 +105,9 @@ void draw_object(const PlacedObject& p, rt::ReportPoint origin, const rt::String
     const rt::ReportRect box = moved(p.box, origin);
     if (box.width <= 0 || box.height <= 0) return;   // nothing to see; never an error
     if (type == u"text") {
-        draw_caption(a, o, box, content.is_null() ? a.text(u"text") : content, out);
+        draw_caption(a, o, box, content.is_null() ? a.text(u"text") : content, context, out);
     } else if (type == u"column" || type == u"compute") {
-        draw_caption(a, o, box, content.is_null() ? rt::String() : content, out);
+        draw_caption(a, o, box, content.is_null() ? rt::String() : content, context, out);
     } else if (type == u"rectangle") {
         out.items.emplace_back(RectangleItem{box, a.pen(), a.brush()});
     } else if (type == u"roundrectangle") {
@@ -120,13 +122,13 @@ void draw_object(const PlacedObject& p, rt::ReportPoint origin, const rt::String
     } else if (type == u"button") {
         out.items.emplace_back(FillItem{box, a.colour(u"background.color")});
         out.items.emplace_back(BorderItem{box, 6});
-        out.items.emplace_back(TextItem{box, a.text(u"text"), font_of(o), a.colour(u"color"), 2});
+        lay_out_text(box, a.text(u"text"), font_of(o), a.colour(u"color"), 2, context.rows.text_measurer(), out);
     } else if (type == u"groupbox") {
         out.items.emplace_back(RectangleItem{box, {0, 1, 8421504}, {7, 16777215}});
         const rt::String caption = a.text(u"text");
         if (!caption.empty() && caption != u"none") {
-            out.items.emplace_back(TextItem{{box.x + 30, box.y - 30, std::max(0, box.width - 60), 60}, caption,
-                                            font_of(o), a.colour(u"color"), 0});
+            lay_out_text({box.x + 30, box.y - 30, std::max(0, box.width - 60), 60}, caption, font_of(o),
+                         a.colour(u"color"), 0, context.rows.text_measurer(), out);
         }
     } else {
         // Types the engine keeps but does not draw (graph, ole, report, ...): an empty frame.

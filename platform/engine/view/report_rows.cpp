@@ -55,6 +55,11 @@ ReportRows::ReportRows(DataWindow& report) : report_(report), access_(std::make_
 
 ReportRows::~ReportRows() = default;
 
+const rt::ReportTextMeasurer& ReportRows::text_measurer() const {
+    const auto& measurer = report_.services().measurer;
+    return measurer ? *measurer : rt::estimated_text_measurer();
+}
+
 std::int32_t ReportRows::row_count() const { return std::max(0, report_.row_count()); }
 
 rt::String ReportRows::item_text(std::int32_t row, std::u16string_view column) const {

@@ -34,6 +34,7 @@ public:
     rt::String compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const override;
     rt::String property_text(const LayoutObject& object, std::u16string_view key, std::int32_t row,
                              const PageInfo& page) const override;
+    const rt::ReportTextMeasurer& text_measurer() const override;
 
 private:
     class Access;

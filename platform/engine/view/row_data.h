@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/layout/layout.h"
+#include "platform/runtime/report/text_measurer.h"
 
 namespace dw::view {
 
@@ -40,6 +41,8 @@ public:
                                      std::int32_t /*row*/, const PageInfo& /*page*/) const {
         return rt::String::null();
     }
+    /// What texts are measured with when they are laid out: the report's measurer, else the estimate.
+    virtual const rt::ReportTextMeasurer& text_measurer() const { return rt::estimated_text_measurer(); }
 };
 
 /// No rows at all (the definition view).

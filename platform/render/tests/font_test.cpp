@@ -8,6 +8,7 @@
 
 #include "platform/render/font.h"
 #include "platform/render/image_surface.h"
+#include "platform/render/report_measurer.h"
 #include "platform/render/tests/render_test_support.h"
 #include "platform/render/text_measurer.h"
 
@@ -138,6 +139,27 @@ TEST_F(FontTest, LinesBreakAtLineFeedsAndTheWidestLineCounts) {
     const TextExtent two = measurer.measure(font("Arial"), rt::u8s("short\r\nwide line here"));
     EXPECT_DOUBLE_EQ(two.width_px, one.width_px);
     EXPECT_NEAR(two.height_px, one.height_px + measurer.line(font("Arial")).height_px, 2.0);
+}
+
+TEST_F(FontTest, ReportMeasurerAnswersWhatTheTextMeasurerMeasures) {
+    const ReportMeasurer own;   // makes its own measurer at the first use
+    const ReportMeasurer shared(std::make_shared<const TextMeasurer>());
+    const struct {
+        const char* face;
+        std::int32_t height;
+        const char* text;
+    } cases[] = {{"Arial", -9, "Invoice total 1,234.50"}, {"宋体", -12, "合计金额报表"},
+                 {"Times New Roman", 48, "Mixed 合计 text"}, {"Courier New", -1, "x"}, {"NoSuchFace", 0, "Zero"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const rt::ReportFont f = font(c.face, c.height);
+        const rt::String text = rt::u8s(c.text);
+        EXPECT_EQ(own.line_width(f, text.view()), measurer.measure(f, text).width);
+        EXPECT_EQ(shared.line_width(f, text.view()), measurer.measure(f, text).width);
+        EXPECT_EQ(own.line_height(f), measurer.line(f).height);
+        EXPECT_GT(own.line_width(f, text.view()), 0);
+    }
+    EXPECT_EQ(own.line_width(font("Arial"), u""), 0);
 }
 
 TEST_F(FontTest, BoldAndItalicAreAppliedToTheQtFont) {

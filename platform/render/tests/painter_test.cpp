@@ -203,6 +203,33 @@ TEST_F(PainterTest, TextIsClippedToItsBox) {
     EXPECT_EQ(ink(image, {0, 104, 457, 296}), 0);
 }
 
+TEST_F(PainterTest, TextStaysOnOneLineInATallBox) {
+    ImageSurface surface(2285, 800);
+    surface.painter().draw_text({0, 0, 457, 800}, rt::u8s("A rather long text that does not fit"), arial(-14), 0, 0);
+    surface.painter().draw_text({914, 0, 1371, 800}, rt::u8s("Two\nlines"), arial(-14), 0, 0);
+    const QImage& image = surface.image();
+    EXPECT_GT(ink(image, {0, 0, 457, 100}), 0);
+    EXPECT_EQ(ink(image, {0, 100, 2285, 700}), 0);
+}
+
+TEST_F(PainterTest, JustifiedLineSpreadsItsSpacesOverTheBox) {
+    // The rightmost ink of the same line, justified and left-aligned, in a box 200 px wide.
+    auto right_edge = [&](std::int32_t alignment, const char* text) {
+        ImageSurface surface(914, 100);
+        surface.painter().draw_text({0, 0, 914, 100}, rt::u8s(text), arial(), 0, alignment);
+        const QImage& image = surface.image();
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != kWhite) last = std::max(last, x);
+        return last;
+    };
+    EXPECT_LT(right_edge(0, "aa bb cc"), 100);
+    EXPECT_GE(right_edge(3, "aa bb cc"), 190);
+    EXPECT_LE(right_edge(3, "aa bb cc"), 200);
+    EXPECT_EQ(right_edge(3, "single"), right_edge(0, "single"));   // no space to widen
+}
+
 TEST_F(PainterTest, NoPenAndTransparentBrushLeaveTheBackground) {
     ImageSurface surface(2285, 800);
     rt::ReportPainter& p = surface.painter();

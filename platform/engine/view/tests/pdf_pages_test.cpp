@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/view/pages.h"
+#include "platform/engine/view/screen.h"
 #include "platform/engine/view/tests/view_fixture.h"
 #include "platform/render/gui_start.h"
 #include "platform/render/pdf_document.h"
+#include "platform/render/report_measurer.h"
 
 namespace dw::view {
 namespace {
@@ -113,6 +116,62 @@ TEST_F(PdfPagesTest, MissingPictureAndUnknownFontStillPrint) {
     const std::string page1 = page_text(path, 1);
     EXPECT_NE(page1.find("Odd face"), std::string::npos);
     EXPECT_NE(page1.find("row 2"), std::string::npos);
+}
+
+// The lines of a text with runs of white space made one space, blank lines left out.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::string line;
+    bool space = false;
+    auto flush = [&] {
+        if (!line.empty()) out.push_back(line);
+        line.clear();
+        space = false;
+    };
+    for (char ch : text) {
+        if (ch == '\n' || ch == '\f') {
+            flush();
+        } else if (ch == ' ') {
+            space = !line.empty();
+        } else {
+            if (space) line += ' ';
+            space = false;
+            line += ch;
+        }
+    }
+    flush();
+    return out;
+}
+
+TEST_F(PdfPagesTest, WrappedTextsBreakOnTheSameLinesInPdfAsOnScreen) {
+    const std::string text =
+        "datawindow(processing=0 units=0 color=16777215 )\r\n"
+        "header(height=900 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=0 )\r\n"
+        "table(column=(type=char(10) name=item dbname=\"item\" ) )\r\n"
+        "text(name=latin_t visible=\"1\" band=header x=100 y=0 width=640 height=400 font.face=\"Arial\" "
+        "font.height=\"-10\" text=\"The quick brown fox jumps over the lazy dog and runs far away~r~nNew line\" )\r\n"
+        "text(name=cjk_t visible=\"1\" band=header x=100 y=500 width=420 height=300 font.face=\"宋体\" "
+        "font.height=\"-10\" text=\"合计数额报表，数据统计分析汇总结果清单\" )\r\n";
+    const auto layout = testing::parse(text);
+    const LayoutGeometry geometry(*layout);
+    const render::ReportMeasurer measurer;
+    testing::MemoryRows rows;
+    rows.measurer = &measurer;
+
+    std::vector<std::string> screen;
+    for (const rt::String& run : ScreenView(geometry, rows, false).render({0, 0, 4000, 4000}).texts())
+        screen.push_back(run.to_utf8());
+    ASSERT_GE(screen.size(), 6u);   // both texts wrap
+
+    const Pagination pages(geometry, rows, page_setup(*layout));
+    const auto path = output("wrapped.pdf");
+    {
+        render::PdfDocument pdf(path.string(), pages.setup().paper_width, pages.setup().paper_height);
+        PdfSink sink(pdf);
+        EXPECT_EQ(pages.print(sink), 1);
+        ASSERT_TRUE(pdf.finish());
+    }
+    EXPECT_EQ(lines_of(page_text(path, 1)), screen);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ namespace dw::view::testing {
 class MemoryRows final : public RowData {
 public:
     std::vector<std::map<std::u16string, rt::String>> rows;
+    const rt::ReportTextMeasurer* measurer = nullptr;   // null: the estimate
+
+    const rt::ReportTextMeasurer& text_measurer() const override {
+        return measurer ? *measurer : RowData::text_measurer();
+    }
 
     std::int32_t row_count() const override { return static_cast<std::int32_t>(rows.size()); }
     rt::String item_text(std::int32_t row, std::u16string_view column) const override {

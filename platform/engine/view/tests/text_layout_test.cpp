@@ -1,0 +1,201 @@
+// Texts laid out in their boxes through a measurer: line breaks, wrapping of Latin and East Asian text,
+// alignment, clipping at the box's bottom, and the measurer a report is given reaching its drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/view/text_layout.h"
+#include "platform/engine/view/tests/view_fixture.h"
+
+namespace dw::view {
+namespace {
+
+// Every character 10 units wide (East Asian ones 20), lines 50 high, whatever the font.
+class FixedMeasurer final : public rt::ReportTextMeasurer {
+public:
+    std::int32_t line_width(const rt::ReportFont&, std::u16string_view text) const override {
+        std::int32_t w = 0;
+        for (char16_t ch : text) w += rt::is_wide_character(ch) ? 20 : 10;
+        return w;
+    }
+    std::int32_t line_height(const rt::ReportFont&) const override { return 50; }
+};
+
+std::vector<std::string> runs(const DisplayList& list) {
+    std::vector<std::string> out;
+    for (const rt::String& t : list.texts()) out.push_back(t.to_utf8());
+    return out;
+}
+
+DisplayList laid_out(const rt::ReportRect& box, const std::string& text, std::int32_t alignment = 0) {
+    DisplayList out;
+    lay_out_text(box, rt::String::from_utf8(text), rt::ReportFont{}, 0, alignment, FixedMeasurer{}, out);
+    return out;
+}
+
+TEST(TextLayout, LinesBreakAtLineFeedsAndWrapWhereTheBoxIsNarrower) {
+    struct Case {
+        const char* text;
+        std::int32_t width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"alpha beta gamma", 100, {"alpha beta", "gamma"}},
+        {"alpha beta gamma", 1000, {"alpha beta gamma"}},
+        {"one\r\ntwo\nthree\rfour", 1000, {"one", "two", "three", "four"}},
+        {"  lead  trailing   x", 80, {"  lead", "trailing", "x"}},
+        {"averyveryverylongword tail", 50, {"averyveryverylongword", "tail"}},
+        {"合计金额报表", 60, {"合计金", "额报表"}},
+        // No line starts with closing punctuation: the character before it goes down too.
+        {"合计，金额", 40, {"合", "计，", "金额"}},
+        {"Total 合计", 70, {"Total", "合计"}},
+        {"(合计)", 40, {"(合", "计)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(runs(laid_out({0, 0, c.width, 1000}, c.text)), c.lines);
+    }
+}
+
+TEST(TextLayout, VeryLongParagraphsWrapAsShortOnesDo) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "word ";
+    for (const std::size_t words : {std::size_t{4}, std::size_t{1000}}) {
+        SCOPED_TRACE(words);
+        const std::vector<std::string> lines = runs(laid_out({0, 0, 100, 1000}, text.substr(0, words * 5)));
+        EXPECT_EQ(lines, std::vector<std::string>(std::min<std::size_t>(words / 2, 20), "word word"));
+    }
+}
+
+TEST(TextLayout, EmptyLinesKeepTheirPlace) {
+    const DisplayList list = laid_out({0, 100, 500, 1000}, "a\r\n\r\nb");
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(std::get<TextItem>(list.items[0]).box.y, 100);
+    EXPECT_EQ(std::get<TextItem>(list.items[1]).box.y, 200);
+}
+
+TEST(TextLayout, LinesArePlacedByTheirAlignment) {
+    struct Case {
+        std::int32_t alignment;
+        std::int32_t x, width, run_alignment;
+    };
+    // "abc" is 30 wide in a box 200 wide at x = 1000.
+    const Case cases[] = {{0, 1000, 200, 0}, {1, 1170, 30, 0}, {2, 1085, 115, 0}, {3, 1000, 200, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        const DisplayList list = laid_out({1000, 0, 200, 100}, "abc", c.alignment);
+        ASSERT_EQ(list.items.size(), 1u);
+        const auto& t = std::get<TextItem>(list.items[0]);
+        EXPECT_EQ(t.box.x, c.x);
+        EXPECT_EQ(t.box.width, c.width);
+        EXPECT_EQ(t.alignment, c.run_alignment);
+    }
+}
+
+TEST(TextLayout, JustifiedLinesSpanTheBoxButTheLastOfAParagraph) {
+    const DisplayList list = laid_out({0, 0, 90, 1000}, "aa bb cc dd\nee ff", 3);
+    ASSERT_EQ(runs(list), (std::vector<std::string>{"aa bb cc", "dd", "ee ff"}));
+    const auto& first = std::get<TextItem>(list.items[0]);
+    EXPECT_EQ(first.alignment, 3);
+    EXPECT_EQ(first.box.width, 90);
+    EXPECT_EQ(std::get<TextItem>(list.items[1]).alignment, 0);
+    EXPECT_EQ(std::get<TextItem>(list.items[2]).alignment, 0);
+}
+
+TEST(TextLayout, LinesBelowTheBoxAreLeftOutAndTheLastOneIsCut) {
+    const DisplayList list = laid_out({0, 10, 40, 120}, "one two six ten");
+    ASSERT_EQ(runs(list), (std::vector<std::string>{"one", "two", "six"}));
+    const auto& last = std::get<TextItem>(list.items[2]);
+    EXPECT_EQ(last.box.y, 110);
+    EXPECT_EQ(last.box.height, 20);
+}
+
+TEST(TextLayout, NothingToShowGivesNoRuns) {
+    EXPECT_TRUE(laid_out({0, 0, 100, 100}, "").items.empty());
+    EXPECT_TRUE(laid_out({0, 0, 100, 100}, "   ").items.empty());
+    EXPECT_TRUE(laid_out({0, 0, 0, 100}, "x").items.empty());
+    EXPECT_TRUE(laid_out({0, 0, 100, -5}, "x").items.empty());
+    DisplayList null_text;
+    lay_out_text({0, 0, 100, 100}, rt::String::null(), rt::ReportFont{}, 0, 0, FixedMeasurer{}, null_text);
+    EXPECT_TRUE(null_text.items.empty());
+}
+
+TEST(TextEstimate, WidthsFollowTheFontSizeAndTheCharacterWidth) {
+    struct Case {
+        std::int32_t height;
+        const char* text;
+        std::int32_t width;
+    };
+    // 9 points are 12 px: half an em is 6 px, 27.42 units; a line is 14.4 px, 58 units.
+    const Case cases[] = {{-9, "ab", 55}, {-9, "合", 55}, {0, "ab", 55}, {48, "ab", 55}, {-18, "ab", 110},
+                          {-9, "e\xCC\x81", 27}, {-9, "\xF0\xA0\x80\x80", 55}};
+    const rt::ReportTextMeasurer& estimate = rt::estimated_text_measurer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        rt::ReportFont font;
+        font.height = c.height;
+        EXPECT_EQ(estimate.line_width(font, rt::String::from_utf8(c.text).view()), c.width);
+        EXPECT_GE(estimate.line_height(font), 1);
+    }
+    EXPECT_EQ(estimate.line_height(rt::ReportFont{}), 58);
+}
+
+// A report with a wrapped text, a font of size 0 and a clipped column, drawn through the measurer it
+// was made with.
+const char* const kWrapped =
+    "datawindow(processing=0 units=0 color=16777215 )\r\n"
+    "header(height=400 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=100 )\r\n"
+    "table(column=(type=char(40) name=item dbname=\"item\" ) )\r\n"
+    "text(name=t_note visible=\"1\" band=header x=100 y=0 width=90 height=300 alignment=\"1\" "
+    "text=\"first line wraps\" )\r\n"
+    "text(name=t_zero visible=\"1\" band=header x=300 y=0 width=60 height=300 font.height=\"0\" "
+    "text=\"size zero\" )\r\n"
+    "column(name=item visible=\"1\" band=detail id=1 x=100 y=0 width=60 height=60 )\r\n";
+
+class RecordingPainter final : public rt::ReportPainter {
+public:
+    std::vector<std::pair<std::string, rt::ReportRect>> texts;
+    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont&, std::uint32_t,
+                   std::int32_t) override {
+        texts.emplace_back(text.to_utf8(), box);
+    }
+    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
+    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
+                              const rt::ReportBrush&) override {}
+    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
+    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
+    void draw_border(const rt::ReportRect&, std::int32_t) override {}
+    void fill(const rt::ReportRect&, std::uint32_t) override {}
+};
+
+TEST(TextLayout, AReportDrawsItsTextsThroughItsOwnMeasurer) {
+    DataWindow dw(rt::ReportEnvironment{}, {std::make_shared<FixedMeasurer>(), nullptr});
+    rt::String error;
+    ASSERT_EQ(dw.create(rt::String::from_utf8(kWrapped), &error), 1) << error.to_utf8();
+    dw.insert_row(0);
+    dw.set_item(1, u"item", rt::Value(rt::String(u"wide")));
+    RecordingPainter painter;
+    dw.paint(painter, {0, 0, 4000, 4000});
+    auto find = [&](const std::string& text) {
+        const auto it = std::find_if(painter.texts.begin(), painter.texts.end(),
+                                     [&](const auto& t) { return t.first == text; });
+        return it == painter.texts.end() ? rt::ReportRect{-1, -1, -1, -1} : it->second;
+    };
+    // Right-aligned lines of the fixed measurer: "first" 50, "line" 40, "wraps" 50 in a box 90 wide.
+    EXPECT_EQ(find("first").x, 140);
+    EXPECT_EQ(find("line").x, 150);
+    EXPECT_EQ(find("line").y, 50);
+    EXPECT_EQ(find("wraps").y, 100);
+    EXPECT_EQ(find("size").y, 0);
+    EXPECT_EQ(find("zero").y, 50);
+    // A column too narrow for its word shows it on one line, clipped by the painter.
+    EXPECT_EQ(find("wide").width, 60);
+}
+
+}  // namespace
+}  // namespace dw::view
