@@ -76,6 +76,7 @@ void DataWindow::install(std::unique_ptr<Layout> layout) {
     modified_ = false;
     reset_data();
     edit_.reset();
+    load_stored_rows();
 }
 
 std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {

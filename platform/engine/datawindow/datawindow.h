@@ -171,6 +171,8 @@ private:
     // rows and expressions (platform/engine/rows/report_data.cpp)
     DataState& data() const;
     void reset_data();
+    /// Fills the primary buffer with the layout's stored data( rows, unmodified, the first row current.
+    void load_stored_rows();
     void forget_evaluations();   // compiled texts may name objects a Modify changed
     rt::String describe_evaluate(std::u16string_view path);
     std::optional<rt::String> expression_fault(std::u16string_view key, const rt::String& value) const;

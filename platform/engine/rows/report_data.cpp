@@ -287,6 +287,25 @@ void DataWindow::reset_data() {
     data().host = std::move(host);
 }
 
+void DataWindow::load_stored_rows() {
+    if (!layout_ || layout_->rows.empty()) return;
+    DataState& d = data();
+    const auto& columns = d.rows->columns();
+    std::vector<std::vector<rt::Value>> rows;
+    rows.reserve(layout_->rows.size());
+    for (const auto& stored : layout_->rows) {
+        std::vector<rt::Value> items(columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            // A value its column cannot take is a null item, as in a retrieved row.
+            const rt::Value text = c < stored.size() ? rt::Value(stored[c]) : rt::Value();
+            items[c] = convert(text, columns[c]).value_or(convert(rt::Value(), columns[c]).value_or(rt::Value()));
+        }
+        rows.push_back(std::move(items));
+    }
+    d.rows->load(std::move(rows));
+    d.current_row = 1;
+}
+
 void DataWindow::forget_evaluations() {
     if (data_) data_->forget_evaluations();
 }

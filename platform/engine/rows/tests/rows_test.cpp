@@ -380,3 +380,65 @@ TEST_F(Rows, RetrieveWithoutTransactionAnswersMinusOne) {
 
 }  // namespace
 }  // namespace dw
+
+namespace dw {
+namespace {
+
+// An external object whose rows are stored in the layout: text, decimal, long and date columns.
+constexpr const char16_t* kStored =
+    u"datawindow(units=0 processing=0 )\r\n"
+    u"header(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=80 )\r\n"
+    u"table(column=(type=char(10) name=region dbname=\"region\" ) "
+    u"column=(type=decimal(2) name=amount dbname=\"amount\" ) "
+    u"column=(type=long name=qty dbname=\"qty\" ) "
+    u"column=(type=date name=day dbname=\"day\" ) )\r\n"
+    u"column(name=region visible=\"1\" band=detail id=1 x=10 y=4 width=200 height=60 )\r\n"
+    u"data(\r\n\"east\" \"12.345\" \"3\" \"2024-03-09\"\r\n\"west\" null \"x\" \"2024-12-31\"\r\n)\r\n";
+
+TEST(StoredRows, LoadAsUnmodifiedPrimaryRowsInColumnTypesOnCreateAndDataObject) {
+    rt::Registry registry;
+    registry.add_dataobject(u"d_stored", kStored);
+    DataWindow created{rt::ReportEnvironment{&registry, true}};
+    ASSERT_EQ(created.create(kStored, nullptr), 1);
+    DataWindow loaded{rt::ReportEnvironment{&registry, true}};
+    ASSERT_EQ(loaded.set_dataobject(u"d_stored"), 1);
+    for (DataWindow* report : {&created, &loaded}) {
+        ASSERT_EQ(report->row_count(), 2);
+        EXPECT_EQ(report->get_row(), 1);
+        EXPECT_EQ(utf8(report->get_item_string(1, u"region")), "east");
+        EXPECT_EQ(report->get_item_decimal(1, u"amount").to_u16string(), u"12.35");
+        EXPECT_TRUE(report->get_item(1, u"qty").holds<std::int32_t>());
+        EXPECT_EQ(report->get_item_datetime(2, u"day").date.month, 12);
+        // A stored null, and a value its column cannot take, are null items.
+        EXPECT_TRUE(report->get_item(2, u"amount").is_null());
+        EXPECT_TRUE(report->get_item(2, u"qty").is_null());
+        for (const char16_t* column : {u"", u"region", u"amount"})
+            EXPECT_EQ(report->get_item_status(1, column), rt::ItemStatus::NotModified);
+        EXPECT_EQ(utf8(report->describe(u"DataWindow.Syntax.Modified")), "no");
+        EXPECT_EQ(report->deleted_count(), 0);
+    }
+    // The stored rows stay part of the layout: a new object from its syntax has them again.
+    ASSERT_EQ(created.reset(), 1);
+    DataWindow again{rt::ReportEnvironment{}};
+    ASSERT_EQ(again.create(created.describe(u"DataWindow.Syntax"), nullptr), 1);
+    EXPECT_EQ(again.row_count(), 2);
+}
+
+TEST(StoredRows, MalformedRowsAreRefusedWithTheirPosition) {
+    DataWindow report{rt::ReportEnvironment{}};
+    ASSERT_EQ(report.create(kStored, nullptr), 1);
+    std::u16string bad = kStored;
+    bad.replace(bad.find(u"\"x\" "), 4, u"");   // the second row one value short
+    rt::String error;
+    EXPECT_EQ(report.create(rt::String(bad), &error), -1);
+    EXPECT_EQ(utf8(error).rfind("Line ", 0), 0u) << utf8(error);
+    EXPECT_EQ(report.row_count(), 2);   // the previous object and its rows stay
+    rt::Registry registry;
+    registry.add_dataobject(u"d_bad", rt::String(bad));
+    DataWindow named{rt::ReportEnvironment{&registry, true}};
+    EXPECT_EQ(named.set_dataobject(u"d_bad"), -1);
+    EXPECT_EQ(named.row_count(), 0);
+}
+
+}  // namespace
+}  // namespace dw
