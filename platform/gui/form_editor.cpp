@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTimer>
@@ -265,14 +264,12 @@ QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
 }
 
 void FormEditor::place(const rt::ReportEdit& edit) {
-    const rt::ReportPoint origin = view_.to_units(
-        QPoint(view_.horizontalScrollBar()->value(), view_.verticalScrollBar()->value()));
+    // The report gives the cell from the visible top-left, its scroll position applied.
     const auto units = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1'000'000'000, 1'000'000'000));
     };
-    const QPoint a = view_.to_pixels({units(std::int64_t{edit.x} - origin.x), units(std::int64_t{edit.y} - origin.y)});
-    const QPoint b = view_.to_pixels({units(std::int64_t{edit.x} + edit.width - origin.x),
-                                      units(std::int64_t{edit.y} + edit.height - origin.y)});
+    const QPoint a = view_.to_pixels({edit.x, edit.y});
+    const QPoint b = view_.to_pixels({units(std::int64_t{edit.x} + edit.width), units(std::int64_t{edit.y} + edit.height)});
     const QRect box(a, b);
     if (editor_->geometry() != box) editor_->setGeometry(box);
 }

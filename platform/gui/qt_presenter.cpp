@@ -1270,6 +1270,10 @@ void QtPresenter::dispatch(const std::function<void()>& input) {
 
 void QtPresenter::after_input() {
     rt::Ui::current().run_posted();
+    // A script may have scrolled a report (Modify of its scroll position, paging in the preview).
+    for (const auto& [object, e] : entries_) {
+        if (auto* view = dynamic_cast<ReportView*>(e->widget.data())) view->follow_scroll_position();
+    }
     if (rt::Window* w = active_window()) {
         const rt::Ref<rt::Control> focused = w->focused();
         if (rt::is_valid(focused)) {

@@ -136,7 +136,8 @@ void ReportView::paintEvent(QPaintEvent*) {
     log_ = PaintLog{};
     rt::Report* r = report();
     if (!r) return;
-    const rt::ReportPoint origin = to_units(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+    follow_scroll_position();
+    const rt::ReportPoint origin = scroll_position();
     const rt::ReportPoint size = to_units(QPoint(viewport()->width(), viewport()->height()));
     render::QtPainter qt(painter, 96.0, zoom_ * 100.0);
     qt.set_origin(origin);
@@ -162,14 +163,58 @@ void ReportView::update_ranges() {
     verticalScrollBar()->setPageStep(page.height());
 }
 
+rt::ReportPoint ReportView::scroll_position() const {
+    rt::Report* r = report();
+    if (!r) return {};
+    const auto read = [r](const char16_t* path) {
+        const std::string text = r->describe(rt::String(path)).to_utf8();
+        std::int64_t n = 0;
+        const bool negative = !text.empty() && text[0] == '-';
+        for (std::size_t i = negative ? 1 : 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            n = std::min<std::int64_t>(n * 10 + (text[i] - '0'), 1'000'000'000);
+        return static_cast<std::int32_t>(negative ? -n : n);
+    };
+    return {read(u"DataWindow.HorizontalScrollPosition"), read(u"DataWindow.VerticalScrollPosition")};
+}
+
+void ReportView::set_scroll_bar(QScrollBar* bar, int value) {
+    if (bar->value() == value) return;
+    if (value > bar->maximum()) {
+        // A position beyond what was painted so far: the range grows to hold it.
+        const bool vertical = bar == verticalScrollBar();
+        const int page = vertical ? viewport()->height() : viewport()->width();
+        if (vertical) extent_px_.setHeight(std::max(extent_px_.height(), value + page));
+        else extent_px_.setWidth(std::max(extent_px_.width(), value + page));
+        update_ranges();
+    }
+    bar->setValue(value);
+}
+
+void ReportView::follow_scroll_position() {
+    if (!report()) return;
+    const QPoint at = to_pixels(scroll_position());
+    ++following_;
+    set_scroll_bar(horizontalScrollBar(), std::max(0, at.x()));
+    set_scroll_bar(verticalScrollBar(), std::max(0, at.y()));
+    --following_;
+}
+
 void ReportView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     update_ranges();
 }
 
-void ReportView::scrollContentsBy(int, int) {
+void ReportView::scrollContentsBy(int dx, int dy) {
     viewport()->update();
     form_editor_->sync_later();
+    rt::Report* r = report();
+    if (following_ || !r) return;
+    // The user scrolled: the report takes the new position of the axis that moved.
+    const rt::ReportPoint at = to_units(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+    std::string text;
+    if (dx != 0) text += "DataWindow.HorizontalScrollPosition=" + std::to_string(at.x);
+    if (dy != 0) text += (text.empty() ? "" : " ") + std::string("DataWindow.VerticalScrollPosition=") + std::to_string(at.y);
+    if (!text.empty()) r->modify(rt::String::from_utf8(text));
 }
 
 void ReportView::focusInEvent(QFocusEvent* event) {

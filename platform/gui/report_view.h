@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QRect>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +34,10 @@ struct PaintLog {
     std::vector<QRect> shapes;
 };
 
-/// Pointer positions are sent in layout units from the visible top-left (the scroll position is the
-/// report's own); a left press captures the pointer until its release, so moves outside reach the report.
+/// The report owns the scroll position (`DataWindow.HorizontalScrollPosition` / `VerticalScrollPosition`,
+/// layout units): the scroll bars show it and a scroll by the user sets it, so painting, the pointer and
+/// Describe agree. Pointer positions are sent in layout units from the visible top-left; a left press
+/// captures the pointer until its release, so moves outside reach the report.
 class ReportView final : public QAbstractScrollArea {
 public:
     ReportView(rt::DataWindow& control, QtPresenter& presenter, QWidget* parent = nullptr);
@@ -49,6 +52,10 @@ public:
     rt::ReportPoint to_units(QPoint px) const;
     /// The in-place editor of a form's current cell.
     FormEditor& form_editor() const { return *form_editor_; }
+    /// The report's scroll position in layout units (0, 0 without a report).
+    rt::ReportPoint scroll_position() const;
+    /// Moves the scroll bars to the report's scroll position when a script or the report changed it.
+    void follow_scroll_position();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +70,7 @@ protected:
 private:
     rt::Report* report() const;
     void update_ranges();
+    void set_scroll_bar(QScrollBar* bar, int value);
 
     rt::Ref<rt::DataWindow> control_;
     QtPresenter& presenter_;
@@ -70,6 +78,7 @@ private:
     PaintLog log_;
     QSize extent_px_;
     FormEditor* form_editor_ = nullptr;   // a child QObject of the view
+    int following_ = 0;                   // the scroll bars are being set from the report
 };
 
 }  // namespace gui

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "platform/engine/engine.h"
 #include "platform/gui/report_view.h"
@@ -24,7 +25,8 @@ const char* const kCanvas =
     "font.face=\"黑体\" font.height=\"-12\" moveable=1 )\r\n"
     "text(name=t_note visible=\"1\" band=detail x=900 y=300 width=800 height=80 text=\"楷体说明\" "
     "font.face=\"楷体\" font.height=\"-12\" moveable=1 )\r\n"
-    "column(name=amount visible=\"1\" band=detail id=1 x=100 y=500 width=600 height=80 moveable=1 )\r\n";
+    "column(name=amount visible=\"1\" band=detail id=1 x=100 y=500 width=600 height=80 moveable=1 )\r\n"
+    "text(name=t_far visible=\"1\" band=detail x=300 y=2000 width=600 height=80 text=\"far\" moveable=1 )\r\n";
 
 class EngineCanvas : public ScreenTest {
 protected:
@@ -122,6 +124,44 @@ TEST_F(EngineCanvas, ObjectsAreClickedAndDraggedAsTheEngineSays) {
         }
         EXPECT_GT(ink, 0);
     }
+}
+
+TEST_F(EngineCanvas, ScrolledViewPaintsAndClicksWhereTheReportScrolled) {
+    auto w = open_canvas();
+    ASSERT_NE(view, nullptr);
+    QWidget* port = view->viewport();
+    const auto scroll = [&] { return std::stoi(w->dw_1->describe(u"DataWindow.VerticalScrollPosition").to_utf8()); };
+    const auto click_centre = [&](const char* name) {   // where the user sees it
+        const rt::ReportRect b = box(w, name);
+        const std::int32_t shown = view->to_units({0, view->verticalScrollBar()->value()}).y;
+        const QPoint at = centre({b.x, b.y - shown, b.width, b.height});
+        send_mouse(port, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send_mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        return w->dw_1->report()->get_object_at_pointer().to_utf8();
+    };
+    const auto painted_at = [&](const char* text) {
+        view->viewport()->repaint();
+        for (const auto& t : view->last_paint().texts)
+            if (t.text == QString::fromUtf8(text)) return t.rect.topLeft();
+        return QPoint(-1, -1);
+    };
+
+    // The user scrolls to the end, where the far text shows: the report's scroll position follows the bar.
+    const rt::ReportRect far = box(w, "t_far");
+    const int down = view->verticalScrollBar()->maximum();
+    ASSERT_GT(view->to_pixels({0, far.y}).y(), port->height());   // out of sight before
+    view->verticalScrollBar()->setValue(down);
+    EXPECT_EQ(scroll(), view->to_units({0, down}).y);
+    EXPECT_EQ(click_centre("t_far"), "t_far\t0");
+    EXPECT_EQ(painted_at("far"), view->to_pixels({far.x, far.y - scroll()}));
+
+    // A script scrolls: the bar follows, and painting and clicks agree with it.
+    presenter.dispatch([&] { w->dw_1->modify(u"DataWindow.VerticalScrollPosition=250"); });
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->to_pixels({0, 250}).y());
+    EXPECT_EQ(scroll(), 250);
+    EXPECT_EQ(click_centre("t_name"), "t_name\t0");
+    const rt::ReportRect name = box(w, "t_name");
+    EXPECT_EQ(painted_at("姓名"), view->to_pixels({name.x, name.y - 250}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and its grid box toggled in a real check box, Tab between the fields, a drop-down list picked by key, a
 // rejected value keeping its editor, a drop-down DataWindow drawing its child rows, a multi-line edit, and no
 // editor in the definition view.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -194,6 +196,29 @@ TEST_F(FormOnScreen, RejectedValueKeepsItsEditorAndTheListIsPickedByDisplayText)
     presenter.dispatch([&] { w->dw_saveas->modify(u"DataWindow.ShowDefinition=Yes"); });
     view->form_editor().sync();
     EXPECT_EQ(editor(), nullptr);
+}
+
+TEST_F(FormOnScreen, ScrolledFormPlacesItsEditorAndTakesClicksWhereTheCellsShow) {
+    auto w = open_form();
+    ASSERT_NE(view, nullptr);
+    presenter.dispatch([&] { w->dw_saveas->modify(u"DataWindow.VerticalScrollPosition=100"); });
+    view->viewport()->repaint();
+    view->form_editor().sync();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->geometry().topLeft(), view->to_pixels({23, 172 - 100}));
+    const auto& texts = view->last_paint().texts;
+    const auto prompt = std::find_if(texts.begin(), texts.end(), [](const gui::PaintLog::Text& t) {
+        return t.text == QString::fromUtf8("另存为报表名称：");
+    });
+    ASSERT_NE(prompt, texts.end());
+    EXPECT_LT(prompt->rect.top(), view->to_pixels({23, 100 - 100 + 30}).y());   // drawn scrolled up
+
+    // A click where the grid box shows toggles it and opens its editor there.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->to_pixels({23 + 40, 264 - 100 + 30}));
+    EXPECT_EQ(item(w, u"grid"), "Y");
+    auto* box = qobject_cast<QCheckBox*>(editor());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->geometry().topLeft(), view->to_pixels({23, 264 - 100}));
 }
 
 TEST_F(FormOnScreen, DropDownDataWindowDrawsTheChildRowsAndMultiLineEditKeepsItsLines) {
