@@ -7,6 +7,7 @@
 #include "host/call_command.h"
 #include "host/database.h"
 #include "host/demo_database.h"
+#include "host/demo_print.h"
 #include "host/designer_command.h"
 #include "host/globals.h"
 #include "platform/engine/engine.h"
@@ -80,18 +81,20 @@ int HostApp::list(std::ostream& out) {
 
 int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo"
+        err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo [--print]"
                " | designer NAME [--screenshot FILE] [--headless]\n";
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);
     if (args[0] == "call") return call_command(registry_, {args.begin() + 1, args.end()}, out, err);
     if (args[0] == "demo") {
-        if (args.size() > 1) {
-            err << "usage: host [--ini FILE] demo\n";
+        const bool print = args.size() == 2 && args[1] == "--print";
+        if (args.size() > 1 && !print) {
+            err << "usage: host [--ini FILE] demo [--print]\n";
             return kLoadOrUsageError;
         }
-        return open_database(out, err, true);
+        const int opened = open_database(out, err, true);
+        return opened == kSuccess && print ? print_demo_bill(*this, out, err) : opened;
     }
     if (args[0] == "designer") return designer_command(*this, {args.begin() + 1, args.end()}, out, err);
     err << "unknown command: " << args[0] << "\n";

@@ -1,0 +1,54 @@
+// The demo's print: the grouped demo bill from the demo database printed to the default printer, which is
+// the built-in PDF printer here, and a clear error when there is no printer at all.
+#include "host/tests/work_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "host/host_app.h"
+
+namespace {
+
+class HostDemoPrint : public WorkFolderTest {
+protected:
+    HostDemoPrint() : WorkFolderTest("host_print") {}
+    void SetUp() override {
+        WorkFolderTest::SetUp();
+        setenv("CUPS_SERVER", "127.0.0.1:1", 1);   // no print server answers: the built-in printer is the default
+        std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk\n";
+    }
+    int run(const std::vector<std::string>& args) {
+        out_.str("");
+        err_.str("");
+        return host::host_main(args, HOST_BIN_DIR, out_, err_);
+    }
+    std::ostringstream out_, err_;
+};
+
+TEST_F(HostDemoPrint, GroupedBillGoesToTheBuiltinPrinterOrFailsWithoutAnyPrinter) {
+    ASSERT_EQ(run({"demo", "--print"}), host::kSuccess) << err_.str();
+    EXPECT_NE(out_.str().find("printed the grouped demo bill (12 rows) to the default printer"), std::string::npos)
+        << out_.str();
+    const auto pdf = dir_ / "print" / "d_sales_bill_dept.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -q -enc UTF-8 '" + pdf.string() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n = 0; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    for (const char* expected : {"部门销售汇总", "家电部", "微波炉", "合计"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
+
+    std::ofstream(dir_ / "settings.ini") << "[printing]\nbuiltin_printer=off\n";
+    EXPECT_EQ(run({"demo", "--print"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("demo print: No printer is installed."), std::string::npos) << err_.str();
+    EXPECT_EQ(run({"demo", "--printer"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("usage: host [--ini FILE] demo [--print]"), std::string::npos) << err_.str();
+}
+
+}  // namespace
