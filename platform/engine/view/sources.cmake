@@ -12,3 +12,6 @@ target_compile_definitions(dw_view_pdf_tests PRIVATE VIEW_TEST_OUTPUT_DIR="${CMA
 file(COPY view/tests/corpus/pages DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus)
 plandesk_fuzz(fuzz_pages SOURCES view/tests/pages_fuzz.cpp CORPUS ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus/pages
   RUNS 20000 LIBS dw)
+file(COPY view/tests/corpus/text_layout DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus)
+plandesk_fuzz(fuzz_text_layout SOURCES view/tests/text_layout_fuzz.cpp
+  CORPUS ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus/text_layout RUNS 20000 LIBS dw)

@@ -43,6 +43,15 @@ public:
         : p_(paragraph), offset_(offset), font_(font), width_(width), m_(measurer) {}
 
     void wrap(std::vector<TextLine>& out, std::size_t max_lines) {
+        if (p_.size() <= kShortParagraph) {
+            // Most texts fit on one line: measured whole first.
+            const std::size_t end = trim_end(p_, 0, p_.size());
+            if (const std::int32_t w = measure(0, end); w <= width_) {
+                out.push_back(line(0, end, w, p_.size()));
+                out.back().ends_paragraph = true;
+                return;
+            }
+        }
         if (p_.size() <= kShapedParagraph && wrap_shaped(out, max_lines)) return;
         std::size_t pos = 0;
         do {
@@ -57,10 +66,11 @@ public:
 private:
     // Paragraphs up to this long are measured whole once; longer ones line by line.
     static constexpr std::size_t kShapedParagraph = 4096;
+    static constexpr std::size_t kShortParagraph = 512;
 
-    // Breaks by where each opportunity lies in the whole paragraph; each line is measured alone once
-    // more, and gives back a break where that is wider than the box.
-    // False, having added nothing, when the measurer does not answer every position.
+    // Breaks by where each opportunity lies in the whole paragraph, shaped once: a line drawn alone may
+    // differ from that by a kerning pair at its ends, which the painter's clipping absorbs. False, having
+    // added nothing, when the measurer does not answer every position.
     bool wrap_shaped(std::vector<TextLine>& out, std::size_t max_lines) {
         const std::size_t n = p_.size();
         std::vector<std::size_t> stops;
@@ -87,9 +97,7 @@ private:
             if (k == stops.size()) break;
             std::size_t best = k;
             for (std::size_t j = k + 1; j < stops.size() && x[2 * j] - x_pos <= width_; ++j) best = j;
-            std::int32_t w = measure(pos, ends[2 * best]);
-            while (w > width_ && best > k) w = measure(pos, ends[2 * --best]);
-            out.push_back(line(pos, ends[2 * best], w, stops[best]));
+            out.push_back(line(pos, ends[2 * best], std::max(0, x[2 * best] - x_pos), stops[best]));
             pos = stops[best];
             x_pos = x[2 * best + 1];
             k = best + 1;
@@ -104,7 +112,7 @@ private:
         stops_.clear();
         pos_ = scan_ = pos;
         // A short rest is measured whole first: most texts fit on one line.
-        if (p_.size() - pos <= 512) {
+        if (p_.size() - pos <= kShortParagraph) {
             const std::size_t end = trim_end(p_, pos, p_.size());
             const std::int32_t w = measure(pos, end);
             if (w <= width_) return line(pos, end, w, p_.size());
@@ -212,6 +220,7 @@ void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::R
         if (alignment == 1) offset = room;
         else if (alignment == 2) offset = room / 2;
         else if (alignment == 3 && !l.ends_paragraph && room > 0) run_alignment = 3;
+        if (box.width - offset <= 0) continue;   // a line that measures nothing, right-aligned
         out.items.emplace_back(TextItem{{box.x + offset, static_cast<std::int32_t>(top), box.width - offset, height},
                                         rt::String(view.substr(l.begin, l.end - l.begin)), font, color,
                                         run_alignment});
