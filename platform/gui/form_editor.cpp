@@ -25,6 +25,7 @@
 #include "platform/runtime/presenter/key_state.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/window/key_press.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/window.h"
 
@@ -337,24 +338,20 @@ void FormEditor::send_check(bool checked) {
 }
 
 void FormEditor::tab(bool backward) {
-    const QPointer<FormEditor> self(this);
-    const rt::Ref<rt::DataWindow> control = control_;
-    presenter_.dispatch([control, backward] {
-        if (!rt::is_valid(control) || !control.get()->accepts_input() || control.get()->tab_move(backward) != 0) return;
-        rt::Window* w = control.get()->window();   // nothing to edit: the window's tab order
-        if (w) {
-            if (auto next = rt::next_in_tab_order(*w, w->focused()); !next.is_null()) rt::set_focus(next);
-        }
-    });
-    if (self) sync();   // a handler may have closed the window meanwhile
+    press(rt::vk::kTab, backward ? 1u : 0u);
 }
 
 void FormEditor::enter(std::uint32_t flags) {
+    press(rt::vk::kEnter, flags);
+}
+
+void FormEditor::press(std::int32_t vk, std::uint32_t flags) {
+    // The same delivery as a key on the control itself.
     const QPointer<FormEditor> self(this);
     const rt::Ref<rt::DataWindow> control = control_;
-    presenter_.dispatch([control, flags] {
-        rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
-        if (r) r->key_press(rt::vk::kEnter, flags);
+    presenter_.dispatch([control, vk, flags] {
+        rt::Window* w = rt::is_valid(control) ? control.get()->window() : nullptr;
+        if (w) rt::press_key(*w, control, vk, flags);
     });
     if (self) sync();   // a handler may have closed the window meanwhile
 }

@@ -51,6 +51,7 @@ private:
     void send_check(bool checked);
     void tab(bool backward);
     void enter(std::uint32_t flags);
+    void press(std::int32_t vk, std::uint32_t flags);
 
     ReportView& view_;
     rt::Ref<rt::DataWindow> control_;

@@ -48,6 +48,7 @@
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/control.h"
 #include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/window/key_press.h"
 #include "platform/runtime/window/edit_controls.h"
 #include "platform/runtime/window/list_controls.h"
 #include "platform/runtime/window/menu.h"
@@ -1307,24 +1308,20 @@ bool QtPresenter::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             note_modifiers(key->modifiers());
             const std::int16_t vk = virtual_key(key->key());
-            if (vk == rt::vk::kTab) {
-                dispatch([c] {
-                    rt::Window* w = rt::is_valid(c) ? c.get()->window() : nullptr;
-                    if (!w) return;
-                    if (auto next = rt::next_in_tab_order(*w, w->focused()); !next.is_null()) rt::set_focus(next);
-                });
-                return true;
-            }
             if (vk == 0) return false;
             rt::Ui::current().keys().set(vk, true);
-            const std::uint32_t flags = key_flags(key->modifiers());
+            std::uint32_t flags = key_flags(key->modifiers());
+            if (key->key() == Qt::Key_Backtab) flags |= 1u;
             dispatch([c, vk, flags] {
                 rt::Window* w = rt::is_valid(c) ? c.get()->window() : nullptr;
-                rt::Ref<rt::Control> target = w ? w->focused() : rt::Ref<rt::Control>();
+                if (!w) return;
+                rt::Ref<rt::Control> target = w->focused();
                 if (!rt::is_valid(target)) target = c;
-                if (target.get()->accepts_input()) target.get()->raise(u"key", {rt::Value(vk), rt::Value(flags)});
+                rt::press_key(*w, target, vk, flags);
             });
-            return false;
+            // Arrows belong to a report (the design canvas moves objects with them), never to Qt's scrolling.
+            const bool arrow = vk >= rt::vk::kLeft && vk <= rt::vk::kDown;
+            return vk == rt::vk::kTab || (arrow && dynamic_cast<ReportView*>(watched) != nullptr);
         }
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);

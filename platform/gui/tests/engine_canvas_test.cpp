@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "platform/engine/engine.h"
 #include "platform/gui/report_view.h"
@@ -162,6 +163,13 @@ TEST_F(EngineCanvas, ScrolledViewPaintsAndClicksWhereTheReportScrolled) {
     EXPECT_EQ(click_centre("t_name"), "t_name\t0");
     const rt::ReportRect name = box(w, "t_name");
     EXPECT_EQ(painted_at("姓名"), view->to_pixels({name.x, name.y - 250}));
+
+    // Arrows are the canvas's own keys: they reach its key event once and scroll nothing.
+    const int bar = view->verticalScrollBar()->value();
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), "dw key 40 0"), 1);
+    EXPECT_EQ(view->verticalScrollBar()->value(), bar);
+    EXPECT_EQ(scroll(), 250);
 }
 
 }  // namespace

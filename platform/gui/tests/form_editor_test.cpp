@@ -66,6 +66,9 @@ public:
         guitest::note("itemchanged " + dwo.to_utf8() + " " + data.to_utf8());
         return data == u"bad" ? 1 : 0;
     }
+    void ue_keydown(std::int16_t key, std::uint32_t flags) {
+        guitest::note("ue_keydown " + std::to_string(key) + " " + std::to_string(flags));
+    }
 };
 
 class w_form : public rt::Window {
@@ -82,10 +85,13 @@ public:
         dw_saveas->resize(1472, 500);
         dw_saveas->set_taborder(20);
         dw_saveas->set_borderstyle(5);
+        dw_saveas->bind_notification(u"key", u"ue_keydown");
     }
 };
 
-RT_CLASS_TABLE(u_form) { return table.event(u"itemchanged", &u_form::itemchanged); }
+RT_CLASS_TABLE(u_form) {
+    return table.event(u"itemchanged", &u_form::itemchanged).event(u"ue_keydown", &u_form::ue_keydown);
+}
 RT_CLASS_TABLE(w_form) { return table.event(u"constructor", &w_form::constructor).child(&w_form::dw_saveas); }
 
 namespace guitest {
@@ -219,6 +225,31 @@ TEST_F(FormOnScreen, ScrolledFormPlacesItsEditorAndTakesClicksWhereTheCellsShow)
     auto* box = qobject_cast<QCheckBox*>(editor());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->geometry().topLeft(), view->to_pixels({23, 264 - 100}));
+}
+
+TEST_F(FormOnScreen, KeysOnTheControlGoThroughTheReportAndRaiseItsNotificationOnce) {
+    auto w = open_form();
+    ASSERT_NE(view, nullptr);
+    const auto notes = [&](const std::string& line) { return std::count(trace.lines.begin(), trace.lines.end(), line); };
+    // Enter in the editor accepts the edit; the bound notification runs once.
+    QTest::keyClicks(qobject_cast<QLineEdit*>(editor()), QStringLiteral("R1"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(item(w, u"reportdw"), "R1");
+    EXPECT_EQ(notes("ue_keydown 13 0"), 1);
+
+    // Keys that reach the control itself, with no editor between, take the same way.
+    presenter.dispatch([&] { w->dw_saveas->edit_text(u"R2"); });
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(item(w, u"reportdw"), "R2");
+    EXPECT_EQ(notes("ue_keydown 13 0"), 2);
+    QTest::keyClick(view, Qt::Key_Tab);   // the form's next column, the focus stays
+    EXPECT_EQ(w->dw_saveas->report()->current_edit()->column.to_utf8(), "grid");
+    EXPECT_TRUE(w->focused() == w->dw_saveas);
+    QTest::keyClick(view, Qt::Key_Space);   // toggles the check box
+    EXPECT_EQ(item(w, u"grid"), "Y");
+    EXPECT_EQ(notes("ue_keydown 32 0"), 1);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->dw_saveas->report()->current_edit()->column.to_utf8(), "reportdw");
 }
 
 TEST_F(FormOnScreen, DropDownDataWindowDrawsTheChildRowsAndMultiLineEditKeepsItsLines) {

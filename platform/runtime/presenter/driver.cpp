@@ -9,6 +9,7 @@
 #include "platform/runtime/window/control.h"
 #include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/edit_controls.h"
+#include "platform/runtime/window/key_press.h"
 #include "platform/runtime/window/list_controls.h"
 #include "platform/runtime/window/menu.h"
 #include "platform/runtime/window/tab.h"
@@ -157,22 +158,11 @@ bool Driver::type_into(DataWindow& dw, const String& text) {
 void Driver::dispatch_key(std::int32_t vk) {
     Ref<Window> w = active_window();
     if (w.is_null()) return;
-    Ref<Control> target = w.get()->focused();
-    DispatchScope scope;
-    if (vk == vk::kTab) {
-        // A form keeps the tab while it has columns to edit.
-        if (auto* dw = dynamic_cast<DataWindow*>(target.get());
-            dw && dw->accepts_input() && dw->tab_move(ui_.keys().is_down(vk::kShift)) != 0)
-            return;
-        if (auto next = next_in_tab_order(*w.get(), target); !next.is_null()) set_focus(next);
-        return;
-    }
-    if (!is_valid(target) || !target.get()->accepts_input()) return;
     std::uint32_t flags = 0;
     if (ui_.keys().is_down(vk::kShift)) flags |= 1u;
     if (ui_.keys().is_down(vk::kControl)) flags |= 2u;
-    if (auto* dw = dynamic_cast<DataWindow*>(target.get()); dw && dw->report()) dw->report()->key_press(vk, flags);
-    else target.get()->raise(u"key", {Value(int16_of(vk)), Value(flags)});
+    DispatchScope scope;
+    press_key(*w.get(), w.get()->focused(), vk, flags);
 }
 
 void Driver::key_down(std::int32_t vk) {
