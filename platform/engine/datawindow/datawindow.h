@@ -121,7 +121,8 @@ public:
     std::int32_t save_as() override { return -1; }
 
     // editing forms in place (platform/engine/edit/form_edit.cpp)
-    /// The key notification, then in a form's data view Enter accepts the edit and Space toggles a check box.
+    /// The key notification, then in the data view Up, Down, Home and End move the current row into view,
+    /// and in a form Enter accepts the edit and Space toggles a check box.
     void key_press(std::int32_t key, std::uint32_t keyflags) override;
     std::optional<rt::ReportEdit> current_edit() override;
     std::int32_t edit_text(const rt::String& text) override;
@@ -177,6 +178,8 @@ private:
     rt::String describe_evaluate(std::u16string_view path);
     std::optional<rt::String> expression_fault(std::u16string_view key, const rt::String& value) const;
     std::int32_t change_row(std::int32_t row);
+    /// In the data view, scrolls vertically as little as brings a row's detail into view (view/control.cpp).
+    void bring_row_into_view(std::int32_t row);
     view::ControlState& control_state() const;
     rt::ReportPoint view_point(std::int32_t x, std::int32_t y) const;
     std::pair<rt::String, std::int32_t> pointer_target() const;

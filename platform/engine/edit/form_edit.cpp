@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::int32_t kEnter = 13;
 constexpr std::int32_t kSpace = 32;
+constexpr std::int32_t kEnd = 35;
+constexpr std::int32_t kHome = 36;
+constexpr std::int32_t kUp = 38;
+constexpr std::int32_t kDown = 40;
 
 std::int32_t scroll_of(const rt::String* v) {
     if (!v) return 0;
@@ -322,9 +326,22 @@ bool DataWindow::press_cell(std::int32_t row, const rt::String& object) {
 }
 
 void DataWindow::key_press(std::int32_t key, std::uint32_t keyflags) {
+    const std::int32_t before = get_row();
     if (listener_) listener_->on_keydown(key, keyflags);
     if (!form_view()) return;   // the definition view does nothing with keys
-    if (key == kEnter) {
+    if (key == kUp || key == kDown || key == kHome || key == kEnd) {
+        // A handler that moved the row itself has taken the key. Home and End belong to an open edit, and
+        // so do all four in an edit of several lines.
+        if (get_row() != before || row_count() == 0) return;
+        if (const auto edit = current_edit(); edit && (key == kHome || key == kEnd || edit->autovscroll)) return;
+        std::int32_t row = before;
+        if (key == kUp) row = std::max(1, before - 1);
+        else if (key == kDown) row = before == 0 ? 1 : std::min(row_count(), before + 1);
+        else row = key == kHome ? 1 : row_count();
+        if (row != before && accept_text() != 1) return;   // a rejected edit keeps the row
+        change_row(row);
+        bring_row_into_view(get_row());
+    } else if (key == kEnter) {
         accept_text();
     } else if (key == kSpace) {
         if (const auto edit = current_edit(); edit && edit->kind == rt::EditKind::check_box) toggle_check(*edit);

@@ -557,7 +557,10 @@ std::int32_t DataWindow::scroll_to_row(std::int32_t row) {
     if (!layout_) return -1;
     const std::int32_t count = data().rows->row_count();
     if (count == 0) return -1;
-    return change_row(std::clamp(row, 1, count));
+    row = std::clamp(row, 1, count);
+    const std::int32_t answer = change_row(row);
+    bring_row_into_view(row);
+    return answer;
 }
 
 std::int32_t DataWindow::click(std::int32_t xpos, std::int32_t ypos, std::int32_t row, const rt::String& dwo) {

@@ -174,6 +174,37 @@ namespace dw {
 std::int32_t DataWindow::scroll_next_page() { return view::turn_sheet(*this, 1); }
 std::int32_t DataWindow::scroll_prior_page() { return view::turn_sheet(*this, -1); }
 
+void DataWindow::bring_row_into_view(std::int32_t row) {
+    if (!form_view() || row < 1) return;
+    const view::LayoutGeometry geometry(*layout_);
+    view::ReportRows rows(*this);
+    const view::ScreenView screen(geometry, rows, false);
+    // The row's detail, and the top of the headers right above it, which show with the row when it fits.
+    std::int64_t top = -1, bottom = 0, lead = -1;
+    for (const view::BandSpan& span : screen.bands()) {
+        const bool own = span.band.kind == view::BandKind::Detail && span.row == row;
+        if (top >= 0 && !own) break;
+        if (own) {
+            if (top < 0) top = span.top;
+            bottom = std::int64_t{span.top} + span.height;
+        } else if (span.band.kind == view::BandKind::Header || span.band.kind == view::BandKind::GroupHeader) {
+            if (lead < 0) lead = span.top;
+        } else {
+            lead = -1;
+        }
+    }
+    if (top < 0) return;
+    if (lead < 0) lead = top;
+    const std::int64_t position = view::display_number(display_->find(u"verticalscrollposition"));
+    const std::int64_t height = control_state().visible_height;
+    std::int64_t next = position;
+    if (height <= 0) next = lead;   // before the first paint the row goes to the top
+    else if (top < position) next = bottom - lead <= height ? lead : top;
+    else if (bottom > position + height) next = std::min(top, bottom - height);
+    if (next == position) return;
+    display_->set(u"verticalscrollposition", rt::String(view::number(next)));
+}
+
 using view::ControlState;
 
 view::ControlState& DataWindow::control_state() const {
@@ -215,6 +246,7 @@ void DataWindow::paint(rt::ReportPainter& painter, const rt::ReportRect& visible
         return;
     }
     const bool definition = view::display_switch(display_->find(u"showdefinition"));
+    if (!definition) control_state().visible_height = std::max(0, visible.height);
     const view::ScreenView screen(geometry, rows, definition);
     screen.render(visible).paint(painter);
 }

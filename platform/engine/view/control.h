@@ -40,6 +40,7 @@ struct ControlState {
     rt::ReportPoint pointer;        // view coordinates (scroll positions added)
     std::optional<Drag> drag;
     rt::ReportRect applied;         // the box last applied during the drag
+    std::int32_t visible_height = 0;   // of the last paint of the data view; 0 before the first
 };
 
 /// Where a row of the report prints with its print setup: page, page count and pages across (the

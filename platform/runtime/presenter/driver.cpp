@@ -1,6 +1,8 @@
 // The test driver's input: clicks, menu picks, keys, typing and the mouse, each followed by the posted events.
 #include "platform/runtime/presenter/driver.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -17,6 +19,58 @@
 
 namespace rt::testing {
 namespace {
+
+// A scroll position a report describes; 0 for a report that answers none.
+std::int32_t scroll_position(Report& report, const char16_t* path) {
+    std::int64_t n = 0;
+    bool negative = false;
+    for (char16_t c : report.describe(String(path)).view()) {
+        if (c == u'-' && n == 0 && !negative) negative = true;
+        else if (c >= u'0' && c <= u'9') n = std::min<std::int64_t>(n * 10 + (c - u'0'), 1'000'000'000);
+        else break;
+    }
+    return static_cast<std::int32_t>(negative ? -n : n);
+}
+
+// Moves what a report paints in view coordinates to the control's own, as the screen shows it.
+class OriginPainter final : public ReportPainter {
+public:
+    OriginPainter(ReportPainter& target, ReportPoint origin) : target_(target), origin_(origin) {}
+    void draw_text(const ReportRect& box, const String& text, const ReportFont& font, std::uint32_t color,
+                   std::int32_t alignment) override {
+        target_.draw_text(moved(box), text, font, color, alignment);
+    }
+    void draw_line(ReportPoint from, ReportPoint to, const ReportPen& pen) override {
+        target_.draw_line(moved(from), moved(to), pen);
+    }
+    void draw_rectangle(const ReportRect& box, const ReportPen& pen, const ReportBrush& brush) override {
+        target_.draw_rectangle(moved(box), pen, brush);
+    }
+    void draw_round_rectangle(const ReportRect& box, std::int32_t ellipse_width, std::int32_t ellipse_height,
+                              const ReportPen& pen, const ReportBrush& brush) override {
+        target_.draw_round_rectangle(moved(box), ellipse_width, ellipse_height, pen, brush);
+    }
+    void draw_ellipse(const ReportRect& box, const ReportPen& pen, const ReportBrush& brush) override {
+        target_.draw_ellipse(moved(box), pen, brush);
+    }
+    void draw_image(const ReportRect& box, const String& filename, bool invert) override {
+        target_.draw_image(moved(box), filename, invert);
+    }
+    void draw_border(const ReportRect& box, std::int32_t code) override { target_.draw_border(moved(box), code); }
+    void fill(const ReportRect& box, std::uint32_t color) override { target_.fill(moved(box), color); }
+
+private:
+    static std::int32_t shift(std::int32_t v, std::int32_t by) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{v} - by, INT32_MIN, INT32_MAX));
+    }
+    ReportPoint moved(ReportPoint p) const { return {shift(p.x, origin_.x), shift(p.y, origin_.y)}; }
+    ReportRect moved(const ReportRect& r) const {
+        return {shift(r.x, origin_.x), shift(r.y, origin_.y), r.width, r.height};
+    }
+
+    ReportPainter& target_;
+    ReportPoint origin_;
+};
 
 std::vector<std::string> split_path(const std::string& path) {
     std::vector<std::string> out;
@@ -306,7 +360,11 @@ bool Driver::drop(const Ref<Control>& target, std::int32_t row) {
 bool Driver::paint(const Ref<Control>& datawindow, ReportPainter& painter) {
     auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
     if (!dw || dw->destroyed() || !dw->report()) return false;
-    dw->report()->paint(painter, ReportRect{0, 0, dw->client_width(), dw->client_height()});
+    Report& report = *dw->report();
+    const ReportPoint origin{scroll_position(report, u"DataWindow.HorizontalScrollPosition"),
+                             scroll_position(report, u"DataWindow.VerticalScrollPosition")};
+    OriginPainter moved(painter, origin);
+    report.paint(moved, ReportRect{origin.x, origin.y, dw->client_width(), dw->client_height()});
     return true;
 }
 

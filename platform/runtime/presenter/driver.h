@@ -85,8 +85,8 @@ public:
     /// The close box on a DataWindow control's title bar; false when the control shows none.
     bool title_close_box(const Ref<Control>& datawindow);
 
-    /// Paints what a DataWindow control shows (its whole size, layout units) onto a painter the test gives;
-    /// false when the control has no report.
+    /// Paints what a DataWindow control shows at its report's scroll positions onto a painter the test gives,
+    /// in layout units from the control's visible top-left; false when the control has no report.
     bool paint(const Ref<Control>& datawindow, ReportPainter& painter);
 
     /// Runs the posted events to idle.

@@ -253,6 +253,23 @@ TEST_F(FormEdit, DefinitionViewOpensNoEditorAndKeysOnlyNotify) {
     EXPECT_EQ(events.lines.back(), "key 32");
 }
 
+TEST_F(FormEdit, RowKeysCommitTheEditFirstAndLeaveTextKeysToIt) {
+    ASSERT_EQ(form.insert_row(0), 2);
+    ASSERT_EQ(form.edit_text(u"ab"), 1);
+    events.answer = 1;
+    form.key_press(40, 0);
+    EXPECT_EQ(form.get_row(), 1) << "a rejected edit keeps the row";
+    events.answer = 0;
+    form.key_press(35, 0);
+    EXPECT_EQ(form.get_row(), 1) << "End moves in the edit's text";
+    form.key_press(40, 0);
+    EXPECT_EQ(form.get_row(), 2);
+    EXPECT_EQ(item(u"name"), "AB");
+    form.set_column(u"note");
+    form.key_press(38, 0);
+    EXPECT_EQ(form.get_row(), 2) << "arrows move between the lines of a note";
+}
+
 // Notes the texts and lines a paint draws.
 class Canvas final : public rt::NullReportPainter {
 public:

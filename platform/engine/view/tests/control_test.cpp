@@ -357,5 +357,154 @@ TEST(ControlPages, ExpressionColoursAndVisibilityFollowEachRow) {
     EXPECT_EQ(selected.fills, highlighted);
 }
 
+// A list of `count` rows "row N" under a header 100 high, each detail 80 high.
+std::unique_ptr<DataWindow> list_of(int count) {
+    auto dw = std::make_unique<DataWindow>(rt::ReportEnvironment{});
+    rt::String error;
+    EXPECT_EQ(dw->create(u"datawindow(units=0 processing=0 )\r\nheader(height=100 )\r\nsummary(height=0 )\r\n"
+                         u"footer(height=0 )\r\ndetail(height=80 )\r\n"
+                         u"table(column=(type=char(20) name=item dbname=\"item\" ) )\r\n"
+                         u"column(name=item band=detail id=1 x=10 y=10 width=600 height=60 )\r\n",
+                         &error),
+              1)
+        << error.to_utf8();
+    for (int r = 1; r <= count; ++r) {
+        dw->insert_row(0);
+        dw->set_item(r, u"item", rt::Value(rt::String::from_utf8("row " + std::to_string(r))));
+    }
+    return dw;
+}
+
+std::string vertical(DataWindow& dw) { return dw.describe(u"DataWindow.VerticalScrollPosition").to_utf8(); }
+
+// Paints the data view 400 high, so the control knows how much of it shows.
+void show(DataWindow& dw) {
+    rt::NullReportPainter painter;
+    dw.paint(painter, {0, 0, 2000, 400});
+}
+
+TEST(ControlScroll, ScrollToRowScrollsTheDataViewJustEnoughToShowTheRow) {
+    auto dw = list_of(30);
+    show(*dw);
+    // Row r lies at 100 + 80 (r - 1) .. 100 + 80 r; 400 show.
+    const struct {
+        std::int32_t row;
+        const char* position;
+        std::int32_t current;
+    } cases[] = {{10, "500", 10}, {12, "660", 12}, {11, "660", 11}, {2, "180", 2},
+                 {1, "0", 1} /* the header above the first row shows with it */, {99, "2100", 30}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(dw->scroll_to_row(c.row), 1);
+        EXPECT_EQ(dw->get_row(), c.current) << c.row;
+        EXPECT_EQ(vertical(*dw), c.position) << c.row;
+    }
+    EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"no");
+
+    ASSERT_EQ(dw->modify(u"DataWindow.ShowDefinition=Yes DataWindow.VerticalScrollPosition=0"), u"");
+    EXPECT_EQ(dw->scroll_to_row(20), 1);
+    EXPECT_EQ(dw->get_row(), 20);
+    EXPECT_EQ(vertical(*dw), "0") << "the definition view does not scroll to rows";
+}
+
+TEST(ControlScroll, ScrollingUpShowsTheGroupHeaderAboveTheRow) {
+    auto dw = grouped();
+    const testing::MemoryRows source = testing::grouped_rows(2, 5);
+    for (std::size_t i = 0; i < source.rows.size(); ++i) {
+        const std::int32_t r = dw->insert_row(0);
+        for (const auto& [column, text] : source.rows[i]) dw->set_item(r, rt::String(column), rt::Value(text));
+    }
+    rt::NullReportPainter painter;
+    dw->paint(painter, {0, 0, 2000, 300});
+    // Header 0-100, "dept A" 100-180, rows 1-5 180-580, its trailer 580-640, "dept B" 640-720, rows 6-10 720-1120.
+    EXPECT_EQ(dw->scroll_to_row(10), 1);
+    EXPECT_EQ(vertical(*dw), "820");
+    EXPECT_EQ(dw->scroll_to_row(6), 1);
+    EXPECT_EQ(vertical(*dw), "640");
+    EXPECT_EQ(dw->scroll_to_row(1), 1);
+    EXPECT_EQ(vertical(*dw), "0");
+}
+
+// Notes the row-focus events and keys; can refuse a row change, or move the row itself on a key.
+class RowEvents final : public rt::ReportListener {
+public:
+    std::int32_t on_rowfocuschanging(std::int32_t current, std::int32_t next) override {
+        lines.push_back("changing " + std::to_string(current) + " " + std::to_string(next));
+        return refuse ? 1 : 0;
+    }
+    std::int32_t on_rowfocuschanged(std::int32_t current) override {
+        lines.push_back("changed " + std::to_string(current));
+        return 0;
+    }
+    std::int32_t on_keydown(std::int32_t key, std::uint32_t) override {
+        lines.push_back("key " + std::to_string(key));
+        if (moves_on_key && report) report->scroll_to_row(report->get_row() + 1);
+        return 0;
+    }
+    std::vector<std::string> lines;
+    bool refuse = false;
+    bool moves_on_key = false;
+    DataWindow* report = nullptr;
+};
+
+constexpr std::int32_t kKeyEnd = 35, kKeyHome = 36, kKeyUp = 38, kKeyDown = 40;
+
+TEST(ControlKeys, ArrowsHomeAndEndMoveTheCurrentRowWithItsEventsAndKeepItInView) {
+    auto dw = list_of(30);
+    show(*dw);
+    RowEvents events;
+    dw->set_listener(&events);
+    using Lines = std::vector<std::string>;
+    const struct {
+        std::int32_t key;
+        std::int32_t row;
+        const char* position;
+        Lines lines;
+    } cases[] = {
+        {kKeyDown, 2, "0", {"key 40", "changing 1 2", "changed 2"}},
+        {kKeyUp, 1, "0", {"key 38", "changing 2 1", "changed 1"}},
+        {kKeyUp, 1, "0", {"key 38"}},   // nothing above the first row
+        {kKeyEnd, 30, "2100", {"key 35", "changing 1 30", "changed 30"}},
+        {kKeyDown, 30, "2100", {"key 40"}},
+        {kKeyHome, 1, "0", {"key 36", "changing 30 1", "changed 1"}},
+    };
+    for (const auto& c : cases) {
+        events.lines.clear();
+        dw->key_press(c.key, 0);
+        EXPECT_EQ(dw->get_row(), c.row) << c.key;
+        EXPECT_EQ(vertical(*dw), c.position) << c.key;
+        EXPECT_EQ(events.lines, c.lines) << c.key;
+    }
+    for (int i = 0; i < 5; ++i) dw->key_press(kKeyDown, 0);
+    EXPECT_EQ(dw->get_row(), 6);
+    EXPECT_EQ(vertical(*dw), "180") << "row 6 ends at 580";
+}
+
+TEST(ControlKeys, RefusedOrHandledRowChangesAreNotRepeatedByTheControl) {
+    auto dw = list_of(5);
+    RowEvents events;
+    events.report = dw.get();
+    dw->set_listener(&events);
+    events.refuse = true;
+    dw->key_press(kKeyDown, 0);
+    EXPECT_EQ(dw->get_row(), 1) << "rowfocuschanging kept the row";
+    events.refuse = false;
+    events.moves_on_key = true;
+    dw->key_press(kKeyDown, 0);
+    EXPECT_EQ(dw->get_row(), 2) << "the handler moved the row; the key moves it no further";
+}
+
+TEST(ControlKeys, DefinitionViewLeavesArrowsToTheHandler) {
+    auto dw = canvas();
+    RowEvents events;
+    dw->set_listener(&events);
+    ASSERT_EQ(dw->insert_row(0), 1);
+    ASSERT_EQ(dw->insert_row(0), 2);
+    events.lines.clear();
+    for (std::int32_t key : {kKeyDown, kKeyEnd}) dw->key_press(key, 0);
+    EXPECT_EQ(dw->get_row(), 1);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"key 40", "key 35"}));
+    EXPECT_EQ(vertical(*dw), "0");
+}
+
 }  // namespace
 }  // namespace dw::view

@@ -159,6 +159,21 @@ TEST_F(DataWindowControl, RightClickDoubleClickAndDrop) {
     EXPECT_EQ(trace().back(), "dragdrop source 3");
 }
 
+// A report scrolled to 40, 300 that notes what it was asked to paint.
+class ScrolledReport final : public rt::testing::EmptyReport {
+public:
+    rt::String describe(const rt::String& path) override {
+        if (path == u"DataWindow.HorizontalScrollPosition") return u"40";
+        if (path == u"DataWindow.VerticalScrollPosition") return u"300";
+        return u"?";
+    }
+    void paint(rt::ReportPainter& painter, const rt::ReportRect& visible) override {
+        asked = visible;
+        painter.fill({visible.x + 10, visible.y + 20, 50, 60}, 255);
+    }
+    rt::ReportRect asked;
+};
+
 class FillRecorder final : public rt::NullReportPainter {
 public:
     std::vector<rt::ReportRect> fills;
@@ -172,6 +187,24 @@ TEST_F(DataWindowControl, TestPaintsTheControlThroughItsOwnPainter) {
     ASSERT_EQ(painter.fills.size(), 1u);
     EXPECT_EQ(painter.fills[0].width, 827);
     EXPECT_EQ(painter.fills[0].height, 652);
+}
+
+TEST_F(DataWindowControl, TestPaintShowsThePartAtTheScrollPositionFromTheControlsCorner) {
+    rt::set_report_factory([](const rt::ReportEnvironment&) { return std::make_unique<ScrolledReport>(); });
+    const rt::Ref<w_edit_like> scrolled = rt::create<w_edit_like>();
+    rt::open_window(scrolled);
+    scrolled->uo_1->resize(827, 652);
+    auto* report = dynamic_cast<ScrolledReport*>(scrolled->uo_1->report());
+    ASSERT_NE(report, nullptr);
+    FillRecorder painter;
+    ASSERT_TRUE(driver.paint(scrolled->uo_1, painter));
+    EXPECT_EQ(report->asked.x, 40);
+    EXPECT_EQ(report->asked.y, 300);
+    EXPECT_EQ(report->asked.width, 827);
+    EXPECT_EQ(report->asked.height, 652);
+    ASSERT_EQ(painter.fills.size(), 1u);
+    EXPECT_EQ(painter.fills[0].x, 10);
+    EXPECT_EQ(painter.fills[0].y, 20);
 }
 
 }  // namespace dwtest
