@@ -24,7 +24,8 @@ namespace {
 std::int32_t scroll_position(Report& report, const char16_t* path) {
     std::int64_t n = 0;
     bool negative = false;
-    for (char16_t c : report.describe(String(path)).view()) {
+    const String text = report.describe(String(path));
+    for (char16_t c : text.view()) {
         if (c == u'-' && n == 0 && !negative) negative = true;
         else if (c >= u'0' && c <= u'9') n = std::min<std::int64_t>(n * 10 + (c - u'0'), 1'000'000'000);
         else break;
