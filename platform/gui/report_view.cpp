@@ -1,7 +1,9 @@
-// Painting a report through the render painter with a log of what was drawn, and its pointer input.
+// Painting a report through the render painter with a log of what was drawn, its scroll position and its
+// pointer input.
 #include "platform/gui/report_view.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QMouseEvent>
 #include <QPainter>

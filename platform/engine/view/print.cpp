@@ -10,21 +10,6 @@
 namespace dw::view {
 namespace {
 
-// Draws nothing: where the sheets go once the job stopped taking them.
-class NoPainter final : public rt::ReportPainter {
-public:
-    void draw_text(const rt::ReportRect&, const rt::String&, const rt::ReportFont&, std::uint32_t,
-                   std::int32_t) override {}
-    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
-    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
-                              const rt::ReportBrush&) override {}
-    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
-    void draw_border(const rt::ReportRect&, std::int32_t) override {}
-    void fill(const rt::ReportRect&, std::uint32_t) override {}
-};
-
 // The sheets of every copy, one after the other, as the pages of one job.
 class JobSink final : public PageSink {
 public:
@@ -49,7 +34,7 @@ private:
     rt::PrintJob& job_;
     rt::ReportPainter* current_ = nullptr;
     bool failed_ = false;
-    NoPainter none_;
+    rt::NullReportPainter none_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The DataWindow control on screen with the project's own engine: a design canvas in definition view whose
-// objects are clicked, dragged and sized with the pointer, painted in the mapped faces.
+// objects are clicked, dragged and sized with the pointer, painted in the mapped faces, scrolled by the user
+// or a script, and given arrow keys.
 #include <algorithm>
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Forms edited on screen with the project's engine: the name form's report name typed into a real line edit
 // and its grid box toggled in a real check box, Tab between the fields, a drop-down list picked by key, a
-// rejected value keeping its editor, a drop-down DataWindow drawing its child rows, a multi-line edit, and no
-// editor in the definition view.
+// rejected value keeping its editor, a drop-down DataWindow drawing its child rows, a multi-line edit, no
+// editor in the definition view, a scrolled form, and keys on the control itself.
 #include <algorithm>
 
 #include <QCheckBox>

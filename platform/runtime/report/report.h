@@ -75,6 +75,21 @@ public:
     virtual void fill(const ReportRect& box, std::uint32_t color) = 0;
 };
 
+/// A painter that draws nothing: where pages go that nobody takes, and the base of painters that record
+/// only some primitives.
+class NullReportPainter : public ReportPainter {
+public:
+    void draw_text(const ReportRect&, const String&, const ReportFont&, std::uint32_t, std::int32_t) override {}
+    void draw_line(ReportPoint, ReportPoint, const ReportPen&) override {}
+    void draw_rectangle(const ReportRect&, const ReportPen&, const ReportBrush&) override {}
+    void draw_round_rectangle(const ReportRect&, std::int32_t, std::int32_t, const ReportPen&,
+                              const ReportBrush&) override {}
+    void draw_ellipse(const ReportRect&, const ReportPen&, const ReportBrush&) override {}
+    void draw_image(const ReportRect&, const String&, bool) override {}
+    void draw_border(const ReportRect&, std::int32_t) override {}
+    void fill(const ReportRect&, std::uint32_t) override {}
+};
+
 /// The notifications of a report control. Every answer is the event's long result; 0 when not handled.
 /// `dwo` is the name of the object concerned ("datawindow" over the background, "" over nothing).
 class ReportListener {

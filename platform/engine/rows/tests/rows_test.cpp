@@ -1,5 +1,5 @@
 // Rows of a report: buffers, items and their status, filter, sort, find, moving rows, shared data, the row
-// events, Describe("Evaluate(...)") and the expression check of Modify.
+// events, Describe("Evaluate(...)"), the expression check of Modify and the rows a layout stores.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -377,12 +377,6 @@ TEST_F(Rows, RetrieveWithoutTransactionAnswersMinusOne) {
     EXPECT_EQ(report.retrieve(), -1);
     EXPECT_FALSE(report.last_error().empty());
 }
-
-}  // namespace
-}  // namespace dw
-
-namespace dw {
-namespace {
 
 // An external object whose rows are stored in the layout: text, decimal, long and date columns.
 constexpr const char16_t* kStored =

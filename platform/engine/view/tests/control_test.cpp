@@ -217,7 +217,7 @@ TEST(ControlDrag, DraggingATransientObjectLeavesTheMarkClear) {
 }
 
 // Records what a report paints.
-class TextPainter final : public rt::ReportPainter {
+class TextPainter final : public rt::NullReportPainter {
 public:
     std::vector<std::pair<std::string, rt::ReportRect>> texts;
     int rectangles = 0;
@@ -226,15 +226,9 @@ public:
                    std::int32_t) override {
         texts.emplace_back(text.to_utf8(), box);
     }
-    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
     void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {
         ++rectangles;
     }
-    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
-                              const rt::ReportBrush&) override {}
-    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
-    void draw_border(const rt::ReportRect&, std::int32_t) override {}
     void fill(const rt::ReportRect& box, std::uint32_t colour) override { fills.emplace_back(box.y, colour); }
     std::vector<std::pair<std::int32_t, std::uint32_t>> fills;
 

@@ -17,21 +17,13 @@ namespace {
 // One sheet as the job received it: its texts in drawing order.
 using Sheet = std::vector<std::string>;
 
-class SheetPainter final : public rt::ReportPainter {
+class SheetPainter final : public rt::NullReportPainter {
 public:
     explicit SheetPainter(Sheet& sheet) : sheet_(sheet) {}
     void draw_text(const rt::ReportRect&, const rt::String& text, const rt::ReportFont&, std::uint32_t,
                    std::int32_t) override {
         sheet_.push_back(text.to_utf8());
     }
-    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
-    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
-                              const rt::ReportBrush&) override {}
-    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
-    void draw_border(const rt::ReportRect&, std::int32_t) override {}
-    void fill(const rt::ReportRect&, std::uint32_t) override {}
 
 private:
     Sheet& sheet_;

@@ -156,21 +156,13 @@ const char* const kWrapped =
     "text=\"size zero\" )\r\n"
     "column(name=item visible=\"1\" band=detail id=1 x=100 y=0 width=60 height=60 )\r\n";
 
-class RecordingPainter final : public rt::ReportPainter {
+class RecordingPainter final : public rt::NullReportPainter {
 public:
     std::vector<std::pair<std::string, rt::ReportRect>> texts;
     void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont&, std::uint32_t,
                    std::int32_t) override {
         texts.emplace_back(text.to_utf8(), box);
     }
-    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
-    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
-                              const rt::ReportBrush&) override {}
-    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
-    void draw_border(const rt::ReportRect&, std::int32_t) override {}
-    void fill(const rt::ReportRect&, std::uint32_t) override {}
 };
 
 TEST(TextLayout, AReportDrawsItsTextsThroughItsOwnMeasurer) {

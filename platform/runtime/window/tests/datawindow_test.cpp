@@ -159,17 +159,9 @@ TEST_F(DataWindowControl, RightClickDoubleClickAndDrop) {
     EXPECT_EQ(trace().back(), "dragdrop source 3");
 }
 
-class FillRecorder final : public rt::ReportPainter {
+class FillRecorder final : public rt::NullReportPainter {
 public:
     std::vector<rt::ReportRect> fills;
-    void draw_text(const rt::ReportRect&, const rt::String&, const rt::ReportFont&, std::uint32_t, std::int32_t) override {}
-    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
-    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
-                              const rt::ReportBrush&) override {}
-    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
-    void draw_border(const rt::ReportRect&, std::int32_t) override {}
     void fill(const rt::ReportRect& box, std::uint32_t) override { fills.push_back(box); }
 };
 

@@ -16,19 +16,6 @@ public:
     rt::ReportRect painted{};
 };
 
-class NoPainter final : public rt::ReportPainter {
-public:
-    void draw_text(const rt::ReportRect&, const rt::String&, const rt::ReportFont&, std::uint32_t, std::int32_t) override {}
-    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
-    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
-                              const rt::ReportBrush&) override {}
-    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
-    void draw_border(const rt::ReportRect&, std::int32_t) override {}
-    void fill(const rt::ReportRect&, std::uint32_t) override {}
-};
-
 class w_named : public rt::Window {
     RT_CLASS(w_named, rt::Window)
 
@@ -76,7 +63,7 @@ TEST_F(TitleBar, ClientAreaLiesBelowTheTitleBar) {
 
 TEST_F(TitleBar, WhatThePresenterPaintsIsTheClientArea) {
     const auto painted = [&](const rt::Ref<rt::DataWindow>& dw) {
-        NoPainter painter;
+        rt::NullReportPainter painter;
         EXPECT_TRUE(driver.paint(dw, painter));
         return static_cast<AreaReport*>(dw->report())->painted;
     };
