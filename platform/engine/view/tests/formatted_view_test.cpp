@@ -31,21 +31,13 @@ constexpr const char* kBill =
     "format=\"0~tif(getrow() = 1, '000', '0.0')\" )\r\n";
 
 // Records the texts a report paints.
-class TextPainter final : public rt::ReportPainter {
+class TextPainter final : public rt::NullReportPainter {
 public:
     std::vector<std::string> texts;
     void draw_text(const rt::ReportRect&, const rt::String& text, const rt::ReportFont&, std::uint32_t,
                    std::int32_t) override {
         texts.push_back(text.to_utf8());
     }
-    void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
-    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
-                              const rt::ReportBrush&) override {}
-    void draw_ellipse(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
-    void draw_image(const rt::ReportRect&, const rt::String&, bool) override {}
-    void draw_border(const rt::ReportRect&, std::int32_t) override {}
-    void fill(const rt::ReportRect&, std::uint32_t) override {}
 };
 
 std::vector<std::string> painted(DataWindow& dw) {
