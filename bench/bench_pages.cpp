@@ -13,7 +13,7 @@
 #include "platform/engine/view/pages.h"
 #include "platform/engine/view/report_rows.h"
 #include "platform/engine/view/text_layout.h"
-#include "platform/render/gui_start.h"
+#include "platform/render/testing/offscreen.h"
 #include "platform/render/pdf_document.h"
 #include "platform/render/report_measurer.h"
 
@@ -22,12 +22,7 @@ namespace {
 using dw::view::LayoutGeometry;
 using dw::view::Pagination;
 
-void start_gui() {
-    const std::string conf = render::shipped_font_config();
-    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    render::ensure_gui();
-}
+void start_gui() { render::testing::start_offscreen(); }
 
 class Rows final : public dw::view::RowData {
 public:

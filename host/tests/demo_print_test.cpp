@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "host/host_app.h"
+#include "platform/render/testing/pdf_reading.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ TEST_F(HostDemoPrint, GroupedBillGoesToTheBuiltinPrinterOrFailsWithoutAnyPrinter
         << out_.str();
     const auto pdf = dir_ / "print" / "d_sales_bill_dept.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    std::string text;
-    if (FILE* pipe = popen(("pdftotext -q -enc UTF-8 '" + pdf.string() + "' -").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n = 0; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string text = render::testing::pdf_text(pdf);
     for (const char* expected : {"部门销售汇总", "家电部", "微波炉", "合计"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
 

@@ -7,39 +7,20 @@
 #include <QImage>
 
 #include "platform/render/pdf_document.h"
+#include "platform/render/testing/pdf_reading.h"
 #include "platform/render/tests/render_test_support.h"
 
 namespace render {
 namespace {
 
+using testing::command_output;
+using testing::pdf_page_count;
+using testing::pdf_page_text;
+using testing::quoted;
+
 // A4 in layout units: 210 mm across at 438.72 units an inch, 297 mm down at 384.
 constexpr std::int32_t kA4Width = 3627;
 constexpr std::int32_t kA4Height = 4490;
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-std::string page_text(const std::filesystem::path& pdf, int page) {
-    return run("pdftotext -q -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
-               quoted(pdf) + " -");
-}
-
-int page_count(const std::filesystem::path& pdf) {
-    std::smatch m;
-    const std::string info = run("pdfinfo " + quoted(pdf) + " 2>/dev/null");
-    if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) return -1;
-    return std::stoi(m[1]);
-}
 
 class PdfTest : public ::testing::Test {
 protected:
@@ -67,9 +48,9 @@ TEST_F(PdfTest, TwoPagesHoldTheirOwnTexts) {
         EXPECT_TRUE(pdf.finish());
         EXPECT_TRUE(pdf.finish()) << "finishing again answers the same";
     }
-    EXPECT_EQ(page_count(file), 2);
-    const std::string first = page_text(file, 1);
-    const std::string second = page_text(file, 2);
+    EXPECT_EQ(pdf_page_count(file), 2);
+    const std::string first = pdf_page_text(file, 1);
+    const std::string second = pdf_page_text(file, 2);
     EXPECT_NE(first.find("Alpha first page"), std::string::npos) << first;
     EXPECT_NE(first.find("合计数据报表"), std::string::npos) << first;
     EXPECT_EQ(first.find("Beta"), std::string::npos);
@@ -98,7 +79,7 @@ TEST_F(PdfTest, PaperSizeFollowsTheLayoutUnitsAndFallsBackToA4) {
             ASSERT_TRUE(pdf.ok());
             pdf.painter().fill({0, 0, 100, 100}, 0);
         }
-        const std::string info = run("pdfinfo " + quoted(file));
+        const std::string info = command_output("pdfinfo " + quoted(file));
         std::smatch m;
         ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size:\\s+(\\d+)(\\.\\d+)? x (\\d+)")));
         EXPECT_EQ(m[1].str() + " x " + m[3].str(), c.size);
@@ -116,7 +97,7 @@ TEST_F(PdfTest, PaperPlacesObjectsWhereTheScreenDoes) {
         pdf.painter().draw_rectangle({1316, 384, 439, 384}, {0, 5, 0}, {7, 0});
     }
     const auto prefix = testing::output_dir() / "placed";
-    run("pdftoppm -r 96 -png -singlefile " + quoted(file) + " " + quoted(prefix));
+    command_output("pdftoppm -r 96 -png -singlefile " + quoted(file) + " " + quoted(prefix));
     QImage page(QString::fromStdString(prefix.string() + ".png"));
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width(), 794, 1);

@@ -8,16 +8,11 @@
 
 #include <unistd.h>
 
-#include "platform/render/gui_start.h"
+#include "platform/render/testing/offscreen.h"
 
 namespace render::testing {
 
-inline void start() {
-    const std::string conf = shipped_font_config();
-    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ensure_gui();
-}
+inline void start() { start_offscreen(); }
 
 /// The output folder of this test process: ctest runs tests in parallel processes that write files of the
 /// same names, so each process has a folder of its own.

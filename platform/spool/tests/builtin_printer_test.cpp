@@ -49,15 +49,15 @@ TEST_F(BuiltinPrinterTest, GroupedBillPrintsIntoAPdfFileWithItsPages) {
     ASSERT_EQ(report->print(false), 1) << report->print_error().to_utf8();
     ASSERT_EQ(files_in(folder()), std::vector<std::string>{"Bill of May.pdf"}) << "no partial file is left";
     const auto pdf = folder() / "Bill of May.pdf";
-    ASSERT_EQ(testing::page_count(pdf), 2);
-    const std::string page1 = testing::page_text(pdf, 1);
-    const std::string page2 = testing::page_text(pdf, 2);
+    ASSERT_EQ(testing::pdf_page_count(pdf), 2);
+    const std::string page1 = testing::pdf_page_text(pdf, 1);
+    const std::string page2 = testing::pdf_page_text(pdf, 2);
     for (const char* text : {"Bill of goods", "dept A", "dept C", "row 1", "row 47", "Group end"})
         EXPECT_NE(page1.find(text), std::string::npos) << text << " on page 1:\n" << page1;
     for (const char* text : {"Bill of goods", "row 48", "row 60", "Group end", "All done"})
         EXPECT_NE(page2.find(text), std::string::npos) << text << " on page 2:\n" << page2;
     EXPECT_EQ(page1.find("row 48"), std::string::npos);
-    EXPECT_NE(testing::run("pdfinfo " + testing::quoted(pdf)).find("595 x 842"), std::string::npos) << "A4 portrait";
+    EXPECT_NE(testing::command_output("pdfinfo " + testing::quoted(pdf)).find("595 x 842"), std::string::npos) << "A4 portrait";
 }
 
 TEST_F(BuiltinPrinterTest, EachJobGetsAFileOfItsOwnAndCopiesRepeatThePages) {
@@ -71,9 +71,9 @@ TEST_F(BuiltinPrinterTest, EachJobGetsAFileOfItsOwnAndCopiesRepeatThePages) {
     EXPECT_EQ(files_in(folder()), (std::vector<std::string>{"_账单-2.pdf", "_账单.pdf"}));
     EXPECT_EQ(std::filesystem::file_size(first), first_size) << "the first file is not overwritten";
     const auto second = folder() / "_账单-2.pdf";
-    ASSERT_EQ(testing::page_count(second), 4) << "two copies of two landscape pages";
-    EXPECT_NE(testing::page_text(second, 3).find("row 1"), std::string::npos);
-    EXPECT_NE(testing::run("pdfinfo " + testing::quoted(second)).find("842 x 595"), std::string::npos);
+    ASSERT_EQ(testing::pdf_page_count(second), 4) << "two copies of two landscape pages";
+    EXPECT_NE(testing::pdf_page_text(second, 3).find("row 1"), std::string::npos);
+    EXPECT_NE(testing::command_output("pdfinfo " + testing::quoted(second)).find("842 x 595"), std::string::npos);
 }
 
 TEST_F(BuiltinPrinterTest, BuiltinPrinterIsListedLastAndIsTheDefaultWithoutCups) {

@@ -230,10 +230,10 @@ TEST_F(CupsPrinterTest, GroupedBillReachesTheDefaultQueueAsAPdfWithItsJobOptions
     ASSERT_EQ(report->print(false), 1) << report->print_error().to_utf8();
     ASSERT_FALSE(printed("P1").empty()) << "no whole PDF arrived:\n" << text_of(root_ / "log" / "error_log");
     const auto file = root_ / "out" / "P1.pdf";
-    EXPECT_EQ(testing::page_count(file), 2) << "two landscape pages";
-    EXPECT_NE(testing::page_text(file, 1).find("Bill of goods"), std::string::npos);
-    EXPECT_NE(testing::page_text(file, 1).find("row 1"), std::string::npos);
-    EXPECT_NE(testing::page_text(file, 2).find("All done"), std::string::npos);
+    EXPECT_EQ(testing::pdf_page_count(file), 2) << "two landscape pages";
+    EXPECT_NE(testing::pdf_page_text(file, 1).find("Bill of goods"), std::string::npos);
+    EXPECT_NE(testing::pdf_page_text(file, 1).find("row 1"), std::string::npos);
+    EXPECT_NE(testing::pdf_page_text(file, 2).find("All done"), std::string::npos);
 
     const int id = last_job("P1");
     ASSERT_GT(id, 0);
@@ -272,7 +272,7 @@ TEST_F(CupsPrinterTest, NamedQueueTakesAJobAndRefusalsAreReported) {
     painter->draw_text({400, 400, 2000, 100}, u"For the second queue", {}, 0, 0);
     ASSERT_EQ(job->finish(), 1) << job->error().to_utf8();
     ASSERT_FALSE(printed("P2").empty());
-    EXPECT_NE(testing::page_text(root_ / "out" / "P2.pdf", 1).find("For the second queue"), std::string::npos);
+    EXPECT_NE(testing::pdf_page_text(root_ / "out" / "P2.pdf", 1).find("For the second queue"), std::string::npos);
 
     request.printer = u"Nowhere";
     EXPECT_EQ(spooler()->start(request, error), nullptr);

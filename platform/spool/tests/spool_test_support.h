@@ -14,48 +14,24 @@
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/view/tests/view_fixture.h"
-#include "platform/render/gui_start.h"
+#include "platform/render/testing/offscreen.h"
+#include "platform/render/testing/pdf_reading.h"
 #include "platform/runtime/report/print_service.h"
 
 namespace spool::testing {
 
-inline void start_gui() {
-    const std::string conf = render::shipped_font_config();
-    if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    render::ensure_gui();
-}
+using render::testing::command_output;
+using render::testing::pdf_page_count;
+using render::testing::pdf_page_text;
+using render::testing::quoted;
+
+inline void start_gui() { render::testing::start_offscreen(); }
 
 /// A new empty folder under the system's temporary folder; removed by the caller.
 inline std::filesystem::path fresh_folder(const std::string& label) {
     std::string pattern = (std::filesystem::temp_directory_path() / ("plandesk-" + label + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
-}
-
-inline std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
-inline std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-inline std::string page_text(const std::filesystem::path& pdf, int page) {
-    return run("pdftotext -q -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
-               quoted(pdf) + " -");
-}
-
-inline int page_count(const std::filesystem::path& pdf) {
-    std::smatch m;
-    const std::string info = run("pdfinfo " + quoted(pdf) + " 2>/dev/null");
-    if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) return -1;
-    return std::stoi(m[1]);
 }
 
 /// The grouped bill of three departments with 20 rows each, printing through `printing`.

@@ -13,13 +13,18 @@
 #include "platform/engine/view/report_rows.h"
 #include "platform/engine/view/screen.h"
 #include "platform/engine/view/tests/view_fixture.h"
-#include "platform/render/gui_start.h"
 #include "platform/render/pdf_document.h"
 #include "platform/render/report_measurer.h"
+#include "platform/render/testing/offscreen.h"
+#include "platform/render/testing/pdf_reading.h"
 #include "platform/runtime/value/date_text.h"
 
 namespace dw::view {
 namespace {
+
+std::string page_text(const std::filesystem::path& pdf, int page) {
+    return render::testing::pdf_page_text(pdf, page, true);
+}
 
 class PdfSink final : public PageSink {
 public:
@@ -31,30 +36,9 @@ private:
     render::PdfDocument& pdf_;
 };
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
-std::string page_text(const std::filesystem::path& pdf, int page) {
-    return run("pdftotext -q -enc UTF-8 -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-               pdf.string() + "' -");
-}
-
 class PdfPagesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::string conf = render::shipped_font_config();
-        if (!conf.empty()) setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        render::ensure_gui();
-    }
+    static void SetUpTestSuite() { render::testing::start_offscreen(); }
     static std::filesystem::path output(const std::string& name) {
         std::filesystem::path dir = VIEW_TEST_OUTPUT_DIR;
         std::filesystem::create_directories(dir);
