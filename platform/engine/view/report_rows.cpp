@@ -93,6 +93,9 @@ rt::String ReportRows::compute_text(const LayoutObject& object, std::int32_t row
 }
 
 rt::String ReportRows::format_of(const LayoutObject& object, std::int32_t row, const PageInfo& page) const {
+    const Attribute* format = object.clause.find(u"format");
+    if (!format) return rt::String();   // the default form
+    if (format->value.view().find(u'\t') == std::u16string_view::npos) return format->value;
     const rt::String evaluated = property_text(object, u"format", row, page);
     return evaluated.is_null() ? object_text(object, u"format") : evaluated;
 }
