@@ -52,7 +52,7 @@ rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32
     if (o.clause.word == u"column") {
         if (content == Content::Definition) return o.name;
         if (row < 1 || row > rows.row_count()) return rt::String();
-        rt::String text = rows.column_text(o, row, g.column_name(o));
+        rt::String text = rows.column_text(o, row, g.column_name(o), page);
         return text.is_null() ? rt::String() : text;
     }
     if (o.clause.word == u"compute") {

@@ -1,12 +1,25 @@
 // The report's rows for the views: item texts, and computed fields through the expression evaluator.
 #include "platform/engine/view/report_rows.h"
 
+#include <algorithm>
+
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/expression/expression.h"
+#include "platform/engine/view/display_format.h"
 #include "platform/engine/view/geometry.h"
 #include "platform/runtime/value/value_text.h"
 
 namespace dw::view {
+namespace {
+
+// A drop-down list or drop-down DataWindow shows the display text of its entry in place of a format.
+bool shows_code_table(const LayoutObject& column) {
+    return std::any_of(column.clause.attributes.begin(), column.clause.attributes.end(), [](const Attribute& a) {
+        return a.key.starts_with(u"ddlb.") || a.key.starts_with(u"dddw.");
+    });
+}
+
+}  // namespace
 
 // What expressions read: the report's items by column, its groups, and the page being drawn.
 class ReportRows::Access final : public expr::RowAccess {
@@ -68,13 +81,23 @@ rt::String ReportRows::item_text(std::int32_t row, std::u16string_view column) c
 
 bool ReportRows::is_selected(std::int32_t row) const { return report_.is_selected(row); }
 
-rt::String ReportRows::column_text(const LayoutObject& column, std::int32_t row, std::u16string_view name) const {
-    return report_.shown_text(row, column, item_text(row, name));
+rt::String ReportRows::column_text(const LayoutObject& column, std::int32_t row, std::u16string_view name,
+                                   const PageInfo& page) const {
+    if (shows_code_table(column)) return report_.shown_text(row, column, item_text(row, name));
+    return display_text(report_.get_item(row, rt::String(name)), format_of(column, row, page));
 }
 
 rt::String ReportRows::compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const {
     const rt::String text = object.clause.get(u"expression").value_or(rt::String());
-    return evaluate(object, u"expression", text.view(), row, page);
+    return display_text(evaluate(object, u"expression", text.view(), row, page), format_of(object, row, page));
+}
+
+rt::String ReportRows::format_of(const LayoutObject& object, std::int32_t row, const PageInfo& page) const {
+    const Attribute* format = object.clause.find(u"format");
+    if (!format) return rt::String();   // the default form
+    if (format->value.view().find(u'\t') == std::u16string_view::npos) return format->value;
+    const rt::String evaluated = property_text(object, u"format", row, page);
+    return evaluated.is_null() ? object_text(object, u"format") : evaluated;
 }
 
 rt::String ReportRows::property_text(const LayoutObject& object, std::u16string_view key, std::int32_t row,
@@ -84,10 +107,10 @@ rt::String ReportRows::property_text(const LayoutObject& object, std::u16string_
     const auto v = a->value.view();
     const auto tab = v.find(u'\t');
     if (tab == std::u16string_view::npos) return rt::String::null();
-    return evaluate(object, key, v.substr(tab + 1), row, page);
+    return rt::text::to_text(evaluate(object, key, v.substr(tab + 1), row, page));
 }
 
-rt::String ReportRows::evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
+rt::Value ReportRows::evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
                                 std::int32_t row, const PageInfo& page) const {
     const auto id = std::make_pair(&object, std::u16string(key));
     auto found = compiled_.find(id);
@@ -99,7 +122,7 @@ rt::String ReportRows::evaluate(const LayoutObject& object, std::u16string_view 
             compiled = std::make_shared<const expr::Expression>(std::move(*e));
         found = compiled_.emplace(id, std::move(compiled)).first;
     }
-    if (!found->second) return rt::String::null();
+    if (!found->second) return {};
     const auto band = parse_band(object.clause.get(u"band").value_or(rt::String(u"detail")).view());
     const int level = band && (band->kind == BandKind::GroupHeader || band->kind == BandKind::GroupTrailer)
                           ? band->level
@@ -108,8 +131,8 @@ rt::String ReportRows::evaluate(const LayoutObject& object, std::u16string_view 
     if (!evaluator) evaluator = std::make_unique<expr::Evaluator>(*access_, level);
     access_->page_ = page;
     const expr::Result result = evaluator->evaluate(*found->second, row);
-    if (!result.ok() || result.value.is_null()) return rt::String::null();
-    return rt::text::to_text(result.value);
+    if (!result.ok()) return {};
+    return result.value;
 }
 
 }  // namespace dw::view

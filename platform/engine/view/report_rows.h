@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/engine/view/row_data.h"
+#include "platform/runtime/value/value.h"
 
 namespace dw {
 class DataWindow;
@@ -28,9 +29,12 @@ public:
     std::int32_t row_count() const override;
     rt::String item_text(std::int32_t row, std::u16string_view column) const override;
     bool is_selected(std::int32_t row) const override;
-    rt::String column_text(const LayoutObject& column, std::int32_t row, std::u16string_view name) const override;
-    /// The computed field's expression at the row: page() and pageCount() answer `page`; aggregates
-    /// without a range take the group of a group band, else all rows. Null when it does not evaluate.
+    /// A column's item under its display format; a drop-down list or DataWindow shows its entry's text.
+    rt::String column_text(const LayoutObject& column, std::int32_t row, std::u16string_view name,
+                           const PageInfo& page) const override;
+    /// The computed field's expression at the row under its display format: page() and pageCount() answer
+    /// `page`; aggregates without a range take the group of a group band, else all rows. Null when it does
+    /// not evaluate.
     rt::String compute_text(const LayoutObject& object, std::int32_t row, const PageInfo& page) const override;
     rt::String property_text(const LayoutObject& object, std::u16string_view key, std::int32_t row,
                              const PageInfo& page) const override;
@@ -38,8 +42,10 @@ public:
 
 private:
     class Access;
+    // The object's display format at the row (it may be given with an expression).
+    rt::String format_of(const LayoutObject& object, std::int32_t row, const PageInfo& page) const;
     // The value of a compiled expression of an object at a row; null when it has none or fails.
-    rt::String evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
+    rt::Value evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
                         std::int32_t row, const PageInfo& page) const;
 
     DataWindow& report_;

@@ -23,12 +23,14 @@ public:
     virtual std::int32_t row_count() const = 0;
     /// The display text of a column (folded name) at a row.
     virtual rt::String item_text(std::int32_t row, std::u16string_view column) const = 0;
-    /// What a column object shows at a row: the item's text, or for a drop-down list or drop-down DataWindow the
-    /// display text of the entry that holds the value.
-    virtual rt::String column_text(const LayoutObject& /*column*/, std::int32_t row, std::u16string_view name) const {
+    /// What a column object shows at a row on a page: the item's text under the column's display format, or for
+    /// a drop-down list or drop-down DataWindow the display text of the entry that holds the value.
+    virtual rt::String column_text(const LayoutObject& /*column*/, std::int32_t row, std::u16string_view name,
+                                   const PageInfo& /*page*/) const {
         return item_text(row, name);
     }
-    /// The text of a computed field at a row on a page; null when it cannot be evaluated.
+    /// The text of a computed field at a row on a page, under its display format; null when it cannot be
+    /// evaluated.
     virtual rt::String compute_text(const LayoutObject& /*object*/, std::int32_t /*row*/,
                                     const PageInfo& /*page*/) const {
         return rt::String::null();

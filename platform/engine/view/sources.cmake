@@ -1,9 +1,9 @@
 # The views of a report: geometry, the definition and data views, hit testing, pages and the display list.
 target_sources(dw PRIVATE view/geometry.cpp view/display_list.cpp view/draw.cpp view/bands.cpp view/flow.cpp
-  view/pages.cpp view/screen.cpp view/report_rows.cpp view/control.cpp view/print.cpp view/text_layout.cpp)
+  view/pages.cpp view/screen.cpp view/report_rows.cpp view/display_format.cpp view/control.cpp view/print.cpp view/text_layout.cpp)
 
 plandesk_test(dw_view_tests SOURCES view/tests/pages_test.cpp view/tests/control_test.cpp view/tests/print_test.cpp
-  view/tests/text_layout_test.cpp
+  view/tests/text_layout_test.cpp view/tests/display_format_test.cpp view/tests/formatted_view_test.cpp
   LIBS dw)
 plandesk_test(dw_view_pdf_tests SOURCES view/tests/pdf_pages_test.cpp view/tests/lsan_suppressions.cpp
   LIBS dw render)

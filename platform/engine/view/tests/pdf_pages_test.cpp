@@ -5,15 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/view/pages.h"
+#include "platform/engine/view/report_rows.h"
 #include "platform/engine/view/screen.h"
 #include "platform/engine/view/tests/view_fixture.h"
 #include "platform/render/pdf_document.h"
 #include "platform/render/report_measurer.h"
 #include "platform/render/testing/offscreen.h"
 #include "platform/render/testing/pdf_reading.h"
+#include "platform/runtime/value/date_text.h"
 
 namespace dw::view {
 namespace {
@@ -156,6 +160,41 @@ TEST_F(PdfPagesTest, WrappedTextsBreakOnTheSameLinesInPdfAsOnScreen) {
         ASSERT_TRUE(pdf.finish());
     }
     EXPECT_EQ(lines_of(page_text(path, 1)), screen);
+}
+
+TEST_F(PdfPagesTest, FormattedColumnsAndComputedFieldsLandOnThePageAsFormatted) {
+    DataWindow dw{rt::ReportEnvironment{}};
+    ASSERT_EQ(dw.create(u"datawindow(processing=0 units=0 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\n"
+                        u"footer(height=0 )\r\ndetail(height=100 )\r\n"
+                        u"table(column=(type=date name=due dbname=\"due\" ) "
+                        u"column=(type=decimal(2) name=amount dbname=\"amount\" ) )\r\n"
+                        u"column(name=due band=detail id=1 x=100 y=10 width=800 height=60 font.face=\"宋体\" "
+                        u"format=\"YYYY年M月D日\" )\r\n"
+                        u"column(name=amount band=detail id=2 x=1000 y=10 width=400 height=60 format=\"##0.00\" )\r\n"
+                        u"compute(name=share_c band=detail x=1500 y=10 width=400 height=60 expression=\"amount / 4\" "
+                        u"format=\"##0%\" )\r\n",
+                        nullptr),
+              1);
+    const std::int32_t row = dw.insert_row(0);
+    dw.set_item(row, u"due", rt::Value(rt::text::date_of(2026, 3, 5)));
+    dw.set_item(row, u"amount", rt::Value(rt::Decimal(3)));
+    const LayoutGeometry geometry(*dw.layout());
+    ReportRows rows(dw);
+    const Pagination pages(geometry, rows, page_setup(*dw.layout()));
+    const auto path = output("formatted.pdf");
+    {
+        render::PdfDocument pdf(path.string(), pages.setup().paper_width, pages.setup().paper_height);
+        PdfSink sink(pdf);
+        EXPECT_EQ(pages.print(sink), 1);
+        ASSERT_TRUE(pdf.finish());
+    }
+    // The font draws 月 and 日 with the glyphs of the Kangxi radicals ⽉ and ⽇, which the text extraction may name.
+    std::string page = page_text(path, 1);
+    for (const auto& [radical, ideograph] : {std::pair<std::string, std::string>{"⽉", "月"}, {"⽇", "日"}}) {
+        for (auto at = page.find(radical); at != std::string::npos; at = page.find(radical, at))
+            page.replace(at, radical.size(), ideograph);
+    }
+    EXPECT_EQ(lines_of(page), (std::vector<std::string>{"2026年3月5日 3.00 75%"}));
 }
 
 }  // namespace
