@@ -1,5 +1,5 @@
 // Numbers formatted with number masks: "0" always written, "#" dropped where it would be a leading zero;
-// no grouping separators (any other mask character is written as it stands).
+// a "," in the whole part groups its digits by thousands; any other mask character is written as it stands.
 #include <string>
 
 #include "platform/runtime/value/number.h"
@@ -14,6 +14,7 @@ struct Mask {
     std::u16string fraction;  // the mask after the point
     bool point = false;
     bool percent = false;
+    bool grouped = false;     // a "," in the whole part
     int decimals = 0;
 };
 
@@ -22,10 +23,24 @@ Mask split_mask(std::u16string_view m) {
     for (const char16_t c : m) {
         if (c == u'.' && !k.point) { k.point = true; continue; }
         if (c == u'%') k.percent = true;
+        if (c == u',' && !k.point) { k.grouped = true; continue; }
         (k.point ? k.fraction : k.integer).push_back(c);
         if (k.point && is_place(c)) ++k.decimals;
     }
     return k;
+}
+
+// Puts a "," before every third digit from the right of the first run of digits.
+void group_thousands(std::u16string& s) {
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    std::size_t begin = 0;
+    while (begin < s.size() && !digit(s[begin])) ++begin;
+    std::size_t end = begin;
+    while (end < s.size() && digit(s[end])) ++end;
+    for (std::size_t at = end; at > begin + 3;) {
+        at -= 3;
+        s.insert(at, 1, u',');
+    }
 }
 
 }  // namespace
@@ -73,6 +88,7 @@ String to_text(const Decimal& v, const String& mask) {
             while (at < out_integer.size() && !(out_integer[at] >= u'0' && out_integer[at] <= u'9')) ++at;
             out_integer.insert(at, extra);
         }
+        if (k.grouped) group_thousands(out_integer);
     }
     std::u16string out;
     if (negative) out.push_back(u'-');

@@ -94,6 +94,20 @@ TEST(Number, DefaultTextForms) {
     EXPECT_TRUE(t::to_text(1e300).same_as(u"1e+300"));
 }
 
+TEST(Number, CommasInTheWholePartGroupThousands) {
+    struct Case { const char* value; const char16_t* mask; const char16_t* out; };
+    const Case cases[] = {
+        {"1234567", u"#,##0", u"1,234,567"}, {"459.5", u"#,##0.00", u"459.50"}, {"2999", u"#,##0.00", u"2,999.00"},
+        {"0", u"#,##0.00", u"0.00"}, {"0.5", u"#,###.00", u".50"}, {"-1234.5", u"#,##0.00", u"-1,234.50"},
+        {"123456", u"#,##0%", u"12,345,600%"}, {"1234", u"$#,##0", u"$1,234"},
+    };
+    for (const auto& c : cases) {
+        const auto d = Decimal::parse(String::from_utf8(c.value).view());
+        EXPECT_TRUE(t::to_text(*d, String(c.mask)).same_as(String(c.out)))
+            << c.value << " " << String(c.mask).to_utf8() << " -> " << t::to_text(*d, String(c.mask)).to_utf8();
+    }
+}
+
 TEST(Number, MasksWriteZerosAlwaysAndDropLeadingHashes) {
     struct Case { const char* value; const char16_t* mask; const char16_t* out; };
     const Case cases[] = {
@@ -103,8 +117,8 @@ TEST(Number, MasksWriteZerosAlwaysAndDropLeadingHashes) {
         {"0.46", u"##0%", u"46%"}, {"0.01", u"##0%", u"1%"}, {"0", u"##0%", u"0%"}, {"1.5", u"##0%", u"150%"},
         {"0.005", u"##0%", u"1%"},
         {"7", u"0000", u"0007"}, {"12345", u"0000", u"12345"}, {"5", u"00", u"05"}, {"12", u"##", u"12"},
-        {"123", u"##", u"123"}, {"-5", u"00", u"-05"}, {"-0.004", u"0.00", u"0.00"}, {"1234567", u"#,##0", u"1234,567"},
-        {"3", u"0#", u"03"}, {"9.999", u"0.00", u"10.00"},
+        {"123", u"##", u"123"}, {"-5", u"00", u"-05"}, {"-0.004", u"0.00", u"0.00"}, {"3", u"0#", u"03"},
+        {"9.999", u"0.00", u"10.00"},
     };
     for (const auto& c : cases) {
         const auto d = Decimal::parse(String::from_utf8(c.value).view());
