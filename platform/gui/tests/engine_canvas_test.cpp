@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(w->dw_1->modify(u"DataWindow.ShowDefinition=Yes").to_utf8(), "");
         QApplication::processEvents();
         view = presenter.report_view(*w->dw_1);
-        view->viewport()->repaint();
+        paint_now(view->viewport());
         return w;
     }
     rt::ReportRect box(const rt::Ref<w_design>& w, const char* name) {
@@ -97,8 +97,7 @@ TEST_F(EngineCanvas, ObjectsAreClickedAndDraggedAsTheEngineSays) {
     EXPECT_TRUE(traced("answered no"));
 
     // On screen: the Chinese texts in their mapped faces, every object's rectangle inked.
-    view->viewport()->repaint();
-    const QImage shot = port->grab().toImage();
+    const QImage shot = paint_now(port);
     presenter.widget_of(*w)->grab().save(QString::fromStdString((screenshot_dir() / "engine_canvas.png").string()));
     struct Expect {
         const char* text;
@@ -142,7 +141,7 @@ TEST_F(EngineCanvas, ScrolledViewPaintsAndClicksWhereTheReportScrolled) {
         return w->dw_1->report()->get_object_at_pointer().to_utf8();
     };
     const auto painted_at = [&](const char* text) {
-        view->viewport()->repaint();
+        paint_now(view->viewport());
         for (const auto& t : view->last_paint().texts)
             if (t.text == QString::fromUtf8(text)) return t.rect.topLeft();
         return QPoint(-1, -1);

@@ -208,7 +208,7 @@ TEST_F(FormOnScreen, ScrolledFormPlacesItsEditorAndTakesClicksWhereTheCellsShow)
     auto w = open_form();
     ASSERT_NE(view, nullptr);
     presenter.dispatch([&] { w->dw_saveas->modify(u"DataWindow.VerticalScrollPosition=100"); });
-    view->viewport()->repaint();
+    paint_now(view->viewport());
     view->form_editor().sync();
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(editor()->geometry().topLeft(), view->to_pixels({23, 172 - 100}));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -37,6 +38,10 @@ inline std::filesystem::path screenshot_dir() {
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+/// Paints `w` at once into an image. A repaint() draws nothing while the window system has not yet
+/// exposed the window (X11 maps windows asynchronously), so tests that read what was painted use this.
+inline QImage paint_now(QWidget* w) { return w->grab().toImage(); }
 
 inline void send_mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
