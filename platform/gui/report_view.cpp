@@ -150,9 +150,17 @@ void ReportView::paintEvent(QPaintEvent*) {
         qWarning("report paint failed: %s", e.what());
     }
     form_editor_->sync_later();   // the cell may have moved or changed with what was painted
+    // The ranges follow the whole view, shrinking when rows go; a report that cannot tell its size grows
+    // them to what was painted. A position left beyond the end is pulled back, and the report follows.
     const QPoint far = to_pixels(logging.far_corner());
-    if (far.x() > extent_px_.width() || far.y() > extent_px_.height()) {
-        extent_px_ = extent_px_.expandedTo(QSize(far.x(), far.y()));
+    const rt::ReportPoint whole = r->extent();
+    QSize extent = extent_px_.expandedTo(QSize(far.x(), far.y()));
+    if (whole.x > 0 || whole.y > 0) {
+        const QPoint end = to_pixels(whole);
+        extent = QSize(std::max(end.x(), far.x()), std::max(end.y(), far.y()));
+    }
+    if (extent != extent_px_) {
+        extent_px_ = extent;
         update_ranges();
     }
 }

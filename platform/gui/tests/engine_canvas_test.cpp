@@ -172,5 +172,49 @@ TEST_F(EngineCanvas, ScrolledViewPaintsAndClicksWhereTheReportScrolled) {
     EXPECT_EQ(scroll(), 250);
 }
 
+TEST_F(EngineCanvas, ScrollRangeIsTheWholeListAndShrinksWithItsRows) {
+    auto w = rt::create<w_design>();
+    rt::open_window(w);
+    rt::String error;
+    ASSERT_EQ(w->dw_1->create(u"datawindow(units=0 processing=0 )\r\nheader(height=100 )\r\nsummary(height=0 )\r\n"
+                              u"footer(height=0 )\r\ndetail(height=80 )\r\n"
+                              u"table(column=(type=char(20) name=item dbname=\"item\" ) )\r\n"
+                              u"column(name=item band=detail id=1 x=10 y=10 width=600 height=60 )\r\n",
+                              &error),
+              1)
+        << error.to_utf8();
+    rt::Report& report = *w->dw_1->report();
+    for (int r = 1; r <= 60; ++r) {
+        report.insert_row(0);
+        report.set_item(r, u"item", rt::Value(rt::String::from_utf8("row " + std::to_string(r))));
+    }
+    QApplication::processEvents();
+    view = presenter.report_view(*w->dw_1);
+    ASSERT_NE(view, nullptr);
+    QScrollBar* bar = view->verticalScrollBar();
+    const auto scroll = [&] { return std::stoi(w->dw_1->describe(u"DataWindow.VerticalScrollPosition").to_utf8()); };
+
+    // From the first paint the bar spans every row, not only those painted so far.
+    paint_now(view->viewport());
+    const int whole = view->to_pixels({0, 100 + 60 * 80}).y();
+    EXPECT_EQ(bar->maximum(), whole - view->viewport()->height());
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(scroll(), view->to_units({0, bar->maximum()}).y);
+
+    // Rows go while the view shows the end: the range shrinks and the report's position comes back with it.
+    presenter.dispatch([&] {
+        for (int r = 60; r > 2; --r) report.delete_row(r);
+    });
+    paint_now(view->viewport());
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_EQ(scroll(), 0);
+    paint_now(view->viewport());   // once more, at the position the report came back to
+    const auto& log = view->last_paint().texts;
+    const auto first = std::find_if(log.begin(), log.end(),
+                                    [](const gui::PaintLog::Text& t) { return t.text == QStringLiteral("row 1"); });
+    ASSERT_NE(first, log.end());
+    EXPECT_EQ(first->rect.top(), view->to_pixels({0, 110}).y());
+}
+
 }  // namespace
 }  // namespace guitest

@@ -207,6 +207,9 @@ TEST_F(FormOnScreen, RejectedValueKeepsItsEditorAndTheListIsPickedByDisplayText)
 TEST_F(FormOnScreen, ScrolledFormPlacesItsEditorAndTakesClicksWhereTheCellsShow) {
     auto w = open_form();
     ASSERT_NE(view, nullptr);
+    // Shorter than the form, so that it can scroll.
+    presenter.dispatch([&] { w->dw_saveas->resize(1472, 250); });
+    paint_now(view->viewport());
     presenter.dispatch([&] { w->dw_saveas->modify(u"DataWindow.VerticalScrollPosition=100"); });
     paint_now(view->viewport());
     view->form_editor().sync();

@@ -220,6 +220,9 @@ public:
     virtual std::int32_t set_redraw(bool on) = 0;
     /// Paints the part of the report that `visible` covers (layout units, scroll positions applied).
     virtual void paint(ReportPainter& painter, const ReportRect& visible) = 0;
+    /// The width and height of the whole view now shown (rows, definition or preview sheets) in layout
+    /// units, from which the control takes its scroll ranges; nothing known answers 0 x 0.
+    virtual ReportPoint extent() { return {}; }
     /// Pointer input from the control, in layout units from the control's visible top-left.
     virtual void mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) = 0;
     virtual void mouse_release(std::uint32_t flags, std::int32_t x, std::int32_t y) = 0;
