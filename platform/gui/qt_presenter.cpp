@@ -38,6 +38,7 @@
 #include "platform/gui/access_key_filter.h"
 #include "platform/gui/caption_label.h"
 #include "platform/gui/edge_overlay.h"
+#include "platform/gui/input_gate.h"
 #include "platform/gui/keys.h"
 #include "platform/gui/pictures.h"
 #include "platform/gui/report_view.h"
@@ -1215,6 +1216,13 @@ void QtPresenter::run_modal(rt::Window& window, rt::ModalLoop& loop) {
     modals_.push_back({&loop, &events});
     events.exec();
     modals_.pop_back();
+}
+
+void QtPresenter::process_pending(rt::Window& window) {
+    QWidget* w = widget_of(window);
+    if (w && !w->isVisible()) w->show();
+    const InputGate gate(w);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPresenter::check_modals() {

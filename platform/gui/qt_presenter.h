@@ -53,6 +53,7 @@ public:
     rt::FileDialogAnswer file_dialog(const rt::FileDialogRequest& request) override;
     rt::Menu* popup_menu(rt::Menu& menu, int x_px, int y_px) override;
     void run_modal(rt::Window& window, rt::ModalLoop& loop) override;
+    void process_pending(rt::Window& window) override;
     void pointer_changed(rt::PointerShape shape) override;
     rt::ScreenSize screen_size() const override;
     void draw_edge(rt::UiObject& object, const rt::EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) override;

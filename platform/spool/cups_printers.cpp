@@ -61,7 +61,9 @@ const char* media_source(std::int32_t bin) {
     }
 }
 
-// The job's pages in a temporary PDF file, sent to the queue when the job finishes.
+// The job's pages in a temporary PDF file. The job is made on the queue once its first sheet is painted,
+// so the queue shows it while the rest is painted; the file is sent when the job finishes, and a job
+// given up before that is cancelled on the server.
 class CupsJob final : public PdfJob {
 public:
     CupsJob(const rt::PrintRequest& request, std::filesystem::path file, std::string destination, int timeout_ms)
@@ -70,34 +72,71 @@ public:
           title_(request.document_name.empty() ? std::string("document") : request.document_name.to_utf8()),
           options_(cups_job_options(request)),
           timeout_ms_(timeout_ms) {}
+    ~CupsJob() override { withdraw(); }
+    CupsJob(const CupsJob&) = delete;
+    CupsJob& operator=(const CupsJob&) = delete;
 
 private:
-    bool deliver(const std::filesystem::path& file) override {
-        const Http http = connect(timeout_ms_);
-        if (!http) return refuse("The print server \"" + server_name() + "\" cannot be reached.");
-        const Dest dest(cupsGetNamedDest(http.get(), destination_.c_str(), nullptr));
-        if (!dest) return refuse("The printer \"" + destination_ + "\" is not known.");
-        const Info info(cupsCopyDestInfo(http.get(), dest.get()));
-        if (!info) return refuse("The printer \"" + destination_ + "\" does not answer: " + last_error() + ".");
+    // A connection to the server with the queue's destination and its capabilities.
+    struct Queue {
+        Http http;
+        Dest dest;
+        Info info;
+    };
 
+    bool reach(Queue& queue) {
+        queue.http = connect(timeout_ms_);
+        if (!queue.http) return refuse("The print server \"" + server_name() + "\" cannot be reached.");
+        queue.dest.reset(cupsGetNamedDest(queue.http.get(), destination_.c_str(), nullptr));
+        if (!queue.dest) return refuse("The printer \"" + destination_ + "\" is not known.");
+        queue.info.reset(cupsCopyDestInfo(queue.http.get(), queue.dest.get()));
+        if (!queue.info)
+            return refuse("The printer \"" + destination_ + "\" does not answer: " + last_error() + ".");
+        return true;
+    }
+
+    bool open_on_destination() override {
+        if (job_id_ > 0) return true;
+        Queue queue;
+        if (!reach(queue)) return false;
         cups_option_t* options = nullptr;
         int count = 0;
         for (const auto& [key, value] : options_) count = cupsAddOption(key.c_str(), value.c_str(), count, &options);
         int job_id = 0;
-        const ipp_status_t created =
-            cupsCreateDestJob(http.get(), dest.get(), info.get(), &job_id, title_.c_str(), count, options);
+        const ipp_status_t created = cupsCreateDestJob(queue.http.get(), queue.dest.get(), queue.info.get(), &job_id,
+                                                       title_.c_str(), count, options);
         cupsFreeOptions(count, options);
         if (created > IPP_STATUS_OK_CONFLICTING || job_id <= 0)
             return refuse("The printer \"" + destination_ + "\" refused the job: " + last_error() + ".");
+        job_id_ = job_id;
+        return true;
+    }
 
-        bool sent = cupsStartDestDocument(http.get(), dest.get(), info.get(), job_id, title_.c_str(), CUPS_FORMAT_PDF,
-                                          0, nullptr, 1) == HTTP_STATUS_CONTINUE;
-        if (sent) sent = stream(http.get(), file);
-        const ipp_status_t finished = cupsFinishDestDocument(http.get(), dest.get(), info.get());
-        if (sent && finished <= IPP_STATUS_OK_CONFLICTING) return true;
+    bool deliver(const std::filesystem::path& file) override {
+        if (!open_on_destination()) return false;
+        Queue queue;
+        if (!reach(queue)) return false;
+        bool sent = cupsStartDestDocument(queue.http.get(), queue.dest.get(), queue.info.get(), job_id_,
+                                          title_.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
+        if (sent) sent = stream(queue.http.get(), file);
+        const ipp_status_t finished = cupsFinishDestDocument(queue.http.get(), queue.dest.get(), queue.info.get());
+        if (sent && finished <= IPP_STATUS_OK_CONFLICTING) {
+            job_id_ = 0;   // the server has the whole document now
+            return true;
+        }
         const std::string why = last_error();
-        cupsCancelDestJob(http.get(), dest.get(), job_id);
+        withdraw();
         return refuse("The printer \"" + destination_ + "\" did not take the document: " + why + ".");
+    }
+
+    void withdraw() override {
+        if (job_id_ <= 0) return;
+        const int job_id = job_id_;
+        job_id_ = 0;
+        const Http http = connect(timeout_ms_);
+        if (!http) return;
+        const Dest dest(cupsGetNamedDest(http.get(), destination_.c_str(), nullptr));
+        if (dest) cupsCancelDestJob(http.get(), dest.get(), job_id);
     }
 
     static bool stream(http_t* http, const std::filesystem::path& file) {
@@ -122,6 +161,7 @@ private:
     std::string title_;
     std::vector<std::pair<std::string, std::string>> options_;
     int timeout_ms_;
+    int job_id_ = 0;   // the job on the server, 0 while there is none or once it has the document
 };
 
 }  // namespace

@@ -23,6 +23,10 @@ void PdfJob::fail(rt::String reason) {
 
 rt::ReportPainter* PdfJob::next_page() {
     if (state_ != State::Open) return nullptr;
+    if (pages_ == 1 && !open_on_destination()) {
+        fail(rt::u8s("The printer did not take the job."));
+        return nullptr;
+    }
     if (pages_ > 0 && !pdf_->new_page()) {
         fail(rt::u8s("The print file \"" + file_.string() + "\" cannot take another page."));
         return nullptr;
@@ -35,6 +39,7 @@ void PdfJob::cancel() {
     if (state_ == State::Done) return;
     if (state_ == State::Open) state_ = State::Cancelled;
     if (error_.empty()) error_ = rt::u8s("The print job was cancelled.");
+    withdraw();
     close_and_remove();
 }
 
@@ -49,6 +54,7 @@ std::int32_t PdfJob::finish() {
         return 1;
     }
     if (state_ == State::Open) state_ = State::Failed;
+    withdraw();
     close_and_remove();
     return -1;
 }

@@ -33,6 +33,11 @@ protected:
     /// Hands the written file on: true, or false with fail() called. The file is removed afterwards
     /// either way, so a destination that keeps it moves it elsewhere.
     virtual bool deliver(const std::filesystem::path& file) = 0;
+    /// Called once the first sheet is painted (before the second, or at finish): a destination that shows
+    /// the job while the rest is painted makes it there now. False, with fail() called, stops the job.
+    virtual bool open_on_destination() { return true; }
+    /// The job is given up or failed: the destination drops what open_on_destination made.
+    virtual void withdraw() {}
     /// Records why the job failed; the first reason is kept.
     void fail(rt::String reason);
 

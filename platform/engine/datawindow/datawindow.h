@@ -117,6 +117,7 @@ public:
     rt::String get_object_at_pointer() const override;
     /// Sends every sheet to the default printer (view/print.cpp): 1, or -1 with print_error().
     std::int32_t print(bool show_cancel_dialog) override;
+    std::int32_t print_watched(rt::PrintProgress& progress) override;
     /// Why the last Print failed ("" after a success).
     const rt::String& print_error() const { return print_error_; }
     std::int32_t save_as() override { return -1; }
@@ -203,6 +204,8 @@ private:
     void forget_current_column();
     /// The text being edited at a cell, when there is one (platform/engine/rows/report_data.cpp).
     bool pending_text(std::int32_t row, const rt::String& column, rt::String* text) const;
+    /// Print's sheets, told to `progress` when there is one (view/print.cpp).
+    std::int32_t print_sheets(rt::PrintProgress* progress);
 
     rt::ReportEnvironment environment_;
     EngineServices services_;

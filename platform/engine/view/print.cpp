@@ -10,10 +10,11 @@
 namespace dw::view {
 namespace {
 
-// The sheets of every copy, one after the other, as the pages of one job.
+// The sheets of every copy, one after the other, as the pages of one job; a watcher may stop it
+// before any sheet.
 class JobSink final : public PageSink {
 public:
-    explicit JobSink(rt::PrintJob& job) : job_(job) {}
+    JobSink(rt::PrintJob& job, rt::PrintProgress* progress) : job_(job), progress_(progress) {}
 
     rt::ReportPainter& painter() override {
         if (!current_ && !failed_) take_page();
@@ -23,17 +24,29 @@ public:
     /// The next copy starts on a sheet of its own.
     void next_copy() { current_ = nullptr; }
     bool failed() const { return failed_; }
+    /// True once the watcher stopped the job.
+    bool cancelled() const { return cancelled_; }
+    /// Asks the watcher once more before the job goes out: false when it stopped the job.
+    bool go_on() {
+        if (!failed_ && progress_ && !progress_->go_on(0)) failed_ = cancelled_ = true;
+        return !failed_;
+    }
 
 private:
     bool take_page() {
+        if (!failed_ && progress_ && !progress_->go_on(sheets_ + 1)) failed_ = cancelled_ = true;
         current_ = failed_ ? nullptr : job_.next_page();
         failed_ = current_ == nullptr;
+        if (current_) ++sheets_;
         return !failed_;
     }
 
     rt::PrintJob& job_;
+    rt::PrintProgress* progress_;
     rt::ReportPainter* current_ = nullptr;
+    std::int32_t sheets_ = 0;
     bool failed_ = false;
+    bool cancelled_ = false;
     rt::NullReportPainter none_;
 };
 
@@ -42,8 +55,12 @@ private:
 
 namespace dw {
 
-// The cancel dialog is not shown: the job is sent as soon as its sheets are painted.
-std::int32_t DataWindow::print(bool /*show_cancel_dialog*/) {
+// The report itself shows no dialog: the runtime's control hands in its cancel dialog through print_watched.
+std::int32_t DataWindow::print(bool /*show_cancel_dialog*/) { return print_sheets(nullptr); }
+
+std::int32_t DataWindow::print_watched(rt::PrintProgress& progress) { return print_sheets(&progress); }
+
+std::int32_t DataWindow::print_sheets(rt::PrintProgress* progress) {
     print_error_ = rt::String();
     auto refuse = [this](rt::String why) {
         print_error_ = std::move(why);
@@ -73,11 +90,17 @@ std::int32_t DataWindow::print(bool /*show_cancel_dialog*/) {
     rt::String error;
     const std::unique_ptr<rt::PrintJob> job = services_.printing->start(request, error);
     if (!job) return refuse(error.empty() ? rt::String(u"The printer refused the job.") : error);
-    view::JobSink sink(*job);
+    if (progress) progress->started(request.document_name);
+    view::JobSink sink(*job, progress);
     const std::int32_t copies = std::max(1, job->copies_to_paint());
     for (std::int32_t copy = 0; copy < copies && !sink.failed(); ++copy) {
         sink.next_copy();
         pages.print(sink);
+    }
+    if (!sink.failed()) sink.go_on();
+    if (sink.cancelled()) {
+        job->cancel();
+        return refuse(u"Printing was cancelled.");
     }
     if (sink.failed()) {
         const rt::String why = job->error();

@@ -48,6 +48,9 @@ public:
         presenter_.on_modal_open(window_class, std::move(s));
     }
     const std::vector<HeadlessPresenter::BoxRecord>& boxes() const { return presenter_.boxes(); }
+    /// Input for while a long operation runs (a print sending its sheets): `action` (clicks and the like
+    /// through this driver) runs the next time the operation lets the user act.
+    void while_busy(std::function<void()> action) { presenter_.post_input(std::move(action)); }
 
     // --- input; each call runs the posted events to idle and answers false when the user could not do it ---
     bool click_button(const Ref<Control>& c);

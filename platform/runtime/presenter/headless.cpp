@@ -48,7 +48,19 @@ std::vector<std::string> HeadlessPresenter::unused_answers() const {
     }
     for (const auto& a : popup_answers_) out.push_back("popup answer \"" + a.to_utf8() + "\"");
     for (const auto& a : modal_answers_) out.push_back("script for response window " + a.window_class.to_utf8());
+    if (!posted_input_.empty()) out.push_back(std::to_string(posted_input_.size()) + " posted input(s)");
     return out;
+}
+
+void HeadlessPresenter::post_input(std::function<void()> action) {
+    if (action) posted_input_.push_back(std::move(action));
+}
+
+void HeadlessPresenter::process_pending(Window& /*window*/) {
+    // What an action posts runs at the next chance, as input given meanwhile would.
+    std::deque<std::function<void()>> now;
+    now.swap(posted_input_);
+    for (auto& action : now) action();
 }
 
 void HeadlessPresenter::fail(const std::string& message) {

@@ -65,6 +65,9 @@ public:
     void answer_popup(const String& item);
     /// The next response window of this class runs `script` inside its modal loop (the script closes it).
     void on_modal_open(const String& window_class, ModalScript script);
+    /// Input given while a long operation runs: `action` runs the next time the operation lets the user act
+    /// (process_pending), after the actions posted before it.
+    void post_input(std::function<void()> action);
 
     // --- what happened ---
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
@@ -94,6 +97,7 @@ public:
     FileDialogAnswer file_dialog(const FileDialogRequest& request) override;
     Menu* popup_menu(Menu& menu, int x_px, int y_px) override;
     void run_modal(Window& window, ModalLoop& loop) override;
+    void process_pending(Window& window) override;
     void pointer_changed(PointerShape shape) override { pointers_.push_back(shape); }
     void draw_edge(UiObject& o, const EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) override;
     ScreenSize screen_size() const override { return screen_; }
@@ -119,6 +123,7 @@ private:
     std::deque<DialogAnswer> dialog_answers_;
     std::deque<String> popup_answers_;
     std::deque<ModalAnswer> modal_answers_;
+    std::deque<std::function<void()>> posted_input_;
     std::vector<BoxRecord> boxes_;
     std::vector<DialogRecord> dialogs_;
     std::vector<PopupRecord> popups_;

@@ -43,6 +43,10 @@ public:
     /// Runs the nested loop of a response window until it has closed.
     virtual void run_modal(Window& window, ModalLoop& loop) = 0;
 
+    /// Lets the user act on `window` (a print's cancel dialog) while a long operation runs: handles the input
+    /// that waits now and returns. Input for other windows is dropped: they wait for the operation.
+    virtual void process_pending(Window& /*window*/) {}
+
     /// Draws an edge on the object's surface, shown until the object is next repainted (changed).
     virtual void draw_edge(UiObject&, const EdgeRect& /*rect*/, std::uint32_t /*edge*/, std::uint32_t /*flags*/) {}
 

@@ -40,6 +40,8 @@ Ui& Ui::current() {
     return ui ? *ui : fallback();
 }
 
+bool Ui::is_installed() { return installed() != nullptr; }
+
 void Ui::set_random_source(std::unique_ptr<RandomSource> source) {
     if (source) random_ = std::move(source);
 }

@@ -32,6 +32,9 @@ public:
     ~Ui();
 
     static Ui& current();
+    /// True when a host or a test installed one (a screen or the headless presenter): someone can see a
+    /// dialog. False under the silent fallback.
+    static bool is_installed();
 
     Presenter& presenter() { return *presenter_; }
     KeyState& keys() { return keys_; }

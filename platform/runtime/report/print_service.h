@@ -42,6 +42,17 @@ public:
     virtual const String& error() const = 0;
 };
 
+/// Watches a document while its sheets go out, and may stop it (the cancel dialog of an interactive Print).
+class PrintProgress {
+public:
+    virtual ~PrintProgress() = default;
+    /// The printer took the document; its sheets follow.
+    virtual void started(const String& document_name) = 0;
+    /// Called before each sheet (1-based, counted over every copy painted) and once more with 0 when every
+    /// sheet is painted and the document is about to go out whole. False stops the job: nothing is printed.
+    virtual bool go_on(std::int32_t sheet) = 0;
+};
+
 /// The printers of the installation.
 class PrintService {
 public:

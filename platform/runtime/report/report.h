@@ -19,6 +19,7 @@ namespace rt {
 
 class Object;
 class Registry;
+class PrintProgress;
 
 /// A point or a rectangle in layout units.
 struct ReportPoint {
@@ -233,6 +234,9 @@ public:
     /// "NAME<TAB>ROW" of the topmost object under the last pointer position, "" over no object.
     virtual String get_object_at_pointer() const = 0;
     virtual std::int32_t print(bool show_cancel_dialog) = 0;
+    /// Print with a cancel dialog: `progress` hears of every sheet and may stop the job. A report that
+    /// cannot report its sheets prints as Print(true) without it.
+    virtual std::int32_t print_watched(PrintProgress& /*progress*/) { return print(true); }
     virtual std::int32_t save_as() = 0;
 
     // --- editing forms in place ---

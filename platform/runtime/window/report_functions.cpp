@@ -2,6 +2,8 @@
 #include "platform/runtime/window/report_functions.h"
 
 #include "platform/runtime/object/runtime.h"
+#include "platform/runtime/presenter/ui.h"
+#include "platform/runtime/window/print_dialog.h"
 
 namespace rt {
 
@@ -65,6 +67,12 @@ std::int32_t ReportFunctions::sort() { return report_ ? report_->sort() : -1; }
 std::int32_t ReportFunctions::find(const String& expression, std::int32_t start, std::int32_t end) {
     return report_ ? report_->find(expression, start, end) : -1;
 }
-std::int32_t ReportFunctions::print(bool show_cancel_dialog) { return report_ ? report_->print(show_cancel_dialog) : -1; }
+std::int32_t ReportFunctions::print(bool show_cancel_dialog) {
+    if (!report_) return -1;
+    // Without a screen nobody could press Cancel: the report prints as it would without the dialog.
+    if (!show_cancel_dialog || !Ui::is_installed()) return report_->print(show_cancel_dialog);
+    PrintCancelProgress progress;
+    return report_->print_watched(progress);
+}
 
 }  // namespace rt

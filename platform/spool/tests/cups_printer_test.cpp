@@ -206,6 +206,30 @@ protected:
         return id;
     }
 
+    // The state of a job on the server; 0 when the server does not know it.
+    static int job_state(const char* queue, int id) {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+        int state = 0;
+        for (int i = 0; i < count; ++i)
+            if (jobs[i].id == id) state = jobs[i].state;
+        cupsFreeJobs(count, jobs);
+        return state;
+    }
+
+    // Waits until the queue has no job left; false on timeout.
+    static bool idle(const char* queue) {
+        const auto end = Clock::now() + std::chrono::seconds(20);
+        while (Clock::now() < end) {
+            cups_job_t* jobs = nullptr;
+            const int active = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ACTIVE);
+            cupsFreeJobs(active, jobs);
+            if (active == 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     static inline pid_t cupsd_ = -1;
     static inline std::filesystem::path root_;
     static inline int port_ = 0;
@@ -290,6 +314,62 @@ TEST_F(CupsPrinterTest, NamedQueueTakesAJobAndRefusalsAreReported) {
     EXPECT_NE(job->error().to_utf8().find("P2"), std::string::npos) << job->error().to_utf8();
     EXPECT_NE(job->error().to_utf8().find("refused"), std::string::npos) << job->error().to_utf8();
     EXPECT_EQ(run_bounded({"/usr/sbin/cupsaccept", "-h", server_, "P2"}, log), 0) << text_of(log);
+}
+
+// A watcher that stops the job before the given sheet.
+class StopBefore final : public rt::PrintProgress {
+public:
+    explicit StopBefore(std::int32_t sheet) : sheet_(sheet) {}
+    void started(const rt::String&) override {}
+    bool go_on(std::int32_t sheet) override { return sheet != sheet_; }
+
+private:
+    std::int32_t sheet_;
+};
+
+TEST_F(CupsPrinterTest, JobGivenUpIsCancelledOnTheServerOnceItIsThereAndNothingArrives) {
+    // How the job is given up, and whether its first sheet was done so that the server had it by then.
+    struct Case {
+        const char* way;
+        std::int32_t stop_before;   // the sheet a watched print stops before; -1: a job dropped unfinished
+        bool on_server;
+    };
+    for (const Case& c : {Case{"print stopped before its second sheet", 2, false},
+                          Case{"print stopped before it goes out", 0, true},
+                          Case{"job dropped after two sheets", -1, true}}) {
+        SCOPED_TRACE(c.way);
+        ASSERT_TRUE(idle("P1"));
+        const auto file = root_ / "out" / "P1.pdf";
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        const int before = last_job("P1");
+        if (c.stop_before >= 0) {
+            auto report = testing::grouped_bill(spooler(), "print.orientation=2 print.documentname=\"Stopped\" ");
+            StopBefore stop(c.stop_before);
+            EXPECT_EQ(report->print_watched(stop), -1);
+            EXPECT_EQ(report->print_error(), u"Printing was cancelled.");
+        } else {
+            rt::PrintRequest request;
+            request.page_width = 3627;
+            request.page_height = 4490;
+            request.document_name = u"Dropped";
+            rt::String error;
+            auto job = spooler()->start(request, error);
+            ASSERT_NE(job, nullptr) << error.to_utf8();
+            ASSERT_NE(job->next_page(), nullptr);
+            ASSERT_NE(job->next_page(), nullptr);
+        }
+        const int id = last_job("P1");
+        if (c.on_server) {
+            ASSERT_GT(id, before) << "the job reached the server with its first sheet";
+            const int state = job_state("P1", id);
+            EXPECT_TRUE(state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) << "job state " << state;
+        } else {
+            EXPECT_EQ(id, before) << "the server never saw the job";
+        }
+        EXPECT_TRUE(idle("P1"));
+        EXPECT_FALSE(std::filesystem::exists(file)) << "no document was delivered";
+    }
 }
 
 }  // namespace
