@@ -37,7 +37,8 @@ constexpr std::u16string_view kColumns =
     u"column(band=detail id=7 x=1640 y=8 width=200 height=60 name=price alignment=\"1\" format=\"#,##0.00\")\n"
     u"column(band=detail id=8 x=1850 y=8 width=220 height=60 name=amount alignment=\"1\" format=\"#,##0.00\")\n";
 
-std::u16string sales_bill() {
+// The bands and the sales table of both bills, retrieving in the given order.
+std::u16string bill_start(std::u16string_view order_by) {
     std::u16string s =
         u"datawindow(units=0 color=16777215)\n"
         u"header(height=180 color=536870912)\n"
@@ -45,8 +46,14 @@ std::u16string sales_bill() {
         u"summary(height=90 color=536870912)\n"
         u"footer(height=0)\n";
     s += kSalesTable;
-    s += u"retrieve=\"SELECT bill_no, sale_date, customer, dept, item, qty, price, amount FROM T_Sales ORDER BY "
-         u"bill_no, item\")\n";
+    s += u"retrieve=\"SELECT bill_no, sale_date, customer, dept, item, qty, price, amount FROM T_Sales ORDER BY ";
+    s += order_by;
+    s += u"\")\n";
+    return s;
+}
+
+std::u16string sales_bill() {
+    std::u16string s = bill_start(u"bill_no, item");
     s += u"text(band=header text=\"销售清单\" x=10 y=10 width=2060 height=80 name=title_t alignment=\"2\" "
          u"font.height=\"-14\" font.weight=\"700\")\n";
     s += kColumns;
@@ -57,15 +64,7 @@ std::u16string sales_bill() {
 }
 
 std::u16string sales_bill_by_dept() {
-    std::u16string s =
-        u"datawindow(units=0 color=16777215)\n"
-        u"header(height=180 color=536870912)\n"
-        u"detail(height=80 color=536870912)\n"
-        u"summary(height=90 color=536870912)\n"
-        u"footer(height=0)\n";
-    s += kSalesTable;
-    s += u"retrieve=\"SELECT bill_no, sale_date, customer, dept, item, qty, price, amount FROM T_Sales ORDER BY "
-         u"dept, bill_no, item\")\n";
+    std::u16string s = bill_start(u"dept, bill_no, item");
     s += u"group(level=1 header.height=80 trailer.height=80 by=(\"dept\" ) header.color=\"536870912\" "
          u"trailer.color=\"536870912\" sort=\"dept A,\" )\n";
     s += u"text(band=header text=\"部门销售汇总\" x=10 y=10 width=2060 height=80 name=title_t alignment=\"2\" "

@@ -333,20 +333,23 @@ std::int32_t clamp_rows(std::int64_t n) {
 
 }  // namespace
 
+std::optional<std::string> Transaction::prepared(std::string_view sql, std::size_t binds) {
+    if (!ready()) return std::nullopt;
+    std::string error;
+    auto text = prepare(*conn_, sql, binds, error);
+    if (!text) set_error(error);
+    return text;
+}
+
 int Transaction::select_into_values(std::string_view sql, std::span<const Into> into,
                                     std::span<const rt::Value> binds) {
-    if (!ready()) return sqlcode_;
-    std::string error;
-    const auto text = prepare(*conn_, without_into(sql), binds.size(), error);
-    if (!text) {
-        set_error(error);
-        return sqlcode_;
-    }
+    const auto text = prepared(without_into(sql), binds.size());
+    if (!text) return sqlcode_;
     const Outcome o = conn_->run(*text, binds, 2);
     if (o.code != 0) set_outcome(o.code, o.dbcode, o.message);
     else if (o.rows.empty()) set_outcome(100, 0, {});
     else if (o.rows.size() > 1) set_error(kManyRows);
-    else if (!assign_row(into, o.rows.front(), error)) set_error(error);
+    else if (std::string error; !assign_row(into, o.rows.front(), error)) set_error(error);
     else {
         sqlnrows_ = 1;
         set_outcome(0, 0, {});
@@ -355,13 +358,8 @@ int Transaction::select_into_values(std::string_view sql, std::span<const Into> 
 }
 
 int Transaction::execute_values(std::string_view sql, std::span<const rt::Value> binds) {
-    if (!ready()) return sqlcode_;
-    std::string error;
-    const auto text = prepare(*conn_, sql, binds.size(), error);
-    if (!text) {
-        set_error(error);
-        return sqlcode_;
-    }
+    const auto text = prepared(sql, binds.size());
+    if (!text) return sqlcode_;
     const Outcome o = conn_->run(*text, binds, 1);
     sqlnrows_ = o.code == 0 ? clamp_rows(o.nrows) : 0;
     set_outcome(o.code, o.dbcode, o.message);
@@ -369,13 +367,8 @@ int Transaction::execute_values(std::string_view sql, std::span<const rt::Value>
 }
 
 int Transaction::select_blob_values(std::string_view sql, rt::Blob& target, std::span<const rt::Value> binds) {
-    if (!ready()) return sqlcode_;
-    std::string error;
-    const auto text = prepare(*conn_, plain_blob_statement(sql), binds.size(), error);
-    if (!text) {
-        set_error(error);
-        return sqlcode_;
-    }
+    const auto text = prepared(plain_blob_statement(sql), binds.size());
+    if (!text) return sqlcode_;
     const Outcome o = conn_->run(*text, binds, 2);
     if (o.code != 0) {
         set_outcome(o.code, o.dbcode, o.message);
@@ -386,7 +379,7 @@ int Transaction::select_blob_values(std::string_view sql, rt::Blob& target, std:
         set_error(kManyRows);
     } else {
         const Into into[] = {&target};
-        if (!assign_row(into, o.rows.front(), error)) {
+        if (std::string error; !assign_row(into, o.rows.front(), error)) {
             set_error(error);
         } else {
             sqlnrows_ = 1;
@@ -401,13 +394,8 @@ int Transaction::update_blob_values(std::string_view sql, std::span<const rt::Va
 }
 
 int Transaction::retrieve_values(std::string_view sql, ResultSet& out, std::span<const rt::Value> binds) {
-    if (!ready()) return sqlcode_;
-    std::string error;
-    const auto text = prepare(*conn_, sql, binds.size(), error);
-    if (!text) {
-        set_error(error);
-        return sqlcode_;
-    }
+    const auto text = prepared(sql, binds.size());
+    if (!text) return sqlcode_;
     Outcome o = conn_->run(*text, binds, 0);
     if (o.code != 0) {
         set_outcome(o.code, o.dbcode, o.message);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -135,6 +136,9 @@ private:
     };
 
     bool ready();
+    /// The statement marked for the driver; nothing, with the error set, when not connected or when the
+    /// binds do not match its markers.
+    std::optional<std::string> prepared(std::string_view sql, std::size_t binds);
     void set_outcome(int code, std::int32_t dbcode, std::string_view message);
     void set_error(std::string_view message) { set_outcome(-1, -1, message); }
     void set_autocommit(bool on);

@@ -493,27 +493,15 @@ QWidget* QtPresenter::make_control(rt::Control& c) {
         case rt::UiKind::drop_down_list_box: {
             auto* box = new QComboBox;
             const rt::Ref<rt::ListControl> list = rt::ref_cast<rt::ListControl>(ref);
-            connect(box, &QComboBox::activated, this, [this, list](int index) {
-                dispatch([list, index] {
-                    if (!rt::is_valid(list) || !list.get()->accepts_input()) return;
-                    rt::set_focus(list);
-                    list.get()->user_select(index + 1);
-                });
-            });
+            connect(box, &QComboBox::activated, this, [this, list](int index) { select_item(list, index); });
             w = box;
             break;
         }
         case rt::UiKind::list_box: {
             auto* box = new QListWidget;
             const rt::Ref<rt::ListControl> list = rt::ref_cast<rt::ListControl>(ref);
-            connect(box, &QListWidget::itemClicked, this, [this, box, list](QListWidgetItem* item) {
-                const int index = box->row(item);
-                dispatch([list, index] {
-                    if (!rt::is_valid(list) || !list.get()->accepts_input()) return;
-                    rt::set_focus(list);
-                    list.get()->user_select(index + 1);
-                });
-            });
+            connect(box, &QListWidget::itemClicked, this,
+                    [this, box, list](QListWidgetItem* item) { select_item(list, box->row(item)); });
             w = box;
             break;
         }
@@ -1261,6 +1249,14 @@ rt::Window* QtPresenter::active_window() const {
         if ((*it)->is_open() && (*it)->visible()) return it->get();
     }
     return nullptr;
+}
+
+void QtPresenter::select_item(const rt::Ref<rt::ListControl>& list, int index) {
+    dispatch([list, index] {
+        if (!rt::is_valid(list) || !list.get()->accepts_input()) return;
+        rt::set_focus(list);
+        list.get()->user_select(index + 1);
+    });
 }
 
 void QtPresenter::dispatch(const std::function<void()>& input) {

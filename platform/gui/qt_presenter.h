@@ -25,6 +25,7 @@ class QWidget;
 namespace rt {
 class Control;
 class DataWindow;
+class ListControl;
 class Menu;
 class UiObject;
 class Window;
@@ -102,6 +103,8 @@ private:
     void apply_window(rt::Window& window, std::string_view property);
     void apply_control(rt::Control& control, std::string_view property);
     void apply_kind(rt::Control& control, QWidget& widget);
+    /// The user picked entry `index` (from 0) of a list or drop-down list.
+    void select_item(const rt::Ref<rt::ListControl>& list, int index);
     void update_extent(rt::Window& window);
     void stack_controls(const std::vector<rt::Ref<rt::Control>>& controls);
     void place_title_bar(rt::DataWindow& control, QWidget& view);

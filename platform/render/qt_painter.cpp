@@ -157,42 +157,38 @@ void QtPainter::draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::Re
     painter_.drawLine(device_point(from), device_point(to));
 }
 
-void QtPainter::draw_rectangle(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) {
-    if (!ready()) return;
+std::optional<QRectF> QtPainter::shape_rect(const rt::ReportRect& box, const rt::ReportPen& pen,
+                                            const rt::ReportBrush& brush) {
     const QRectF rect = device_rect(box);
-    if (rect.isEmpty()) return;
+    if (rect.isEmpty()) return std::nullopt;
     const QPen qpen = qt_pen(pen);
     const double inset = qpen.style() == Qt::NoPen ? 0.0 : qpen.widthF() / 2.0;
     painter_.setPen(qpen);
     painter_.setBrush(qt_brush(brush));
-    painter_.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+    return rect.adjusted(inset, inset, -inset, -inset);
+}
+
+void QtPainter::draw_rectangle(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) {
+    if (!ready()) return;
+    if (const auto inner = shape_rect(box, pen, brush)) painter_.drawRect(*inner);
 }
 
 void QtPainter::draw_round_rectangle(const rt::ReportRect& box, std::int32_t ellipse_width,
                                      std::int32_t ellipse_height, const rt::ReportPen& pen,
                                      const rt::ReportBrush& brush) {
     if (!ready()) return;
-    const QRectF rect = device_rect(box);
-    if (rect.isEmpty()) return;
-    const QPen qpen = qt_pen(pen);
-    const double inset = qpen.style() == Qt::NoPen ? 0.0 : qpen.widthF() / 2.0;
-    const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
-    const double rx = std::clamp(std::abs(ellipse_width) / kUnitsPerPxAcross * dots_per_px_ / 2.0, 0.0, inner.width() / 2.0);
-    const double ry = std::clamp(std::abs(ellipse_height) / kUnitsPerPxDown * dots_per_px_ / 2.0, 0.0, inner.height() / 2.0);
-    painter_.setPen(qpen);
-    painter_.setBrush(qt_brush(brush));
-    painter_.drawRoundedRect(inner, rx, ry, Qt::AbsoluteSize);
+    const auto inner = shape_rect(box, pen, brush);
+    if (!inner) return;
+    const double rx = std::clamp(std::abs(ellipse_width) / kUnitsPerPxAcross * dots_per_px_ / 2.0, 0.0,
+                                 std::max(0.0, inner->width() / 2.0));
+    const double ry = std::clamp(std::abs(ellipse_height) / kUnitsPerPxDown * dots_per_px_ / 2.0, 0.0,
+                                 std::max(0.0, inner->height() / 2.0));
+    painter_.drawRoundedRect(*inner, rx, ry, Qt::AbsoluteSize);
 }
 
 void QtPainter::draw_ellipse(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) {
     if (!ready()) return;
-    const QRectF rect = device_rect(box);
-    if (rect.isEmpty()) return;
-    const QPen qpen = qt_pen(pen);
-    const double inset = qpen.style() == Qt::NoPen ? 0.0 : qpen.widthF() / 2.0;
-    painter_.setPen(qpen);
-    painter_.setBrush(qt_brush(brush));
-    painter_.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
+    if (const auto inner = shape_rect(box, pen, brush)) painter_.drawEllipse(*inner);
 }
 
 void QtPainter::draw_image(const rt::ReportRect& box, const rt::String& filename, bool invert) {

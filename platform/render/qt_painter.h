@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QFont>
 #include <QPainter>
@@ -42,6 +43,9 @@ private:
     QRectF device_rect(const rt::ReportRect& box) const;
     QPointF device_point(rt::ReportPoint point) const;
     QPen qt_pen(const rt::ReportPen& pen) const;
+    /// Takes up the pen and brush of a shape and answers its box inside the pen's half width; nothing for a
+    /// box that draws nothing.
+    std::optional<QRectF> shape_rect(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush);
     const QFont& font_for(const rt::ReportFont& font);
     void draw_missing_picture(const QRectF& box, const rt::String& filename);
     // Draws a line with its spaces widened to fill the box; false when there is nothing to widen.

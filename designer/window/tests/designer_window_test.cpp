@@ -237,6 +237,31 @@ TEST_F(DesignerWindow, CloseAnsweredYesSavesTheLayoutFirst) {
     EXPECT_NE(stored(u"R1").find("x=50"), std::string::npos) << stored(u"R1");
 }
 
+TEST_F(DesignerWindow, TitleDraggedWithTheMouseIsSavedWhereItWasDropped) {
+    const auto w = open_designer(u"R1");
+    const auto num = [&](const char16_t* path) { return std::stoi(w->uo_1->describe(path).to_utf8()); };
+    const std::int32_t x = num(u"t_title.x"), y = num(u"t_title.y");
+    ASSERT_TRUE(driver.press(w->uo_1, x + 20, y + 20));
+    ASSERT_TRUE(driver.move(w->uo_1, x + 60, y + 20));
+    ASSERT_TRUE(driver.move(w->uo_1, x + 100, y + 20));
+    ASSERT_TRUE(driver.release(w->uo_1, x + 100, y + 20));
+    driver.run_to_idle();
+    EXPECT_EQ(num(u"t_title.x"), x + 80);
+    EXPECT_EQ(num(u"t_title.y"), y) << "a level drag keeps the band";
+    EXPECT_EQ(w->uo_1->describe(u"DataWindow.Syntax.Modified").to_utf8(), "yes");
+
+    driver.answer_message_box(u"退出前是否保存", 1);
+    driver.answer_message_box(u"保存报表成功！", 1);
+    EXPECT_EQ(rt::close_window(w), 1);
+    driver.run_to_idle();
+    const std::string saved = stored(u"R1");
+    const auto title = saved.find("name=t_title");
+    ASSERT_NE(title, std::string::npos) << saved;
+    const std::string clause = saved.substr(saved.rfind("text(", title), saved.find(")\r\n", title) - saved.rfind("text(", title));
+    EXPECT_NE(clause.find(" x=" + std::to_string(10 + 80) + " y=10 "), std::string::npos) << clause;
+    EXPECT_NE(clause.find("moveable=0"), std::string::npos) << "stored fixed, as the canvas found it";
+}
+
 TEST_F(DesignerWindow, SaveRefusedByDatabaseKeepsTheWindowOpenAndTheLayoutModified) {
     const auto w = open_designer(u"R1");
     ASSERT_EQ(w->uo_1->modify(u"t_title.x=50").to_utf8(), "");

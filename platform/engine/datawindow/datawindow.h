@@ -191,6 +191,7 @@ private:
     struct EditState;
     EditState& edit_state() const;
     bool form_view() const;
+    std::int32_t page_row(bool down);
     std::vector<const LayoutObject*> tab_columns() const;
     const LayoutObject* editable_column(std::int32_t number) const;
     const std::vector<rt::EditChoice>* dropdown_rows(const rt::ReportEdit& style) const;

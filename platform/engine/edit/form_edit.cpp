@@ -7,6 +7,7 @@
 #include "platform/engine/edit/edit_style.h"
 #include "platform/engine/expression/expression.h"
 #include "platform/engine/syntax/parse.h"
+#include "platform/engine/view/control.h"
 #include "platform/engine/view/geometry.h"
 #include "platform/engine/view/report_rows.h"
 #include "platform/engine/view/screen.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::int32_t kEnter = 13;
 constexpr std::int32_t kSpace = 32;
+constexpr std::int32_t kPageUp = 33;
+constexpr std::int32_t kPageDown = 34;
 constexpr std::int32_t kEnd = 35;
 constexpr std::int32_t kHome = 36;
 constexpr std::int32_t kUp = 38;
@@ -325,19 +328,32 @@ bool DataWindow::press_cell(std::int32_t row, const rt::String& object) {
     return true;
 }
 
+// The row a page up or down from the current one: as many rows as the view shows, at least one.
+std::int32_t DataWindow::page_row(bool down) {
+    const view::LayoutGeometry geometry(*layout_);
+    const std::int32_t detail = geometry.height_of({view::BandKind::Detail, 0});
+    const std::int32_t shown = control_state().visible_height;
+    const std::int32_t step = detail > 0 && shown > detail ? shown / detail : 1;
+    const std::int64_t row = std::int64_t{get_row()} + (down ? step : -step);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(row, 1, row_count()));
+}
+
 void DataWindow::key_press(std::int32_t key, std::uint32_t keyflags) {
     const std::int32_t before = get_row();
     if (listener_) listener_->on_keydown(key, keyflags);
     if (!form_view()) return;   // the definition view does nothing with keys
-    if (key == kUp || key == kDown || key == kHome || key == kEnd) {
-        // A handler that moved the row itself has taken the key. Home and End belong to an open edit, and
-        // so do all four in an edit of several lines.
+    if (key == kUp || key == kDown || key == kHome || key == kEnd || key == kPageUp || key == kPageDown) {
+        // A handler that moved the row itself has taken the key. Home and End belong to an open edit (with
+        // Ctrl they go to the first and last row), and so do all of them in an edit of several lines.
         if (get_row() != before || row_count() == 0) return;
-        if (const auto edit = current_edit(); edit && (key == kHome || key == kEnd || edit->autovscroll)) return;
+        const bool ctrl = (keyflags & 2u) != 0;
+        const bool ends = key == kHome || key == kEnd;
+        if (const auto edit = current_edit(); edit && ((ends && !ctrl) || edit->autovscroll)) return;
         std::int32_t row = before;
         if (key == kUp) row = std::max(1, before - 1);
         else if (key == kDown) row = before == 0 ? 1 : std::min(row_count(), before + 1);
-        else row = key == kHome ? 1 : row_count();
+        else if (ends) row = key == kHome ? 1 : row_count();
+        else row = page_row(key == kPageDown);
         if (row != before && accept_text() != 1) return;   // a rejected edit keeps the row
         change_row(row);
         bring_row_into_view(get_row());

@@ -262,9 +262,13 @@ TEST_F(FormEdit, RowKeysCommitTheEditFirstAndLeaveTextKeysToIt) {
     events.answer = 0;
     form.key_press(35, 0);
     EXPECT_EQ(form.get_row(), 1) << "End moves in the edit's text";
+    form.key_press(35, 2);
+    EXPECT_EQ(form.get_row(), 2) << "Ctrl+End goes to the last row";
+    EXPECT_EQ(item(u"name"), "AB");
+    form.key_press(36, 2);
+    EXPECT_EQ(form.get_row(), 1);
     form.key_press(40, 0);
     EXPECT_EQ(form.get_row(), 2);
-    EXPECT_EQ(item(u"name"), "AB");
     form.set_column(u"note");
     form.key_press(38, 0);
     EXPECT_EQ(form.get_row(), 2) << "arrows move between the lines of a note";

@@ -499,6 +499,27 @@ TEST(ControlKeys, ArrowsHomeAndEndMoveTheCurrentRowWithItsEventsAndKeepItInView)
     EXPECT_EQ(vertical(*dw), "180") << "row 6 ends at 580";
 }
 
+TEST(ControlKeys, PageKeysMoveByTheRowsShownAndCtrlHomeAndEndReachTheEnds) {
+    auto dw = list_of(30);
+    show(*dw);   // 400 high: five rows of 80
+    constexpr std::int32_t kPageUp = 33, kPageDown = 34;
+    const struct {
+        std::int32_t key;
+        std::uint32_t flags;
+        std::int32_t row;
+        const char* position;
+    } cases[] = {
+        {kPageDown, 0, 6, "180"},  {kPageDown, 0, 11, "580"}, {kPageUp, 0, 6, "500"},
+        {kPageUp, 0, 1, "0"},      {kPageUp, 0, 1, "0"},      {kKeyEnd, 2, 30, "2100"},
+        {kPageDown, 0, 30, "2100"}, {kKeyHome, 2, 1, "0"},
+    };
+    for (const auto& c : cases) {
+        dw->key_press(c.key, c.flags);
+        EXPECT_EQ(dw->get_row(), c.row) << c.key;
+        EXPECT_EQ(vertical(*dw), c.position) << c.key;
+    }
+}
+
 TEST(ControlKeys, RefusedOrHandledRowChangesAreNotRepeatedByTheControl) {
     auto dw = list_of(5);
     RowEvents events;
