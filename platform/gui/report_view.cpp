@@ -73,7 +73,11 @@ public:
         shape(box);
     }
 
+    void view_size(rt::ReportPoint size) override { size_ = size; }
+
     rt::ReportPoint far_corner() const { return far_; }
+    /// The whole view's size as the report told it; 0 x 0 when it did not.
+    rt::ReportPoint size() const { return size_; }
 
 private:
     QRect rect(const rt::ReportRect& box) const {
@@ -96,6 +100,7 @@ private:
     PaintLog& log_;
     render::TextMeasurer measurer_;
     rt::ReportPoint far_{};
+    rt::ReportPoint size_{};
 };
 
 }  // namespace
@@ -153,7 +158,7 @@ void ReportView::paintEvent(QPaintEvent*) {
     // The ranges follow the whole view, shrinking when rows go; a report that cannot tell its size grows
     // them to what was painted. A position left beyond the end is pulled back, and the report follows.
     const QPoint far = to_pixels(logging.far_corner());
-    const rt::ReportPoint whole = r->extent();
+    const rt::ReportPoint whole = logging.size();
     QSize extent = extent_px_.expandedTo(QSize(far.x(), far.y()));
     if (whole.x > 0 || whole.y > 0) {
         const QPoint end = to_pixels(whole);

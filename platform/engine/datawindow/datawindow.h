@@ -108,7 +108,6 @@ public:
     std::int32_t set_redraw(bool on) override;
     // painting and the pointer (view/control.cpp)
     void paint(rt::ReportPainter& painter, const rt::ReportRect& visible) override;
-    rt::ReportPoint extent() override;
     void mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void mouse_release(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void mouse_move(std::uint32_t flags, std::int32_t x, std::int32_t y) override;

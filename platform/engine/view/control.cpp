@@ -227,6 +227,10 @@ void DataWindow::paint(rt::ReportPainter& painter, const rt::ReportRect& visible
         const view::PageSetup& setup = pages.setup();
         std::int32_t zoom = view::display_number(display_->find(u"print.preview.zoom"));
         if (zoom < 1 || zoom > 1000) zoom = 100;
+        const std::int32_t sheets = std::max(1, pages.page_count() * pages.page_count_across());
+        painter.view_size({view::clamp_units(std::int64_t{setup.paper_width} * zoom / 100),
+                           view::clamp_units(view::sheet_top(setup.paper_height, sheets - 1, zoom) +
+                                             std::int64_t{setup.paper_height} * zoom / 100)});
         std::int32_t sheet = 0;
         for (std::int32_t page = 1; page <= pages.page_count(); ++page) {
             for (std::int32_t across = 0; across < pages.page_count_across(); ++across, ++sheet) {
@@ -248,25 +252,8 @@ void DataWindow::paint(rt::ReportPainter& painter, const rt::ReportRect& visible
     const bool definition = view::display_switch(display_->find(u"showdefinition"));
     if (!definition) control_state().visible_height = std::max(0, visible.height);
     const view::ScreenView screen(geometry, rows, definition);
+    painter.view_size({std::max(0, geometry.report_width()), screen.height()});
     screen.render(visible).paint(painter);
-}
-
-rt::ReportPoint DataWindow::extent() {
-    if (!layout_) return {};
-    const view::LayoutGeometry geometry(*layout_);
-    view::ReportRows rows(*this);
-    if (view::display_switch(display_->find(u"print.preview"))) {
-        const view::Pagination pages(geometry, rows, view::page_setup(*layout_));
-        const view::PageSetup& setup = pages.setup();
-        std::int32_t zoom = view::display_number(display_->find(u"print.preview.zoom"));
-        if (zoom < 1 || zoom > 1000) zoom = 100;
-        const std::int32_t sheets = std::max(1, pages.page_count() * pages.page_count_across());
-        const std::int64_t bottom =
-            view::sheet_top(setup.paper_height, sheets - 1, zoom) + std::int64_t{setup.paper_height} * zoom / 100;
-        return {view::clamp_units(std::int64_t{setup.paper_width} * zoom / 100), view::clamp_units(bottom)};
-    }
-    const view::ScreenView screen(geometry, rows, view::display_switch(display_->find(u"showdefinition")));
-    return {std::max(0, geometry.report_width()), screen.height()};
 }
 
 std::pair<rt::String, std::int32_t> DataWindow::pointer_target() const {

@@ -74,6 +74,9 @@ public:
     /// Draws a border of code 1-6 (shadow box, box, resize, underline, lowered, raised) around the box.
     virtual void draw_border(const ReportRect& box, std::int32_t code) = 0;
     virtual void fill(const ReportRect& box, std::uint32_t color) = 0;
+    /// Told once a paint, before it draws: the width and height of the whole view (rows, definition or
+    /// preview sheets) in layout units, from which a control takes its scroll ranges.
+    virtual void view_size(ReportPoint /*size*/) {}
 };
 
 /// A painter that draws nothing: where pages go that nobody takes, and the base of painters that record
@@ -221,9 +224,6 @@ public:
     virtual std::int32_t set_redraw(bool on) = 0;
     /// Paints the part of the report that `visible` covers (layout units, scroll positions applied).
     virtual void paint(ReportPainter& painter, const ReportRect& visible) = 0;
-    /// The width and height of the whole view now shown (rows, definition or preview sheets) in layout
-    /// units, from which the control takes its scroll ranges; nothing known answers 0 x 0.
-    virtual ReportPoint extent() { return {}; }
     /// Pointer input from the control, in layout units from the control's visible top-left.
     virtual void mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) = 0;
     virtual void mouse_release(std::uint32_t flags, std::int32_t x, std::int32_t y) = 0;

@@ -406,24 +406,35 @@ TEST(ControlScroll, ScrollToRowScrollsTheDataViewJustEnoughToShowTheRow) {
     EXPECT_EQ(vertical(*dw), "0") << "the definition view does not scroll to rows";
 }
 
-TEST(ControlScroll, ExtentIsTheWholeViewAndFollowsTheRows) {
+// What a paint says of the size of the whole view.
+rt::ReportPoint view_size(DataWindow& dw) {
+    struct Sizer final : rt::NullReportPainter {
+        void view_size(rt::ReportPoint size) override { told = size; }
+        rt::ReportPoint told{-1, -1};
+    } painter;
+    dw.paint(painter, {0, 0, 2000, 400});
+    return painter.told;
+}
+
+TEST(ControlScroll, PaintTellsTheSizeOfTheWholeViewAsRowsComeAndGo) {
     auto dw = list_of(30);
-    EXPECT_EQ(dw->extent().y, 100 + 30 * 80);
-    EXPECT_GE(dw->extent().x, 610);
+    EXPECT_EQ(view_size(*dw).y, 100 + 30 * 80);
+    EXPECT_GE(view_size(*dw).x, 610);
     ASSERT_EQ(dw->set_filter(u"item = 'row 3'"), 1);
     ASSERT_EQ(dw->filter(), 1);
-    EXPECT_EQ(dw->extent().y, 100 + 80) << "filtered rows leave the view";
+    EXPECT_EQ(view_size(*dw).y, 100 + 80) << "filtered rows leave the view";
     ASSERT_EQ(dw->modify(u"DataWindow.ShowDefinition=Yes"), u"");
-    EXPECT_EQ(dw->extent().y, 100 + 80) << "every band once, no rows";
+    EXPECT_EQ(view_size(*dw).y, 100 + 80) << "every band once, no rows";
 
-    auto grouped_dw = grouped();
-    ASSERT_EQ(grouped_dw->modify(u"create text(name=wide_t band=header x=3000 y=10 width=1000 height=60 "
-                                 u"text='Far right') DataWindow.Print.Preview=yes DataWindow.Print.Preview.Zoom=50"),
+    auto sheets = grouped();
+    ASSERT_EQ(sheets->modify(u"create text(name=wide_t band=header x=3000 y=10 width=1000 height=60 "
+                             u"text='Far right') DataWindow.Print.Preview=yes DataWindow.Print.Preview.Zoom=50"),
               u"");
     // Two sheets across, stacked: (4490 + 80) / 2 down to the second, 4490 / 2 high.
-    EXPECT_EQ(grouped_dw->extent().y, 2285 + 2245);
-    EXPECT_GT(grouped_dw->extent().x, 0);
-    EXPECT_EQ(DataWindow(rt::ReportEnvironment{}).extent().y, 0) << "no layout, no view";
+    EXPECT_EQ(view_size(*sheets).y, 2285 + 2245);
+    EXPECT_GT(view_size(*sheets).x, 0);
+    DataWindow empty{rt::ReportEnvironment{}};
+    EXPECT_EQ(view_size(empty).y, -1) << "no layout paints nothing";
 }
 
 TEST(ControlScroll, ScrollingUpShowsTheGroupHeaderAboveTheRow) {
