@@ -113,6 +113,8 @@ Driver::~Driver() {
 
 void Driver::run_to_idle() { ui_.run_posted(); }
 
+bool Driver::reaches(Control& c) const { return c.accepts_input() && presenter_.takes_input(c.window()); }
+
 Ref<Window> Driver::active_window() const {
     const auto& list = ui_.windows();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -122,7 +124,7 @@ Ref<Window> Driver::active_window() const {
 }
 
 bool Driver::click_button(const Ref<Control>& c) {
-    if (!is_valid(c) || !c.get()->accepts_input()) return false;
+    if (!is_valid(c) || !reaches(*c.get())) return false;
     {
         DispatchScope scope;
         if (c.get()->takes_focus()) set_focus(c);
@@ -160,7 +162,7 @@ bool Driver::toolbar_click(const Ref<Window>& w, const String& item) {
 }
 
 bool Driver::select_tab(const Ref<Tab>& tab, std::int32_t index) {
-    if (!is_valid(tab) || !tab.get()->accepts_input()) return false;
+    if (!is_valid(tab) || !reaches(*tab.get())) return false;
     std::int32_t answer = -1;
     {
         DispatchScope scope;
@@ -171,7 +173,7 @@ bool Driver::select_tab(const Ref<Tab>& tab, std::int32_t index) {
 }
 
 bool Driver::select_item(const Ref<ListControl>& list, std::int32_t index) {
-    if (!is_valid(list) || !list.get()->accepts_input() || index < 1 || index > list.get()->total_items()) return false;
+    if (!is_valid(list) || !reaches(*list.get()) || index < 1 || index > list.get()->total_items()) return false;
     {
         DispatchScope scope;
         set_focus(list);
@@ -182,7 +184,7 @@ bool Driver::select_item(const Ref<ListControl>& list, std::int32_t index) {
 }
 
 bool Driver::focus(const Ref<Control>& c) {
-    if (!is_valid(c) || !c.get()->accepts_input() || !c.get()->takes_focus()) return false;
+    if (!is_valid(c) || !reaches(*c.get()) || !c.get()->takes_focus()) return false;
     {
         DispatchScope scope;
         set_focus(c);
@@ -270,7 +272,7 @@ bool Driver::mouse(const Ref<Control>& given, const char16_t* event, std::int32_
     if (!is_valid(c)) return false;
     ui_.set_pointer_position({c.get()->handle(), x, y});
     if (auto* dw = dynamic_cast<DataWindow*>(c.get())) {
-        if (dw->destroyed() || (needs_input && !dw->accepts_input()) || !dw->report()) return false;
+        if (dw->destroyed() || (needs_input && !reaches(*dw)) || !dw->report()) return false;
         {
             DispatchScope scope;
             Report& r = *dw->report();
@@ -293,7 +295,7 @@ bool Driver::mouse(const Ref<Control>& given, const char16_t* event, std::int32_
         return true;
     }
     auto* u = dynamic_cast<UserObject*>(c.get());
-    if (!u || u->destroyed() || (needs_input && !u->accepts_input())) return false;
+    if (!u || u->destroyed() || (needs_input && !reaches(*u))) return false;
     {
         DispatchScope scope;
         u->raise(event, {Value(mouse_flags()), Value(int16_of(x)), Value(int16_of(y))});
@@ -303,7 +305,7 @@ bool Driver::mouse(const Ref<Control>& given, const char16_t* event, std::int32_
 }
 
 bool Driver::press(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
-    if (!is_valid(c) || !c.get()->accepts_input()) return false;
+    if (!is_valid(c) || !reaches(*c.get())) return false;
     left_down_ = true;
     return mouse(c, u"lbuttondown", x, y, true);
 }
@@ -328,7 +330,7 @@ bool Driver::double_click(const Ref<Control>& c, std::int32_t x, std::int32_t y)
 }
 
 bool Driver::right_click(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
-    if (!is_valid(c) || !c.get()->accepts_input()) return false;
+    if (!is_valid(c) || !reaches(*c.get())) return false;
     if (dynamic_cast<DataWindow*>(c.get())) return mouse(c, u"rbuttondown", x, y, true);
     return mouse(c, u"rbuttondown", x, y, true);
 }
@@ -398,7 +400,7 @@ bool Driver::press_access_key(char16_t key) {
 
 bool Driver::title_close_box(const Ref<Control>& datawindow) {
     auto* dw = dynamic_cast<DataWindow*>(datawindow.get());
-    if (!dw || !dw->accepts_input()) return false;
+    if (!dw || !reaches(*dw)) return false;
     bool closed = false;
     {
         DispatchScope scope;

@@ -99,6 +99,9 @@ public:
     Ref<Window> active_window() const;
 
 private:
+    /// The user can reach the control now: it accepts input and, while a long operation lets the user act
+    /// on one window only, stands on that window.
+    bool reaches(Control& c) const;
     std::uint32_t mouse_flags() const;
     bool type_into(DataWindow& dw, const String& text);
     void dispatch_key(std::int32_t vk);

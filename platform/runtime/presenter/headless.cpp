@@ -56,10 +56,16 @@ void HeadlessPresenter::post_input(std::function<void()> action) {
     if (action) posted_input_.push_back(std::move(action));
 }
 
-void HeadlessPresenter::process_pending(Window& /*window*/) {
+void HeadlessPresenter::process_pending(Window& window) {
     // What an action posts runs at the next chance, as input given meanwhile would.
     std::deque<std::function<void()>> now;
     now.swap(posted_input_);
+    struct Restore {
+        const Window*& only;
+        const Window* before;
+        ~Restore() { only = before; }
+    } restore{input_only_, input_only_};
+    input_only_ = &window;
     for (auto& action : now) action();
 }
 

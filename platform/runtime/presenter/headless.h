@@ -68,6 +68,8 @@ public:
     /// Input given while a long operation runs: `action` runs the next time the operation lets the user act
     /// (process_pending), after the actions posted before it.
     void post_input(std::function<void()> action);
+    /// False for a window other than the one a running process_pending lets the user act on.
+    bool takes_input(const Window* window) const { return !input_only_ || window == input_only_; }
 
     // --- what happened ---
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
@@ -124,6 +126,7 @@ private:
     std::deque<String> popup_answers_;
     std::deque<ModalAnswer> modal_answers_;
     std::deque<std::function<void()>> posted_input_;
+    const Window* input_only_ = nullptr;
     std::vector<BoxRecord> boxes_;
     std::vector<DialogRecord> dialogs_;
     std::vector<PopupRecord> popups_;

@@ -101,7 +101,8 @@ protected:
 
 TEST_F(PrintDialogTest, CancelAfterTheFirstSheetStopsThePrintAndLeavesNoFile) {
     const auto w = open_bill();
-    watch([this](int pause) {
+    watch([this, w](int pause) {
+        EXPECT_FALSE(driver_.press(w->dw_1, 100, 100)) << "the bill's window waits while printing";
         if (pause < 2) return true;
         const auto d = dialog();
         EXPECT_TRUE(driver_.click_button(d->cb_cancel));
@@ -154,8 +155,9 @@ TEST_F(PrintDialogTest, PrintWithoutTheDialogLetsNobodyAct) {
     EXPECT_FALSE(paused);
     EXPECT_EQ(driver_.presenter().live_widgets(), widgets) << "no dialog was made";
     EXPECT_EQ(testing::pdf_page_count(folder() / "Bill of May.pdf"), 3);
+    driver_.while_busy([this, w] { EXPECT_TRUE(driver_.press(w->dw_1, 100, 100)); });
     driver_.presenter().process_pending(*w.get());
-    EXPECT_TRUE(paused);
+    EXPECT_TRUE(paused) << "the input waited for the next chance to act";
 }
 
 TEST(PrintWithoutAScreen, StorePrintsEveryPageWithoutADialog) {
