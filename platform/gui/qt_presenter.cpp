@@ -1208,6 +1208,11 @@ void QtPresenter::run_modal(rt::Window& window, rt::ModalLoop& loop) {
 
 void QtPresenter::process_pending(rt::Window& window) {
     QWidget* w = widget_of(window);
+    // The window the user may act on stays above every other, a response window it was opened from too.
+    if (w && w->windowModality() != Qt::ApplicationModal) {
+        w->hide();
+        w->setWindowModality(Qt::ApplicationModal);
+    }
     if (w && !w->isVisible()) w->show();
     const InputGate gate(w);
     QCoreApplication::processEvents(QEventLoop::AllEvents);

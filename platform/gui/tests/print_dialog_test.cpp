@@ -59,5 +59,31 @@ TEST_F(PrintDialog, ShowsAsAWindowAndItsCancelButtonStopsThePrint) {
     EXPECT_TRUE(traced("cb_ok clicked")) << "afterwards the other window takes clicks again";
 }
 
+// A click as the window system delivers it, so that a window blocked by a modal one does not get it.
+void system_click(QWidget* widget) {
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
+}
+
+TEST_F(PrintDialog, PrintStartedFromAResponseWindowCanStillBeCancelled) {
+    auto answer = rt::create<w_answer>();
+    bool stopped = false;
+    when_modal([this, answer, &stopped] {
+        {
+            rt::PrintCancelProgress progress;
+            progress.started(u"Preview");
+            const auto dialog = open_dialog();
+            ASSERT_FALSE(dialog.is_null());
+            auto* cancel = qobject_cast<QPushButton*>(presenter.widget_of(*dialog->cb_cancel));
+            ASSERT_NE(cancel, nullptr);
+            QTimer::singleShot(0, [cancel] { system_click(cancel); });
+            stopped = !progress.go_on(1);
+        }
+        presenter.widget_of(*answer)->close();
+    });
+    rt::open_window(answer);
+    EXPECT_TRUE(stopped) << "the dialog takes clicks over the response window it was opened from";
+}
+
 }  // namespace
 }  // namespace guitest
