@@ -223,3 +223,63 @@ TEST(Print, RefusalsAnswerMinusOneWithTheirReason) {
 
 }  // namespace
 }  // namespace dw::view
+
+namespace dw::view {
+namespace {
+
+// A watcher that notes what it is told and stops the job before one sheet (0: before it goes out).
+class Watcher final : public rt::PrintProgress {
+public:
+    explicit Watcher(std::int32_t stop_before) : stop_before_(stop_before) {}
+    void started(const rt::String& document_name) override { document = document_name.to_utf8(); }
+    bool go_on(std::int32_t sheet) override {
+        asked.push_back(sheet);
+        return sheet != stop_before_;
+    }
+    std::string document;
+    std::vector<std::int32_t> asked;
+
+private:
+    std::int32_t stop_before_;
+};
+
+TEST(Print, WatcherHearsOfEverySheetOfEveryCopyAndCanStopTheJobBeforeAnyOfThem) {
+    struct Case {
+        std::int32_t stop_before;   // -1 never
+        std::vector<std::int32_t> asked;
+        std::size_t sheets;
+        bool cancelled;
+    };
+    // Two copies of two pages, painted by the report.
+    for (const Case& c : {Case{-1, {1, 2, 3, 4, 0}, 4, false}, Case{1, {1}, 0, true}, Case{3, {1, 2, 3}, 2, true},
+                          Case{0, {1, 2, 3, 4, 0}, 4, true}}) {
+        SCOPED_TRACE(c.stop_before);
+        PrinterLog log;
+        auto dw = grouped_report(log, "print.orientation=2 print.copies=2 print.documentname=\"Bill\" ");
+        Watcher watcher(c.stop_before);
+        EXPECT_EQ(dw->print_watched(watcher), c.cancelled ? -1 : 1) << dw->print_error().to_utf8();
+        EXPECT_EQ(watcher.document, "Bill");
+        EXPECT_EQ(watcher.asked, c.asked);
+        EXPECT_EQ(log.sheets.size(), c.sheets);
+        EXPECT_EQ(log.cancelled, c.cancelled);
+        EXPECT_EQ(log.finished, !c.cancelled) << "a stopped job is never sent";
+        EXPECT_EQ(dw->print_error(), c.cancelled ? rt::String(u"Printing was cancelled.") : rt::String());
+    }
+
+    // A printer that fails is reported as such, not as a cancel; a refused start tells the watcher nothing.
+    PrinterLog jam;
+    jam.pages_before_failure = 1;
+    auto jammed = grouped_report(jam, "print.orientation=2 ");
+    Watcher watcher(-1);
+    EXPECT_EQ(jammed->print_watched(watcher), -1);
+    EXPECT_EQ(jammed->print_error(), u"paper jam");
+    PrinterLog refused;
+    refused.refuse_start = true;
+    auto nowhere = grouped_report(refused, "print.orientation=2 ");
+    Watcher unused(-1);
+    EXPECT_EQ(nowhere->print_watched(unused), -1);
+    EXPECT_TRUE(unused.document.empty() && unused.asked.empty());
+}
+
+}  // namespace
+}  // namespace dw::view
