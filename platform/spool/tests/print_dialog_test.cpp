@@ -49,6 +49,16 @@ const dw::DataWindow& engine_of(rt::ReportFunctions& report) {
     return dynamic_cast<const dw::DataWindow&>(*report.report());
 }
 
+// The engine prints to the built-in printer, writing into `folder`.
+void print_to_folder(const std::filesystem::path& folder) {
+    SpoolSettings s;
+    s.builtin_folder = folder;
+    s.timeout_ms = 2000;
+    dw::EngineServices services;
+    services.printing = std::make_shared<PrintSpooler>(s);
+    dw::register_engine(services);
+}
+
 class PrintDialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -57,12 +67,7 @@ protected:
     }
     void SetUp() override {
         root_ = testing::fresh_folder("print-dialog");
-        SpoolSettings s;
-        s.builtin_folder = root_ / "print";
-        s.timeout_ms = 2000;
-        dw::EngineServices services;
-        services.printing = std::make_shared<PrintSpooler>(s);
-        dw::register_engine(services);
+        print_to_folder(root_ / "print");
     }
     void TearDown() override {
         rt::set_report_factory(nullptr);
@@ -164,12 +169,7 @@ TEST(PrintWithoutAScreen, StorePrintsEveryPageWithoutADialog) {
     testing::start_gui();
     setenv("CUPS_SERVER", "127.0.0.1:1", 1);
     const auto root = testing::fresh_folder("print-store");
-    SpoolSettings s;
-    s.builtin_folder = root / "print";
-    s.timeout_ms = 2000;
-    dw::EngineServices services;
-    services.printing = std::make_shared<PrintSpooler>(s);
-    dw::register_engine(services);
+    print_to_folder(root / "print");
     {
         rt::Runtime::Scope runtime;
         ASSERT_FALSE(rt::Ui::is_installed());
