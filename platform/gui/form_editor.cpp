@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -156,6 +157,7 @@ void FormEditor::sync() {
         close_editor();
         editor_ = make_editor(*edit);
         editor_->installEventFilter(this);
+        if (auto* area = qobject_cast<QPlainTextEdit*>(editor_.data())) area->viewport()->installEventFilter(this);
         const bool had_focus = view_.hasFocus();
         editor_->show();
         if (had_focus) editor_->setFocus(Qt::OtherFocusReason);
@@ -356,7 +358,30 @@ void FormEditor::press(std::int32_t vk, std::uint32_t flags) {
     if (self) sync();   // a handler may have closed the window meanwhile
 }
 
+void FormEditor::forward_mouse(const QWidget& from, const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) return;
+    const bool down = event.type() == QEvent::MouseButtonPress;
+    const rt::ReportPoint p = view_.to_units(from.mapTo(view_.viewport(), event.position().toPoint()));
+    const std::uint32_t flags = mouse_flags(event.buttons(), event.modifiers());
+    // Once the editor has placed its caret: a handler may close the form, and the editor with it.
+    QTimer::singleShot(0, this, [this, down, flags, p] {
+        const rt::Ref<rt::DataWindow> control = control_;
+        presenter_.dispatch([control, down, flags, p] {
+            rt::Report* r = rt::is_valid(control) ? control.get()->report() : nullptr;
+            if (!r || !control.get()->accepts_input()) return;
+            if (down) r->mouse_press(flags, p.x, p.y);
+            else r->mouse_release(flags, p.x, p.y);
+        });
+        sync_later();
+    });
+}
+
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
+    auto* area = qobject_cast<QPlainTextEdit*>(editor_.data());
+    const bool in_text = qobject_cast<QLineEdit*>(editor_.data()) ? watched == editor_.data()
+                                                                    : area && watched == area->viewport();
+    if (in_text && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        forward_mouse(*static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
     if (watched != editor_.data()) return false;
     if (event->type() == QEvent::FocusIn) {
         if (auto* line = qobject_cast<QLineEdit*>(editor_.data()); line && shown_ && shown_->autoselect)

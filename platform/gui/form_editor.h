@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMouseEvent;
+
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/report/report_edit.h"
 
@@ -52,6 +54,8 @@ private:
     void tab(bool backward);
     void enter(std::uint32_t flags);
     void press(std::int32_t vk, std::uint32_t flags);
+    /// A left press or release inside a text editor reaches the report as one on its cell would.
+    void forward_mouse(const QWidget& from, const QMouseEvent& event);
 
     ReportView& view_;
     rt::Ref<rt::DataWindow> control_;

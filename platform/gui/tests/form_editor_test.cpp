@@ -69,6 +69,9 @@ public:
     void ue_keydown(std::int16_t key, std::uint32_t flags) {
         guitest::note("ue_keydown " + std::to_string(key) + " " + std::to_string(flags));
     }
+    void clicked(std::int16_t, std::int16_t, std::int32_t row, rt::String dwo) {
+        guitest::note("clicked " + std::to_string(row) + " " + dwo.to_utf8());
+    }
 };
 
 class w_form : public rt::Window {
@@ -90,7 +93,9 @@ public:
 };
 
 RT_CLASS_TABLE(u_form) {
-    return table.event(u"itemchanged", &u_form::itemchanged).event(u"ue_keydown", &u_form::ue_keydown);
+    return table.event(u"itemchanged", &u_form::itemchanged)
+        .event(u"ue_keydown", &u_form::ue_keydown)
+        .event(u"clicked", &u_form::clicked);
 }
 RT_CLASS_TABLE(w_form) { return table.event(u"constructor", &w_form::constructor).child(&w_form::dw_saveas); }
 
@@ -230,6 +235,24 @@ TEST_F(FormOnScreen, ScrolledFormPlacesItsEditorAndTakesClicksWhereTheCellsShow)
     EXPECT_EQ(box->geometry().topLeft(), view->to_pixels({23, 264 - 100}));
 }
 
+TEST_F(FormOnScreen, ClicksInsideTheEditorRaiseClickedOnItsCellAndKeepTheTyping) {
+    auto w = open_form();
+    ASSERT_NE(view, nullptr);
+    auto* line = qobject_cast<QLineEdit*>(editor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("R1"));
+    const auto clicks = [&] { return std::count(trace.lines.begin(), trace.lines.end(), "clicked 1 reportdw"); };
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(5, line->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(clicks(), 1) << "as a click on the cell itself";
+    EXPECT_EQ(editor(), line);
+    EXPECT_EQ(line->cursorPosition(), 0) << "the editor placed its caret";
+    EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "R1");
+    QTest::mouseClick(line, Qt::RightButton, Qt::NoModifier, QPoint(5, line->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(clicks(), 1) << "the right button is the editor's own";
+}
+
 TEST_F(FormOnScreen, KeysOnTheControlGoThroughTheReportAndRaiseItsNotificationOnce) {
     auto w = open_form();
     ASSERT_NE(view, nullptr);
@@ -301,6 +324,10 @@ TEST_F(FormOnScreen, DropDownDataWindowDrawsTheChildRowsAndMultiLineEditKeepsIts
     auto* text = qobject_cast<QPlainTextEdit*>(editor());
     ASSERT_NE(text, nullptr);
     commit_text(text, QStringLiteral("first\nsecond"));
+    EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "first\r\nsecond");
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QApplication::processEvents();
+    EXPECT_TRUE(traced("clicked 1 note")) << "a click among the lines is a click on the note";
     EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "first\r\nsecond");
 }
 
