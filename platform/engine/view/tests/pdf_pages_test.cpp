@@ -1,4 +1,5 @@
-// A grouped report printed to PDF through the render library, read back with poppler's pdftotext.
+// A grouped report printed to PDF through the render library, read back with poppler's pdftotext and turned
+// into images with pdftoppm.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/render/pdf_document.h"
 #include "platform/render/report_measurer.h"
 #include "platform/render/testing/offscreen.h"
+#include "platform/render/testing/pdf_images.h"
 #include "platform/render/testing/pdf_reading.h"
 #include "platform/runtime/value/date_text.h"
 
@@ -82,6 +84,27 @@ TEST_F(PdfPagesTest, GroupedReportShowsItsTextsOnTheExpectedPages) {
         EXPECT_NE(page2.find("row 60"), std::string::npos) << c.name;
         EXPECT_EQ(page1.find("All done"), std::string::npos) << c.name;
         EXPECT_NE(page2.find("All done"), std::string::npos) << c.name;
+
+        // As images, the pages stand the right way up and the texts are inked where the pages place them.
+        constexpr int kDpi = 50;
+        for (int page = 1; page <= 2; ++page) {
+            SCOPED_TRACE(std::string(c.name) + " page " + std::to_string(page));
+            const QImage image = render::testing::pdf_page_image(path, page, kDpi);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.height() > image.width(), std::string(c.name) == "portrait.pdf");
+            for (const char* word : {"Bill", "Page"}) {
+                const auto box = render::testing::pdf_word_box(path, page, word, kDpi);
+                ASSERT_TRUE(box) << word;
+                EXPECT_GT(render::testing::ink_in(image, *box), 0) << word;
+            }
+            const auto done = render::testing::pdf_word_box(path, page, "done", kDpi);
+            EXPECT_EQ(done.has_value(), page == 2);
+            if (done) {
+                EXPECT_GT(render::testing::ink_in(image, *done), 0);
+                EXPECT_EQ(render::testing::ink_in(image, {0, done->bottom() + 2 * kDpi, image.width(), kDpi}), 0)
+                    << "nothing is drawn an inch below the summary";
+            }
+        }
     }
 }
 
