@@ -107,7 +107,7 @@ TEST_F(HostDesigner, DesignerLibraryShowsTheGroupedDemoBill) {
     EXPECT_TRUE(said("<sales_bill_by_dept>")) << out_.str();  // the title names the report
     EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
 #ifdef HOST_QT_SCREEN
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);   // a run on an X display (Xvfb) keeps it
     ASSERT_EQ(designer({"sales_bill_by_dept", "--screenshot", "bill.png"}, libraries), host::kSuccess) << err_.str();
     EXPECT_TRUE(said("<sales_bill_by_dept>")) << out_.str();
     EXPECT_TRUE(is_png(dir_ / "bill.png"));
