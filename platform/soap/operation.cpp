@@ -19,8 +19,8 @@ std::optional<Part> typed_element(std::string_view text) {
     const std::string_view type = text.substr(0, blank);
     const std::string_view element = trim(text.substr(blank + 1));
     const auto colon = type.find(':');
-    if (colon == std::string_view::npos || !is_xml_name(type.substr(0, colon)) || !is_xml_name(type.substr(colon + 1)) ||
-        !is_xml_name(element))
+    if (colon == std::string_view::npos || !is_xml_name(type.substr(0, colon)) ||
+        !is_xml_name(type.substr(colon + 1)) || !is_xml_name(element))
         return std::nullopt;
     return Part{"", std::string(type.substr(0, colon)), std::string(type.substr(colon + 1)), std::string(element)};
 }

@@ -114,7 +114,8 @@ TEST_F(UserServiceProxy, LibraryRegistersBothClassesByNameAndHelloWorldGoesThrou
     EXPECT_EQ(requests[0].path, "/navre/navreservice.asmx");
     EXPECT_EQ(requests[0].soap_action, "\"http://tempuri.org/HelloWorld\"");
     EXPECT_EQ(requests[0].content_type, "text/xml; charset=utf-8");
-    const std::vector<ElementView> expected{{kEnv, "Envelope", 0, ""}, {kEnv, "Body", 1, ""}, {kTns, "HelloWorld", 2, ""}};
+    const std::vector<ElementView> expected{
+        {kEnv, "Envelope", 0, ""}, {kEnv, "Body", 1, ""}, {kTns, "HelloWorld", 2, ""}};
     EXPECT_EQ(soap_test::elements_of(requests[0].body), expected) << requests[0].body;
     rt::destroy(p);
     rt::runtime().set_registry(nullptr);
@@ -132,10 +133,12 @@ TEST_F(UserServiceProxy, InsertUserSendsEveryFieldQualifiedInOrderOverHttps) {
     EXPECT_EQ(requests[0].path, "/navre/navreservice.asmx");
     EXPECT_EQ(requests[0].soap_action, "\"http://tempuri.org/InsertUser\"");
     const std::vector<ElementView> expected{
-        {kEnv, "Envelope", 0, ""},   {kEnv, "Body", 1, ""},          {kTns, "InsertUser", 2, ""},
-        {kTns, "IID", 3, "7"},       {kTns, "LoginID", 3, "zs&1"},   {kTns, "UserName", 3, "张三"},
-        {kTns, "Pwd", 3, hostile.to_utf8()}, {kTns, "Tel", 3, "010<>"}, {kTns, "DeptID", 3, "\"D\""},
-        {kTns, "SortID", 3, "0"},    {kTns, "IsCancel", 3, "1"},
+        {kEnv, "Envelope", 0, ""},           {kEnv, "Body", 1, ""},
+        {kTns, "InsertUser", 2, ""},         {kTns, "IID", 3, "7"},
+        {kTns, "LoginID", 3, "zs&1"},        {kTns, "UserName", 3, "张三"},
+        {kTns, "Pwd", 3, hostile.to_utf8()}, {kTns, "Tel", 3, "010<>"},
+        {kTns, "DeptID", 3, "\"D\""},        {kTns, "SortID", 3, "0"},
+        {kTns, "IsCancel", 3, "1"},
     };
     EXPECT_EQ(soap_test::elements_of(requests[0].body), expected) << requests[0].body;
 }

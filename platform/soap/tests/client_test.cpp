@@ -65,8 +65,8 @@ TEST_F(SoapClient, PostsTheEnvelopeWithItsActionOverHttpAndHttps) {
         LoopbackServer server(tls ? certificate_.get() : nullptr);
         server.answer(Answer::Result, "done <&>");
         soap::Client client(trusting_options());
-        const rt::String result = client.invoke(rt::String::from_utf8(server.base_url() + "/svc/echo.asmx"), kPrefixes,
-                                                kDescriptor, kArgs);
+        const rt::String result =
+            client.invoke(rt::String::from_utf8(server.base_url() + "/svc/echo.asmx"), kPrefixes, kDescriptor, kArgs);
         EXPECT_EQ(result.to_utf8(), "done <&>");
 
         const auto requests = server.requests();
@@ -155,15 +155,17 @@ TEST_F(SoapClient, PasswordGoesInClearOnlyWhereAllowed) {
     soap::ClientOptions allowing;
     allowing.allow_cleartext_password = true;
     soap::Client lenient(allowing);
-    EXPECT_EQ(lenient.invoke(rt::String::from_utf8(http_server.base_url() + "/s"), kPrefixes, kDescriptor, kArgs,
-                             soap::Carries::Password)
+    EXPECT_EQ(lenient
+                  .invoke(rt::String::from_utf8(http_server.base_url() + "/s"), kPrefixes, kDescriptor, kArgs,
+                          soap::Carries::Password)
                   .to_utf8(),
               "ok");
 
     LoopbackServer https_server(certificate_.get());
     soap::Client trusting(trusting_options());
-    EXPECT_EQ(trusting.invoke(rt::String::from_utf8(https_server.base_url() + "/s"), kPrefixes, kDescriptor, kArgs,
-                              soap::Carries::Password)
+    EXPECT_EQ(trusting
+                  .invoke(rt::String::from_utf8(https_server.base_url() + "/s"), kPrefixes, kDescriptor, kArgs,
+                          soap::Carries::Password)
                   .to_utf8(),
               "ok");
 }

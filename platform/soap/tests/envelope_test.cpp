@@ -8,24 +8,26 @@
 
 namespace {
 
-using soap_test::ElementView;
 using soap_test::elements_of;
+using soap_test::ElementView;
 
 const char* const kEnv = soap::kEnvelopeNamespace;
 const std::string kNs = "urn:users/";
 
 soap::Operation user_op() {
-    return *soap::parse_operation("Add([in] s:string Name, [in] s:int Count, [in] s:string Note) return s:string "
-                                  "AddResult@urn:users/@urn:users/Add*Add*urn:users/");
+    return *soap::parse_operation(
+        "Add([in] s:string Name, [in] s:int Count, [in] s:string Note) return s:string "
+        "AddResult@urn:users/@urn:users/Add*Add*urn:users/");
 }
 
 const soap::PrefixTable kPrefixes{{"s", soap::kSchemaNamespace}, {"tns", kNs}};
 
 TEST(SoapEnvelope, RequestHoldsTheWrapperWithQualifiedChildrenInOrder) {
-    const std::string xml = soap::build_request(user_op(), kPrefixes, {rt::String(u"王五"), std::int32_t{-7}, rt::String(u"")});
+    const std::string xml =
+        soap::build_request(user_op(), kPrefixes, {rt::String(u"王五"), std::int32_t{-7}, rt::String(u"")});
     const std::vector<ElementView> expected{
-        {kEnv, "Envelope", 0, ""}, {kEnv, "Body", 1, ""},      {kNs, "Add", 2, ""},
-        {kNs, "Name", 3, "王五"},  {kNs, "Count", 3, "-7"},   {kNs, "Note", 3, ""},
+        {kEnv, "Envelope", 0, ""}, {kEnv, "Body", 1, ""},   {kNs, "Add", 2, ""},
+        {kNs, "Name", 3, "王五"},  {kNs, "Count", 3, "-7"}, {kNs, "Note", 3, ""},
     };
     EXPECT_EQ(elements_of(xml), expected);
     EXPECT_EQ(xml.find("xsi:type"), std::string::npos);
@@ -33,7 +35,8 @@ TEST(SoapEnvelope, RequestHoldsTheWrapperWithQualifiedChildrenInOrder) {
 
 TEST(SoapEnvelope, EveryTextArrivesAsSentWhateverItHolds) {
     const std::u16string hostile = u"a<b>&c\"d'e]]></Name><x/>&amp;\t\r\n";
-    const std::string xml = soap::build_request(user_op(), kPrefixes, {rt::String(hostile), std::int32_t{0}, rt::String(u"&")});
+    const std::string xml =
+        soap::build_request(user_op(), kPrefixes, {rt::String(hostile), std::int32_t{0}, rt::String(u"&")});
     const auto el = elements_of(xml);
     ASSERT_EQ(el.size(), 6u) << xml;
     EXPECT_EQ(el[3].text, "a<b>&c\"d'e]]></Name><x/>&amp;\t\r\n");
@@ -41,7 +44,8 @@ TEST(SoapEnvelope, EveryTextArrivesAsSentWhateverItHolds) {
 }
 
 TEST(SoapEnvelope, NullTextIsSentAsNilElement) {
-    const std::string xml = soap::build_request(user_op(), kPrefixes, {rt::String::null(), std::int32_t{1}, rt::String(u"x")});
+    const std::string xml =
+        soap::build_request(user_op(), kPrefixes, {rt::String::null(), std::int32_t{1}, rt::String(u"x")});
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(xml.c_str()));
     const pugi::xml_node name = doc.document_element().first_child().first_child().first_child();
@@ -58,7 +62,9 @@ TEST(SoapEnvelope, UnsendableArgumentsAreScriptErrors) {
     const Case cases[] = {
         {{rt::String(u"a"), std::int32_t{1}}, kPrefixes, "takes 3 arguments"},
         {{rt::String(u"a\x01"), std::int32_t{1}, rt::String(u"")}, kPrefixes, "cannot carry"},
-        {{rt::String(std::u16string(1, char16_t(0xD800))), std::int32_t{1}, rt::String(u"")}, kPrefixes, "cannot carry"},
+        {{rt::String(std::u16string(1, char16_t(0xD800))), std::int32_t{1}, rt::String(u"")},
+         kPrefixes,
+         "cannot carry"},
         {{std::int32_t{5}, std::int32_t{1}, rt::String(u"")}, kPrefixes, "takes a string"},
         {{rt::String(u"a"), std::int32_t{1}, rt::String(u"")}, {{"s", "urn:other"}}, "is not XML Schema"},
     };
@@ -89,17 +95,19 @@ TEST(SoapEnvelope, ResponseIsReadForResultFaultOrRefusal) {
         std::string says;  // the result text, the fault text or a piece of the problem
     };
     const Case cases[] = {
-        {"result in any wrapper", envelope("<R xmlns=\"urn:users/\"><AddResult>1 &amp; 2</AddResult></R>"), Kind::Result, "1 & 2"},
-        {"prefixed result", envelope("<t:R xmlns:t=\"urn:users/\"><t:AddResult><![CDATA[<x>]]></t:AddResult></t:R>", "e"),
-         Kind::Result, "<x>"},
+        {"result in any wrapper", envelope("<R xmlns=\"urn:users/\"><AddResult>1 &amp; 2</AddResult></R>"),
+         Kind::Result, "1 & 2"},
+        {"prefixed result",
+         envelope("<t:R xmlns:t=\"urn:users/\"><t:AddResult><![CDATA[<x>]]></t:AddResult></t:R>", "e"), Kind::Result,
+         "<x>"},
         {"empty result", envelope("<AddResult xmlns=\"urn:users/\"/>"), Kind::Result, ""},
-        {"fault", envelope("<soap:Fault><faultcode>soap:Client</faultcode><faultstring>bad id</faultstring></soap:Fault>"),
+        {"fault",
+         envelope("<soap:Fault><faultcode>soap:Client</faultcode><faultstring>bad id</faultstring></soap:Fault>"),
          Kind::Fault, "bad id"},
         {"result in another namespace", envelope("<AddResult xmlns=\"urn:other/\">1</AddResult>"), Kind::Unusable,
          "no AddResult element"},
-        {"SOAP 1.2 envelope",
-         "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body/></e:Envelope>", Kind::Unusable,
-         "not a SOAP 1.1 envelope"},
+        {"SOAP 1.2 envelope", "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body/></e:Envelope>",
+         Kind::Unusable, "not a SOAP 1.1 envelope"},
         {"no body", "<soap:Envelope xmlns:soap=\"" + std::string(kEnv) + "\"/>", Kind::Unusable, "no body"},
         {"not XML", "<soap:Envelope", Kind::Unusable, "not well-formed"},
         {"empty", "", Kind::Unusable, "not well-formed"},
@@ -127,7 +135,8 @@ TEST(SoapEnvelope, ResponseIsReadForResultFaultOrRefusal) {
 
 TEST(SoapEnvelope, NilResultIsNull) {
     const auto r = soap::read_response(
-        envelope("<AddResult xmlns=\"urn:users/\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"true\"/>"),
+        envelope(
+            "<AddResult xmlns=\"urn:users/\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"true\"/>"),
         user_op());
     ASSERT_EQ(r.kind, soap::Reading::Kind::Result);
     EXPECT_TRUE(r.result.is_null());

@@ -69,10 +69,14 @@ std::string envelope(const std::string& body) {
 std::string escaped(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '<') out += "&lt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '&')
+            out += "&amp;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -84,9 +88,9 @@ Certificate make_certificate(const std::filesystem::path& folder, const std::str
     Certificate c{folder / (stem + ".cert.pem"), folder / (stem + ".key.pem")};
     const std::string command = std::string(OPENSSL_PROGRAM) +
                                 " req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
-                                " -subj /CN=" + stem + " -addext subjectAltName=" + alt_names +
-                                " -keyout '" + c.key_file.string() + "' -out '" + c.cert_file.string() +
-                                "' >/dev/null 2>&1";
+                                " -subj /CN=" +
+                                stem + " -addext subjectAltName=" + alt_names + " -keyout '" + c.key_file.string() +
+                                "' -out '" + c.cert_file.string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
     return c;
 }
@@ -178,7 +182,8 @@ void LoopbackServer::handle(int fd) {
         if (n <= 0) break;
         data.append(buf, static_cast<std::size_t>(n));
         if (head_end == std::string::npos && (head_end = data.find("\r\n\r\n")) != std::string::npos)
-            wanted = head_end + 4 + std::strtoul(header(data.substr(0, head_end + 2), "content-length").c_str(), nullptr, 10);
+            wanted = head_end + 4 +
+                     std::strtoul(header(data.substr(0, head_end + 2), "content-length").c_str(), nullptr, 10);
         if (head_end != std::string::npos && data.size() >= wanted) break;
     }
     if (head_end != std::string::npos && data.size() >= wanted) {
@@ -206,7 +211,8 @@ std::string LoopbackServer::response_for(const RecordedRequest& r) {
     requests_.push_back(r);
     // The operation is the SOAP action's last segment; the namespace what comes before it.
     std::string action = r.soap_action;
-    if (action.size() >= 2 && action.front() == '"' && action.back() == '"') action = action.substr(1, action.size() - 2);
+    if (action.size() >= 2 && action.front() == '"' && action.back() == '"')
+        action = action.substr(1, action.size() - 2);
     const auto cut = action.find_last_of("/#:") + 1;
     const std::string op = action.substr(cut);
     const std::string ns = action.substr(0, cut);
@@ -216,7 +222,8 @@ std::string LoopbackServer::response_for(const RecordedRequest& r) {
                              "Result></" + op + "Response>"));
     };
     switch (answer_) {
-        case Answer::Result: return result(escaped(result_text_));
+        case Answer::Result:
+            return result(escaped(result_text_));
         case Answer::Fault:
             return http(500, "Internal Server Error", "text/xml; charset=utf-8",
                         envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + escaped(result_text_) +
@@ -235,7 +242,8 @@ std::string LoopbackServer::response_for(const RecordedRequest& r) {
                               response.substr(root);
             return http(200, "OK", "text/xml; charset=utf-8", doc);
         }
-        case Answer::Huge: return result(std::string(huge_bytes_, 'x'));
+        case Answer::Huge:
+            return result(std::string(huge_bytes_, 'x'));
     }
     return {};
 }

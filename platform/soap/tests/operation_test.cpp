@@ -36,16 +36,16 @@ TEST(SoapOperation, ReadsEveryPartOfADescriptor) {
 TEST(SoapOperation, RefusesTextsThatAreNoDescriptor) {
     const char* cases[] = {
         "",
-        "HelloWorld",                                                     // no parameter list
-        "HelloWorld() return s:string R",                                 // no namespaces
-        "HelloWorld() return s:string R@urn:a@urn:aHelloWorld",           // no wrapper
-        "HelloWorld() return s:string R@urn:a@urn:a*Hello World*urn:a",   // wrapper is no XML name
-        "HelloWorld() yields s:string R@urn:a@urn:a*HelloWorld*urn:a",    // no "return"
-        "Op([sideways] s:string A) return s:string R@n@a*Op*n",           // unknown direction
-        "Op([in] string A) return s:string R@n@a*Op*n",                   // type without prefix
-        "Op([in] s:string <A>) return s:string R@n@a*Op*n",               // element is no XML name
-        "Op([in] s:string A,) return s:string R@n@a*Op*n",                // empty parameter
-        "Op<x>() return s:string R@n@a*Op*n",                             // operation is no XML name
+        "HelloWorld",                                                    // no parameter list
+        "HelloWorld() return s:string R",                                // no namespaces
+        "HelloWorld() return s:string R@urn:a@urn:aHelloWorld",          // no wrapper
+        "HelloWorld() return s:string R@urn:a@urn:a*Hello World*urn:a",  // wrapper is no XML name
+        "HelloWorld() yields s:string R@urn:a@urn:a*HelloWorld*urn:a",   // no "return"
+        "Op([sideways] s:string A) return s:string R@n@a*Op*n",          // unknown direction
+        "Op([in] string A) return s:string R@n@a*Op*n",                  // type without prefix
+        "Op([in] s:string <A>) return s:string R@n@a*Op*n",              // element is no XML name
+        "Op([in] s:string A,) return s:string R@n@a*Op*n",               // empty parameter
+        "Op<x>() return s:string R@n@a*Op*n",                            // operation is no XML name
     };
     for (const char* d : cases) EXPECT_FALSE(soap::parse_operation(d)) << d;
 }

@@ -28,7 +28,8 @@ inline std::string xml_namespace(pugi::xml_node e) {
 inline void add_elements(pugi::xml_node e, int depth, std::vector<ElementView>& out) {
     const std::string name = e.name();
     const auto colon = name.find(':');
-    out.push_back({xml_namespace(e), colon == std::string::npos ? name : name.substr(colon + 1), depth, e.text().get()});
+    out.push_back(
+        {xml_namespace(e), colon == std::string::npos ? name : name.substr(colon + 1), depth, e.text().get()});
     for (pugi::xml_node c = e.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element) add_elements(c, depth + 1, out);
 }
