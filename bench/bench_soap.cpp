@@ -29,7 +29,8 @@ void BM_InsertUserThroughProxy(benchmark::State& state) {
 
     auto proxy = rt::create<ws_navrenavreservicesoap>();
     for (auto _ : state) {
-        const rt::String result = proxy->insertuser(u"1001", u"zhangsan", u"张三", u"pass<&>", u"010-6666", u"D01", 3, 0);
+        const rt::String result =
+            proxy->insertuser(u"1001", u"zhangsan", u"张三", u"pass<&>", u"010-6666", u"D01", 3, 0);
         benchmark::DoNotOptimize(result);
     }
     rt::destroy(proxy);
@@ -50,8 +51,8 @@ void BM_InsertUserDirect(benchmark::State& state) {
     soap_test::LoopbackServer server;
     const std::string url = server.base_url() + "/navre/navreservice.asmx";
     CURL* curl = curl_easy_init();
-    const char* fields[][2] = {{"IID", "1001"}, {"LoginID", "zhangsan"}, {"UserName", "张三"}, {"Pwd", "pass<&>"},
-                               {"Tel", "010-6666"}, {"DeptID", "D01"}, {"SortID", "3"}, {"IsCancel", "0"}};
+    const char* fields[][2] = {{"IID", "1001"},     {"LoginID", "zhangsan"}, {"UserName", "张三"}, {"Pwd", "pass<&>"},
+                               {"Tel", "010-6666"}, {"DeptID", "D01"},       {"SortID", "3"},      {"IsCancel", "0"}};
     for (auto _ : state) {
         pugi::xml_document doc;
         pugi::xml_node decl = doc.append_child(pugi::node_declaration);

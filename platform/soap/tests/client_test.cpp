@@ -94,6 +94,7 @@ TEST_F(SoapClient, EveryFailedAnswerIsTheSoapErrorWithoutResult) {
         {Answer::Slow, "no answer within the time allowed"},
         {Answer::ExternalEntity, "document type declaration"},
         {Answer::Huge, "larger than 65536 bytes"},
+        {Answer::HugeUnannounced, "larger than 65536 bytes"},
     };
     for (const Case& c : cases) {
         LoopbackServer server;

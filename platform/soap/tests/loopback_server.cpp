@@ -244,6 +244,11 @@ std::string LoopbackServer::response_for(const RecordedRequest& r) {
         }
         case Answer::Huge:
             return result(std::string(huge_bytes_, 'x'));
+        case Answer::HugeUnannounced: {
+            std::string response = result(std::string(huge_bytes_, 'x'));
+            const auto length = response.find("\r\nContent-Length:");
+            return response.erase(length, response.find("\r\n", length + 2) - length);
+        }
     }
     return {};
 }

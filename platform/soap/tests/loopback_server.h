@@ -19,12 +19,13 @@ struct RecordedRequest {
 };
 
 enum class Answer {
-    Result,          // 200 with the operation's result element holding the result text
-    Fault,           // 500 with a SOAP fault
-    Http500,         // 500 with an HTML page
-    Slow,            // the result, after a wait longer than any test's time-out
-    ExternalEntity,  // a result whose text is an external entity
-    Huge,            // a result of `huge_bytes` bytes
+    Result,           // 200 with the operation's result element holding the result text
+    Fault,            // 500 with a SOAP fault
+    Http500,          // 500 with an HTML page
+    Slow,             // the result, after a wait longer than any test's time-out
+    ExternalEntity,   // a result whose text is an external entity
+    Huge,             // a result of `huge_bytes` bytes
+    HugeUnannounced,  // the same without a Content-Length: the body ends where the connection does
 };
 
 /// A self-signed certificate made with openssl in `folder`, by default for 127.0.0.1 and localhost.
