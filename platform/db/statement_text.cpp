@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/db/secret_text.h"
+
 namespace db {
 namespace {
 
@@ -137,7 +139,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
         p.key = lower(text.substr(k, i - k));
         skip_space();
         if (p.key.empty() || i >= n || text[i] != '=') {
-            error = "DBParm 格式错误: " + std::string(text);
+            error = "DBParm 格式错误: " + masked_parameters(text);
             return std::nullopt;
         }
         ++i;
@@ -155,7 +157,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
                 p.value += text[i++];
             }
             if (!closed) {
-                error = "DBParm 格式错误: " + std::string(text);
+                error = "DBParm 格式错误: " + masked_parameters(text);
                 return std::nullopt;
             }
         } else {
@@ -167,7 +169,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
         skip_space();
         if (i < n) {
             if (text[i] != ',') {
-                error = "DBParm 格式错误: " + std::string(text);
+                error = "DBParm 格式错误: " + masked_parameters(text);
                 return std::nullopt;
             }
             ++i;

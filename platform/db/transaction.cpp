@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "platform/db/secret_text.h"
 #include "platform/db/statement_text.h"
 #include "platform/runtime/object/class_def.h"
 
@@ -26,14 +27,6 @@ std::string lower_trimmed(const rt::String& s) {
     t = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
     for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return t;
-}
-
-// Removes every occurrence of the password from a text that will be shown.
-std::string without_secret(std::string text, const std::string& secret) {
-    if (secret.size() < 4) return text;  // a shorter one would mangle ordinary words
-    for (std::size_t p = text.find(secret); p != std::string::npos; p = text.find(secret, p + 3))
-        text.replace(p, secret.size(), "***");
-    return text;
 }
 
 struct WholeNumber {
@@ -231,8 +224,8 @@ void Transaction::set_outcome(int code, std::int32_t dbcode, std::string_view me
     sqldbcode_ = dbcode;
     if (code != -1) sqlerrtext_ = rt::String();
     else {
-        const rt::String& password = LogID.empty() ? DBPass : LogPass;
-        sqlerrtext_ = rt::String::from_utf8(without_secret(std::string(message), password.to_utf8()));
+        const auto secrets = connection_secrets(DBPass.to_utf8(), LogPass.to_utf8(), DBParm.to_utf8());
+        sqlerrtext_ = rt::String::from_utf8(without_secrets(std::string(message), secrets));
     }
 }
 
