@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/db/secret_text.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace db {
 namespace {
@@ -230,14 +231,10 @@ std::optional<ProcedureText> parse_procedure(std::string_view text, std::string&
 }
 
 std::string date_text(const rt::Date& v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", v.year, v.month, v.day);
-    return buf;
+    return rt::whole_text(v.year, 4) + "-" + rt::whole_text(v.month, 2) + "-" + rt::whole_text(v.day, 2);
 }
 std::string time_text(const rt::Time& v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", v.hour, v.minute, v.second);
-    return buf;
+    return rt::whole_text(v.hour, 2) + ":" + rt::whole_text(v.minute, 2) + ":" + rt::whole_text(v.second, 2);
 }
 std::string datetime_text(const rt::DateTime& v) { return date_text(v.date) + " " + time_text(v.time); }
 
@@ -390,11 +387,7 @@ std::string value_text(const rt::Value& v) {
         std::string operator()(std::int32_t x) const { return std::to_string(x); }
         std::string operator()(std::uint16_t x) const { return std::to_string(x); }
         std::string operator()(std::uint32_t x) const { return std::to_string(x); }
-        std::string operator()(double x) const {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.17g", x);
-            return buf;
-        }
+        std::string operator()(double x) const { return rt::real_text(x, 17); }
         std::string operator()(const rt::Decimal& x) const { return decimal_text(x); }
         std::string operator()(bool x) const { return x ? "1" : "0"; }
         std::string operator()(const rt::String& x) const { return x.to_utf8(); }
