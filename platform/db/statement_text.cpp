@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/db/bind_markers.h"
 #include "platform/db/secret_text.h"
 #include "platform/runtime/value/machine_text.h"
 
@@ -37,54 +38,15 @@ bool starts_with_word(std::string_view s, std::string_view word) {
 MarkedSql mark_binds(std::string_view sql, MarkerStyle style) {
     MarkedSql out;
     out.sql.reserve(sql.size() + 8);
-    auto marker = [&] {
+    std::size_t copied = 0;
+    for (const BindMarker& m : bind_markers(sql)) {
+        out.sql.append(sql.substr(copied, m.begin - copied));
         ++out.markers;
         if (style == MarkerStyle::Question) out.sql += '?';
         else out.sql += '$' + std::to_string(out.markers);
-    };
-    std::size_t i = 0;
-    const std::size_t n = sql.size();
-    while (i < n) {
-        const char c = sql[i];
-        if (c == '\'' || c == '"' || c == '[') {  // quoted text or name: copied as it stands
-            const char close = c == '[' ? ']' : c;
-            std::size_t j = i + 1;
-            while (j < n) {
-                if (sql[j] == close) {
-                    if (close != ']' && j + 1 < n && sql[j + 1] == close) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            j = j < n ? j + 1 : n;
-            out.sql.append(sql.substr(i, j - i));
-            i = j;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            const std::size_t j = sql.find('\n', i);
-            const std::size_t end = j == std::string_view::npos ? n : j;
-            out.sql.append(sql.substr(i, end - i));
-            i = end;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            const std::size_t j = sql.find("*/", i + 2);
-            const std::size_t end = j == std::string_view::npos ? n : j + 2;
-            out.sql.append(sql.substr(i, end - i));
-            i = end;
-        } else if (c == ':' && i + 1 < n && sql[i + 1] == ':') {  // a cast, not a marker
-            out.sql += "::";
-            i += 2;
-        } else if (c == ':' && i + 1 < n && ident_start(sql[i + 1])) {
-            std::size_t j = i + 1;
-            while (j < n && ident_char(sql[j])) ++j;
-            marker();
-            i = j;
-        } else if (c == '?') {
-            marker();
-            ++i;
-        } else {
-            out.sql += c;
-            ++i;
-        }
+        copied = m.end;
     }
+    out.sql.append(sql.substr(copied));
     return out;
 }
 
