@@ -85,7 +85,7 @@ int HostApp::list(std::ostream& out) {
 int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo [--print]"
-               " | designer NAME [--screenshot FILE] [--headless]\n";
+               " | designer NAME [--screenshot FILE | --headless [--script FILE]]\n";
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);
