@@ -140,7 +140,6 @@ int run_scripted(const Options& options, const Script& script, std::ostream& out
     say_opened(window, out);
     const ScriptEnd end = run_script(driver, window, script, out, err);
     if (end == ScriptEnd::bad_input) return kLoadOrUsageError;  // the window goes without its questions
-    if (gone(window)) out << "closed " << rt::String(kDesignerWindow).to_utf8() << "\n";
     return end == ScriptEnd::unexpected || !opening.empty() ? kUnexpectedInteraction : kSuccess;
 }
 

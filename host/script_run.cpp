@@ -5,7 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/runtime/object/registry.h"
+#include "platform/runtime/object/runtime.h"
+#include "platform/runtime/object/script_error.h"
 #include "platform/runtime/presenter/driver.h"
 #include "platform/runtime/presenter/key_state.h"
 #include "platform/runtime/window/control.h"
@@ -31,18 +32,6 @@ std::string one_line(const std::string& s) {
     return out;
 }
 
-bool same_name(const rt::String& a, const std::string& b) {
-    return rt::fold_name(a.view()) == rt::fold_name(rt::String::from_utf8(b).view());
-}
-
-rt::Ref<rt::Control> find_control(const std::vector<rt::Ref<rt::Control>>& list, const std::string& name) {
-    for (const auto& c : list) {
-        if (same_name(c->name(), name)) return c;
-        if (auto f = find_control(c->child_controls(), name); !f.is_null()) return f;
-    }
-    return {};
-}
-
 template <class T>
 rt::Ref<rt::Control> first_of(const std::vector<rt::Ref<rt::Control>>& list) {
     for (const auto& c : list) {
@@ -61,7 +50,7 @@ public:
     ScriptEnd run() {
         driver_.set_failure_handler([this](const std::string& what) { unexpected(what); });
         run_block(script_.actions);
-        if (!bad_) close();
+        if (!bad_ && !halted_) close();
         if (!bad_)
             for (const auto& u : driver_.presenter().unused_answers()) out_ << "unused: " << one_line(u) << "\n";
         driver_.set_failure_handler(nullptr);
@@ -89,8 +78,15 @@ private:
 
     void run_block(const std::vector<ScriptAction>& block) {
         for (const auto& a : block) {
-            if (bad_) return;
-            run_action(a);
+            if (bad_ || halted_) return;
+            try {
+                run_action(a);
+            } catch (const rt::ScriptError& e) {
+                rt::runtime().report(e, u"", u"script");
+            } catch (const rt::HaltRequest&) {
+                rt::runtime().finish_halt();  // the application ended: nothing more runs
+                halted_ = true;
+            }
         }
     }
 
@@ -100,7 +96,7 @@ private:
     rt::Ref<rt::Control> canvas() const {
         const auto w = active();
         if (w.is_null()) return {};
-        if (auto c = find_control(w->control(), rt::String(kCanvasControl).to_utf8()); !c.is_null()) return c;
+        if (auto c = w->find_control(kCanvasControl); !c.is_null()) return c;
         return first_of<rt::DataWindow>(w->control());
     }
 
@@ -198,7 +194,7 @@ private:
 
     rt::Ref<rt::Control> named_control(const ScriptAction& a) {
         const auto w = active();
-        auto c = w.is_null() ? rt::Ref<rt::Control>() : find_control(w->control(), a.text);
+        auto c = w.is_null() ? rt::Ref<rt::Control>() : w->find_control(rt::String::from_utf8(a.text));
         if (c.is_null()) bad(a, "the window has no control named " + a.text);
         return c;
     }
@@ -220,7 +216,7 @@ private:
         } else if (a.text == "status") {
             const auto w = active();
             auto bar = w.is_null() ? rt::Ref<rt::Control>()
-                                   : find_control(w->control(), rt::String(kStatusBarControl).to_utf8());
+                                   : w->find_control(kStatusBarControl);
             std::string line;
             if (!bar.is_null())
                 for (const auto& part : bar->child_controls())
@@ -323,7 +319,9 @@ private:
     /// The close box, as the user ends; its questions need answers like any other.
     void close() {
         if (!rt::is_valid(window_) || !window_->is_open()) return;
+        const std::string name = window_->class_name().to_utf8();
         if (!driver_.close_box(window_)) out_ << "refused: the window stayed open\n";
+        else out_ << "closed " << name << "\n";
     }
 
     rt::testing::Driver& driver_;
@@ -333,6 +331,7 @@ private:
     std::ostream& err_;
     bool bad_ = false;
     bool unexpected_ = false;
+    bool halted_ = false;
     std::size_t boxes_seen_ = 0;
 };
 
