@@ -95,7 +95,7 @@ std::unique_ptr<Screen> choose_screen(Options& o, std::string& note, std::string
     const bool display = display_present();
     if (!display && !o.screenshot) o.screenshot = default_screenshot_name(o.report);
     std::string why;
-    if (auto qt = make_qt_screen(!display, why)) return qt;
+    if (auto qt = make_qt_screen(!display, o.screenshot.has_value(), why)) return qt;
     if (o.screenshot) {
         error = "cannot take a screenshot: " + why;
         return nullptr;

@@ -13,6 +13,7 @@
 
 #include "host/designer_command.h"
 #include "host/host_app.h"
+#include "platform/db/transaction.h"
 
 namespace {
 
@@ -187,6 +188,32 @@ TEST_F(HostDesigner, ScreenshotOfTheOpenedWindowIsSavedAndNamed) {
               host::kLoadOrUsageError);
     EXPECT_TRUE(complained("cannot write")) << err_.str();
     EXPECT_FALSE(said("screenshot saved")) << out_.str();
+#endif
+}
+
+TEST_F(HostDesigner, ScreenshotRunAnswersEveryBoxWithItsDefaultAndEnds) {
+#ifndef HOST_QT_SCREEN
+    GTEST_SKIP() << "this build has no Qt presenter";
+#else
+    ASSERT_EQ(designer({"sales_bill", "--headless"}), host::kSuccess) << err_.str();  // the demo database
+    {
+        db::Transaction t;
+        t.DBMS = u"SQLite";
+        t.Database = u"plandesk_demo.db";
+        ASSERT_EQ(t.connect(), 0) << t.SQLErrText().to_utf8();
+        ASSERT_EQ(t.execute("INSERT INTO T_Bill_Style SELECT 'ask_me', basedw, memo1, memo2, memo3, createtime, "
+                            "dwsyntax FROM T_Bill_Style WHERE reportdw = 'sales_bill'"),
+                  0)
+            << t.SQLErrText().to_utf8();
+        ASSERT_EQ(t.commit(), 0);
+        t.disconnect();
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // a run on an X display (Xvfb) keeps it
+    EXPECT_EQ(designer({"ask_me", "--screenshot", "ask.png"}), host::kScriptError);
+    EXPECT_TRUE(complained("unexpected message box \"test\": \"opening ask_me\" [Yes/No/Cancel]")) << err_.str();
+    EXPECT_TRUE(said("screenshot saved to")) << out_.str();
+    EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
+    EXPECT_TRUE(is_png(dir_ / "ask.png"));
 #endif
 }
 

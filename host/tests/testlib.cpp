@@ -88,6 +88,9 @@ public:
         }
         report_ = u"test designer - " + report;
         set_title(report_);
+        // A report named ask... asks a question while the window opens, as a designer that meets a problem does.
+        if (report.view().substr(0, 3) == u"ask")
+            rt::message_box(u"test", u"opening " + report, rt::Icon::question, rt::Buttons::yes_no_cancel, 3);
     }
 
 private:
