@@ -129,10 +129,12 @@ void say_opened(const rt::Ref<rt::Window>& window, std::ostream& out) {
 /// The script's run: the driver plays the user on the window; answers the exit code.
 int run_scripted(const Options& options, const Script& script, std::ostream& out, std::ostream& err) {
     rt::testing::Driver driver(rt::testing::Driver::CurrentRuntime{});
-    std::vector<std::string> opening;  // what came up while the window opened: nothing could answer it
-    driver.set_failure_handler([&opening](const std::string& what) { opening.push_back(what); });
+    bool met = false;  // what came up while the window opened: nothing could answer it yet
+    driver.set_failure_handler([&](const std::string& what) {
+        met = true;
+        out << unexpected_line(driver, what) << "\n";
+    });
     const rt::Ref<rt::Window> window = open_designer(options.report);
-    for (const auto& what : opening) out << "unexpected: " << what << "\n";
     if (gone(window)) {
         err << "the designer closed at once on report " << options.report << "\n";
         return kLoadOrUsageError;
@@ -140,7 +142,7 @@ int run_scripted(const Options& options, const Script& script, std::ostream& out
     say_opened(window, out);
     const ScriptEnd end = run_script(driver, window, script, out, err);
     if (end == ScriptEnd::bad_input) return kLoadOrUsageError;  // the window goes without its questions
-    return end == ScriptEnd::unexpected || !opening.empty() ? kUnexpectedInteraction : kSuccess;
+    return end == ScriptEnd::unexpected || met ? kUnexpectedInteraction : kSuccess;
 }
 
 }  // namespace

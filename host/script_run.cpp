@@ -60,14 +60,7 @@ public:
 private:
     void unexpected(const std::string& what) {
         unexpected_ = true;
-        const auto& boxes = driver_.boxes();
-        if (what.rfind("unexpected message box", 0) == 0 && !boxes.empty()) {
-            const auto& r = boxes.back().request;
-            out_ << "unexpected: " << one_line(r.title.to_utf8()) << ": " << one_line(r.text.to_utf8()) << "\n";
-        } else {
-            out_ << (what.rfind("unexpected ", 0) == 0 ? "unexpected: " + what.substr(11) : "unexpected: " + what)
-                 << "\n";
-        }
+        out_ << unexpected_line(driver_, what) << "\n";
     }
     void bad(const ScriptAction& a, const std::string& what) {
         if (bad_) return;
@@ -336,6 +329,15 @@ private:
 };
 
 }  // namespace
+
+std::string unexpected_line(const rt::testing::Driver& driver, const std::string& what) {
+    const auto& boxes = driver.boxes();
+    if (what.rfind("unexpected message box", 0) == 0 && !boxes.empty()) {
+        const auto& r = boxes.back().request;
+        return "unexpected: " + one_line(r.title.to_utf8()) + ": " + one_line(r.text.to_utf8());
+    }
+    return "unexpected: " + one_line(what.rfind("unexpected ", 0) == 0 ? what.substr(11) : what);
+}
 
 ScriptEnd run_script(rt::testing::Driver& driver, const rt::Ref<rt::Window>& window, const Script& script,
                      std::ostream& out, std::ostream& err) {

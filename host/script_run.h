@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "host/designer_script.h"
 #include "platform/runtime/object/ref.h"
@@ -25,6 +26,10 @@ enum class ScriptEnd {
     unexpected,  // a box, dialog, popup or modal window came that nothing expected (answered by its default)
     bad_input,   // a line named something the window does not have, or a point outside the canvas
 };
+
+/// The line printed for a failure the driver met: "unexpected: TITLE: TEXT" for a message box (the newest the
+/// driver recorded), "unexpected: WHAT" for anything else.
+std::string unexpected_line(const rt::testing::Driver& driver, const std::string& what);
 
 /// Runs the script's actions on `window` (one line printed each), then closes the window as the user would
 /// ("closed CLASS", or a refusal when it stays open) and prints the answers nothing used. The driver's failure handler is the runner's while it runs.

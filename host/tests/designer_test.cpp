@@ -35,6 +35,21 @@ protected:
         return std::string(magic + 1, 3) == "PNG";
     }
     bool said(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
+    /// Prepares the demo database and stores a copy of sales_bill as ask_me, on which the test library's
+    /// window asks a question while it opens.
+    void store_asking_report() {
+        ASSERT_EQ(designer({"sales_bill", "--headless"}), host::kSuccess) << err_.str();
+        db::Transaction t;
+        t.DBMS = u"SQLite";
+        t.Database = u"plandesk_demo.db";
+        ASSERT_EQ(t.connect(), 0) << t.SQLErrText().to_utf8();
+        ASSERT_EQ(t.execute("INSERT INTO T_Bill_Style SELECT 'ask_me', basedw, memo1, memo2, memo3, createtime, "
+                            "dwsyntax FROM T_Bill_Style WHERE reportdw = 'sales_bill'"),
+                  0)
+            << t.SQLErrText().to_utf8();
+        ASSERT_EQ(t.commit(), 0);
+        t.disconnect();
+    }
     bool complained(const std::string& text) const { return err_.str().find(text) != std::string::npos; }
 
     std::ostringstream out_, err_;
@@ -132,6 +147,13 @@ TEST_F(HostDesignerScript, UnexpectedBoxesTakeTheirDefaultAndEndTheRunWithThree)
               "closed w_edit\n"
               "unused: a message box with \"never asked\"\n"
               "unused: script for response window w_never\n");
+    // A question while the window opens comes before any line could answer it.
+    ASSERT_NO_FATAL_FAILURE(store_asking_report());
+    std::ofstream(dir_ / "s.txt") << "print title\n";
+    EXPECT_EQ(designer({"ask_me", "--headless", "--script", "s.txt"}), host::kUnexpectedInteraction);
+    EXPECT_EQ(out_.str(),
+              "unexpected: test: opening ask_me\nopened w_edit: test designer - ask_me\n"
+              "test designer - ask_me\nclosed w_edit\n");
     // An answer nothing used leaves the exit code alone.
     EXPECT_EQ(script("popup none\n"), host::kSuccess) << err_.str();
     EXPECT_TRUE(said("unused: popup answer \"\"\n")) << out_.str();
@@ -195,19 +217,7 @@ TEST_F(HostDesigner, ScreenshotRunAnswersEveryBoxWithItsDefaultAndEnds) {
 #ifndef HOST_QT_SCREEN
     GTEST_SKIP() << "this build has no Qt presenter";
 #else
-    ASSERT_EQ(designer({"sales_bill", "--headless"}), host::kSuccess) << err_.str();  // the demo database
-    {
-        db::Transaction t;
-        t.DBMS = u"SQLite";
-        t.Database = u"plandesk_demo.db";
-        ASSERT_EQ(t.connect(), 0) << t.SQLErrText().to_utf8();
-        ASSERT_EQ(t.execute("INSERT INTO T_Bill_Style SELECT 'ask_me', basedw, memo1, memo2, memo3, createtime, "
-                            "dwsyntax FROM T_Bill_Style WHERE reportdw = 'sales_bill'"),
-                  0)
-            << t.SQLErrText().to_utf8();
-        ASSERT_EQ(t.commit(), 0);
-        t.disconnect();
-    }
+    ASSERT_NO_FATAL_FAILURE(store_asking_report());
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // a run on an X display (Xvfb) keeps it
     EXPECT_EQ(designer({"ask_me", "--screenshot", "ask.png"}), host::kScriptError);
     EXPECT_TRUE(complained("unexpected message box \"test\": \"opening ask_me\" [Yes/No/Cancel]")) << err_.str();
