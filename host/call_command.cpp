@@ -2,10 +2,12 @@
 #include "host/call_command.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 
 #include "host/host_app.h"
+#include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/value/date_text.h"
 #include "platform/runtime/value/number.h"
@@ -67,33 +69,113 @@ std::string argument_problem(const std::string& text, rt::Type type) {
     }
 }
 
+/// Converts the texts to the parameters' types; false when one does not fit or the counts differ.
+bool convert(const std::vector<rt::Param>& params, const std::vector<std::string>& texts,
+             std::vector<rt::Value>& args) {
+    if (params.size() != texts.size()) return false;
+    std::vector<rt::Value> converted;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto v = argument_from_text(texts[i], params[i].type);
+        if (!v) return false;
+        converted.push_back(std::move(*v));
+    }
+    args = std::move(converted);
+    return true;
+}
+
 /// The overload whose parameters all take the texts, with the converted arguments.
 const rt::FunctionInfo* choose(const std::vector<const rt::FunctionInfo*>& overloads,
                                const std::vector<std::string>& texts, std::vector<rt::Value>& args) {
-    for (const rt::FunctionInfo* f : overloads) {
-        if (f->params.size() != texts.size()) continue;
-        std::vector<rt::Value> converted;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            auto v = argument_from_text(texts[i], f->params[i].type);
-            if (!v) break;
-            converted.push_back(std::move(*v));
-        }
-        if (converted.size() == texts.size()) {
-            args = std::move(converted);
-            return f;
-        }
-    }
+    for (const rt::FunctionInfo* f : overloads)
+        if (convert(f->params, texts, args)) return f;
     return nullptr;
 }
 
-std::string signature(const rt::FunctionInfo& f) {
-    std::string s = f.name.to_utf8() + "(";
-    for (std::size_t i = 0; i < f.params.size(); ++i) {
+std::string signature(const rt::String& name, const std::vector<rt::Param>& params) {
+    std::string s = name.to_utf8() + "(";
+    for (std::size_t i = 0; i < params.size(); ++i) {
         if (i) s += ", ";
-        if (f.params[i].by_ref) s += "ref ";
-        s += rt::type_name(f.params[i].type);
+        if (params[i].by_ref) s += "ref ";
+        s += rt::type_name(params[i].type);
     }
     return s + ")";
+}
+
+/// Where the count fits, names the first argument the form refuses, by position and text, and why.
+void tell_refused_argument(const rt::String& name, const std::vector<rt::Param>& params,
+                           const std::vector<std::string>& texts, std::ostream& err) {
+    if (params.size() != texts.size()) return;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (argument_from_text(texts[i], params[i].type)) continue;
+        err << "  " << signature(name, params) << ": argument " << i + 1 << " \"" << texts[i] << "\" "
+            << argument_problem(texts[i], params[i].type) << "\n";
+        return;
+    }
+}
+
+/// Runs a call with the host's error hook, runs posted events to idle and prints the result and the
+/// by-reference values.
+int run_call(const rt::String& class_name, const rt::String& name, const std::vector<rt::Param>& params,
+             rt::Type result_type, std::vector<rt::Value>& values, const std::function<rt::Value()>& body,
+             std::ostream& out, std::ostream& err) {
+    rt::Runtime& runtime = rt::runtime();
+    runtime.set_error_hook([&err](const rt::ErrorReport& r) {
+        err << "script error " << r.code;
+        if (!r.class_name.empty()) err << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8();
+        err << ": " << r.text.to_utf8() << "\n";
+    });
+    const auto errors_before = runtime.error_count();
+    rt::Value result;
+    bool finished = false;
+    try {
+        result = body();
+        finished = true;
+    } catch (const rt::ScriptError& e) {
+        runtime.report(e, class_name, name);
+    } catch (const rt::HaltRequest&) {
+        runtime.finish_halt();  // the application ended inside the function: nothing more runs or prints
+    }
+    runtime.run_posted();
+    runtime.set_error_hook(nullptr);
+
+    if (finished) {
+        if (result_type != rt::Type::None) out << value_text(result) << "\n";
+        for (std::size_t i = 0; i < params.size(); ++i)
+            if (params[i].by_ref) out << value_text(values[i]) << "\n";
+    }
+    return runtime.error_count() != errors_before ? kScriptError : kSuccess;
+}
+
+/// `CLASS.FUNCTION`: a new instance of the class, the function called on it, then the instance destroyed.
+int call_object_function(const rt::Registry& registry, const std::vector<std::string>& args, std::size_t dot,
+                         std::ostream& out, std::ostream& err) {
+    const rt::String class_name = rt::String::from_utf8(args[0].substr(0, dot));
+    const rt::String name = rt::String::from_utf8(args[0].substr(dot + 1));
+    rt::Runtime& runtime = rt::runtime();
+    runtime.set_registry(&registry);
+    rt::Ref<rt::Object> object = rt::create(class_name);
+    if (object.is_null()) {
+        err << "no class named " << args[0].substr(0, dot) << " is registered\n";
+        return kLoadOrUsageError;
+    }
+    const std::vector<std::string> texts(args.begin() + 1, args.end());
+    std::vector<rt::Value> values;
+    const rt::Callable* f = nullptr;
+    for (const rt::Callable* c : object->class_def().functions(name))
+        if (!f && convert(c->params, texts, values)) f = c;
+    if (!f) {
+        err << "the arguments fit no function " << args[0] << ":";
+        for (const rt::Callable* c : object->class_def().functions(name)) err << " " << signature(c->name, c->params);
+        err << "\n";
+        for (const rt::Callable* c : object->class_def().functions(name))
+            tell_refused_argument(c->name, c->params, texts, err);
+        rt::destroy(object);
+        return kLoadOrUsageError;
+    }
+    const auto body = [&] { return f->invoke(*object, values); };
+    const int code = run_call(object->class_name(), f->name, f->params, f->result, values, body, out, err);
+    rt::destroy(object);
+    return code;
 }
 
 }  // namespace
@@ -154,9 +236,11 @@ std::string value_text(const rt::Value& v) {
 int call_command(const rt::Registry& registry, const std::vector<std::string>& args, std::ostream& out,
                  std::ostream& err) {
     if (args.empty()) {
-        err << "usage: host call FUNCTION ARG...\n";
+        err << "usage: host call FUNCTION|CLASS.FUNCTION ARG...\n";
         return kLoadOrUsageError;
     }
+    if (const auto dot = args[0].find('.'); dot != std::string::npos && dot > 0)
+        return call_object_function(registry, args, dot, out, err);
     const rt::String name = rt::String::from_utf8(args[0]);
     const auto overloads = registry.functions(name);
     if (overloads.empty()) {
@@ -168,49 +252,15 @@ int call_command(const rt::Registry& registry, const std::vector<std::string>& a
     const rt::FunctionInfo* f = choose(overloads, texts, values);
     if (!f || !f->body) {
         err << "the arguments fit no form of " << args[0] << ":";
-        for (const auto* o : overloads) err << " " << signature(*o);
+        for (const auto* o : overloads) err << " " << signature(o->name, o->params);
         err << "\n";
-        // Where the count fits, the first argument each form refuses, by position and text.
-        for (const auto* o : overloads) {
-            if (!f && o->params.size() == texts.size()) {
-                for (std::size_t i = 0; i < texts.size(); ++i) {
-                    if (argument_from_text(texts[i], o->params[i].type)) continue;
-                    err << "  " << signature(*o) << ": argument " << i + 1 << " \"" << texts[i] << "\" "
-                        << argument_problem(texts[i], o->params[i].type) << "\n";
-                    break;
-                }
-            }
-        }
+        if (!f)
+            for (const auto* o : overloads) tell_refused_argument(o->name, o->params, texts, err);
         return kLoadOrUsageError;
     }
 
-    rt::Runtime& runtime = rt::runtime();
-    runtime.set_registry(&registry);
-    runtime.set_error_hook([&err](const rt::ErrorReport& r) {
-        err << "script error " << r.code;
-        if (!r.class_name.empty()) err << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8();
-        err << ": " << r.text.to_utf8() << "\n";
-    });
-    const auto errors_before = runtime.error_count();
-    rt::Value result;
-    bool finished = false;
-    try {
-        result = f->body(values);
-        finished = true;
-    } catch (const rt::ScriptError& e) {
-        runtime.report(e, u"", f->name);
-    } catch (const rt::HaltRequest&) {
-        runtime.finish_halt();  // the application ended inside the function: nothing more runs or prints
-    }
-    runtime.run_posted();
-    runtime.set_error_hook(nullptr);
-
-    if (finished) {
-        if (f->result != rt::Type::None) out << value_text(result) << "\n";
-        for (std::size_t i = 0; i < f->params.size(); ++i)
-            if (f->params[i].by_ref) out << value_text(values[i]) << "\n";
-    }
-    return runtime.error_count() != errors_before ? kScriptError : kSuccess;
+    rt::runtime().set_registry(&registry);
+    return run_call(u"", f->name, f->params, f->result, values, [&] { return f->body(values); }, out, err);
 }
 
 }  // namespace host

@@ -147,6 +147,10 @@ TEST_F(HostCall, UsageErrorsNameTheFunction) {
     EXPECT_EQ(call({"f_test_add", "x", "1"}), host::kLoadOrUsageError);  // not a number
     EXPECT_EQ(call({"f_test_not", "yes"}), host::kLoadOrUsageError);
     EXPECT_EQ(call({}), host::kLoadOrUsageError);
+    EXPECT_EQ(call({"u_nowhere.f_test_add", "1", "2"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("no class named u_nowhere"), std::string::npos) << err_.str();
+    EXPECT_EQ(call({"u_test_poster.uf_nowhere"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("fit no function u_test_poster.uf_nowhere"), std::string::npos) << err_.str();
     EXPECT_TRUE(out_.str().empty());
 }
 
