@@ -53,7 +53,7 @@ public:
         if (!bad_ && !halted_) close();
         if (!bad_)
             for (const auto& u : driver_.presenter().unused_answers()) out_ << "unused: " << one_line(u) << "\n";
-        driver_.set_failure_handler(nullptr);
+        driver_.set_failure_handler([](const std::string&) {});  // the windows go without asking anything more
         return bad_ ? ScriptEnd::bad_input : unexpected_ ? ScriptEnd::unexpected : ScriptEnd::done;
     }
 
