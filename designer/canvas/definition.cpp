@@ -1,4 +1,6 @@
 // uf_get_properties: one object's definition as the layout syntax holds it.
+#include <cstring>
+
 #include "designer/canvas/uo_report.h"
 
 namespace {
@@ -36,7 +38,10 @@ rt::String uo_report::uf_get_properties(const rt::String& as_dwsyntax, const rt:
     if (as_obj.empty() || as_obj.is_null() || as_dwsyntax.is_null()) return u"";
     const rt::String type = describe(as_obj + u".type");
     if (type == u"!" || type.empty()) return u"";
-    if (definitions_of_ != as_dwsyntax.str()) {
+    const std::u16string& syntax = as_dwsyntax.str();
+    const bool same = syntax.size() == definitions_of_.size() &&
+                      std::memcmp(syntax.data(), definitions_of_.data(), syntax.size() * sizeof(char16_t)) == 0;
+    if (!same) {
         definitions_of_ = as_dwsyntax.str();
         index_definitions(definitions_of_, definitions_);
     }
