@@ -1,7 +1,6 @@
 // uf_dwsyntax_modify: one property path set on every selected object in one Modify, with the rules of each
 // object type.
 #include <algorithm>
-#include <array>
 
 #include "designer/canvas/uo_report.h"
 

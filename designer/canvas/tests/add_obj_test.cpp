@@ -141,6 +141,21 @@ TEST_F(AddObjTest, ColumnSheetCancelledOrEmptyCreatesNothing) {
     EXPECT_EQ(utf8(c->describe(u"datawindow.syntax")).size(), before.size());
 }
 
+TEST_F(AddObjTest, RefusedColumnsLeaveNoTrace) {
+    c->is_obj = {u"t_1"};
+    const std::size_t records = c->istr_objs.size();
+    driver.answer_message_box(u"", 1);
+    sheet_answers(u"<name=dept id=1><name=ghost id=99><>");   // the report has no column 99
+    add(u"column", 0, 0);
+    EXPECT_EQ(describe(c, u"ghost.type"), "!");
+    EXPECT_EQ(c->is_obj, std::vector<rt::String>{u"t_1"});
+    EXPECT_EQ(c->istr_objs.size(), records);
+    EXPECT_TRUE(c->is_undo.empty());
+    EXPECT_EQ(utf8(c->is_mouse), "");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("新建对象|", 0), 0u);
+}
+
 TEST_F(AddObjTest, ManyColumnsStayOnTheCanvas) {
     rt::String answer;
     for (int i = 0; i < 120; ++i) answer += u"<name=amount id=2>";
@@ -174,6 +189,12 @@ TEST_F(AddObjTest, ComputedFieldAndPictureStayOnlyWithWhatTheSheetSet) {
     EXPECT_EQ(describe(c, rt::String::from_utf8(name) + u".y"), std::to_string(origin + 20));
     EXPECT_EQ(utf8(c->is_undoaction.back()), "创建计算列对象" + name);
     EXPECT_EQ(utf8(c->istr_objs.back().obj), name);
+    driver.on_modal_open(u"w_dwdyn_properties", [this](rt::Window& w) {
+        rt::close_with_return(rt::ref_of(&w), c->is_mouse + u".filename='logo.bmp' ");
+    });
+    const std::string picture = add(u"bitmap", 100, 60);
+    EXPECT_EQ(describe(c, rt::String::from_utf8(picture) + u".filename"), "logo.bmp");
+    EXPECT_EQ(utf8(c->is_undoaction.back()), "创建图片对象" + picture);
     // A picture whose answer the engine refuses does not stay.
     driver.answer_message_box(u"", 1);
     driver.on_modal_open(u"w_dwdyn_properties", [this](rt::Window& w) {

@@ -3,6 +3,9 @@
 #include "designer/canvas/tests/canvas_fixture.h"
 #include "platform/runtime/value/number.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using canvas::testing::CanvasTest;
@@ -104,6 +107,58 @@ TEST_F(ClipboardTest, DeleteIsOneCommandWithAnEntryPerObjectUndoneLastFirst) {
     EXPECT_EQ(describe(c, u"l_b.x2"), "100");
 }
 
+// The object lines of a layout text, in order (sorted: an object made again stands in front of the rest).
+std::vector<std::string> lines(const std::string& syntax, bool sorted) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < syntax.size()) {
+        const std::size_t end = syntax.find("\r\n", at);
+        out.push_back(syntax.substr(at, end - at));
+        at = end == std::string::npos ? syntax.size() : end + 2;
+    }
+    if (sorted) std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(ClipboardTest, UndoOfEveryKindOfEntryGivesTheLayoutBack) {
+    struct Case {
+        const char* what;
+        std::function<void(uo_report&)> change;
+        bool same_order;   // creations and pastes leave the stacking order as it was
+    } cases[] = {
+        {"creation", [](uo_report& k) { k.is_add = u"ellipse"; k.uf_add_obj(30, 40); }, true},
+        {"paste", [](uo_report& k) { k.is_obj = {u"t_1", u"l_b"}; k.ue_cut(u"copy"); k.ue_paste(); k.ue_paste(); }, true},
+        {"cut", [](uo_report& k) { k.is_obj = {u"t_1", u"l_b", u"g_box"}; k.ue_cut(u"cut"); }, false},
+        {"delete", [](uo_report& k) { k.is_obj = {u"r_box", u"", u"p_logo"}; k.ue_delete(); }, false},
+    };
+    for (const Case& k : cases) {
+        auto fresh = designed("edit.txt");
+        const std::string before = utf8(fresh->describe(u"datawindow.syntax"));
+        k.change(*fresh);
+        ASSERT_FALSE(fresh->is_undo.empty()) << k.what;
+        while (!fresh->is_undo.empty()) fresh->ue_undo();
+        for (const auto& n : fresh->is_obj) EXPECT_TRUE(n.empty() || describe(fresh, n + u".type") != "!") << k.what;
+        fresh->uf_dealwithdot(uo_report::deldot);
+        const std::string after = utf8(fresh->describe(u"datawindow.syntax"));
+        EXPECT_EQ(lines(after, !k.same_order), lines(before, !k.same_order)) << k.what;
+    }
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(ClipboardTest, RefusedDeleteKeepsRecordsAndSelection) {
+    driver.answer_message_box(u"", 1);
+    c->is_obj = {u"t_1", u"r_box", u"t_1"};   // t_1 twice: its second destroy is refused, and so the whole
+    c->ue_delete();
+    EXPECT_EQ(describe(c, u"t_1.type"), "text");
+    EXPECT_EQ(describe(c, u"r_box.type"), "rectangle");
+    EXPECT_EQ(selection(), (std::vector<std::string>{"t_1", "r_box", "t_1"}));
+    EXPECT_EQ(records_named(u"t_1"), 1u);
+    EXPECT_EQ(records_named(u"r_box"), 1u);
+    EXPECT_TRUE(c->is_undo.empty());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("删除对象发生错误|", 0), 0u);
+}
+
 TEST_F(ClipboardTest, CopyDeletePasteGivesTheObjectsTheirRecordsBack) {
     c->is_obj = {u"t_1"};
     c->ue_cut(u"copy");
@@ -112,6 +167,41 @@ TEST_F(ClipboardTest, CopyDeletePasteGivesTheObjectsTheirRecordsBack) {
     EXPECT_EQ(selection(), (std::vector<std::string>{"t_1"}));
     EXPECT_EQ(records_named(u"t_1"), 1u);
     EXPECT_EQ(describe(c, u"t_1.type"), "text");
+}
+
+TEST_F(ClipboardTest, RefusedPasteSelectsOnlyWhatExists) {
+    driver.answer_message_box(u"", 1);
+    c->is_buffer = {u"create text(name=t_new band=detail x=1 y=1 width=5 height=5 )", u"create nosuch(name=zz )"};
+    const std::string before = syntax();
+    c->ue_paste();
+    EXPECT_EQ(syntax().size(), before.size());   // the engine took none of it
+    EXPECT_EQ(selection(), (std::vector<std::string>{"t_new", "zz"}));
+    EXPECT_EQ(describe(c, u"sz__dot_t_new_1.x"), "!");
+    EXPECT_EQ(c->is_undo.size(), 2u);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("粘贴对象|", 0), 0u);
+}
+
+TEST_F(ClipboardTest, WorkingCopyTakesOverTheDesignState) {
+    c->is_obj = {u"t_1"};
+    c->is_buffer = {u"create x"};
+    c->is_mouse = u"t_1";
+    c->is_action = u"F";
+    c->il_movebeg = 1;
+    c->ll_popx = 7;
+    c->istr_objs[0].position = 5;
+    auto copy = rt::create<uo_report>();
+    c->copy_state_to(*copy);
+    EXPECT_EQ(copy->is_obj, c->is_obj);
+    EXPECT_EQ(copy->is_buffer, c->is_buffer);
+    EXPECT_EQ(copy->istr_objs, c->istr_objs);
+    EXPECT_EQ(copy->istr_band.size(), c->istr_band.size());
+    EXPECT_EQ(utf8(copy->is_mouse), "t_1");
+    EXPECT_EQ(copy->ll_popx, 7);
+    EXPECT_EQ(utf8(copy->is_action), "");   // not among what the copy takes
+    EXPECT_EQ(copy->il_movebeg, 0);
+    copy->is_obj.clear();   // the arrays are copies
+    EXPECT_EQ(c->is_obj.size(), 1u);
 }
 
 TEST_F(ClipboardTest, EmptyBufferPasteKeepsTheSelection) {
