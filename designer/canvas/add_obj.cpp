@@ -37,6 +37,7 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
     const std::size_t records = istr_objs.size();
     std::int32_t width = 300, height = 80;
     rt::String caption;
+    rt::String visible;
     const rt::String kind = is_add;
     const std::int32_t x = xpos, y = ypos;
     rt::String name = free_name(rt::text::left(kind, 4) == u"line" ? rt::String(u"line") : kind, false);
@@ -65,7 +66,7 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
                     u"background.color='12632256' moveable=1 resizeable=1 )";
         caption = u"创建按钮对象";
     } else if (kind == u"compute" || kind == u"bitmap") {
-        add_sheet_object(kind, ls_modify, name, caption, xpos, ypos);
+        add_sheet_object(kind, ls_modify, name, caption, visible, xpos, ypos);
     } else if (kind == u"groupbox") {
         ls_modify = u"create groupbox(name=" + name + u" band=detail text='none' border='2' color='0' " +
                     box(x, y, height, width) +
@@ -138,7 +139,7 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
             push_undo(caption + name, u"destroy " + name);
         }
         if (kind != u"column" && kind.view().find(u"groupband") == std::u16string_view::npos && !name.empty()) {
-            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
+            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", visible, 0});
             ue_lbuttondown(releasedots, 0, 0);
             is_obj.assign(1, name);
         }

@@ -50,7 +50,7 @@ void uo_report::add_columns(rt::String& modify, rt::String& name, std::int16_t x
 }
 
 void uo_report::add_sheet_object(const rt::String& kind, rt::String& modify, rt::String& name, rt::String& caption,
-                                 std::int16_t xpos, std::int16_t ypos) {
+                                 rt::String& visible, std::int16_t xpos, std::int16_t ypos) {
     const bool picture = kind == u"bitmap";
     const rt::String geometry = u"x='" + num(xpos) + u"' y='" + num(ypos) + u"' height='80' width='300";
     const rt::String created =
@@ -70,6 +70,9 @@ void uo_report::add_sheet_object(const rt::String& kind, rt::String& modify, rt:
     const std::u16string_view wanted = picture ? u"filename=" : u"expression=";
     bool kept = answer.view().find(wanted) != std::u16string_view::npos;
     if (kept) {
+        // The new object's record is made after the answer; it takes the visibility the answer gives.
+        rt::String probe = answer;
+        visible = sheet::take_visibility(probe, name);
         // The answer goes through the same processing as any other answer of the sheet; the object is kept
         // only when the engine took it.
         kept = apply_sheet_answer(answer, kind, origin, u"新建对象" + name) > 0;

@@ -156,7 +156,7 @@ private:
     /// the Modify text, the name and the undo caption for the closing steps.
     void add_columns(rt::String& modify, rt::String& name, std::int16_t xpos, std::int16_t ypos);
     void add_sheet_object(const rt::String& kind, rt::String& modify, rt::String& name, rt::String& caption,
-                          std::int16_t xpos, std::int16_t ypos);
+                          rt::String& visible, std::int16_t xpos, std::int16_t ypos);
     void add_group_level();
     void delete_group_level();
     /// The canvas y at which the band that holds an object with top `top` begins.

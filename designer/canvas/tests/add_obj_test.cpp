@@ -182,13 +182,15 @@ TEST_F(AddObjTest, ComputedFieldAndPictureStayOnlyWithWhatTheSheetSet) {
     c->is_mouse = u"";
     driver.on_modal_open(u"w_dwdyn_properties", [this](rt::Window& w) {
         const rt::String n = c->is_mouse;
-        rt::close_with_return(rt::ref_of(&w), n + u".expression='amount * 2' " + n + u".y=20 ");
+        rt::close_with_return(rt::ref_of(&w), n + u".expression='amount * 2' " + n + u".y=20 " + n + u".visible=0 ");
     });
     const std::string name = add(u"compute", 100, static_cast<std::int16_t>(origin + 50));
     EXPECT_EQ(describe(c, rt::String::from_utf8(name) + u".expression"), "amount * 2");
     EXPECT_EQ(describe(c, rt::String::from_utf8(name) + u".y"), std::to_string(origin + 20));
     EXPECT_EQ(utf8(c->is_undoaction.back()), "创建计算列对象" + name);
     EXPECT_EQ(utf8(c->istr_objs.back().obj), name);
+    EXPECT_EQ(utf8(c->istr_objs.back().visible), "0");   // kept for saving; the canvas still shows it
+    EXPECT_EQ(describe(c, rt::String::from_utf8(name) + u".visible"), "1");
     driver.on_modal_open(u"w_dwdyn_properties", [this](rt::Window& w) {
         rt::close_with_return(rt::ref_of(&w), c->is_mouse + u".filename='logo.bmp' ");
     });

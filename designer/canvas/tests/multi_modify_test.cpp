@@ -18,6 +18,8 @@ TEST_F(CanvasTest, MultiModifyAlignsSpacesAndSizesAgainstTheReference) {
         // a line reference gives its x1 end, whichever end that is
         {u"x", u"l_b.x1=300 l_b.x2=100 ", {u"l_b", u"t_1", u"l_a"}, {{u"t_1.x", "300"}, {u"l_a.x1", "300"}, {u"l_a.x2", "600"}}},
         {u"y", u"t_1.y=200 l_b.y1=500 l_b.y2=300 ", {u"t_1", u"l_b"}, {{u"l_b.y2", "200"}, {u"l_b.y1", "400"}}},
+        {u"y", u"l_b.y1=500 l_b.y2=300 ", {u"l_b", u"t_1"}, {{u"t_1.y", "500"}}},   // the y1 end, not the upper one
+        {u"xpos", u"l_b.x1=700 l_b.x2=100 t_1.width=300 ", {u"l_b", u"t_1"}, {{u"t_1.x", "-200"}}},   // R.x2
         // a line's width counts whichever way it runs
         {u"width", u"l_b.x1=500 l_b.x2=200 l_a.x1=50 ", {u"l_b", u"t_1", u"l_a"}, {{u"t_1.width", "300"}, {u"l_a.x2", "350"}}},
         {u"height", u"l_b.y1=400 l_b.y2=100 l_a.y1=10 ", {u"l_b", u"t_1", u"l_a"}, {{u"t_1.height", "300"}, {u"l_a.y2", "310"}}},
