@@ -44,8 +44,3 @@ void uo_report::uf_dealwithdot(std::int16_t ai_action) {
         if (!is_obj[i].empty() && !is_obj[i].is_null()) uf_add_dot(is_obj[i], ai_action);
     }
 }
-
-void uo_report::uf_absoluteposition(std::int16_t& xpos, std::int16_t& ypos) {
-    ypos = static_cast<std::int16_t>(ypos + rt::text::to_int(describe(u"DataWindow.VerticalScrollPosition")));
-    xpos = static_cast<std::int16_t>(xpos + rt::text::to_int(describe(u"DataWindow.HorizontalScrollPosition")));
-}
