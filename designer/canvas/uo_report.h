@@ -178,6 +178,8 @@ private:
     void meter(const rt::String& prompt, double percent);
     std::int32_t bar_y(std::size_t entry);  // y of the bar of band entry `entry` (0-based) on the canvas
 
+    /// The Modify text of uf_add_dot ("" when it sends none).
+    rt::String dot_command(const rt::String& objname, std::int16_t flag);
     /// The press's hit name: the right press's object, else the object under the pointer ("" over none).
     rt::String hit_name(std::uint32_t flags);
     /// Calls a function of the parent window by name (no window, no call).
