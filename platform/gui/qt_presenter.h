@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/gui/input_dispatch.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/presenter/presenter.h"
 
@@ -39,7 +40,7 @@ class ReportView;
 /// Needs a QApplication made before it. Widgets follow the model: a property change of a model object is
 /// applied to its widget, and what the user does to a widget reaches the model through the same operations
 /// the test driver uses (clicks, picks, typing, focus, mouse and keys), each followed by the posted events.
-class QtPresenter final : public QObject, public rt::Presenter {
+class QtPresenter final : public QObject, public rt::Presenter, public InputDispatch {
 public:
     QtPresenter();
     ~QtPresenter() override;
@@ -71,7 +72,7 @@ public:
     /// The title strip of a DataWindow control with a title bar; null when it shows none.
     QWidget* title_strip_of(const rt::DataWindow& control) const;
     /// The model object whose widget this is (a window's top-level widget, a control's widget), or null.
-    rt::UiObject* model_of(const QObject* widget) const;
+    rt::UiObject* model_of(const QObject* widget) const override;
     /// The action of a menu item in its window's menu bar, and its toolbar button's action; null when none.
     QAction* menu_action(const rt::Menu& item) const;
     QAction* toolbar_action(const rt::Menu& item) const;
@@ -80,9 +81,9 @@ public:
 
     /// Runs one input from the screen at the runtime's event boundary, then the posted events to idle; a
     /// response window that closed ends its modal loop. Script errors end the input, never the process.
-    void dispatch(const std::function<void()>& input);
+    void dispatch(const std::function<void()>& input) override;
     /// True while the presenter itself applies the model to the screen.
-    bool syncing() const { return syncing_ > 0; }
+    bool syncing() const override { return syncing_ > 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
