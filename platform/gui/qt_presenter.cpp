@@ -129,7 +129,7 @@ const ControlBinding& QtPresenter::binding_of(rt::UiKind kind) const {
     return it == bindings_.end() ? *plain_ : *it->second;
 }
 
-void QtPresenter::reapply(rt::Control& control, std::string_view property) { apply_control(control, property); }
+void QtPresenter::reapply(rt::Control& control) { apply_control(control, rt::Change::property); }
 
 void QtPresenter::dispatch_typing(const rt::Control* control, const std::function<void()>& input) {
     editing_ = control;  // the widget shows what was typed already
@@ -191,7 +191,7 @@ QWidget* QtPresenter::make_control(rt::Control& c) {
     entries_[&c] = std::move(e);
     attach(c);
     ++syncing_;
-    apply_control(c, "");
+    apply_control(c, rt::Change::property);
     --syncing_;
     return w;
 }
@@ -256,22 +256,22 @@ void QtPresenter::update_extent(rt::Window& window) {
     client->setMinimumSize(extent.boundedTo(QSize(px_x(window.client_width()), px_y(window.client_height()))));
 }
 
-void QtPresenter::apply_control(rt::Control& c, std::string_view property) {
+void QtPresenter::apply_control(rt::Control& c, rt::Change change) {
     QWidget* w = widget_of(c);
     if (!w) return;
     ++syncing_;
-    if (property == "bringtotop") {
+    if (change == rt::Change::bring_to_top) {
         w->raise();
         if (const Entry* e = entry(c); e && e->title) e->title->stackUnder(w);
         --syncing_;
         return;
     }
-    if (property == "repaint") {
+    if (change == rt::Change::repaint) {
         w->update();
         --syncing_;
         return;
     }
-    if (property == "report") {
+    if (change == rt::Change::report) {
         if (auto* view = dynamic_cast<ReportView*>(w)) view->viewport()->update();
         --syncing_;
         return;
@@ -342,7 +342,7 @@ void QtPresenter::show_window(rt::Window& window) {
         if (!rt::is_valid(c)) continue;
         ensure_widget(*c.get());
         attach(*c.get());
-        apply_control(*c.get(), "");
+        apply_control(*c.get(), rt::Change::property);
         for (const auto& child : c.get()->child_controls()) stack.push_back(child);
     }
     stack_controls(window.control());
@@ -368,21 +368,21 @@ void QtPresenter::stack_controls(const std::vector<rt::Ref<rt::Control>>& contro
     }
 }
 
-void QtPresenter::changed(rt::UiObject& object, std::string_view property) {
+void QtPresenter::changed(rt::UiObject& object, rt::Change change, std::string_view property) {
     if (auto* m = dynamic_cast<rt::Menu*>(&object)) {
         apply_menu(*m);
         return;
     }
     if (auto* window = dynamic_cast<rt::Window*>(&object)) {
-        if (property == "shown") {
+        if (change == rt::Change::shown) {
             show_window(*window);
-        } else if (property == "hidden") {
+        } else if (change == rt::Change::hidden) {
             if (auto* w = dynamic_cast<WindowWidget*>(widget_of(*window))) {
                 w->may_close = true;
                 w->hide();
             }
             check_modals();
-        } else if (property == "menu") {
+        } else if (change == rt::Change::menu) {
             if (rt::Ui::current().dispatch_depth() > 0) {
                 // A menu replaced from one of its own items: the running action goes first.
                 const rt::Ref<rt::Window> w = rt::ref_of(window);
@@ -404,7 +404,7 @@ void QtPresenter::changed(rt::UiObject& object, std::string_view property) {
     if (auto* c = dynamic_cast<rt::Control*>(&object)) {
         // A change repaints the control: edges drawn on it for the moment go.
         if (QWidget* w = ensure_widget(*c)) EdgeOverlay::clear(*w);
-        apply_control(*c, property);
+        apply_control(*c, change);
     }
 }
 

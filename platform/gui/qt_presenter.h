@@ -52,7 +52,7 @@ public:
 
     // --- rt::Presenter ---
     void created(rt::UiObject& object) override;
-    void changed(rt::UiObject& object, std::string_view property) override;
+    void changed(rt::UiObject& object, rt::Change change, std::string_view property) override;
     void destroyed(rt::UiObject& object) override;
     int message_box(const rt::MessageBoxRequest& request) override;
     rt::FileDialogAnswer file_dialog(const rt::FileDialogRequest& request) override;
@@ -90,7 +90,7 @@ public:
 
     // --- what the control bindings ask of it ---
     QObject& receiver() override { return *this; }
-    void reapply(rt::Control& control, std::string_view property) override;
+    void reapply(rt::Control& control) override;
     void dispatch_typing(const rt::Control* control, const std::function<void()>& input) override;
     bool typing_into(const rt::Control& control) const override { return editing_ == &control; }
     void warn(std::string message) override;
@@ -111,7 +111,8 @@ private:
     QWidget* make_control(rt::Control& control);
     void attach(rt::Control& control);
     void apply_window(rt::Window& window, std::string_view property);
-    void apply_control(rt::Control& control, std::string_view property);
+    /// Shows the model's state on a control's widget: all of it for a property change.
+    void apply_control(rt::Control& control, rt::Change change);
     /// The binding of a kind of control; kinds without one show as a plain frame.
     const ControlBinding& binding_of(rt::UiKind kind) const;
     void update_extent(rt::Window& window);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include <QRect>
 
@@ -25,8 +24,8 @@ class ControlHost : public InputDispatch {
 public:
     /// The object that owns the connections of the widgets' signals: they end with it.
     virtual QObject& receiver() = 0;
-    /// Shows a property of the model on its widget again (after input the model may have refused).
-    virtual void reapply(rt::Control& control, std::string_view property) = 0;
+    /// Shows the model's state on the control's widget again (after input the model may have refused).
+    virtual void reapply(rt::Control& control) = 0;
     /// Dispatches what the user typed into a control; while it runs, applying the model leaves the
     /// widget's text as the user has it.
     virtual void dispatch_typing(const rt::Control* control, const std::function<void()>& input) = 0;

@@ -17,7 +17,7 @@ void connect_state_click(QAbstractButton& button, rt::Control& control, ControlH
             ref.get()->user_click();
         });
         // The model decides the mark; a click it ignored leaves the mark as it was.
-        if (rt::is_valid(ref)) host.reapply(*ref.get(), "checked");
+        if (rt::is_valid(ref)) host.reapply(*ref.get());
     });
 }
 

@@ -17,7 +17,7 @@ public:
             host.dispatch([tab, index] {
                 if (rt::is_valid(tab) && tab.get()->accepts_input()) tab.get()->select_tab(index + 1);
             });
-            if (rt::is_valid(tab)) host.reapply(*tab.get(), "selectedtab");
+            if (rt::is_valid(tab)) host.reapply(*tab.get());
         });
         return tabs;
     }
