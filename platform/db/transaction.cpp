@@ -2,12 +2,12 @@
 #include "platform/db/transaction.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "platform/db/connection.h"
 #include "platform/db/statement_text.h"
 #include "platform/runtime/object/class_def.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace db {
 namespace {
@@ -19,9 +19,7 @@ std::string lower_trimmed(const rt::String& s) {
     std::string t = s.to_utf8();
     const auto b = t.find_first_not_of(" \t\r\n");
     const auto e = t.find_last_not_of(" \t\r\n");
-    t = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
-    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t;
+    return b == std::string::npos ? std::string() : rt::ascii_folded(std::string_view(t).substr(b, e - b + 1));
 }
 
 // Removes every occurrence of the password from a text that will be shown.
