@@ -29,24 +29,24 @@ bool has_pictured_child(const rt::Menu& m) {
     return false;
 }
 
-}  // namespace
-
-QAction* QtPresenter::menu_action(const rt::Menu& item) const {
-    const auto it = menu_views_.find(&item);
-    if (it == menu_views_.end()) return nullptr;
-    for (const auto& a : it->second->bar) {
+// The first of the actions that still exists.
+QAction* first_alive(const std::vector<QPointer<QAction>>& actions) {
+    for (const auto& a : actions) {
         if (a) return a.data();
     }
     return nullptr;
 }
 
+}  // namespace
+
+QAction* QtPresenter::menu_action(const rt::Menu& item) const {
+    const auto it = menu_views_.find(&item);
+    return it == menu_views_.end() ? nullptr : first_alive(it->second->bar);
+}
+
 QAction* QtPresenter::toolbar_action(const rt::Menu& item) const {
     const auto it = menu_views_.find(&item);
-    if (it == menu_views_.end()) return nullptr;
-    for (const auto& a : it->second->tool) {
-        if (a) return a.data();
-    }
-    return nullptr;
+    return it == menu_views_.end() ? nullptr : first_alive(it->second->tool);
 }
 
 void QtPresenter::build_menus(rt::Window& window) {

@@ -30,7 +30,8 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
 
-    /// A window, control or menu came into being, changed a property, or is going away.
+    /// A window, control or menu came into being, changed (a property, named, or another kind of change),
+    /// or is going away.
     virtual void created(UiObject&) {}
     virtual void changed(UiObject&, Change /*change*/, std::string_view /*property*/) {}
     virtual void destroyed(UiObject&) {}
