@@ -4,12 +4,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
 #include "platform/db/statement_text.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace db {
 namespace {
@@ -62,14 +61,14 @@ std::optional<double> as_double(const rt::Value& v) {
     if (v.holds<double>()) return v.get<double>();
     if (v.holds<rt::Decimal>()) {
         const auto d = v.get<rt::Decimal>();
-        return std::strtod(decimal_text(d).c_str(), nullptr);
+        return rt::read_real(decimal_text(d)).value_or(0.0);
     }
     if (v.holds<rt::String>()) {
         const std::string t = v.get<rt::String>().to_utf8();
-        char* end = nullptr;
-        const double d = std::strtod(t.c_str(), &end);
-        if (t.empty() || end != t.c_str() + t.size()) return std::nullopt;
-        return d;
+        std::size_t used = 0;
+        const auto d = rt::read_real(t, &used);
+        if (!d || used != t.size()) return std::nullopt;
+        return *d;
     }
     auto n = whole_number(v);
     if (!n) return std::nullopt;
@@ -80,9 +79,7 @@ std::optional<rt::Decimal> as_decimal(const rt::Value& v) {
     if (v.is_null()) return rt::Decimal::null();
     if (v.holds<rt::Decimal>()) return v.get<rt::Decimal>();
     if (v.holds<double>()) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.15g", v.get<double>());
-        return parse_decimal(buf);
+        return parse_decimal(rt::real_text(v.get<double>(), 15));
     }
     if (v.holds<rt::String>()) return parse_decimal(v.get<rt::String>().to_utf8());
     auto n = whole_number(v);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "platform/db/secret_text.h"
 #include "platform/db/statement_text.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/value/ascii.h"
@@ -20,14 +21,6 @@ std::string lower_trimmed(const rt::String& s) {
     const auto b = t.find_first_not_of(" \t\r\n");
     const auto e = t.find_last_not_of(" \t\r\n");
     return b == std::string::npos ? std::string() : rt::ascii_folded(std::string_view(t).substr(b, e - b + 1));
-}
-
-// Removes every occurrence of the password from a text that will be shown.
-std::string without_secret(std::string text, const std::string& secret) {
-    if (secret.size() < 4) return text;  // a shorter one would mangle ordinary words
-    for (std::size_t p = text.find(secret); p != std::string::npos; p = text.find(secret, p + 3))
-        text.replace(p, secret.size(), "***");
-    return text;
 }
 
 std::optional<Isolation> parse_lock(const rt::String& lock) {
@@ -58,8 +51,8 @@ void Transaction::set_outcome(int code, std::int32_t dbcode, std::string_view me
     sqldbcode_ = dbcode;
     if (code != -1) sqlerrtext_ = rt::String();
     else {
-        const rt::String& password = LogID.empty() ? DBPass : LogPass;
-        sqlerrtext_ = rt::String::from_utf8(without_secret(std::string(message), password.to_utf8()));
+        const auto secrets = connection_secrets(DBPass.to_utf8(), LogPass.to_utf8(), DBParm.to_utf8());
+        sqlerrtext_ = rt::String::from_utf8(without_secrets(std::string(message), secrets));
     }
 }
 
