@@ -1,0 +1,130 @@
+// The capital amounts of f_chnmoney, f_chnmoney2 and f_bignum, and the capital dates of f_bigdate.
+#include "shared/chinese/capital_amount.h"
+
+#include <array>
+
+#include "platform/runtime/value/number.h"
+#include "platform/runtime/value/text.h"
+#include "shared/globals/host_globals.h"
+
+namespace kest {
+namespace {
+
+constexpr std::array<char16_t, 10> kDigits = {u'壹', u'贰', u'叁', u'肆', u'伍', u'陆', u'柒', u'捌', u'玖', u'零'};
+constexpr char16_t kZero = u'零';
+
+// Entry d of the digit table for a digit character; entry 10 (零) for '0'.
+char16_t capital_of(char16_t digit) { return digit == u'0' ? kZero : kDigits[static_cast<std::size_t>(digit - u'1')]; }
+
+// The unit of position k, counted from the right end of the formatted amount.
+std::u16string unit_of(int k, char16_t wan) {
+    switch (k) {
+        case 1: return u"分";
+        case 2: return u"角";
+        case 4: return u"元";
+        case 5: return u"拾";
+        case 6: return u"佰";
+        case 7: return u"仟";
+        case 8: return std::u16string(1, wan);
+        case 9: return u"拾" + std::u16string(1, wan);
+        case 10: return u"佰" + std::u16string(1, wan);
+        case 11: return u"仟" + std::u16string(1, wan);
+        case 12: return u"亿";
+        default: return {};
+    }
+}
+
+void collapse_zeros(std::u16string& s) {
+    std::u16string out;
+    out.reserve(s.size());
+    for (const char16_t c : s)
+        if (!(c == kZero && !out.empty() && out.back() == kZero)) out += c;
+    s = std::move(out);
+}
+
+}  // namespace
+
+rt::String capital_amount(const rt::Decimal& ld_money, char16_t wan) {
+    if (ld_money.is_null() || ld_money == rt::Decimal(0)) return u"";
+    const rt::Decimal rounded = ld_money.round(2);
+    // An amount that rounds to no fen at all reads as nothing, like zero.
+    if (rounded == rt::Decimal(0)) return u"";
+    const std::u16string text = rt::text::to_text(ld_money, u"############0.00").str();
+    const bool zero_units = text.find(u"0.") != std::u16string::npos;
+    if (text.size() > 12) return u"";
+
+    std::u16string result;
+    const int n = static_cast<int>(text.size());
+    for (int k = 1; k <= n; ++k) {
+        const char16_t c = text[static_cast<std::size_t>(n - k)];
+        if (c == u'.' || c == u'-') continue;
+        if (c != u'0') result = capital_of(c) + unit_of(k, wan) + result;
+        else if (k == 4) result = u"元" + result;
+        else result = kZero + result;
+    }
+    collapse_zeros(result);
+    for (auto first = result.find(wan); first != std::u16string::npos && result.find(wan, first + 1) != std::u16string::npos;
+         first = result.find(wan))
+        result.erase(first, 1);
+    if (const auto yuan = result.find(u'元'); yuan != std::u16string::npos && yuan > 0 && result[yuan - 1] == kZero)
+        result.erase(yuan - 1, 1);
+    if (!result.empty() && result.back() == kZero) result.pop_back();
+    if (const auto jiao = result.find(u'角'); zero_units && jiao != std::u16string::npos && jiao > 0)
+        result.insert(jiao - 1, 1, kZero);
+    if (!result.empty() && (result.back() == u'元' || result.back() == u'角')) result += u'整';
+    // Below one yuan the text begins with its first non-zero unit: no 元, no 零 in front of it.
+    const rt::Decimal whole = rounded < rt::Decimal(0) ? -rounded : rounded;
+    if (whole < rt::Decimal(1)) {
+        if (result.starts_with(u"元")) result.erase(0, 1);
+        if (result.starts_with(u"零")) result.erase(0, 1);
+    }
+    if (ld_money < rt::Decimal(0)) result = u"负" + result;
+    return rt::String(std::move(result));
+}
+
+}  // namespace kest
+
+rt::String f_chnmoney(const rt::Decimal& ld_money) {
+    const rt::String gv_lang = kest::host_string(u"gv_lang");
+    const char16_t wan = !gv_lang.is_null() && gv_lang == u"1" ? u'万' : u'萬';
+    return kest::capital_amount(ld_money, wan);
+}
+
+rt::String f_chnmoney2(const rt::Decimal& ld_money) {
+    if (ld_money.is_null()) return u"";
+    const std::u16string text = rt::text::to_text(ld_money, u"##########.00").str();
+    const auto point = text.find(u'.');
+    const std::u16string digits =
+        point == std::u16string::npos ? text : text.substr(0, point) + text.substr(text.size() - 2);
+    std::u16string result;
+    result.reserve(digits.size() * 6);
+    std::u16string current;
+    for (const char16_t c : digits) {
+        if (c >= u'0' && c <= u'9') current = std::u16string(1, kest::capital_of(c));
+        result += u"     ";
+        result += current;
+    }
+    return rt::String(std::move(result));
+}
+
+rt::String f_bignum(const rt::Decimal& ld_money) { return kest::capital_amount(ld_money, u'万'); }
+
+rt::String f_bigdate(const rt::String& ls_type, std::int32_t ll_num) {
+    const bool year = !ls_type.is_null() && ls_type == u"y";
+    const std::u16string text = rt::text::to_text(ll_num, year ? u"0000" : u"00").str();
+    const auto capital = [](char16_t c) { return c >= u'0' && c <= u'9' ? kest::capital_of(c) : c; };
+    std::u16string result;
+    if (year || ll_num < 10) {
+        for (const char16_t c : text) result += capital(c);
+    } else if (ll_num < 100 && text.back() == u'0') {
+        // A month or a day of whole tens reads as on bills: 零, the tens digit, 拾.
+        result = {kest::kZero, capital(text.front()), u'拾'};
+    } else {
+        result += capital(text.front());
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            result += u'拾';
+            result += capital(text[i]);
+        }
+    }
+    return rt::String(std::move(result));
+}
