@@ -1,6 +1,7 @@
 // Registration entry of kest_public: every class, global function and DataWindow object it contributes.
 #include "platform/runtime/object/registry.h"
 #include "shared/chinese/registration.h"
+#include "shared/excel/registration.h"
 #include "shared/strings/registration.h"
 #include "shared/systable/registration.h"
 
@@ -8,5 +9,6 @@ extern "C" __attribute__((visibility("default"))) int rt_library_register(rt::Re
     kest::register_strings(registry);
     kest::register_chinese(registry);
     kest::register_systable(registry);
+    kest::register_excel(registry);
     return 1;
 }
