@@ -315,6 +315,11 @@ std::int32_t OleObject::DisconnectObject() {
     return 0;
 }
 
+void OleObject::abandon() {
+    if (session_) session_->owner = nullptr;
+    session_.reset();
+}
+
 Automation OleObject::object() const {
     Automation a;
     a.session_ = session_;

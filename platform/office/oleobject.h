@@ -54,6 +54,8 @@ public:
     /// Hands the workbook over: writes it into the output folder (and opens it when the settings say so).
     /// 0, or -1 when nothing was connected or the file cannot be written.
     std::int32_t DisconnectObject();
+    /// Drops the connection without handing the workbook over: nothing is written.
+    void abandon();
 
     /// The connected object (`application` and the rest are members of it).
     Automation object() const;
