@@ -2,6 +2,7 @@
 #include "platform/runtime/object/registry.h"
 #include "shared/chinese/registration.h"
 #include "shared/excel/registration.h"
+#include "shared/internet/receivers.h"
 #include "shared/strings/registration.h"
 #include "shared/systable/registration.h"
 
@@ -10,5 +11,6 @@ extern "C" __attribute__((visibility("default"))) int rt_library_register(rt::Re
     kest::register_chinese(registry);
     kest::register_systable(registry);
     kest::register_excel(registry);
+    kest::register_receivers(registry);
     return 1;
 }
