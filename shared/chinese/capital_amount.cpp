@@ -2,6 +2,7 @@
 #include "shared/chinese/capital_amount.h"
 
 #include <array>
+#include <string_view>
 
 #include "platform/runtime/value/number.h"
 #include "platform/runtime/value/text.h"
@@ -17,21 +18,13 @@ constexpr char16_t kZero = u'零';
 char16_t capital_of(char16_t digit) { return digit == u'0' ? kZero : kDigits[static_cast<std::size_t>(digit - u'1')]; }
 
 // The unit of position k, counted from the right end of the formatted amount.
-std::u16string unit_of(int k, char16_t wan) {
-    switch (k) {
-        case 1: return u"分";
-        case 2: return u"角";
-        case 4: return u"元";
-        case 5: return u"拾";
-        case 6: return u"佰";
-        case 7: return u"仟";
-        case 8: return std::u16string(1, wan);
-        case 9: return u"拾" + std::u16string(1, wan);
-        case 10: return u"佰" + std::u16string(1, wan);
-        case 11: return u"仟" + std::u16string(1, wan);
-        case 12: return u"亿";
-        default: return {};
-    }
+std::u16string_view unit_of(int k, char16_t wan) {
+    static constexpr std::u16string_view kSimplified[13] = {u"",   u"分",   u"角",   u"",     u"元",   u"拾",  u"佰",
+                                                            u"仟", u"万",   u"拾万", u"佰万", u"仟万", u"亿"};
+    static constexpr std::u16string_view kTraditional[13] = {u"",   u"分",   u"角",   u"",     u"元",   u"拾",  u"佰",
+                                                             u"仟", u"萬",   u"拾萬", u"佰萬", u"仟萬", u"亿"};
+    if (k < 1 || k > 12) return {};
+    return (wan == u'万' ? kSimplified : kTraditional)[k];
 }
 
 void collapse_zeros(std::u16string& s) {
@@ -53,14 +46,21 @@ rt::String capital_amount(const rt::Decimal& ld_money, char16_t wan) {
     const bool zero_units = text.find(u"0.") != std::u16string::npos;
     if (text.size() > 12) return u"";
 
+    // Each character, with k its place counted from the right end, gives its piece; the pieces stand in
+    // the order of the characters.
     std::u16string result;
+    result.reserve(32);
     const int n = static_cast<int>(text.size());
-    for (int k = 1; k <= n; ++k) {
-        const char16_t c = text[static_cast<std::size_t>(n - k)];
+    for (int i = 0; i < n; ++i) {
+        const int k = n - i;
+        const char16_t c = text[static_cast<std::size_t>(i)];
         if (c == u'.' || c == u'-') continue;
-        if (c != u'0') result = capital_of(c) + unit_of(k, wan) + result;
-        else if (k == 4) result = u"元" + result;
-        else result = kZero + result;
+        if (c != u'0') {
+            result += capital_of(c);
+            result += unit_of(k, wan);
+        } else {
+            result += k == 4 ? u'元' : kZero;
+        }
     }
     collapse_zeros(result);
     for (auto first = result.find(wan); first != std::u16string::npos && result.find(wan, first + 1) != std::u16string::npos;

@@ -8,7 +8,7 @@
 
 namespace kest {
 
-/// The amount in capital words with `wan` as the character for ten thousand (万 or 萬); the empty text for
+/// The amount in capital words with `wan` (万, else 萬) as the character for ten thousand; the empty text for
 /// zero, null, an amount that rounds to zero fen, and amounts longer than 12 characters when formatted.
 rt::String capital_amount(const rt::Decimal& ld_money, char16_t wan);
 

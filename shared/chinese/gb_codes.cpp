@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/runtime/value/charset.h"
 #include "platform/runtime/value/text.h"
@@ -30,6 +31,18 @@ constexpr std::array<InitialRange, 23> kInitials = {{
 }};
 constexpr std::uint16_t kLastOfFirstLevel = 0xD7F9;
 
+// The GB2312 code of every character of the basic plane (0 where there is none), asked of the runtime's
+// GBK table once, so texts convert at the speed of a table look-up.
+std::uint16_t gb2312_code(char16_t c) {
+    static const std::vector<std::uint16_t> table = [] {
+        std::vector<std::uint16_t> t(0x10000, 0);
+        for (std::uint32_t u = 0x80; u <= 0xFFFF; ++u)
+            if (const auto code = rt::text::gb_code(static_cast<char16_t>(u))) t[u] = *code;
+        return t;
+    }();
+    return table[c];
+}
+
 // Appends the area/position digits of every GB2312 character of the trimmed text.
 std::u16string code_digits(const rt::String& ls_str) {
     std::u16string digits;
@@ -37,10 +50,10 @@ std::u16string code_digits(const rt::String& ls_str) {
     const rt::String trimmed = rt::text::trim(ls_str);
     digits.reserve(trimmed.size() * 4);
     for (const char16_t c : trimmed.str()) {
-        const auto code = rt::text::gb_code(c);
+        const std::uint16_t code = gb2312_code(c);
         if (!code) continue;
-        const int area = (*code >> 8) - 160;
-        const int position = (*code & 0xFF) - 160;
+        const int area = (code >> 8) - 160;
+        const int position = (code & 0xFF) - 160;
         digits += static_cast<char16_t>(u'0' + area / 10);
         digits += static_cast<char16_t>(u'0' + area % 10);
         digits += static_cast<char16_t>(u'0' + position / 10);
@@ -52,11 +65,11 @@ std::u16string code_digits(const rt::String& ls_str) {
 // The initial of a character of the first level; 0 for every other character.
 char16_t initial_of(char16_t c) {
     if (c < 0x80) return 0;
-    const auto code = rt::text::gb_code(c);
-    if (!code || *code < kInitials.front().first || *code > kLastOfFirstLevel) return 0;
+    const std::uint16_t code = gb2312_code(c);
+    if (code < kInitials.front().first || code > kLastOfFirstLevel) return 0;
     char16_t letter = 0;
     for (const auto& range : kInitials) {
-        if (*code < range.first) break;
+        if (code < range.first) break;
         letter = range.letter;
     }
     return letter;
