@@ -45,9 +45,12 @@ rt::String f_replace(const rt::String& ls_str, const rt::String& ls_a, const rt:
     const std::u16string& b = ls_b.str();
     // A replacement holding the search text would be found again for ever: the search then resumes
     // behind each inserted replacement. Otherwise every search starts again at the beginning.
-    const bool resume_behind = b.find(a) != std::u16string::npos;
-    while (p != std::u16string::npos) {
+    // A cascade that keeps forming new occurrences past any reasonable count goes on the same way.
+    bool resume_behind = b.find(a) != std::u16string::npos;
+    const std::size_t cascade_limit = s.size() + 1000000;
+    for (std::size_t replaced = 0; p != std::u16string::npos; ++replaced) {
         s.replace(p, a.size(), b);
+        if (replaced >= cascade_limit) resume_behind = true;
         p = resume_behind ? s.find(a, p + b.size()) : s.find(a);
     }
     return rt::String(std::move(s));
