@@ -29,18 +29,20 @@ constexpr const char* kBill =
     "header(height=180 )\r\nsummary(height=90 )\r\nfooter(height=0 )\r\ndetail(height=80 )\r\n"
     "table(column=(type=char(20) name=code dbname=\"code\" ) column=(type=char(30) name=item dbname=\"item\" ) "
     "column=(type=decimal(2) name=amount dbname=\"amount\" ) column=(type=datetime name=sold dbname=\"sold\" ) "
-    "column=(type=long name=qty dbname=\"qty\" ) )\r\n"
+    "column=(type=long name=qty dbname=\"qty\" ) column=(type=real name=rate dbname=\"rate\" ) )\r\n"
     "text(name=amount_t band=header x=500 y=110 width=200 height=60 text=\"金额\" )\r\n"
     "text(name=code_t band=header x=100 y=110 width=200 height=60 text=\"编号\" )\r\n"
     "text(name=item_t visible=\"0\" band=header x=300 y=110 width=200 height=60 text=\"品名\" )\r\n"
     "text(name=sold_t band=header x=700 y=110 width=200 height=60 text=\"日期\" )\r\n"
     "text(name=t_head_t band=header x=10 y=10 width=200 height=60 text=\"标题\" )\r\n"
     "text(name=qty_T band=header x=900 y=110 width=200 height=60 text=\"数量\" )\r\n"
+    "text(name=rate_t band=header x=1100 y=110 width=200 height=60 text=\"比率\" )\r\n"
     "column(name=code band=detail id=1 x=100 y=8 width=200 height=60 )\r\n"
     "column(name=item band=detail id=2 x=300 y=8 width=200 height=60 )\r\n"
     "column(name=amount band=detail id=3 x=500 y=8 width=200 height=60 )\r\n"
     "column(name=sold band=detail id=4 x=700 y=8 width=200 height=60 )\r\n"
     "column(name=qty band=detail id=5 x=900 y=8 width=200 height=60 )\r\n"
+    "column(name=rate band=detail id=6 x=1100 y=8 width=200 height=60 )\r\n"
     "text(name=s_code band=summary x=10 y=16 width=200 height=60 text=\"合计\" )\r\n"
     "compute(name=s_amount band=summary x=500 y=16 width=200 height=60 expression=\"sum(amount for all)\" )\r\n"
     "column(name=s_sold band=summary x=0 y=16 width=200 height=60 )\r\n";
@@ -77,6 +79,7 @@ protected:
             d->set_item(r, u"amount", rt::Value(*rt::Decimal::parse(r == 1 ? u"7.5" : u"100")));
             d->set_item(r, u"sold", rt::Value(rt::text::datetime_of(rt::text::date_of(2026, 12, r), {})));
             d->set_item(r, u"qty", rt::Value(std::int32_t{r}));
+            d->set_item(r, u"rate", rt::Value(0.25));
         }
         return d;
     }
@@ -108,15 +111,15 @@ TEST_F(DwToExcel, CallsComeInTheOrderThatKeepsTitlesAndTexts) {
     const auto& calls = ole->calls();
     const std::string s = kSheet;
     const auto title = at(calls, s + "cells(1,1)=销售清单");
-    const auto merge = at(calls, s + "range(a1:d1).merge()");   // four headings, the hidden one included
+    const auto merge = at(calls, s + "range(a1:e1).merge()");   // five headings, the hidden one included
     ASSERT_GE(title, 0);
     EXPECT_LT(title, merge);
     EXPECT_LT(at(calls, s + "cells(1,1).font.size=20"), merge);
-    EXPECT_GE(at(calls, s + "range(a2:d2).merge()"), 0);
+    EXPECT_GE(at(calls, s + "range(a2:e2).merge()"), 0);
     for (const char* heading : {"cells(3,1)=编号", "cells(3,2)=品名", "cells(3,3)=金额", "cells(3,4)=日期"})
         EXPECT_GE(at(calls, s + heading), 0) << heading;
     for (int i = 1; i <= 4; ++i)
-        EXPECT_GE(at(calls, s + "range(A3:d6).borders(" + std::to_string(i) + ").linestyle=1"), 0) << i;
+        EXPECT_GE(at(calls, s + "range(A3:e6).borders(" + std::to_string(i) + ").linestyle=1"), 0) << i;
     const auto text_format = at(calls, s + "columns(1).numberformatlocal=@");
     EXPECT_GE(text_format, 0);
     EXPECT_LT(text_format, at(calls, s + "cells(4,1)=007"));
@@ -137,14 +140,15 @@ TEST_F(DwToExcel, WorkbookHoldsMergesWidthsFormatsBordersAndValues) {
     const std::string xml = xlsx_part(file, "xl/worksheets/sheet1.xml");
     const std::string strings = xlsx_part(file, "xl/sharedStrings.xml");
     const std::string styles = xlsx_part(file, "xl/styles.xml");
-    for (const char* ref : {"A1:C1", "A2:C2"})
+    for (const char* ref : {"A1:D1", "A2:D2"})
         EXPECT_NE(xml.find(std::string("<mergeCell ref=\"") + ref + "\"/>"), std::string::npos) << ref << xml;
-    for (const char* col : {"1", "2", "3"})
+    for (const char* col : {"1", "2", "3", "4"})
         EXPECT_NE(xml.find(std::string("<col min=\"") + col + "\" max=\"" + col + "\" width=\"10.7109375\""),
                   std::string::npos)
             << xml;
-    EXPECT_EQ(xml.find("D1"), std::string::npos);   // three columns left
-    for (const char* text : {"销售清单", "2026", "编号", "金额", "日期", "007", "=A1", "合计"})
+    EXPECT_EQ(xml.find("E1"), std::string::npos);   // four columns left
+    EXPECT_NE(cell_xml(xml, "D4").find("t=\"s\""), std::string::npos);   // a real is written as text
+    for (const char* text : {"销售清单", "2026", "编号", "金额", "日期", "比率", "007", "=A1", "合计", "0.25"})
         EXPECT_NE(strings.find(std::string("<t>") + text + "</t>"), std::string::npos) << text;
     EXPECT_EQ(strings.find("品名"), std::string::npos);   // the hidden column went with its heading
     EXPECT_NE(cell_xml(xml, "B4").find("<v>7.5</v>"), std::string::npos);
@@ -165,7 +169,7 @@ TEST_F(DwToExcel, WithoutRowsTheGridCoversHeadingsAndSummary) {
     ole->record_calls(true);
     ASSERT_EQ(kest::export_to_excel(*d, u"t", u"s", *ole), 1);
     const std::string s = kSheet;
-    EXPECT_GE(at(ole->calls(), s + "range(A3:d4).borders(4).linestyle=1"), 0);
+    EXPECT_GE(at(ole->calls(), s + "range(A3:e4).borders(4).linestyle=1"), 0);
     EXPECT_GE(at(ole->calls(), s + "cells(4,1)=合计"), 0);
     for (const auto& c : ole->calls()) EXPECT_EQ(c.find("cells(4,2)="), std::string::npos) << c;   // no sum to read
 }
@@ -174,7 +178,8 @@ TEST_F(DwToExcel, NoHeadingsGiveColumnAOnly) {
     auto d = rt::create<rt::DataWindow>();
     ASSERT_EQ(d->create(rt::u8s("datawindow(units=0 )\r\ndetail(height=80 )\r\n"
                                  "table(column=(type=char(20) name=code dbname=\"code\" ) )\r\n"
-                                 "column(name=code band=detail id=1 x=100 y=8 width=200 height=60 )\r\n"),
+                                 "text(name=rate_t band=header x=1100 y=110 width=200 height=60 text=\"比率\" )\r\n"
+    "column(name=code band=detail id=1 x=100 y=8 width=200 height=60 )\r\n"),
                         nullptr),
               1);
     auto ole = rt::create<office::OleObject>();

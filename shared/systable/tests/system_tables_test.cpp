@@ -120,7 +120,9 @@ TEST_P(SystemTables, LogRowCommitsTheHostsWorkToo) {
     rt::DateTime ndate;
     ASSERT_EQ(sqlca->select_into("SELECT IID, NDate, UserName, Log FROM T_Sys_Log", {&iid, &ndate, &user, &log}), 0);
     EXPECT_EQ(iid.size(), 14u);
-    EXPECT_EQ(iid, rt::text::to_text(ndate, u"yyyymmddhhmmss"));
+    const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    EXPECT_EQ(iid.to_utf8(), std::to_string(ndate.date.year) + two(ndate.date.month) + two(ndate.date.day) +
+                                 two(ndate.time.hour) + two(ndate.time.minute) + two(ndate.time.second));
     EXPECT_EQ(ndate.time.microsecond, 0);
     EXPECT_EQ(user.to_utf8(), "张三");
     EXPECT_EQ(log.to_utf8(), "保存单据");
