@@ -2,6 +2,7 @@
 #include "shared/chinese/capital_amount.h"
 
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "platform/runtime/value/number.h"
@@ -27,6 +28,28 @@ std::u16string_view unit_of(int k, char16_t wan) {
     return (wan == u'万' ? kSimplified : kTraditional)[k];
 }
 
+// The amount (rounded to fen) as the mask "############0.00" writes it: a sign, every integer digit (at
+// least one), the point and two decimals; "" for an amount far too long for the words.
+std::u16string amount_text(const rt::Decimal& rounded) {
+    using Coefficient = rt::Decimal::Coefficient;
+    Coefficient c = rounded.coefficient();
+    const bool negative = c < 0;
+    if (negative) c = -c;
+    if (c > static_cast<Coefficient>(10000000000000000LL)) return std::u16string(13, u'9');   // too long
+    auto fen = static_cast<std::uint64_t>(c);
+    for (int scale = rounded.scale(); scale < 2; ++scale) fen *= 10;
+    char16_t buf[32];
+    std::size_t at = std::size(buf);
+    for (int i = 0; i < 2; ++i, fen /= 10) buf[--at] = static_cast<char16_t>(u'0' + fen % 10);
+    buf[--at] = u'.';
+    do {
+        buf[--at] = static_cast<char16_t>(u'0' + fen % 10);
+        fen /= 10;
+    } while (fen > 0);
+    if (negative) buf[--at] = u'-';
+    return std::u16string(buf + at, buf + std::size(buf));
+}
+
 void collapse_zeros(std::u16string& s) {
     std::u16string out;
     out.reserve(s.size());
@@ -42,7 +65,7 @@ rt::String capital_amount(const rt::Decimal& ld_money, char16_t wan) {
     const rt::Decimal rounded = ld_money.round(2);
     // An amount that rounds to no fen at all reads as nothing, like zero.
     if (rounded == rt::Decimal(0)) return u"";
-    const std::u16string text = rt::text::to_text(ld_money, u"############0.00").str();
+    const std::u16string text = amount_text(rounded);
     const bool zero_units = text.find(u"0.") != std::u16string::npos;
     if (text.size() > 12) return u"";
 
