@@ -189,6 +189,23 @@ TEST_F(DwToExcel, NoHeadingsGiveColumnAOnly) {
     EXPECT_GE(at(ole->calls(), std::string(kSheet) + "range(A3:a4).borders(1).linestyle=1"), 0);
 }
 
+TEST_F(DwToExcel, TitlesSpanEveryHeadingBeyondTheAlphabet) {
+    for (const auto& [count, letters] : {std::pair{27, "aa"}, {703, "aaa"}}) {
+        std::string syntax = "datawindow(units=0 )\r\nheader(height=80 )\r\ndetail(height=80 )\r\n"
+                             "table(column=(type=char(20) name=c dbname=\"c\" ) )\r\n";
+        for (int i = 1; i <= count; ++i)
+            syntax += "text(name=h" + std::to_string(i) + "_t band=header x=" + std::to_string(i) +
+                      " y=0 width=10 height=60 text=\"h\" )\r\n";
+        auto d = rt::create<rt::DataWindow>();
+        ASSERT_EQ(d->create(rt::u8s(syntax), nullptr), 1);
+        auto ole = rt::create<office::OleObject>();
+        ole->record_calls(true);
+        ASSERT_EQ(kest::export_to_excel(*d, u"t", u"s", *ole), 1) << ole->error();
+        EXPECT_GE(at(ole->calls(), std::string(kSheet) + "range(a1:" + letters + "1).merge()"), 0) << count;
+        EXPECT_GE(at(ole->calls(), std::string(kSheet) + "columns(" + std::to_string(count) + ").columnwidth=10"), 0);
+    }
+}
+
 TEST_F(DwToExcel, UnreachableExcelShowsTheCodeAndWritesNothing) {
     use_folder(dir / "missing");
     auto d = bill(1);
