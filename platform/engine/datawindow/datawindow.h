@@ -38,7 +38,7 @@ public:
     rt::PropertyResult get_property(const rt::String& path) override;
     rt::PropertyResult set_property(const rt::String& path, const rt::Value& value) override;
 
-    // data (platform/engine/rows/report_data.cpp)
+    // data (retrieve.cpp, items.cpp, rows.cpp, sharing.cpp, evaluate.cpp)
     std::int32_t set_trans_object(std::shared_ptr<rt::Object> transaction) override;
     std::int32_t retrieve() override { return retrieve({}); }
     std::int32_t insert_row(std::int32_t row) override;
@@ -172,7 +172,7 @@ private:
     rt::String describe_object(const LayoutObject& object, std::u16string_view key) const;
     rt::String describe_table_column(std::size_t index, std::u16string_view key) const;
     const LayoutObject* column_object(std::size_t id) const;
-    // rows and expressions (platform/engine/rows/report_data.cpp)
+    // rows and expressions (data_state.cpp, evaluate.cpp)
     DataState& data() const;
     void reset_data();
     /// Fills the primary buffer with the layout's stored data( rows, unmodified, the first row current.
@@ -204,7 +204,7 @@ private:
     bool press_cell(std::int32_t row, const rt::String& object);
     /// Emptied rows start again at the first column by tab order.
     void forget_current_column();
-    /// The text being edited at a cell, when there is one (platform/engine/rows/report_data.cpp).
+    /// The text being edited at a cell, when there is one (items.cpp).
     bool pending_text(std::int32_t row, const rt::String& column, rt::String* text) const;
     /// Print's sheets, told to `progress` when there is one (view/print.cpp).
     std::int32_t print_sheets(rt::PrintProgress* progress);

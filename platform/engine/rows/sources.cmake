@@ -1,14 +1,8 @@
-# The rows of a report and retrieval, compiled into the engine library.
+# The row buffers of a report, compiled into the engine library.
 target_sources(dw PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/columns.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/row_set.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/report_data.cpp)
-target_link_libraries(dw PUBLIC db)
+  ${CMAKE_CURRENT_LIST_DIR}/row_set.cpp)
 
-plandesk_test(dw_rows_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/rows_test.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/retrieve_test.cpp
-          ${PROJECT_SOURCE_DIR}/platform/db/tests/test_databases.cpp
-  LIBS dw)
 # The fuzzer works on a copy of the committed seeds, so what it finds stays in the build tree.
 file(COPY ${CMAKE_CURRENT_LIST_DIR}/tests/corpus/ DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus/rows)
 plandesk_fuzz(fuzz_rows_operations SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/rows_fuzz.cpp
