@@ -111,8 +111,14 @@ public:
         const std::size_t rest = path_.size() - k;
         if (rest >= 2 && is(k, u"cells")) {
             Cell& cell = cell_at(k);
-            if (rest == 2 && is(k + 1, u"horizontalalignment")) return cell.format.horizontal = code(value), void();
-            if (rest == 2 && is(k + 1, u"verticalalignment")) return cell.format.vertical = code(value), void();
+            if (rest == 2 && is(k + 1, u"horizontalalignment")) {
+                cell.format.horizontal = code(value);
+                return;
+            }
+            if (rest == 2 && is(k + 1, u"verticalalignment")) {
+                cell.format.vertical = code(value);
+                return;
+            }
             if (rest == 3 && is(k + 1, u"font") && is(k + 2, u"size")) {
                 const std::int64_t size = number(value);
                 if (size < 1 || size > 409) reject(text() + ": font size out of range");
@@ -197,8 +203,10 @@ private:
 
     Cell& cell_at(std::size_t k) {
         if (args(k).size() != 2) reject(text() + ": cells takes a row and a column");
-        Cell* cell = s_.sheet.cell(static_cast<std::int32_t>(std::clamp<std::int64_t>(number(args(k)[0]), 0, 1 << 30)),
-                                   static_cast<std::int32_t>(std::clamp<std::int64_t>(number(args(k)[1]), 0, 1 << 30)));
+        const auto index = [&](const rt::Value& v) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(number(v), 0, std::int64_t{1} << 30));
+        };
+        Cell* cell = s_.sheet.cell(index(args(k)[0]), index(args(k)[1]));
         if (!cell) reject(text() + ": outside the sheet");
         return *cell;
     }
