@@ -22,6 +22,29 @@
 
 namespace host {
 
+namespace {
+
+// The expression function f_sys_chineseamount(amount): the amount in capital words, as f_chnmoney of the
+// loaded libraries writes it; the empty text while no library offers f_chnmoney.
+rt::FunctionInfo chinese_amount_function(const rt::Registry& registry) {
+    rt::FunctionInfo f;
+    f.name = u"f_sys_chineseamount";
+    f.params = {rt::Param{u"ad_amount", rt::Type::Decimal}};
+    f.result = rt::Type::String;
+    f.body = [&registry](std::vector<rt::Value>& args) -> rt::Value {
+        if (const auto* words = registry.find_functions(u"f_chnmoney"))
+            for (const auto& overload : *words)
+                if (overload.body && overload.params.size() == 1) {
+                    std::vector<rt::Value> amount{args.empty() ? rt::Value() : args[0]};
+                    return overload.body(amount);
+                }
+        return rt::Value(rt::String(u""));
+    };
+    return f;
+}
+
+}  // namespace
+
 HostApp::HostApp(std::filesystem::path bin_dir)
     : bin_dir_(std::move(bin_dir)), globals_(std::make_unique<HostGlobals>(runtime_.runtime())) {}
 
@@ -48,6 +71,7 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     dw::register_engine(services);
     registry_.begin_library("host");
     register_base_objects(registry_);
+    registry_.add_function(chinese_amount_function(registry_));
     return libraries_.load_list(registry_, list.to_utf8(), bin_dir_);
 }
 

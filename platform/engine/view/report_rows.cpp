@@ -118,6 +118,7 @@ rt::Value ReportRows::evaluate(const LayoutObject& object, std::u16string_view k
         std::shared_ptr<const expr::Expression> compiled;
         expr::Schema schema;
         schema.columns = access_->names();
+        schema.registry = report_.registry();   // the global functions that layouts call by name
         if (auto e = expr::Expression::compile(text, schema, nullptr))
             compiled = std::make_shared<const expr::Expression>(std::move(*e));
         found = compiled_.emplace(id, std::move(compiled)).first;
