@@ -1,0 +1,30 @@
+// GB18030 both ways through the runtime's code-page conversions.
+#include "platform/spool/win/ansi.h"
+
+#include "platform/runtime/value/charset.h"
+
+namespace spool::win {
+
+std::string ansi_of(const rt::String& text) {
+    const rt::Blob b = rt::text::blob_of(text.is_null() ? rt::String() : text, rt::text::Encoding::Gb18030);
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+rt::String text_of_ansi(std::string_view bytes) {
+    return rt::text::text_of(rt::Blob(bytes.data(), bytes.size()), rt::text::Encoding::Gb18030);
+}
+
+std::string ansi_cut(const rt::String& text, std::size_t most) {
+    std::string out;
+    const std::u16string_view v = text.view();
+    for (std::size_t i = 0; i < v.size();) {
+        const std::size_t n = (i + 1 < v.size() && v[i] >= 0xD800 && v[i] < 0xDC00) ? 2 : 1;
+        const std::string one = ansi_of(rt::String(std::u16string(v.substr(i, n))));
+        if (out.size() + one.size() > most) break;
+        out += one;
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace spool::win
