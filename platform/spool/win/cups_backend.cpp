@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 #include <sys/socket.h>
 
 #include "platform/spool/builtin_printer.h"
@@ -83,7 +84,9 @@ PrinterModel model_of(http_t* http, cups_dest_t& d) {
         cups_size_t size{};
         if (!cupsGetDestMediaByIndex(http, &d, info.get(), i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
         PaperModel paper;
-        paper.media = size.media;
+        // The plain PWG name of the size (a variant's name such as a borderless one is not a paper name).
+        const pwg_media_t* sized = pwgMediaForSize(size.width, size.length);
+        paper.media = sized && sized->pwg && std::strncmp(sized->pwg, "custom_", 7) != 0 ? sized->pwg : size.media;
         paper.width_tenth_mm = (size.width + 5) / 10;   // hundredths to tenths
         paper.length_tenth_mm = (size.length + 5) / 10;
         const char* label = cupsLocalizeDestMedia(http, &d, info.get(), CUPS_MEDIA_FLAGS_DEFAULT, &size);

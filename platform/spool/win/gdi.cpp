@@ -77,7 +77,7 @@ std::int32_t System::DeleteObject(std::int32_t object) {
     return 1;
 }
 
-bool System::GetTextExtentPoint32A(std::uint32_t hdc, const char* text, std::int16_t count, Size& size) {
+bool System::GetTextExtentPoint32A(std::uint32_t hdc, const char* text, std::int32_t count, Size& size) {
     const auto dc = dcs_.find(hdc);
     if (dc == dcs_.end() || count < 0 || (count > 0 && !text)) return false;
     const auto font = fonts_.find(dc->second.font);

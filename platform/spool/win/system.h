@@ -104,7 +104,7 @@ public:
     std::int32_t CreateFontIndirectA(const LogFont& font);
     std::int32_t SelectObject(std::int32_t hdc, std::int32_t object);
     std::int32_t DeleteObject(std::int32_t object);
-    bool GetTextExtentPoint32A(std::uint32_t hdc, const char* text, std::int16_t count, Size& size);
+    bool GetTextExtentPoint32A(std::uint32_t hdc, const char* text, std::int32_t count, Size& size);
 
     // What is held now, so that callers can be checked for giving back every handle.
     std::size_t open_printers() const { return printers_.size(); }
