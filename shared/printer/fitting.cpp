@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/runtime/object/script_error.h"
 #include "platform/runtime/units.h"
+#include "platform/runtime/value/value_text.h"
 #include "platform/runtime/value/number.h"
 #include "shared/printer/spooler_calls.h"
 #include "shared/printer/uo_printer.h"
@@ -11,6 +13,22 @@
 namespace {
 
 rt::String decimal(std::int64_t n) { return rt::String::from_utf8(std::to_string(n)); }
+
+// The report's object properties: a path the engine cannot answer or refuses is a script error.
+rt::Value property(rt::DataWindow& dw, const rt::String& path) {
+    rt::Report* report = dw.report();
+    rt::PropertyResult r = report ? report->get_property(path) : rt::PropertyResult{};
+    if (!r.ok) throw rt::ScriptError(rt::kErrorFailedCall, rt::String(u"The property ") + path + u" cannot be read.");
+    return r.value;
+}
+
+void assign(rt::DataWindow& dw, const rt::String& path, const rt::Value& value) {
+    rt::Report* report = dw.report();
+    if (!report || !report->set_property(path, value).ok)
+        throw rt::ScriptError(rt::kErrorFailedCall, rt::String(u"The property ") + path + u" cannot be set.");
+}
+
+rt::String text_of(const rt::Value& v) { return rt::text::to_text(v); }
 
 }  // namespace
 
@@ -25,7 +43,7 @@ bool uo_printer::of_getbetterscale(rt::Ref<rt::DataWindow> adw_print, std::int16
     auto apply = [&](std::int16_t z) { dw.modify(rt::String(u"datawindow.zoom = ") + decimal(z)); };
     auto measure = [&](bool first_search) {
         const rt::String prefix = first_search ? u" evaluate('PageCountAcross()'," : u"evaluate('PageCountAcross()',";
-        return rt::text::to_int(dw.describe(prefix + dw.describe(u"DataWindow.FirstRowOnPage") + u")"));
+        return rt::text::to_int(dw.describe(prefix + text_of(property(dw, u"datawindow.firstrowonpage")) + u")"));
     };
     auto search = [&](bool first_search) {
         for (std::int16_t z = 100; z > ai_minscale; --z) {
@@ -37,11 +55,11 @@ bool uo_printer::of_getbetterscale(rt::Ref<rt::DataWindow> adw_print, std::int16
 
     bool found = search(true);
     if (!found && measure(false) > 1) {
-        const std::int16_t orientation = rt::text::to_int(dw.describe(u"DataWindow.Print.Orientation"));
+        const std::int16_t orientation = rt::text::to_int(text_of(property(dw, u"datawindow.print.orientation")));
         if (orientation == 2 || orientation == 0) {
-            dw.modify(u"DataWindow.Print.Orientation=1");
-            dw.modify(u"DataWindow.Print.Preview=No");
-            dw.modify(u"DataWindow.Print.Preview=Yes");
+            assign(dw, u"datawindow.print.orientation", rt::Value(std::int16_t{1}));
+            assign(dw, u"datawindow.print.preview", rt::Value(false));
+            assign(dw, u"datawindow.print.preview", rt::Value(true));
             apply(100);
             const std::int16_t across = measure(false);
             if (across == 1) found = true;
@@ -88,9 +106,9 @@ std::int32_t uo_printer::of_gettextwidth(rt::Ref<rt::DataWindow> adw_requestor, 
 
 bool uo_printer::of_getbettercolwidth(rt::Ref<rt::DataWindow> adw_print) {
     rt::DataWindow& dw = *adw_print;
-    const rt::String preview = dw.describe(u"DataWindow.Print.Preview");
+    const rt::String preview = text_of(property(dw, u"datawindow.print.preview"));
     dw.set_redraw(false);
-    dw.modify(u"DataWindow.Print.Preview=Yes");
+    assign(dw, u"datawindow.print.preview", rt::Value(true));
     const std::int16_t n = rt::text::to_int(dw.describe(u"DataWindow.Column.Count"));
     auto column = [](std::int32_t i) { return rt::String(u"#") + decimal(i); };
 
@@ -124,7 +142,7 @@ bool uo_printer::of_getbettercolwidth(rt::Ref<rt::DataWindow> adw_print) {
             dw.modify(heading + u".Width='" + dw.describe(column(i) + u".Width") + u"'");
         }
     }
-    dw.modify(rt::String(u"DataWindow.Print.Preview=") + preview);
+    assign(dw, u"datawindow.print.preview", rt::Value(preview));
     dw.set_redraw(true);
     return true;
 }
