@@ -151,7 +151,8 @@ private:
 /// installation's settings (CUPS and the built-in printer), made on first use.
 System& system();
 
-/// Puts a system in use for its lifetime (tests, the host); the one before comes back after it.
+/// Puts a system in use for its lifetime (tests, the host); the one before comes back after it, so scopes
+/// end in the reverse order of their start.
 class ScopedSystem {
 public:
     explicit ScopedSystem(std::shared_ptr<PrinterBackend> backend);
