@@ -14,8 +14,16 @@ System* g_installed = nullptr;
 
 System& system() {
     if (g_installed) return *g_installed;
-    static System machine(std::make_shared<CupsBackend>(spool_settings(rt::runtime().settings())));
-    return machine;
+    // Made anew when the installation's printing settings change.
+    static std::unique_ptr<System> machine;
+    static SpoolSettings made_for;
+    const SpoolSettings now = spool_settings(rt::runtime().settings());
+    if (!machine || now.builtin_printer != made_for.builtin_printer || now.builtin_folder != made_for.builtin_folder ||
+        now.timeout_ms != made_for.timeout_ms) {
+        machine = std::make_unique<System>(std::make_shared<CupsBackend>(now));
+        made_for = now;
+    }
+    return *machine;
 }
 
 ScopedSystem::ScopedSystem(std::shared_ptr<PrinterBackend> backend)
