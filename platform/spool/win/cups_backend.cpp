@@ -4,11 +4,18 @@
 #include "platform/spool/win/cups_backend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <cups/ppd.h>
+#pragma GCC diagnostic pop
+#include <unistd.h>
 #include <sys/socket.h>
 
 #include "platform/spool/builtin_printer.h"
@@ -64,6 +71,8 @@ const char* quality_keyword(std::int16_t quality) {
     default: return nullptr;
     }
 }
+
+void apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p);
 
 // The model of one destination; the capabilities need one more request to the server.
 PrinterModel model_of(http_t* http, cups_dest_t& d) {
@@ -142,8 +151,77 @@ PrinterModel model_of(http_t* http, cups_dest_t& d) {
     const std::string quality = chosen("print-quality");
     p.defaults.quality = quality == "3" || quality == "draft" ? -1 : quality == "5" || quality == "high" ? -4
                          : !p.resolutions.empty() ? static_cast<std::int16_t>(p.resolutions.front().x_dpi) : -3;
+    apply_driver_file(http, d, p);
     return p;
 }
+
+// The driver's own papers, bins and resolutions where the queue has a PPD: its order, its names and its
+// own forms. What the server calls each of them comes from the IPP model: papers by size, bins by position.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+void apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
+    char file[1024] = "";
+    time_t modified = 0;
+    if (cupsGetPPD3(http, d.name, &modified, file, sizeof file) != HTTP_STATUS_OK) return;
+    ppd_file_t* ppd = ppdOpenFile(file);
+    unlink(file);
+    if (!ppd) return;
+    ppdMarkDefaults(ppd);
+    cupsMarkOptions(ppd, d.num_options, d.options);   // the user's lpoptions
+
+    if (ppd_option_t* sizes = ppdFindOption(ppd, "PageSize"); sizes && sizes->num_choices > 0) {
+        const std::vector<PaperModel> served = std::move(p.papers);
+        p.papers.clear();
+        std::int16_t own = 256;
+        for (int i = 0; i < sizes->num_choices; ++i) {
+            const ppd_choice_t& c = sizes->choices[i];
+            const ppd_size_t* size = ppdPageSize(ppd, c.choice);
+            if (!size || size->width <= 0 || size->length <= 0) continue;
+            PaperModel paper;
+            paper.name = rt::u8s(c.text[0] ? c.text : c.choice);
+            paper.width_tenth_mm = static_cast<std::int32_t>(std::lround(size->width * 254.0 / 72.0));
+            paper.length_tenth_mm = static_cast<std::int32_t>(std::lround(size->length * 254.0 / 72.0));
+            // A standard size goes by its PWG name, the driver's own forms by their own keyword.
+            paper.media = c.choice;
+            for (const PaperModel& s : served)
+                if (std::abs(s.width_tenth_mm - paper.width_tenth_mm) <= 10 &&
+                    std::abs(s.length_tenth_mm - paper.length_tenth_mm) <= 10 && s.media.rfind("custom_", 0) != 0)
+                    paper.media = s.media;
+            paper.code = standard_paper_code(paper.width_tenth_mm, paper.length_tenth_mm);
+            const bool taken = std::any_of(p.papers.begin(), p.papers.end(), [&](const PaperModel& q) { return q.code == paper.code; });
+            if (paper.code == 0 || taken) paper.code = own++;
+            if (c.marked) p.defaults.paper = paper.code;
+            p.papers.push_back(std::move(paper));
+        }
+        // A paper the user chose by its print-system name wins over the driver's marks.
+        const std::string chosen = option(d, "media");
+        for (const PaperModel& paper : p.papers)
+            if (!chosen.empty() && paper.media == chosen) p.defaults.paper = paper.code;
+    }
+    if (ppd_option_t* slots = ppdFindOption(ppd, "InputSlot"); slots && slots->num_choices > 0) {
+        const std::vector<BinModel> served = std::move(p.bins);
+        p.bins.clear();
+        for (int i = 0; i < slots->num_choices; ++i) {
+            const ppd_choice_t& c = slots->choices[i];
+            const std::size_t k = static_cast<std::size_t>(i);
+            const std::string source = k < served.size() ? served[k].source : std::string();
+            p.bins.push_back({rt::u8s(c.text[0] ? c.text : c.choice), bin_code(source, k), source});
+            if (c.marked && option(d, "media-source").empty()) p.defaults.source = p.bins.back().code;
+        }
+    }
+    if (ppd_option_t* res = ppdFindOption(ppd, "Resolution"); res && res->num_choices > 0) {
+        p.resolutions.clear();
+        for (int i = 0; i < res->num_choices; ++i) {
+            int x = 0, y = 0;
+            const int n = std::sscanf(res->choices[i].choice, "%dx%d", &x, &y);
+            if (n < 1 || x <= 0) continue;
+            p.resolutions.push_back({x, n == 2 && y > 0 ? y : x});
+            if (res->choices[i].marked && p.defaults.quality > 0) p.defaults.quality = static_cast<std::int16_t>(x);
+        }
+    }
+    ppdClose(ppd);
+}
+#pragma GCC diagnostic pop
 
 }  // namespace
 
