@@ -177,7 +177,13 @@ std::vector<std::pair<std::string, std::string>> cups_job_options(const rt::Prin
             media && media->pwg)
             out.emplace_back("media", media->pwg);
     }
-    if (!request.media_source.empty()) out.emplace_back("media-source", request.media_source.to_utf8());
+    if (!request.media_source.empty()) {
+        // A driver's own option comes as OPTION=VALUE.
+        const std::string source = request.media_source.to_utf8();
+        const auto eq = source.find('=');
+        if (eq == std::string::npos) out.emplace_back("media-source", source);
+        else out.emplace_back(source.substr(0, eq), source.substr(eq + 1));
+    }
     else if (const char* source = media_source(request.paper_source)) out.emplace_back("media-source", source);
     if (request.orientation == 1) out.emplace_back("orientation-requested", "4");
     if (request.orientation == 2) out.emplace_back("orientation-requested", "3");

@@ -19,7 +19,8 @@ struct PrintRequest {
     std::int32_t paper_height_tenth_mm = 0;
     std::int32_t paper_source = 0;           // bin code; 0 = the printer's own
     String media;                            // the printer's own name of the paper; "" = by its size
-    String media_source;                     // the printer's own name of the bin; "" = by its code
+    String media_source;                     // the printer's own name of the bin ("OPTION=VALUE" for a
+                                             // driver's own option); "" = by its code
     std::int32_t orientation = 0;            // 0 the printer's default, 1 landscape, 2 portrait
     std::int32_t page_width = 0;             // one sheet as painted, in layout units
     std::int32_t page_height = 0;

@@ -4,6 +4,7 @@
 #include "platform/spool/win/cups_backend.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -72,7 +73,7 @@ const char* quality_keyword(std::int16_t quality) {
     }
 }
 
-void apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p);
+bool apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p);
 
 // The model of one destination; the capabilities need one more request to the server.
 PrinterModel model_of(http_t* http, cups_dest_t& d) {
@@ -84,6 +85,7 @@ PrinterModel model_of(http_t* http, cups_dest_t& d) {
     p.location = rt::u8s(option(d, "printer-location"));
     p.is_default = d.is_default != 0;
     p.status = option(d, "printer-state") == "5" ? 1 : 0;   // stopped: paused
+    if (apply_driver_file(http, d, p)) return p;
     const Info info(cupsCopyDestInfo(http, &d));
     if (!info) return p;
 
@@ -151,27 +153,38 @@ PrinterModel model_of(http_t* http, cups_dest_t& d) {
     const std::string quality = chosen("print-quality");
     p.defaults.quality = quality == "3" || quality == "draft" ? -1 : quality == "5" || quality == "high" ? -4
                          : !p.resolutions.empty() ? static_cast<std::int16_t>(p.resolutions.front().x_dpi) : -3;
-    apply_driver_file(http, d, p);
     return p;
 }
 
+// The bin code of a driver's input slot by its keyword; 256 + `position` for one the table lacks.
+std::int16_t slot_code(std::string key, std::size_t position) {
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static constexpr std::pair<const char*, std::int16_t> kCodes[] = {
+        {"upper", 1}, {"top", 1}, {"only", 1}, {"lower", 2}, {"bottom", 2}, {"middle", 3}, {"manual", 4},
+        {"manualfeed", 4}, {"envelope", 5}, {"auto", 7}, {"autoselect", 7}, {"largecapacity", 11},
+        {"formsource", 15},
+    };
+    for (const auto& [name, code] : kCodes)
+        if (key == name) return code;
+    return static_cast<std::int16_t>(256 + position);
+}
+
 // The driver's own papers, bins and resolutions where the queue has a PPD: its order, its names and its
-// own forms. What the server calls each of them comes from the IPP model: papers by size, bins by position.
+// own forms, with the driver's defaults under the user's lpoptions. False when the queue has none.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-void apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
+bool apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
     char file[1024] = "";
     time_t modified = 0;
-    if (cupsGetPPD3(http, d.name, &modified, file, sizeof file) != HTTP_STATUS_OK) return;
+    if (cupsGetPPD3(http, d.name, &modified, file, sizeof file) != HTTP_STATUS_OK) return false;
     ppd_file_t* ppd = ppdOpenFile(file);
     unlink(file);
-    if (!ppd) return;
+    if (!ppd) return false;
     ppdMarkDefaults(ppd);
     cupsMarkOptions(ppd, d.num_options, d.options);   // the user's lpoptions
 
-    if (ppd_option_t* sizes = ppdFindOption(ppd, "PageSize"); sizes && sizes->num_choices > 0) {
-        const std::vector<PaperModel> served = std::move(p.papers);
-        p.papers.clear();
+    const std::string chosen_media = option(d, "media");
+    if (ppd_option_t* sizes = ppdFindOption(ppd, "PageSize")) {
         std::int16_t own = 256;
         for (int i = 0; i < sizes->num_choices; ++i) {
             const ppd_choice_t& c = sizes->choices[i];
@@ -182,44 +195,42 @@ void apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
             paper.width_tenth_mm = static_cast<std::int32_t>(std::lround(size->width * 254.0 / 72.0));
             paper.length_tenth_mm = static_cast<std::int32_t>(std::lround(size->length * 254.0 / 72.0));
             // A standard size goes by its PWG name, the driver's own forms by their own keyword.
-            paper.media = c.choice;
-            for (const PaperModel& s : served)
-                if (std::abs(s.width_tenth_mm - paper.width_tenth_mm) <= 10 &&
-                    std::abs(s.length_tenth_mm - paper.length_tenth_mm) <= 10 && s.media.rfind("custom_", 0) != 0)
-                    paper.media = s.media;
+            const pwg_media_t* pwg = pwgMediaForSize(paper.width_tenth_mm * 10, paper.length_tenth_mm * 10);
+            paper.media = pwg && pwg->pwg && std::strncmp(pwg->pwg, "custom_", 7) != 0 ? pwg->pwg : c.choice;
             paper.code = standard_paper_code(paper.width_tenth_mm, paper.length_tenth_mm);
             const bool taken = std::any_of(p.papers.begin(), p.papers.end(), [&](const PaperModel& q) { return q.code == paper.code; });
             if (paper.code == 0 || taken) paper.code = own++;
-            if (c.marked) p.defaults.paper = paper.code;
+            if (c.marked || paper.media == chosen_media || chosen_media == c.choice) p.defaults.paper = paper.code;
             p.papers.push_back(std::move(paper));
         }
-        // A paper the user chose by its print-system name wins over the driver's marks.
-        const std::string chosen = option(d, "media");
-        for (const PaperModel& paper : p.papers)
-            if (!chosen.empty() && paper.media == chosen) p.defaults.paper = paper.code;
     }
-    if (ppd_option_t* slots = ppdFindOption(ppd, "InputSlot"); slots && slots->num_choices > 0) {
-        const std::vector<BinModel> served = std::move(p.bins);
-        p.bins.clear();
+    if (ppd_option_t* slots = ppdFindOption(ppd, "InputSlot")) {
         for (int i = 0; i < slots->num_choices; ++i) {
             const ppd_choice_t& c = slots->choices[i];
             const std::size_t k = static_cast<std::size_t>(i);
-            const std::string source = k < served.size() ? served[k].source : std::string();
-            p.bins.push_back({rt::u8s(c.text[0] ? c.text : c.choice), bin_code(source, k), source});
-            if (c.marked && option(d, "media-source").empty()) p.defaults.source = p.bins.back().code;
+            p.bins.push_back({rt::u8s(c.text[0] ? c.text : c.choice), slot_code(c.choice, k), std::string("InputSlot=") + c.choice});
+            if (c.marked) p.defaults.source = p.bins.back().code;
         }
     }
-    if (ppd_option_t* res = ppdFindOption(ppd, "Resolution"); res && res->num_choices > 0) {
-        p.resolutions.clear();
+    if (ppd_option_t* res = ppdFindOption(ppd, "Resolution")) {
         for (int i = 0; i < res->num_choices; ++i) {
             int x = 0, y = 0;
             const int n = std::sscanf(res->choices[i].choice, "%dx%d", &x, &y);
             if (n < 1 || x <= 0) continue;
             p.resolutions.push_back({x, n == 2 && y > 0 ? y : x});
-            if (res->choices[i].marked && p.defaults.quality > 0) p.defaults.quality = static_cast<std::int16_t>(x);
+            if (res->choices[i].marked) p.defaults.quality = static_cast<std::int16_t>(x);
         }
     }
+    if (p.defaults.paper == 0 && !p.papers.empty()) p.defaults.paper = p.papers.front().code;
+    if (p.defaults.source == 0 && !p.bins.empty()) p.defaults.source = p.bins.front().code;
+    if (p.defaults.quality == 0) p.defaults.quality = p.resolutions.empty() ? std::int16_t{-3} : static_cast<std::int16_t>(p.resolutions.front().x_dpi);
+    const std::string orientation = option(d, "orientation-requested");
+    p.defaults.orientation = orientation == "4" || orientation == "landscape" ? 2 : 1;
+    const std::string quality = option(d, "print-quality");
+    if (quality == "3") p.defaults.quality = -1;
+    if (quality == "5") p.defaults.quality = -4;
     ppdClose(ppd);
+    return true;
 }
 #pragma GCC diagnostic pop
 
@@ -252,19 +263,30 @@ PrinterModel builtin_model() {
 
 CupsBackend::CupsBackend(SpoolSettings settings) : settings_(std::move(settings)), builtin_defaults_(builtin_model().defaults) {}
 
-std::vector<PrinterModel> CupsBackend::printers() {
-    std::vector<PrinterModel> out;
-    bool has_default = false, shadowed = false;
+const CupsBackend::Snapshot& CupsBackend::snapshot() {
+    const auto now = std::chrono::steady_clock::now();
+    if (snapshot_ && now - snapshot_->taken < kFreshFor) return *snapshot_;
+    Snapshot fresh;
+    fresh.taken = now;
     if (const Http http = connect(settings_.timeout_ms)) {
+        fresh.reachable = true;
         Dests dests;
         dests.count = cupsGetDests2(http.get(), &dests.list);
         for (int i = 0; i < dests.count; ++i) {
             cups_dest_t& d = dests.list[i];
-            if (d.instance || !d.name) continue;
-            out.push_back(model_of(http.get(), d));
-            has_default = has_default || out.back().is_default;
-            shadowed = shadowed || same_name_ascii_fold(out.back().name.view(), kBuiltinPrinterName);
+            if (!d.instance && d.name) fresh.printers.push_back(model_of(http.get(), d));
         }
+    }
+    snapshot_ = std::move(fresh);
+    return *snapshot_;
+}
+
+std::vector<PrinterModel> CupsBackend::printers() {
+    std::vector<PrinterModel> out = snapshot().printers;
+    bool has_default = false, shadowed = false;
+    for (const PrinterModel& p : out) {
+        has_default = has_default || p.is_default;
+        shadowed = shadowed || same_name_ascii_fold(p.name.view(), kBuiltinPrinterName);
     }
     if (settings_.builtin_printer && !shadowed) {
         out.push_back(builtin_model());
@@ -276,7 +298,12 @@ std::vector<PrinterModel> CupsBackend::printers() {
 
 std::optional<PrinterModel> CupsBackend::printer(const rt::String& name) {
     if (name.empty()) return std::nullopt;
-    if (const Http http = connect(settings_.timeout_ms)) {
+    const Snapshot& now = snapshot();
+    for (const PrinterModel& p : now.printers)
+        if (p.name == name) return p;
+    const bool builtin = settings_.builtin_printer && name == kBuiltinPrinterName;
+    // Not listed a moment ago: ask the server for it alone, unless it is the built-in printer.
+    if (const Http http = builtin && now.reachable ? Http() : connect(settings_.timeout_ms)) {
         const std::string utf8 = name.to_utf8();
         if (cups_dest_t* d = cupsGetNamedDest(http.get(), utf8.c_str(), nullptr)) {
             PrinterModel p = model_of(http.get(), *d);
@@ -284,7 +311,7 @@ std::optional<PrinterModel> CupsBackend::printer(const rt::String& name) {
             return p;
         }
     }
-    if (settings_.builtin_printer && name == kBuiltinPrinterName) {
+    if (builtin) {
         PrinterModel p = builtin_model();
         p.defaults = builtin_defaults_;
         p.is_default = default_printer() == name;
@@ -314,6 +341,7 @@ bool CupsBackend::set_default(const rt::String& name) {
     if (!chosen) return false;
     for (int i = 0; i < dests.count; ++i) dests.list[i].is_default = 0;
     chosen->is_default = 1;
+    forget();
     // The user's own lpoptions; the server-wide default stays as the administrator set it.
     return cupsSetDests2(http.get(), dests.count, dests.list) == 0;
 }
@@ -346,11 +374,16 @@ bool CupsBackend::store_defaults(const rt::String& name, const DeviceSettings& s
     if (!d) return false;
     if (const PaperModel* paper = model->paper(s.paper))
         d->num_options = cupsAddOption("media", paper->media.c_str(), d->num_options, &d->options);
-    if (const BinModel* bin = model->bin(s.source))
-        d->num_options = cupsAddOption("media-source", bin->source.c_str(), d->num_options, &d->options);
+    if (const BinModel* bin = model->bin(s.source)) {
+        const auto eq = bin->source.find('=');
+        const std::string option_name = eq == std::string::npos ? "media-source" : bin->source.substr(0, eq);
+        const std::string value = eq == std::string::npos ? bin->source : bin->source.substr(eq + 1);
+        d->num_options = cupsAddOption(option_name.c_str(), value.c_str(), d->num_options, &d->options);
+    }
     d->num_options = cupsAddOption("orientation-requested", s.orientation == 2 ? "4" : "3", d->num_options, &d->options);
     if (const char* q = quality_keyword(s.quality))
         d->num_options = cupsAddOption("print-quality", q, d->num_options, &d->options);
+    forget();
     return cupsSetDests2(http.get(), dests.count, dests.list) == 0;
 }
 

@@ -2,7 +2,9 @@
 // papers, bins and resolutions as the server reports them, then the built-in printer "PDF".
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 
 #include "platform/spool/print_spooler.h"
 #include "platform/spool/win/printer_model.h"
@@ -21,8 +23,20 @@ public:
     bool store_defaults(const rt::String& name, const DeviceSettings& settings) override;
 
 private:
+    // What the server answered a moment ago: the questions of one listing (a count, then the entries)
+    // see one state of the server, and a listing costs one round of requests, not one per question.
+    struct Snapshot {
+        std::chrono::steady_clock::time_point taken;
+        bool reachable = false;
+        std::vector<PrinterModel> printers;   // the CUPS destinations only
+    };
+    static constexpr std::chrono::milliseconds kFreshFor{2000};
+    const Snapshot& snapshot();
+    void forget() { snapshot_.reset(); }
+
     SpoolSettings settings_;
     DeviceSettings builtin_defaults_;
+    std::optional<Snapshot> snapshot_;
 };
 
 /// The built-in printer's model.
