@@ -298,12 +298,14 @@ std::vector<PrinterModel> CupsBackend::printers() {
 
 std::optional<PrinterModel> CupsBackend::printer(const rt::String& name) {
     if (name.empty()) return std::nullopt;
-    const Snapshot& now = snapshot();
-    for (const PrinterModel& p : now.printers)
-        if (p.name == name) return p;
     const bool builtin = settings_.builtin_printer && name == kBuiltinPrinterName;
-    // Not listed a moment ago: ask the server for it alone, unless it is the built-in printer.
-    if (const Http http = builtin && now.reachable ? Http() : connect(settings_.timeout_ms)) {
+    const bool fresh = snapshot_ && std::chrono::steady_clock::now() - snapshot_->taken < kFreshFor;
+    if (fresh) {
+        for (const PrinterModel& p : snapshot_->printers)
+            if (p.name == name) return p;
+    }
+    // Not listed a moment ago: ask the server for it alone, unless the listing showed it has no such queue.
+    if (const Http http = builtin && fresh && snapshot_->reachable ? Http() : connect(settings_.timeout_ms)) {
         const std::string utf8 = name.to_utf8();
         if (cups_dest_t* d = cupsGetNamedDest(http.get(), utf8.c_str(), nullptr)) {
             PrinterModel p = model_of(http.get(), *d);

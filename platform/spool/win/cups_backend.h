@@ -23,8 +23,8 @@ public:
     bool store_defaults(const rt::String& name, const DeviceSettings& settings) override;
 
 private:
-    // What the server answered a moment ago: the questions of one listing (a count, then the entries)
-    // see one state of the server, and a listing costs one round of requests, not one per question.
+    // What the server answered to the last listing, for a moment: the questions that follow a listing (a
+    // count, then the entries) see the same state of the server, and cost no further round of requests.
     struct Snapshot {
         std::chrono::steady_clock::time_point taken;
         bool reachable = false;
