@@ -54,7 +54,10 @@ std::int32_t System::DocumentPropertiesA(std::int32_t hwnd, std::int32_t hprinte
                                          Buffer* output, const Buffer* input, std::int32_t mode) {
     const std::optional<PrinterModel> printer = model_of(hprinter);
     if (!printer) return kRefused;
-    if (mode == 0) return kDevModeSize;
+    if (mode == 0) {
+        const std::int32_t size = backend_->quirks(printer->name).record_size;
+        return size != 0 ? size : kDevModeSize;
+    }
     DeviceSettings s = settings_of(*printer);
     // The input first: it may be the output buffer itself.
     if ((mode & kDmInBuffer) && input) {

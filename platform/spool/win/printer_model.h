@@ -81,6 +81,7 @@ public:
         bool info_fails = false;      // the information record cannot be read
         std::int32_t grows = 0;       // times the needed size of an answer grows before it fits
         bool jobs_fail = false;       // the job list fails without asking for more bytes
+        std::int32_t record_size = 0; // the driver's record answers this size (0: its own)
     };
     virtual Quirks quirks(const rt::String& /*name*/) { return {}; }
 };

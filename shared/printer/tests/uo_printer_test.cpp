@@ -195,6 +195,11 @@ TEST_F(UoPrinter, SettingsReadAsTextsAndChangesAreOnlyProbed) {
     EXPECT_EQ(printer->of_setprintersettings(u"Wide", 1, u"9"), -1);
     EXPECT_EQ(printer->of_getprinterproperty(0, u"Wide"), -1);
     EXPECT_EQ(paper, u"keep");
+    // A driver record smaller than its public part is never read or handed back.
+    backend->set_quirks(u"Odd", {.record_size = 100});
+    EXPECT_EQ(printer->of_getprintersettings(u"Odd", paper, orientation, quality, scale, source), -1);
+    EXPECT_EQ(printer->of_setprintersettings(u"Odd", 1, u"9"), -1);
+    EXPECT_EQ(paper, u"keep");
 
     // The property dialog answers 1 for OK and for Cancel; only OK stores the user's choice.
     EXPECT_EQ(printer->of_getprinterproperty(0, u"Office"), 1);
