@@ -4,6 +4,7 @@
 #include "platform/runtime/object/runtime.h"
 #include "platform/spool/print_spooler.h"
 #include "platform/spool/win/cups_backend.h"
+#include "platform/spool/win/options_dialog.h"
 
 namespace spool::win {
 namespace {
@@ -21,6 +22,7 @@ System& system() {
     if (!machine || now.builtin_printer != made_for.builtin_printer || now.builtin_folder != made_for.builtin_folder ||
         now.timeout_ms != made_for.timeout_ms) {
         machine = std::make_unique<System>(std::make_shared<CupsBackend>(now));
+        machine->set_property_dialog(&show_options_dialog);
         made_for = now;
     }
     return *machine;

@@ -47,6 +47,8 @@ public:
     void set_os_version(OsVersion os) { os_ = os; }
     /// WIN.INI: kept in memory, or in this file when one is given.
     void set_profile_file(std::filesystem::path file);
+    /// The driver's property dialog; without one the dialog answers as cancelled. The installation's
+    /// system shows the spooler's own options dialog.
     void set_property_dialog(PropertyDialog dialog) { dialog_ = std::move(dialog); }
 
     // --- the spooler ---

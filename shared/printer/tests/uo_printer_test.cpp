@@ -4,6 +4,7 @@
 
 #include "platform/runtime/object/object.h"
 #include "platform/runtime/presenter/driver.h"
+#include "platform/spool/win/options_dialog.h"
 #include "platform/spool/win/system.h"
 #include "platform/spool/win/testing/fake_backend.h"
 #include "shared/printer/uo_printer.h"
@@ -211,6 +212,38 @@ TEST_F(UoPrinter, SettingsReadAsTextsAndChangesAreOnlyProbed) {
     EXPECT_EQ(printer->of_getprinterproperty(4711, u"Office"), 1);
     ASSERT_EQ(printer->of_getprintersettings(u"Office", paper, orientation, quality, scale, source), 1);
     EXPECT_EQ(paper, u"13");
+    EXPECT_EQ(sys().open_printers(), 0u);
+}
+
+TEST_F(UoPrinter, OptionsDialogShowsThePrintersChoicesAndStoresWhatIsConfirmed) {
+    sys().set_property_dialog(&spool::win::show_options_dialog);
+    struct Case {
+        bool confirm;
+        std::int16_t paper, orientation, source, quality;
+    };
+    for (const Case& c : {Case{false, 9, 1, 1, 600}, Case{true, 13, 2, 4, -4}}) {
+        ui_driver.on_modal_open(u"w_printer_options", [&](rt::Window& w) {
+            auto& dialog = static_cast<spool::win::OptionsDialog&>(w);
+            EXPECT_EQ(dialog.ddlb_paper->items(),
+                      (std::vector<rt::String>{u"A4", u"Letter", u"B5 (JIS)", u"241 x 280 mm", u"tiny"}));
+            EXPECT_EQ(dialog.ddlb_paper->selected_index(), 1) << "the current paper";
+            EXPECT_EQ(dialog.ddlb_source->items(), (std::vector<rt::String>{u"A", u"B", u"C"}));
+            EXPECT_TRUE(dialog.rb_portrait->checked());
+            if (!c.confirm) {
+                ui_driver.click_button(dialog.cb_cancel);
+                return;
+            }
+            ui_driver.select_item(dialog.ddlb_paper, 3);
+            ui_driver.select_item(dialog.ddlb_source, 3);
+            ui_driver.select_item(dialog.ddlb_quality, 6);   // 600, 300, then draft, low, medium, high
+            ui_driver.click_button(dialog.rb_landscape);
+            ui_driver.click_button(dialog.cb_ok);
+        });
+        EXPECT_EQ(printer->of_getprinterproperty(4711, u"Office"), 1);
+        const spool::win::DeviceSettings stored = backend->printer(u"Office")->defaults;
+        EXPECT_EQ((std::array{stored.paper, stored.orientation, stored.source, stored.quality}),
+                  (std::array{c.paper, c.orientation, c.source, c.quality}));
+    }
     EXPECT_EQ(sys().open_printers(), 0u);
 }
 
