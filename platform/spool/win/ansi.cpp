@@ -1,17 +1,25 @@
-// GB18030 both ways through the runtime's code-page conversions.
+// The installation's ANSI code page ([text] code_page, GB18030 by default) both ways, through the
+// runtime's code-page conversions.
 #include "platform/spool/win/ansi.h"
 
+#include "platform/runtime/file/settings.h"
+#include "platform/runtime/object/runtime.h"
 #include "platform/runtime/value/charset.h"
 
 namespace spool::win {
+namespace {
+
+rt::text::Encoding code_page() { return rt::runtime().settings().code_page(); }
+
+}  // namespace
 
 std::string ansi_of(const rt::String& text) {
-    const rt::Blob b = rt::text::blob_of(text.is_null() ? rt::String() : text, rt::text::Encoding::Gb18030);
+    const rt::Blob b = rt::text::blob_of(text.is_null() ? rt::String() : text, code_page());
     return std::string(reinterpret_cast<const char*>(b.data()), b.size());
 }
 
 rt::String text_of_ansi(std::string_view bytes) {
-    return rt::text::text_of(rt::Blob(bytes.data(), bytes.size()), rt::text::Encoding::Gb18030);
+    return rt::text::text_of(rt::Blob(bytes.data(), bytes.size()), code_page());
 }
 
 std::string ansi_cut(const rt::String& text, std::size_t most) {

@@ -1,4 +1,4 @@
-// Texts across the Windows-style functions: the system's ANSI code page, GB18030.
+// Texts across the Windows-style functions: the installation's ANSI code page.
 #pragma once
 
 #include <string>
