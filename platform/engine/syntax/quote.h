@@ -17,6 +17,9 @@ void append_quoted(std::u16string& out, std::u16string_view text, char16_t quote
 bool is_number(std::u16string_view text);
 /// True for a text that can stand unquoted: not empty, no blank, quote, parenthesis, "=", "~" or control.
 bool is_bare_token(std::u16string_view text);
+/// True when a text holds a character no layout text may hold: NUL or another control character but tab,
+/// CR and LF, or half of a surrogate pair (it has no UTF-8 form, so a stored layout could not keep it).
+bool holds_refused_character(std::u16string_view text);
 /// True for white space between tokens: blank, tab, CR, LF.
 inline bool is_space(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 

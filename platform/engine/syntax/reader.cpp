@@ -14,7 +14,9 @@ void Reader::skip_space() {
 std::u16string_view Reader::read_word() {
     const std::size_t start = pos_;
     while (pos_ < text_.size() && is_word_char(text_[pos_])) ++pos_;
-    return text_.substr(start, pos_ - start);
+    const auto word = text_.substr(start, pos_ - start);
+    if (holds_refused_character(word)) fail(start, kSyntaxMessage);
+    return word;
 }
 
 void Reader::expect(char16_t c) {
@@ -31,7 +33,9 @@ rt::String Reader::read_quoted() {
         const char16_t c = text_[i];
         if (c == u'~') break;
         if (c == q) {
-            rt::String value(text_.data() + pos_, i - pos_);
+            const auto plain = text_.substr(pos_, i - pos_);
+            if (holds_refused_character(plain)) fail(start, kValueMessage);
+            rt::String value(plain.data(), plain.size());
             pos_ = i + 1;
             return value;
         }
@@ -53,6 +57,7 @@ rt::String Reader::read_quoted() {
         }
         out += c;
     }
+    if (holds_refused_character(out)) fail(start, kValueMessage);
     return rt::String(std::move(out));
 }
 
@@ -72,7 +77,9 @@ std::u16string_view Reader::read_bare(bool stop_at_comma) {
         ++pos_;
     }
     if (depth != 0) fail(start, kSyntaxMessage);
-    return text_.substr(start, pos_ - start);
+    const auto bare = text_.substr(start, pos_ - start);
+    if (holds_refused_character(bare)) fail(start, kValueMessage);
+    return bare;
 }
 
 namespace {
@@ -163,7 +170,9 @@ void Reader::read_raw(Attribute& into, std::size_t open) {
         if (e == u'(') ++depth;
         if (e == u')' && --depth == 0) break;
     }
-    into.value = rt::String(std::u16string(text_.substr(open, pos_ - open)));
+    const auto raw = text_.substr(open, pos_ - open);
+    if (holds_refused_character(raw)) fail(open, kValueMessage);
+    into.value = rt::String(std::u16string(raw));
     into.form = ValueForm::Raw;
     into.items.clear();
 }
