@@ -13,9 +13,10 @@ void Reader::skip_space() {
 
 std::u16string_view Reader::read_word() {
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && is_word_char(text_[pos_])) ++pos_;
+    bool suspect = false;
+    while (pos_ < text_.size() && is_word_char(text_[pos_])) suspect |= may_be_refused(text_[pos_++]);
     const auto word = text_.substr(start, pos_ - start);
-    if (holds_refused_character(word)) fail(start, kSyntaxMessage);
+    if (suspect && holds_refused_character(word)) fail(start, kSyntaxMessage);
     return word;
 }
 
@@ -28,14 +29,12 @@ void Reader::expect(char16_t c) {
 rt::String Reader::read_quoted() {
     const std::size_t start = pos_;
     const char16_t q = text_[pos_++];
-    // Most values hold no escape: take them in one piece.
+    // Most values hold no escape and no unit to check: take them in one piece.
     for (std::size_t i = pos_; i < text_.size(); ++i) {
         const char16_t c = text_[i];
-        if (c == u'~') break;
+        if (c == u'~' || may_be_refused(c)) break;
         if (c == q) {
-            const auto plain = text_.substr(pos_, i - pos_);
-            if (holds_refused_character(plain)) fail(start, kValueMessage);
-            rt::String value(plain.data(), plain.size());
+            rt::String value(text_.data() + pos_, i - pos_);
             pos_ = i + 1;
             return value;
         }
@@ -64,9 +63,11 @@ rt::String Reader::read_quoted() {
 std::u16string_view Reader::read_bare(bool stop_at_comma) {
     const std::size_t start = pos_;
     int depth = 0;
+    bool suspect = false;
     while (pos_ < text_.size()) {
         const char16_t c = text_[pos_];
         if (is_space(c) || c == u'"' || c == u'\'') break;
+        suspect |= may_be_refused(c);
         if (stop_at_comma && c == u',' && depth == 0) break;
         if (c == u'(') {
             ++depth;
@@ -78,7 +79,7 @@ std::u16string_view Reader::read_bare(bool stop_at_comma) {
     }
     if (depth != 0) fail(start, kSyntaxMessage);
     const auto bare = text_.substr(start, pos_ - start);
-    if (holds_refused_character(bare)) fail(start, kValueMessage);
+    if (suspect && holds_refused_character(bare)) fail(start, kValueMessage);
     return bare;
 }
 
