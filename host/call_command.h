@@ -1,4 +1,5 @@
-// The host's `call FUNCTION ARG...` command: a global function called by name with arguments from the command line.
+// The host's `call FUNCTION ARG...` command: a global function, or a function of a new instance of a class
+// (`CLASS.FUNCTION`), called by name with arguments from the command line.
 #pragma once
 
 #include <iosfwd>
@@ -17,8 +18,9 @@ std::optional<rt::Value> argument_from_text(const std::string& text, rt::Type ty
 /// The text the host prints for a value.
 std::string value_text(const rt::Value& value);
 
-/// Calls the function, runs posted events to idle, prints the result and then the by-reference values, one a
-/// line. Answers the exit code (0, 1 after any script error, 2 for a missing function or unusable arguments).
+/// Calls the function (for `CLASS.FUNCTION` on a new instance of the class, destroyed afterwards), runs posted
+/// events to idle, prints the result and then the by-reference values, one a line. Answers the exit code (0, 1
+/// after any script error, 2 for a missing class or function or unusable arguments).
 int call_command(const rt::Registry& registry, const std::vector<std::string>& args, std::ostream& out,
                  std::ostream& err);
 

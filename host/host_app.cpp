@@ -10,6 +10,7 @@
 #include "host/demo_print.h"
 #include "host/designer_command.h"
 #include "host/globals.h"
+#include "host/ini_file.h"
 #include "platform/engine/engine.h"
 #ifdef HOST_QT_SCREEN
 #include "platform/render/report_measurer.h"
@@ -28,6 +29,7 @@ HostApp::~HostApp() = default;
 
 std::string HostApp::load(const std::filesystem::path& ini) {
     ini_ = ini;
+    if (auto e = ini_file_problem(ini); !e.empty()) return e;
     const rt::String file = rt::String::from_utf8(ini.string());
     const rt::String missing = rt::String::null();
     const rt::String list = rt::ini_read(file, u"host", u"libraries", missing);
@@ -35,6 +37,7 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     rt::Runtime& runtime = runtime_.runtime();
     rt::Settings settings = rt::Settings::load();
     for (const auto& p : settings.problems()) warnings_.push_back("settings.ini: " + p.to_utf8());
+    if (auto w = ini_password_warning(ini); !w.empty()) warnings_.push_back(w);
     runtime.configure(std::move(settings));
     runtime.set_registry(&registry_);
     dw::EngineServices services;
@@ -82,7 +85,7 @@ int HostApp::list(std::ostream& out) {
 int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo [--print]"
-               " | designer NAME [--screenshot FILE] [--headless]\n";
+               " | designer NAME [--screenshot FILE | --headless [--script FILE]]\n";
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);

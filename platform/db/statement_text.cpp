@@ -5,6 +5,10 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/db/bind_markers.h"
+#include "platform/db/secret_text.h"
+#include "platform/runtime/value/machine_text.h"
+
 namespace db {
 namespace {
 
@@ -34,54 +38,15 @@ bool starts_with_word(std::string_view s, std::string_view word) {
 MarkedSql mark_binds(std::string_view sql, MarkerStyle style) {
     MarkedSql out;
     out.sql.reserve(sql.size() + 8);
-    auto marker = [&] {
+    std::size_t copied = 0;
+    for (const BindMarker& m : bind_markers(sql)) {
+        out.sql.append(sql.substr(copied, m.begin - copied));
         ++out.markers;
         if (style == MarkerStyle::Question) out.sql += '?';
         else out.sql += '$' + std::to_string(out.markers);
-    };
-    std::size_t i = 0;
-    const std::size_t n = sql.size();
-    while (i < n) {
-        const char c = sql[i];
-        if (c == '\'' || c == '"' || c == '[') {  // quoted text or name: copied as it stands
-            const char close = c == '[' ? ']' : c;
-            std::size_t j = i + 1;
-            while (j < n) {
-                if (sql[j] == close) {
-                    if (close != ']' && j + 1 < n && sql[j + 1] == close) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            j = j < n ? j + 1 : n;
-            out.sql.append(sql.substr(i, j - i));
-            i = j;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            const std::size_t j = sql.find('\n', i);
-            const std::size_t end = j == std::string_view::npos ? n : j;
-            out.sql.append(sql.substr(i, end - i));
-            i = end;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            const std::size_t j = sql.find("*/", i + 2);
-            const std::size_t end = j == std::string_view::npos ? n : j + 2;
-            out.sql.append(sql.substr(i, end - i));
-            i = end;
-        } else if (c == ':' && i + 1 < n && sql[i + 1] == ':') {  // a cast, not a marker
-            out.sql += "::";
-            i += 2;
-        } else if (c == ':' && i + 1 < n && ident_start(sql[i + 1])) {
-            std::size_t j = i + 1;
-            while (j < n && ident_char(sql[j])) ++j;
-            marker();
-            i = j;
-        } else if (c == '?') {
-            marker();
-            ++i;
-        } else {
-            out.sql += c;
-            ++i;
-        }
+        copied = m.end;
     }
+    out.sql.append(sql.substr(copied));
     return out;
 }
 
@@ -137,7 +102,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
         p.key = lower(text.substr(k, i - k));
         skip_space();
         if (p.key.empty() || i >= n || text[i] != '=') {
-            error = "DBParm 格式错误: " + std::string(text);
+            error = "DBParm 格式错误: " + masked_parameters(text);
             return std::nullopt;
         }
         ++i;
@@ -155,7 +120,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
                 p.value += text[i++];
             }
             if (!closed) {
-                error = "DBParm 格式错误: " + std::string(text);
+                error = "DBParm 格式错误: " + masked_parameters(text);
                 return std::nullopt;
             }
         } else {
@@ -167,7 +132,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
         skip_space();
         if (i < n) {
             if (text[i] != ',') {
-                error = "DBParm 格式错误: " + std::string(text);
+                error = "DBParm 格式错误: " + masked_parameters(text);
                 return std::nullopt;
             }
             ++i;
@@ -228,14 +193,10 @@ std::optional<ProcedureText> parse_procedure(std::string_view text, std::string&
 }
 
 std::string date_text(const rt::Date& v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", v.year, v.month, v.day);
-    return buf;
+    return rt::whole_text(v.year, 4) + "-" + rt::whole_text(v.month, 2) + "-" + rt::whole_text(v.day, 2);
 }
 std::string time_text(const rt::Time& v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", v.hour, v.minute, v.second);
-    return buf;
+    return rt::whole_text(v.hour, 2) + ":" + rt::whole_text(v.minute, 2) + ":" + rt::whole_text(v.second, 2);
 }
 std::string datetime_text(const rt::DateTime& v) { return date_text(v.date) + " " + time_text(v.time); }
 
@@ -388,11 +349,7 @@ std::string value_text(const rt::Value& v) {
         std::string operator()(std::int32_t x) const { return std::to_string(x); }
         std::string operator()(std::uint16_t x) const { return std::to_string(x); }
         std::string operator()(std::uint32_t x) const { return std::to_string(x); }
-        std::string operator()(double x) const {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.17g", x);
-            return buf;
-        }
+        std::string operator()(double x) const { return rt::real_text(x, 17); }
         std::string operator()(const rt::Decimal& x) const { return decimal_text(x); }
         std::string operator()(bool x) const { return x ? "1" : "0"; }
         std::string operator()(const rt::String& x) const { return x.to_utf8(); }

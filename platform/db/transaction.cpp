@@ -10,8 +10,10 @@
 #include <optional>
 
 #include "platform/db/connection.h"
+#include "platform/db/secret_text.h"
 #include "platform/db/statement_text.h"
 #include "platform/runtime/object/class_def.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace db {
 namespace {
@@ -26,14 +28,6 @@ std::string lower_trimmed(const rt::String& s) {
     t = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
     for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return t;
-}
-
-// Removes every occurrence of the password from a text that will be shown.
-std::string without_secret(std::string text, const std::string& secret) {
-    if (secret.size() < 4) return text;  // a shorter one would mangle ordinary words
-    for (std::size_t p = text.find(secret); p != std::string::npos; p = text.find(secret, p + 3))
-        text.replace(p, secret.size(), "***");
-    return text;
 }
 
 struct WholeNumber {
@@ -84,14 +78,14 @@ std::optional<double> as_double(const rt::Value& v) {
     if (v.holds<double>()) return v.get<double>();
     if (v.holds<rt::Decimal>()) {
         const auto d = v.get<rt::Decimal>();
-        return std::strtod(decimal_text(d).c_str(), nullptr);
+        return rt::read_real(decimal_text(d)).value_or(0.0);
     }
     if (v.holds<rt::String>()) {
         const std::string t = v.get<rt::String>().to_utf8();
-        char* end = nullptr;
-        const double d = std::strtod(t.c_str(), &end);
-        if (t.empty() || end != t.c_str() + t.size()) return std::nullopt;
-        return d;
+        std::size_t used = 0;
+        const auto d = rt::read_real(t, &used);
+        if (!d || used != t.size()) return std::nullopt;
+        return *d;
     }
     auto n = whole_number(v);
     if (!n) return std::nullopt;
@@ -102,9 +96,7 @@ std::optional<rt::Decimal> as_decimal(const rt::Value& v) {
     if (v.is_null()) return rt::Decimal::null();
     if (v.holds<rt::Decimal>()) return v.get<rt::Decimal>();
     if (v.holds<double>()) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.15g", v.get<double>());
-        return parse_decimal(buf);
+        return parse_decimal(rt::real_text(v.get<double>(), 15));
     }
     if (v.holds<rt::String>()) return parse_decimal(v.get<rt::String>().to_utf8());
     auto n = whole_number(v);
@@ -231,8 +223,8 @@ void Transaction::set_outcome(int code, std::int32_t dbcode, std::string_view me
     sqldbcode_ = dbcode;
     if (code != -1) sqlerrtext_ = rt::String();
     else {
-        const rt::String& password = LogID.empty() ? DBPass : LogPass;
-        sqlerrtext_ = rt::String::from_utf8(without_secret(std::string(message), password.to_utf8()));
+        const auto secrets = connection_secrets(DBPass.to_utf8(), LogPass.to_utf8(), DBParm.to_utf8());
+        sqlerrtext_ = rt::String::from_utf8(without_secrets(std::string(message), secrets));
     }
 }
 

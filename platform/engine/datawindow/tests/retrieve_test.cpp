@@ -119,6 +119,17 @@ TEST_P(Retrieve, ArgumentsAreBoundNotSpliced) {
     EXPECT_EQ(report.get_row(), 0);
 }
 
+TEST_P(Retrieve, MarkersInCommentsAndQuotedOrBracketedNamesAreNotBound) {
+    // SQLite reads [r:x] as a name; PostgreSQL quotes names in double quotes only.
+    const std::u16string alias = GetParam() == Backend::SQLite ? u"[r:x]" : u"\"r:x\"";
+    const std::u16string select = u"SELECT region AS " + alias +
+                                  u", amount, qty FROM t_sales /* :as_skip ? */ WHERE qty >= :al_min "
+                                  u"-- and :as_skip\n AND region <> :as_skip ORDER BY id";
+    ASSERT_EQ(report.modify(u"DataWindow.Table.Retrieve='" + select + u"'"), u"");
+    const rt::Value args[] = {rt::Value(std::int32_t{2}), rt::Value(rt::String(u"south"))};
+    EXPECT_EQ(report.retrieve(args), 15) << report.last_error().to_utf8();
+}
+
 TEST_P(Retrieve, RefusedStatementAnswersMinusOneAndTheDatabaseText) {
     ASSERT_EQ(report.modify(u"DataWindow.Table.Retrieve='SELECT region, amount, qty FROM no_such_table'"), u"");
     report.insert_row(0);
