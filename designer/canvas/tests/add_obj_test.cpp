@@ -226,4 +226,22 @@ TEST_F(AddObjTest, GroupLevelsAreAddedAndDeletedThroughTheirDialogs) {
     EXPECT_EQ(c->istr_band.size(), bands + 2);   // cancelled
 }
 
+TEST_F(AddObjTest, ObjectsThatGoWithADeletedLevelLeaveTheSelection) {
+    c = designed("one_group.txt");
+    c->is_obj = {u"dept_t", u"t_title"};
+    c->is_mouse = u"dept_t";
+    c->uf_dealwithdot(uo_report::adddot);
+    driver.on_modal_open(u"w_del_group", [this](rt::Window& w) {
+        auto& dlg = dynamic_cast<w_del_group&>(w);
+        ASSERT_EQ(dlg.dw_1->row_count(), 1);
+        driver.click_button(dlg.cb_1);
+    });
+    add(u"deletegroupband", 0, 0);
+    EXPECT_EQ(describe(c, u"dept_t.type"), "!");
+    EXPECT_EQ(c->is_obj, (std::vector<rt::String>{u"", u"t_title"}));
+    EXPECT_EQ(describe(c, u"sz__dot_dept_t_1.x"), "!");
+    EXPECT_EQ(describe(c, u"sz__dot_t_title_1.x"), "0");   // the object that stays keeps its handles
+    EXPECT_EQ(utf8(c->is_mouse), "");
+}
+
 }  // namespace
