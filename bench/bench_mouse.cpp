@@ -108,9 +108,25 @@ void BM_RubberBandOverEveryObject(benchmark::State& state) {
     state.counters["selected"] = static_cast<double>(k.c->is_obj.size());
 }
 
+// The same through the mouse: a press on the empty canvas, one move drawing the band, the release that selects.
+void BM_RubberBandReleaseOverEveryObject(benchmark::State& state) {
+    Canvas k;
+    for (auto _ : state) {
+        state.PauseTiming();
+        k.c->uf_dealwithdot(uo_report::deldot);
+        k.c->is_obj.clear();
+        k.r().mouse_press(1, 2500, 2190);
+        k.r().mouse_move(1, 1200, 1000);
+        state.ResumeTiming();
+        k.r().mouse_release(1, 3, 3);
+    }
+    state.counters["selected"] = static_cast<double>(k.c->is_obj.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_PressSelectsAnObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupDragMoveStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupDragRelease)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubberBandOverEveryObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubberBandReleaseOverEveryObject)->Unit(benchmark::kMillisecond);
