@@ -252,4 +252,42 @@ TEST_F(MouseScreen, DoubleClickOpensTheSheetAndTheRightButtonItsPopup) {
     EXPECT_EQ(c->describe(u"g_box.type").to_utf8(), "!");   // cut from the layout
 }
 
+TEST_F(MouseScreen, LineDragShowsItsPreviewAndADragOffTheCanvasEndsAtItsEdge) {
+    ASSERT_NE(port, nullptr);
+    // A line grabbed near its left end: the cross pointer and the grey preview while it moves, one move at the
+    // release, the preview gone.
+    const std::int32_t x1 = num(u"l_a.x1"), y1 = num(u"l_a.y1"), x2 = num(u"l_a.x2"), y2 = num(u"l_a.y2");
+    const QPoint grab = at(x1 + 20, y1);
+    send(port, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(selection(), (Names{"l_a"}));
+    send(port, QEvent::MouseMove, grab + QPoint(0, 5), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(port->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(c->describe(u"sz__line_move.type").to_utf8(), "line");
+    send(port, QEvent::MouseMove, grab + QPoint(0, 10), Qt::NoButton, Qt::LeftButton);
+    send(port, QEvent::MouseButtonRelease, grab + QPoint(0, 10), Qt::LeftButton, Qt::NoButton);
+    const std::int32_t dy = num(u"l_a.y1") - y1;
+    EXPECT_GT(dy, 0);
+    EXPECT_LT(y1 + dy, 350);   // still above the band's anchor below
+    EXPECT_EQ(num(u"l_a.y2") - y2, dy);
+    EXPECT_EQ(num(u"l_a.x1"), x1);
+    EXPECT_EQ(num(u"l_a.x2"), x2);
+    EXPECT_EQ(c->describe(u"sz__line_move.type").to_utf8(), "!");
+    EXPECT_NE(port->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(has_handles(u"l_a"));
+
+    // A rubber band drawn while the pointer moves, then dragged out past the canvas's top-left corner and
+    // released there: the canvas keeps the pointer and the band ends at the edge, catching what lies between.
+    const QPoint anchor = at(1500, 350);
+    send(port, QEvent::MouseButtonPress, anchor, Qt::LeftButton, Qt::LeftButton);
+    send(port, QEvent::MouseMove, at(1200, 300), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(c->describe(u"sz__sel_range.type").to_utf8(), "rectangle");
+    send(port, QEvent::MouseMove, QPoint(-30, -30), Qt::NoButton, Qt::LeftButton);
+    send(port, QEvent::MouseButtonRelease, QPoint(-30, -30), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(c->describe(u"sz__sel_range.type").to_utf8(), "!");
+    Names picked = selection();
+    std::sort(picked.begin(), picked.end());
+    EXPECT_EQ(picked, (Names{"g_box", "l_a", "l_b", "p_logo", "r_box", "t_1", "t_10"}));
+    for (const char16_t* n : {u"t_10", u"g_box", u"l_b"}) EXPECT_TRUE(has_handles(n));
+}
+
 }  // namespace
