@@ -96,7 +96,8 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
     // A line drag cut off by a lost focus leaves the line where it is, as one released with Ctrl held.
     if (il_mid_x >= 0 && !rt::key_down(kCtrl) && !cut_off_) {
         const rt::String line = dragged_line();
-        if (line.empty()) {
+        if (line.empty()) {   // the line is gone or no longer selected: nothing moves, no preview stays
+            modify(u"destroy sz__line_move");
             il_mid_x = -1;
             il_line = 0;
             return rt::message().return_value;

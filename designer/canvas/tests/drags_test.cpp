@@ -182,4 +182,50 @@ TEST_F(MouseTest, RefusedGroupMoveIsShownAndLeavesTheGroupWhereItWas) {
     EXPECT_EQ(c->il_moverecty, 999999);
 }
 
+TEST_F(MouseTest, RefusedBandMovePutsTheBarBackAndAVanishedLineEndsItsDrag) {
+    // The band move's text names an object the canvas no longer has: the box is shown, the bar goes back to
+    // where it was pressed and nothing below it moves.
+    c->modify(u"sz__bandheader.y=0");
+    c->istr_objs.push_back({});
+    c->istr_objs.back().obj = u"gone_t";
+    const std::int32_t dept = num(u"dept.y"), detail = num(u"sz__banddetail.y");
+    driver.answer_message_box(u"", 1);
+    press(1500, 30);
+    move(1500, 100);
+    EXPECT_EQ(num(u"sz__bandheader.y"), 100);
+    release(1500, 100);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("带区移动|", 0), 0u);
+    EXPECT_EQ(num(u"sz__bandheader.y"), 0);
+    EXPECT_EQ(num(u"dept.y"), dept);
+    EXPECT_EQ(num(u"sz__banddetail.y"), detail);
+    EXPECT_EQ(utf8(c->is_mouse), "rbutton_sz__bandheader");
+
+    // The line taken hold of is destroyed in the middle of its drag: the next move ends the drag and takes its
+    // preview away; the release moves nothing and shows nothing.
+    select({u"l_a"});
+    press(100, 300);
+    move(150, 350);
+    EXPECT_EQ(describe(c, u"sz__line_move.type"), "line");
+    c->modify(u"destroy l_a");
+    move(160, 360);
+    EXPECT_EQ(c->il_mid_x, -1);
+    EXPECT_TRUE(no_previews());
+    release(160, 360);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(no_previews());
+
+    // Taken out of the selection before the release: the line stays and no preview is left.
+    select({u"l_b"});
+    const auto [bx, by] = centre(u"l_b");
+    press(bx, by);
+    move(bx + 50, by + 50);
+    c->is_obj.assign(1, rt::String(u""));
+    release(bx + 50, by + 50);
+    EXPECT_EQ(num(u"l_b.x1"), 400);
+    EXPECT_EQ(num(u"l_b.y2"), 340);
+    EXPECT_EQ(c->il_mid_x, -1);
+    EXPECT_TRUE(no_previews());
+}
+
 }  // namespace
