@@ -245,16 +245,17 @@ private:
     }
 
     // Sets an attribute of a clause, journalled; `persistent` marks the layout modified on a change.
-    void set(Clause& clause, std::u16string_view key, rt::String value, ValueForm form, bool persistent,
+    void set(Clause& clause, const Key& key, rt::String value, ValueForm form, bool persistent,
              bool unjournalled = false) {
-        if (unjournalled) {   // an object being created is not in the layout yet
-            clause.set(key, std::move(value), form);
+        if (unjournalled) {   // an object being created is not in the layout yet; its keys come read once each
+            clause.attributes.push_back(Attribute{key, std::move(value), form, {}});
             return;
         }
-        Attribute* a = clause.find(key);
+        Attribute* a = clause.find(key.view());
         if (a && a->form == form && a->value.same_as(value) && a->items.empty()) return;
-        journal_.push_back(SetEntry{&clause, std::u16string(key), a ? std::optional<Attribute>(*a) : std::nullopt});
-        clause.set(key, std::move(value), form);
+        journal_.push_back(
+            SetEntry{&clause, std::u16string(key.view()), a ? std::optional<Attribute>(*a) : std::nullopt});
+        clause.set(key.view(), std::move(value), form);
         changed_ = true;
         if (persistent) modified_ = true;
     }
@@ -288,7 +289,7 @@ private:
     }
 
     // Checks and stores one attribute of an object (`creating` allows name and the attributes of a new object).
-    void set_object_attribute(LayoutObject& o, std::u16string_view key, const rt::String& value, bool quoted,
+    void set_object_attribute(LayoutObject& o, const Key& key, const rt::String& value, bool quoted,
                               bool creating) {
         const std::u16string& word = o.clause.word;
         // An object being created is stored unjournalled, so only a change of a placed object asks.
@@ -416,7 +417,7 @@ private:
         set(*b, prop, check(*info, a.value), form_for(info, a.quoted), true);
     }
 
-    void create(const Create& c) {
+    void create(Create& c) {
         if (!is_object_type(c.clause.word)) refuse(kSyntaxMessage);
         const auto name = c.clause.get(u"name");
         if (!name || !is_valid_object_name(name->view())) refuse(kValueMessage);
@@ -428,7 +429,7 @@ private:
         object->clause.attributes.reserve(c.clause.attributes.size());
         object->name = *name;
         object->clause.set(u"name", *name);
-        for (const auto& attr : c.clause.attributes) {
+        for (auto& attr : c.clause.attributes) {
             if (attr.key == u"name") continue;
             if (attr.form == ValueForm::List || attr.form == ValueForm::Raw) {
                 // Only an attribute the engine does not interpret takes a list or a parenthesised text, kept
