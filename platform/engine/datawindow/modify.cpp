@@ -305,7 +305,8 @@ private:
             set(*column, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, true);
             return;
         }
-        const AttributeInfo* info = find_object_info(word, key);
+        const AttributeInfo* info =
+            key.known() ? find_known_object_info(word, *key.known()) : find_object_info(word, key.view());
         if (!info) {
             if (!creating && !o.clause.find(key) && !is_opaque_type(word)) refuse(kNoPropertyMessage);
             set(o.clause, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, persistent, creating);
