@@ -472,7 +472,7 @@ private:
         }
         auto removed = layout_.remove_objects(batch);
         journal_.reserve(journal_.size() + removed.size());
-        for (auto& r : removed) journal_.emplace_back(std::in_place_type<DestroyEntry>, std::move(r.object), r.position);
+        for (auto& r : removed) journal_.emplace_back(DestroyEntry{std::move(r.object), r.position});
         changed_ = true;
         if (persistent) modified_ = true;
         return end;
