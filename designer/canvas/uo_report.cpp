@@ -62,8 +62,6 @@ std::int32_t uo_report::doubleclicked(std::int16_t, std::int16_t, std::int32_t, 
 std::int32_t uo_report::losefocus() { return 0; }
 std::int32_t uo_report::rbuttondown_event(std::int16_t, std::int16_t, std::int32_t, const rt::String&) { return 0; }
 std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t, std::int16_t) { return 0; }
-std::int32_t uo_report::ue_dwnkey(std::int16_t, std::uint32_t) { return 0; }
-void uo_report::ue_selectall() {}
 
 // Applies one Modify text to the canvas and reports a failure with the text around its position.
 std::int16_t uo_report::uf_modify(const rt::String& as_modify, rt::String as_errtitle) {
