@@ -85,4 +85,3 @@ void BM_FiftyRepeatedArrowKeys(benchmark::State& state) {
 BENCHMARK(BM_ArrowKeyOn200Of2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShiftArrowResizeOn200Of2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiftyRepeatedArrowKeys)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
