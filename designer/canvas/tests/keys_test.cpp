@@ -299,6 +299,29 @@ TEST_F(KeysTest, WalkGoesInRecordOrderAndNeedsAnAnchor) {
     for (const auto& s : selection()) EXPECT_NE(s, "datawindow");
 }
 
+// Entries that name no object (the canvas itself, a cut object) are read like objects: the engine refuses
+// their clauses, which is reported under the move title, and no object moves or changes size.
+TEST_F(KeysTest, EntriesWithoutObjectAreRefusedWhole) {
+    for (std::int16_t arrow : {vk::kRight, vk::kLeft, vk::kUp, vk::kDown}) {
+        for (const std::vector<std::int16_t>& held : {std::vector<std::int16_t>{}, {vk::kShift}, {vk::kControl, vk::kShift}}) {
+            c->is_obj = {u"datawindow", u"gone", u"l_b"};
+            const std::string before = syntax();
+            const std::size_t shown = boxes().size();
+            driver.answer_message_box(u"", 1);
+            press(arrow, held);
+            EXPECT_EQ(syntax(), before);
+            EXPECT_LE(boxes().size(), shown + 1);
+            EXPECT_EQ(selection(), (std::vector<std::string>{"datawindow", "gone", "l_b"}));
+        }
+    }
+    EXPECT_FALSE(boxes().empty());
+    for (const auto& b : boxes()) EXPECT_EQ(b.rfind("移动失败|", 0), 0u) << b;
+    // The walk reads them the same way: a line has no x, y or width, read as 0, so the anchor l_b finds
+    // both lines and nothing else.
+    press(vk::kDown, {vk::kControl});
+    EXPECT_EQ(selection(), (std::vector<std::string>{"l_a", "l_b"}));
+}
+
 TEST_F(KeysTest, EditKeysReachTheEditEvents) {
     c->is_obj = {u"t_1"};
     press(vk::kC, {vk::kControl});
