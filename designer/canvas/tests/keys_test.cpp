@@ -6,7 +6,10 @@
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/presenter/key_state.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,105 @@ TEST_F(KeysTest, FirstRowWhoseKeysAreDownWins) {
         EXPECT_EQ(at(u"t_1.y"), k.y);
         EXPECT_EQ(at(u"t_1.width"), k.width);
         EXPECT_EQ(at(u"t_1.height"), k.height);
+    }
+}
+
+// The rows that move nothing, told apart by their traces: t_1 selected alone, a pasteable buffer and one undo
+// entry ("destroy g_box") in place. The walks from t_1 (100, 200, 300 x 80): right takes g_box, up t_10,
+// down the two columns of the detail band.
+TEST_F(KeysTest, EditAndWalkRowsInTheirOrder) {
+    struct Case {
+        const char* what;
+        std::int16_t key;
+        std::vector<std::int16_t> held;
+        const char* ran;
+    };
+    const Case cases[] = {
+        {"ctrl+x wins over ctrl+c", vk::kC, {vk::kControl, vk::kX}, "cut"},
+        {"ctrl+c wins over ctrl+v", vk::kV, {vk::kControl, vk::kC}, "copy"},
+        {"ctrl+v wins over delete", vk::kDelete, {vk::kControl, vk::kV}, "paste"},
+        {"ctrl+x wins over delete", vk::kDelete, {vk::kControl, vk::kX}, "cut"},
+        {"delete wins over a walk", vk::kRight, {vk::kDelete, vk::kControl}, "delete"},
+        {"delete wins over a resize", vk::kRight, {vk::kDelete, vk::kShift}, "delete"},
+        {"ctrl+shift+v pastes", vk::kV, {vk::kControl, vk::kShift}, "paste"},
+        {"ctrl+shift+c copies", vk::kC, {vk::kControl, vk::kShift}, "copy"},
+        {"ctrl+right walks", vk::kRight, {vk::kControl}, "walk t_1 g_box"},
+        {"ctrl+up walks", vk::kUp, {vk::kControl}, "walk t_10 t_1"},
+        {"ctrl+down walks", vk::kDown, {vk::kControl}, "walk t_1 dept amount"},
+        {"ctrl+left finds only the anchor", vk::kLeft, {vk::kControl}, "nothing"},
+        {"ctrl: right before left", vk::kLeft, {vk::kControl, vk::kRight}, "walk t_1 g_box"},
+        {"ctrl: up before down", vk::kDown, {vk::kControl, vk::kUp}, "walk t_10 t_1"},
+        {"ctrl+shift+arrow moves instead of walking", vk::kRight, {vk::kControl, vk::kShift}, "x=200"},
+        {"ctrl+shift: right before left", vk::kLeft, {vk::kControl, vk::kShift, vk::kRight}, "x=200"},
+        {"ctrl+shift: up before down", vk::kDown, {vk::kControl, vk::kShift, vk::kUp}, "y=100"},
+        {"shift: left before up", vk::kUp, {vk::kShift, vk::kLeft}, "width=295"},
+        {"a plain arrow: the event's key, not the held one", vk::kLeft, {vk::kRight}, "x=95"},
+        {"ctrl+a selects all", vk::kA, {vk::kControl}, "select all"},
+        {"ctrl+shift+a selects all", vk::kA, {vk::kControl, vk::kShift}, "select all"},
+        {"ctrl+a with down held walks", vk::kA, {vk::kControl, vk::kDown}, "walk t_1 dept amount"},
+        {"ctrl+a wins over ctrl+z", vk::kZ, {vk::kControl, vk::kA}, "select all"},
+        {"ctrl+z undoes", vk::kZ, {vk::kControl}, "undo"},
+        {"ctrl+shift+z undoes", vk::kZ, {vk::kControl, vk::kShift}, "undo"},
+        {"ctrl+z repeated while held", vk::kZ, {vk::kControl, vk::kZ}, "undo"},
+        {"ctrl with an arrow walks, z held too", vk::kRight, {vk::kControl, vk::kZ},
+         "walk t_1 g_box"},
+        {"ctrl alone", vk::kControl, {}, "nothing"},
+        {"ctrl and shift alone", vk::kShift, {vk::kControl}, "nothing"},
+        {"a alone", vk::kA, {}, "nothing"},
+        {"z alone", vk::kZ, {}, "nothing"},
+        {"v alone", vk::kV, {}, "nothing"},
+        {"c alone", vk::kC, {}, "nothing"},
+        {"shift+z", vk::kZ, {vk::kShift}, "nothing"},
+        {"escape", 27, {}, "nothing"},
+        {"home", 36, {}, "nothing"},
+        {"f1", 0x70, {}, "nothing"},
+    };
+    const rt::String pasted = u"create text(name=zz band=header x=1 y=1 width=10 height=10 text=\"\" )";
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        c = designed("edit.txt");
+        c->is_obj = {u"t_1"};
+        c->is_buffer = {pasted};
+        c->is_undo = {u"destroy g_box"};
+        c->is_undoaction = {u"撤销"};
+        std::vector<std::string> named;   // what select all gives: the records' names, helpers left out
+        for (const auto& r : c->istr_objs) {
+            if (!canvas::starts_with(r.obj, u"sz__")) named.push_back(utf8(r.obj));
+        }
+        press(k.key, k.held);
+        std::string ran;
+        const std::string caption = c->is_undoaction.empty() ? "" : utf8(c->is_undoaction.back());
+        const std::string geometry = at(u"t_1.x") + " " + at(u"t_1.y") + " " + at(u"t_1.width") + " " +
+                                     at(u"t_1.height");
+        if (c->is_undo.empty() && at(u"g_box.x") == "!") {
+            ran = "undo";
+        } else if (caption.rfind("剪切对象", 0) == 0) {
+            ran = "cut";
+        } else if (caption.rfind("删除对象", 0) == 0) {
+            ran = "delete";
+        } else if (caption.rfind("粘贴对象", 0) == 0) {
+            ran = "paste";
+        } else if (c->is_buffer.size() == 1 && c->is_buffer[0] != pasted) {
+            ran = "copy";
+        } else if (selection() == named) {
+            ran = "select all";
+        } else if (selection() != std::vector<std::string>{"t_1"}) {
+            ran = "walk";
+            for (const auto& s : selection()) ran += " " + s;
+        } else if (geometry != "100 200 300 80") {
+            const char* names[] = {"x=", "y=", "width=", "height="};
+            const std::string was[] = {"100", "200", "300", "80"};
+            const std::string now[] = {at(u"t_1.x"), at(u"t_1.y"), at(u"t_1.width"), at(u"t_1.height")};
+            for (int i = 0; i < 4; ++i) {
+                if (now[i] != was[i]) ran += (ran.empty() ? "" : " ") + std::string(names[i]) + now[i];
+            }
+        } else {
+            ran = "nothing";
+        }
+        EXPECT_EQ(ran, k.ran) << geometry;
+        if (std::string(k.ran) != "undo") {
+            EXPECT_EQ(at(u"g_box.x"), "900");
+        }
     }
 }
 
@@ -297,6 +399,34 @@ TEST_F(KeysTest, WalkGoesInRecordOrderAndNeedsAnAnchor) {
     c->is_obj = {u"datawindow"};
     press(vk::kDown, {vk::kControl});
     for (const auto& s : selection()) EXPECT_NE(s, "datawindow");
+}
+
+// A name that two records hold is selected twice, with one set of handles; a cleared last entry is passed
+// over when the anchor is looked for.
+TEST_F(KeysTest, WalkEntersADoubledRecordTwiceWithOneSetOfHandles) {
+    const rt::String layout =
+        u"datawindow(units=0 processing=0 color=16777215 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\n"
+        u"footer(height=0 )\r\ndetail(height=2000 )\r\ntable(column=(type=char(10) name=a dbname=\"a\" ) )\r\n"
+        u"text(name=C band=detail x=500 y=100 width=10 height=50 text=\"\" )\r\n"
+        u"text(name=A band=detail x=100 y=100 width=10 height=50 text=\"\" )\r\n"
+        u"text(name=B band=detail x=300 y=100 width=10 height=50 text=\"\" )\r\n";
+    c = canvas_from(layout);
+    c->ue_init();
+    for (const auto& r : std::vector<s_dwdyn_objs>(c->istr_objs)) {
+        if (r.obj == u"A") c->istr_objs.push_back(r);
+    }
+    c->is_obj = {u"C", u"A", u""};
+    c->uf_dealwithdot(uo_report::adddot);
+    press(vk::kRight, {vk::kControl});
+    EXPECT_EQ(selection(), (std::vector<std::string>{"C", "A", "B", "A"}));
+    const std::string s = syntax();
+    std::size_t handles = 0;
+    for (auto pos = s.find("name=sz__dot_A_1 "); pos != std::string::npos;
+         pos = s.find("name=sz__dot_A_1 ", pos + 1)) {
+        ++handles;
+    }
+    EXPECT_EQ(handles, 1u);
+    EXPECT_EQ(at(u"sz__dot_C_1.x"), "490");
 }
 
 // Entries that name no object (the canvas itself, a cut object) are read like objects: the engine refuses
