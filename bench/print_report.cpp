@@ -55,6 +55,13 @@ private:
     spool::BuiltinPrinter printer_;
 };
 
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 double peak_mib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -86,13 +93,15 @@ int main(int argc, char** argv) {
         report.set_item(row, u"amount", rt::Value(static_cast<double>(r * 37 % 10000) + 0.5));
     }
     const double before = peak_mib();
+    const double cpu_before = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     const std::int32_t answer = report.print(false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = cpu_seconds() - cpu_before;
     std::uintmax_t bytes = 0;
     for (const auto& f : std::filesystem::directory_iterator(folder)) bytes += f.file_size();
-    std::printf("rows %ld  print %d  %.3f s  peak %.1f MiB (%.1f before printing)  pdf %.1f MiB\n", rows, answer,
-                seconds, peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
+    std::printf("rows %ld  print %d  %.3f s (cpu %.3f s)  peak %.1f MiB (%.1f before printing)  pdf %.1f MiB\n", rows, answer,
+                seconds, cpu, peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
     if (answer != 1) std::fprintf(stderr, "%s\n", report.print_error().to_utf8().c_str());
     return answer == 1 ? 0 : 1;
 }

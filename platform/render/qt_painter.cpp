@@ -49,14 +49,8 @@ QBrush qt_brush(const rt::ReportBrush& brush) {
     }
 }
 
-int text_flags(std::int32_t alignment) {
-    const int flags = Qt::AlignTop | Qt::TextSingleLine;
-    switch (alignment) {
-        case 1: return flags | Qt::AlignRight;
-        case 2: return flags | Qt::AlignHCenter;
-        default: return flags | Qt::AlignLeft;
-    }
-}
+// Fonts a painter keeps at once; a report uses a handful.
+constexpr std::size_t kMaxFonts = 64;
 
 }  // namespace
 
@@ -101,13 +95,17 @@ QPen QtPainter::qt_pen(const rt::ReportPen& pen) const {
     return qpen;
 }
 
-const QFont& QtPainter::font_for(const rt::ReportFont& font) {
-    if (!has_last_font_ || !same_font(font, last_font_)) {
-        last_font_ = font;
-        last_qfont_ = to_zoomed_font(font, zoom_);
-        has_last_font_ = true;
+std::size_t QtPainter::font_for(const rt::ReportFont& font) {
+    if (last_font_ < fonts_.size() && same_font(font, fonts_[last_font_].first)) return last_font_;
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        if (same_font(font, fonts_[i].first)) return last_font_ = i;
     }
-    return last_qfont_;
+    if (fonts_.size() >= kMaxFonts) {
+        fonts_.clear();
+        shaped_.clear();
+    }
+    fonts_.emplace_back(font, to_zoomed_font(font, zoom_));
+    return last_font_ = fonts_.size() - 1;
 }
 
 void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
@@ -115,12 +113,26 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
     if (!ready()) return;
     const QRectF rect = device_rect(box);
     if (rect.isEmpty() || text.empty() || transparent(color)) return;
-    // One line, never wrapped: the engine has broken the lines. drawText clips to the box itself.
-    painter_.setFont(font_for(font));
+    // One line, never wrapped: the engine has broken the lines.
+    const std::size_t font_id = font_for(font);
+    painter_.setFont(fonts_[font_id].second);
     painter_.setPen(to_qcolor(color));
     const QString line = to_qstring(text);
     if (alignment == 3 && draw_justified(rect, line)) return;
-    painter_.drawText(rect, text_flags(alignment), line);
+    // Placed as drawText places a single line at the box's top, from glyphs shaped once; clipped to the
+    // box only where some ink would cross it (drawText clips whenever the line's extent does).
+    const ShapedLine& shaped = shaped_.shape(line, painter_.font(), font_id, painter_.device());
+    double x = rect.left();
+    if (alignment == 1) x = rect.right() - shaped.width;
+    else if (alignment == 2) x = rect.left() + (rect.width() - shaped.width) / 2.0;
+    const bool clip = !rect.contains(QRectF(x, rect.top(), shaped.width, shaped.height)) &&
+                      !rect.contains(shaped.ink.translated(x, rect.top()));
+    if (clip) {
+        painter_.save();
+        painter_.setClipRect(rect, Qt::IntersectClip);
+    }
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, rect.top()), run);
+    if (clip) painter_.restore();
 }
 
 bool QtPainter::draw_justified(const QRectF& rect, const QString& line) {
