@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 
 #include "platform/render/font.h"
 #include "platform/runtime/units.h"
@@ -46,6 +47,15 @@ QBrush qt_brush(const rt::ReportBrush& brush) {
         case 4: return {colour, Qt::CrossPattern};
         case 5: return {colour, Qt::DiagCrossPattern};
         default: return {colour, Qt::SolidPattern};
+    }
+}
+
+int text_flags(std::int32_t alignment) {
+    const int flags = Qt::AlignTop | Qt::TextSingleLine;
+    switch (alignment) {
+        case 1: return flags | Qt::AlignRight;
+        case 2: return flags | Qt::AlignHCenter;
+        default: return flags | Qt::AlignLeft;
     }
 }
 
@@ -119,8 +129,14 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
     painter_.setPen(to_qcolor(color));
     const QString line = to_qstring(text);
     if (alignment == 3 && draw_justified(rect, line)) return;
-    // Placed as drawText places a single line at the box's top, from glyphs shaped once; clipped to the
-    // box only where some ink would cross it (drawText clips whenever the line's extent does).
+    // Into PDF, the line is drawn from glyphs shaped once, placed as drawText places a single line at the
+    // box's top and clipped to the box only where some ink would cross it (drawText clips whenever the
+    // line's extent does). Raster devices keep drawText, whose glyph placement differs by fractions of a pixel.
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Pdf) {
+        painter_.drawText(rect, text_flags(alignment), line);
+        return;
+    }
     const ShapedLine& shaped = shaped_.shape(line, painter_.font(), font_id, painter_.device());
     double x = rect.left();
     if (alignment == 1) x = rect.right() - shaped.width;

@@ -27,7 +27,7 @@ struct ShapedLine {
 /// At most about twice `capacity` lines, the least recently used of them dropped first by generations.
 class ShapedTexts {
 public:
-    explicit ShapedTexts(std::size_t capacity = 4096) : capacity_(capacity) {}
+    explicit ShapedTexts(std::size_t capacity = 1024) : capacity_(capacity) {}
 
     /// The line of `text` in `font` (whose number `font_id` the caller gives to each font it uses) on
     /// `device`; valid until the next call.
