@@ -129,15 +129,19 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
     painter_.setPen(to_qcolor(color));
     const QString line = to_qstring(text);
     if (alignment == 3 && draw_justified(rect, line)) return;
-    // Into PDF, the line is drawn from glyphs shaped once, placed as drawText places a single line at the
-    // box's top and clipped to the box only where some ink would cross it (drawText clips whenever the
-    // line's extent does). Raster devices keep drawText, whose glyph placement differs by fractions of a pixel.
+    // Into PDF, a text that repeats is drawn from glyphs shaped once, placed as drawText places a single
+    // line at the box's top and clipped to the box only where some ink would cross it (drawText clips
+    // whenever the line's extent does). Raster devices keep drawText, whose glyph placement differs from
+    // drawn glyph runs by fractions of a pixel.
     const QPaintEngine* engine = painter_.paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Pdf) {
+    const ShapedLine* repeated = engine != nullptr && engine->type() == QPaintEngine::Pdf
+                                     ? shaped_.repeated(line, painter_.font(), font_id, painter_.device())
+                                     : nullptr;
+    if (repeated == nullptr) {
         painter_.drawText(rect, text_flags(alignment), line);
         return;
     }
-    const ShapedLine& shaped = shaped_.shape(line, painter_.font(), font_id, painter_.device());
+    const ShapedLine& shaped = *repeated;
     double x = rect.left();
     if (alignment == 1) x = rect.right() - shaped.width;
     else if (alignment == 2) x = rect.left() + (rect.width() - shaped.width) / 2.0;

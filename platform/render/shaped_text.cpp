@@ -6,11 +6,14 @@
 
 namespace render {
 
-const ShapedLine& ShapedTexts::shape(const QString& text, const QFont& font, std::size_t font_id,
-                                     QPaintDevice* device) {
+const ShapedLine* ShapedTexts::repeated(const QString& text, const QFont& font, std::size_t font_id,
+                                        QPaintDevice* device) {
     Key key{font_id, text};
-    if (auto found = current_.find(key); found != current_.end()) return found->second;
-    if (auto node = previous_.extract(key)) return current_.insert(std::move(node)).position->second;
+    if (auto found = current_.find(key); found != current_.end()) return &found->second;
+    if (auto node = previous_.extract(key)) return &current_.insert(std::move(node)).position->second;
+    // A hash seen twice by chance only shapes a text early.
+    if (seen_.size() >= 8 * capacity_) seen_.clear();
+    if (seen_.insert(KeyHash{}(key)).second) return nullptr;
     if (current_.size() >= capacity_) {
         previous_ = std::move(current_);
         current_.clear();
@@ -29,12 +32,13 @@ const ShapedLine& ShapedTexts::shape(const QString& text, const QFont& font, std
         shaped.height = line.height();
         for (const QGlyphRun& run : shaped.runs) shaped.ink |= run.boundingRect();
     }
-    return current_.emplace(std::move(key), std::move(shaped)).first->second;
+    return &current_.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
 void ShapedTexts::clear() {
     current_.clear();
     previous_.clear();
+    seen_.clear();
 }
 
 }  // namespace render

@@ -1,9 +1,11 @@
 // Texts shaped once for a painter: the glyph runs of one line in a font on a device, kept in a bounded cache
-// so that texts which repeat (captions, group values, page footers) are not shaped again.
+// so that texts which repeat (captions, group values, page footers) are not shaped again. A text seen once
+// is not shaped here at all: drawing it whole costs less than shaping it and drawing the glyphs.
 #pragma once
 
 #include <cstddef>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <QFont>
 #include <QGlyphRun>
@@ -30,8 +32,8 @@ public:
     explicit ShapedTexts(std::size_t capacity = 1024) : capacity_(capacity) {}
 
     /// The line of `text` in `font` (whose number `font_id` the caller gives to each font it uses) on
-    /// `device`; valid until the next call.
-    const ShapedLine& shape(const QString& text, const QFont& font, std::size_t font_id, QPaintDevice* device);
+    /// `device` once the text is seen again, valid until the next call; null the first time.
+    const ShapedLine* repeated(const QString& text, const QFont& font, std::size_t font_id, QPaintDevice* device);
     /// Drops every line (the caller's font numbers start again).
     void clear();
     std::size_t size() const { return current_.size() + previous_.size(); }
@@ -49,6 +51,7 @@ private:
 
     std::size_t capacity_;
     Lines current_, previous_;
+    std::unordered_set<std::size_t> seen_;   // hashes of the texts seen once
 };
 
 }  // namespace render

@@ -116,9 +116,9 @@ TEST_F(PdfTest, PaperPlacesObjectsWhereTheScreenDoes) {
     EXPECT_EQ(page.pixelColor(340, 150), QColor(255, 255, 255));
 }
 
-// Into PDF a text is drawn from glyphs shaped once; it must land, and be cut, exactly where Qt's own
-// single-line drawText puts it: alignments, boxes shorter than the line, texts wider than the box, and a
-// text repeated from the painter's cache.
+// Into PDF a text that repeats is drawn from glyphs shaped once; it must land, and be cut, exactly where
+// Qt's own single-line drawText puts it: alignments, boxes shorter than the line, texts wider than the box.
+// The second page repeats the first, so all its texts come from the painter's cache.
 TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
     struct Case {
         const char* text;
@@ -145,7 +145,13 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
     const auto drawn = testing::output_dir() / "drawn.pdf";
     {
         PdfDocument pdf(shaped.string(), 0, 0);
-        for (const Case& c : cases) pdf.painter().draw_text(c.box, rt::String::from_utf8(c.text), font(c), 0, c.alignment);
+        for (int page = 0; page < 2; ++page) {
+            if (page > 0) {
+                ASSERT_TRUE(pdf.new_page());
+            }
+            for (const Case& c : cases)
+                pdf.painter().draw_text(c.box, rt::String::from_utf8(c.text), font(c), 0, c.alignment);
+        }
         ASSERT_TRUE(pdf.finish());
     }
     {
@@ -167,8 +173,11 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
     }
     const QImage expected = testing::pdf_page_image(drawn, 1, 300);
     ASSERT_FALSE(expected.isNull());
-    EXPECT_EQ(testing::pdf_page_image(shaped, 1, 300), expected);
-    EXPECT_EQ(testing::pdf_page_text(shaped, 1, true), testing::pdf_page_text(drawn, 1, true));
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(testing::pdf_page_image(shaped, page, 300), expected);
+        EXPECT_EQ(testing::pdf_page_text(shaped, page, true), testing::pdf_page_text(drawn, 1, true));
+    }
 }
 
 TEST_F(PdfTest, UnwritablePathIsReportedAndPaintingStillSafe) {
