@@ -5,6 +5,11 @@
 //
 // The report: 6 columns, a group by department with header and trailer (count and sum), a grand total,
 // a page footer "第 N 页 / 共 M 页", A4, 黑体 (Noto Sans CJK) 9 pt.
+//
+// Notes (release build, a busy 15-core machine; wall time of the print, the process's peak memory):
+//   before texts were shaped once: 10,000 rows 1.07-1.19 s, 43 MiB, 160 pages, 1.9 MiB of PDF;
+//     100,000 rows 10.1 s, 101 MiB (86 MiB of it the rows, before printing), 18.5 MiB of PDF.
+//   Instructions under callgrind, 2,000 rows: Pagination::print 2,051 M before, 1,657 M after.
 #include <sys/resource.h>
 
 #include <chrono>

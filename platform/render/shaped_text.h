@@ -36,7 +36,6 @@ public:
     const ShapedLine* repeated(const QString& text, const QFont& font, std::size_t font_id, QPaintDevice* device);
     /// Drops every line (the caller's font numbers start again).
     void clear();
-    std::size_t size() const { return current_.size() + previous_.size(); }
 
 private:
     struct Key {
