@@ -9,7 +9,9 @@
 // Notes (release build, a busy 15-core machine; wall time of the print, the process's peak memory):
 //   before texts were shaped once: 10,000 rows 1.07-1.19 s, 43 MiB, 160 pages, 1.9 MiB of PDF;
 //     100,000 rows 10.1 s, 101 MiB (86 MiB of it the rows, before printing), 18.5 MiB of PDF.
-//   Instructions under callgrind, 2,000 rows: Pagination::print 2,051 M before, 1,657 M after.
+//   after: 10,000 rows 0.95-1.1 s, 44 MiB, the same 160 pages (same images, same text boxes).
+//   Instructions under callgrind, 10,000 rows, Pagination::print: 10.11 G before, 7.98 G after; of it the
+//   display lists 2.66 G -> 1.07 G, painting 5.33 G -> 4.78 G, deflate 2.12 G both.
 #include <sys/resource.h>
 
 #include <chrono>
