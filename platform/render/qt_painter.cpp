@@ -132,11 +132,13 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
     // Into PDF, a text that repeats is drawn from glyphs shaped once, placed as drawText places a single
     // line at the box's top and clipped to the box only where some ink would cross it (drawText clips
     // whenever the line's extent does). Raster devices keep drawText, whose glyph placement differs from
-    // drawn glyph runs by fractions of a pixel.
+    // drawn glyph runs by fractions of a pixel, and so do underlined and struck-out texts, whose lines
+    // drawText draws across the whole line.
     const QPaintEngine* engine = painter_.paintEngine();
-    const ShapedLine* repeated = engine != nullptr && engine->type() == QPaintEngine::Pdf
-                                     ? shaped_.repeated(line, painter_.font(), font_id, painter_.device())
-                                     : nullptr;
+    const bool glyphs = engine != nullptr && engine->type() == QPaintEngine::Pdf && !font.underline &&
+                        !font.strikethrough;
+    const ShapedLine* repeated =
+        glyphs ? shaped_.repeated(line, painter_.font(), font_id, painter_.device()) : nullptr;
     if (repeated == nullptr) {
         painter_.drawText(rect, text_flags(alignment), line);
         return;

@@ -7,11 +7,11 @@
 namespace dw::view {
 namespace {
 
-bool is_space(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\x3000'; }
-bool is_line_break(char16_t ch) { return ch == u'\n' || ch == u'\r'; }
 // Texts up to this long that fit are measured whole (see Wrapper).
 constexpr std::size_t kShortText = 512;
 
+bool is_space(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\x3000'; }
+bool is_line_break(char16_t ch) { return ch == u'\n' || ch == u'\r'; }
 bool is_low_surrogate(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
 
 // Punctuation a line may not start with, and punctuation a line may not end with.

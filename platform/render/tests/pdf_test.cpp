@@ -125,6 +125,7 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
         rt::ReportRect box;
         std::int32_t alignment;
         const char* face;
+        bool underline = false;
     };
     const Case cases[] = {
         {"Invoice AVAWAY 12,345.67", {200, 100, 1600, 80}, 0, "Arial"},
@@ -134,11 +135,13 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
         {"A text much wider than its narrow box", {200, 500, 300, 80}, 0, "宋体"},
         {"Right and too wide for the box", {200, 600, 300, 80}, 1, "Arial"},
         {"Invoice AVAWAY 12,345.67", {200, 700, 1600, 80}, 0, "Arial"},
+        {"小计 underlined", {200, 800, 1600, 80}, 0, "宋体", true},
     };
     const auto font = [](const Case& c) {
         rt::ReportFont f;
         f.face = rt::String::from_utf8(c.face);
         f.height = -9;
+        f.underline = c.underline;
         return f;
     };
     const auto shaped = testing::output_dir() / "shaped.pdf";
