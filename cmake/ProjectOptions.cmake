@@ -15,6 +15,12 @@ if(PLANDESK_SANITIZE)
     -fno-omit-frame-pointer)
   target_link_options(plandesk_options INTERFACE -fsanitize=address,undefined)
 endif()
+# In the fuzz configuration every library carries libFuzzer's coverage counters, so the fuzz targets are
+# guided by the engine's code and not only by their own harness.
+if(PLANDESK_FUZZ)
+  target_compile_options(plandesk_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(plandesk_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_include_directories(plandesk_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # plandesk_test(NAME SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
@@ -56,4 +62,19 @@ function(plandesk_fuzz name)
     COMMAND sh -c "rm -rf '${scratch}' && mkdir -p '${scratch}' && exec \"$0\" \"$@\""
             $<TARGET_FILE:${name}> -seed=1 -runs=${F_RUNS} -max_len=4096 -timeout=300 ${scratch} ${F_CORPUS})
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()
+
+# plandesk_fuzz_coverage(TARGET CORPUS RUNS): a CTest check that a short deterministic run of the fuzz target
+# covers more than its harness could alone, i.e. that the libraries it calls count their coverage.
+function(plandesk_fuzz_coverage target)
+  cmake_parse_arguments(C "" "CORPUS;RUNS" "" ${ARGN})
+  if(NOT PLANDESK_FUZZ)
+    return()
+  endif()
+  find_program(PLANDESK_READELF NAMES readelf llvm-readelf-14 llvm-readelf REQUIRED)
+  add_test(NAME ${target}_coverage
+    COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${target}> -DCORPUS=${C_CORPUS} -DRUNS=${C_RUNS}
+            -DREADELF=${PLANDESK_READELF} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/${target}_coverage_found
+            -P ${PROJECT_SOURCE_DIR}/cmake/fuzz_coverage_check.cmake)
+  set_tests_properties(${target}_coverage PROPERTIES LABELS fuzz)
 endfunction()

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 
 #include "host/host_app.h"
@@ -24,7 +25,49 @@ bool ascii_equal(const std::string& a, const char* b) {
     return i == a.size() && !b[i];
 }
 
-std::int64_t whole_number(const rt::String& s) { return static_cast<std::int64_t>(std::trunc(rt::text::to_double(s))); }
+/// True when the text names a number other than zero (a digit 1-9 before any exponent).
+bool names_nonzero(const std::string& text) {
+    for (const char c : text) {
+        if (c == 'e' || c == 'E') return false;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
+/// The number as a double, or nothing when it lies beyond a double (the runtime's conversion answers 0 then).
+std::optional<double> finite_number(const std::string& text, const rt::String& s) {
+    const double d = rt::text::to_double(s);
+    if (d == 0.0 && names_nonzero(text)) return std::nullopt;
+    return d;
+}
+
+/// The number truncated toward zero as the integer type T, or nothing when it lies outside T's range.
+template <class T>
+std::optional<rt::Value> integer_argument(const std::string& text, const rt::String& s) {
+    const auto d = finite_number(text, s);
+    if (!d) return std::nullopt;
+    const double whole = std::trunc(*d);
+    if (whole < static_cast<double>(std::numeric_limits<T>::min()) ||
+        whole > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return rt::Value(static_cast<T>(whole));
+}
+
+/// Why a text is no argument of the type, for the usage error.
+std::string argument_problem(const std::string& text, rt::Type type) {
+    switch (type) {
+        case rt::Type::Boolean: return "is neither true nor false";
+        case rt::Type::Integer:
+        case rt::Type::Long:
+        case rt::Type::UInt:
+        case rt::Type::ULong:
+        case rt::Type::Real:
+        case rt::Type::Decimal:
+            if (!rt::text::is_number(rt::String::from_utf8(text))) return "is not a number";
+            return std::string("lies outside the range of ") + rt::type_name(type);
+        default: return std::string("has no command-line form as ") + rt::type_name(type);
+    }
+}
 
 /// Converts the texts to the parameters' types; false when one does not fit or the counts differ.
 bool convert(const std::vector<rt::Param>& params, const std::vector<std::string>& texts,
@@ -56,6 +99,18 @@ std::string signature(const rt::String& name, const std::vector<rt::Param>& para
         s += rt::type_name(params[i].type);
     }
     return s + ")";
+}
+
+/// Where the count fits, names the first argument the form refuses, by position and text, and why.
+void tell_refused_argument(const rt::String& name, const std::vector<rt::Param>& params,
+                           const std::vector<std::string>& texts, std::ostream& err) {
+    if (params.size() != texts.size()) return;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (argument_from_text(texts[i], params[i].type)) continue;
+        err << "  " << signature(name, params) << ": argument " << i + 1 << " \"" << texts[i] << "\" "
+            << argument_problem(texts[i], params[i].type) << "\n";
+        return;
+    }
 }
 
 /// Runs a call with the host's error hook, runs posted events to idle and prints the result and the
@@ -112,6 +167,8 @@ int call_object_function(const rt::Registry& registry, const std::vector<std::st
         err << "the arguments fit no function " << args[0] << ":";
         for (const rt::Callable* c : object->class_def().functions(name)) err << " " << signature(c->name, c->params);
         err << "\n";
+        for (const rt::Callable* c : object->class_def().functions(name))
+            tell_refused_argument(c->name, c->params, texts, err);
         rt::destroy(object);
         return kLoadOrUsageError;
     }
@@ -133,24 +190,22 @@ std::optional<rt::Value> argument_from_text(const std::string& text, rt::Type ty
             if (ascii_equal(text, "true")) return rt::Value(true);
             if (ascii_equal(text, "false")) return rt::Value(false);
             return std::nullopt;
-        case rt::Type::Integer:
+        // A number outside the parameter's type is no argument of it (never wrapped or cut).
+        case rt::Type::Integer: return number ? integer_argument<std::int16_t>(text, s) : std::nullopt;
+        case rt::Type::Long: return number ? integer_argument<std::int32_t>(text, s) : std::nullopt;
+        case rt::Type::UInt: return number ? integer_argument<std::uint16_t>(text, s) : std::nullopt;
+        case rt::Type::ULong: return number ? integer_argument<std::uint32_t>(text, s) : std::nullopt;
+        case rt::Type::Real: {
             if (!number) return std::nullopt;
-            return rt::Value(static_cast<std::int16_t>(whole_number(s)));  // wraps like an assignment
-        case rt::Type::Long:
+            const auto d = finite_number(text, s);
+            return d ? std::optional<rt::Value>(rt::Value(*d)) : std::nullopt;
+        }
+        case rt::Type::Decimal: {
             if (!number) return std::nullopt;
-            return rt::Value(static_cast<std::int32_t>(whole_number(s)));
-        case rt::Type::UInt:
-            if (!number) return std::nullopt;
-            return rt::Value(static_cast<std::uint16_t>(whole_number(s)));
-        case rt::Type::ULong:
-            if (!number) return std::nullopt;
-            return rt::Value(static_cast<std::uint32_t>(whole_number(s)));
-        case rt::Type::Real:
-            if (!number) return std::nullopt;
-            return rt::Value(rt::text::to_double(s));
-        case rt::Type::Decimal:
-            if (!number) return std::nullopt;
-            return rt::Value(rt::text::to_dec(s));
+            const rt::Decimal d = rt::text::to_dec(s);
+            if (d.is_null() || (d == rt::Decimal(0) && names_nonzero(text))) return std::nullopt;
+            return rt::Value(d);
+        }
         default: return std::nullopt;  // dates, blobs, objects and arrays have no command-line form
     }
 }
@@ -199,6 +254,8 @@ int call_command(const rt::Registry& registry, const std::vector<std::string>& a
         err << "the arguments fit no form of " << args[0] << ":";
         for (const auto* o : overloads) err << " " << signature(o->name, o->params);
         err << "\n";
+        if (!f)
+            for (const auto* o : overloads) tell_refused_argument(o->name, o->params, texts, err);
         return kLoadOrUsageError;
     }
 

@@ -6,11 +6,14 @@
 #include <optional>
 #include <ostream>
 
+#include "host/designer_script.h"
 #include "host/globals.h"
 #include "host/host_app.h"
 #include "host/screen.h"
+#include "host/script_run.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
+#include "platform/runtime/presenter/driver.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/window.h"
 
@@ -18,11 +21,13 @@ namespace host {
 
 namespace {
 
-constexpr const char* kUsage = "usage: host [--ini FILE] designer NAME [--screenshot FILE] [--headless]\n";
+constexpr const char* kUsage =
+    "usage: host [--ini FILE] designer NAME [--screenshot FILE | --headless [--script FILE]]\n";
 
 struct Options {
     std::string report;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
     bool headless = false;
 };
 
@@ -35,6 +40,9 @@ std::string parse(const std::vector<std::string>& args, Options& o) {
             o.screenshot = args[++i];
         } else if (args[i] == "--headless") {
             o.headless = true;
+        } else if (args[i] == "--script") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return "--script needs a file name";
+            o.script = args[++i];
         } else if (!named) {
             o.report = args[i];
             named = true;
@@ -45,6 +53,7 @@ std::string parse(const std::vector<std::string>& args, Options& o) {
     if (!named) return "the report name is missing";
     if (o.report.empty()) return "the report name is empty";
     if (o.headless && o.screenshot) return "--headless takes no screenshot";
+    if (o.script && !o.headless) return "--script runs the window headless: add --headless";
     return {};
 }
 
@@ -86,7 +95,7 @@ std::unique_ptr<Screen> choose_screen(Options& o, std::string& note, std::string
     const bool display = display_present();
     if (!display && !o.screenshot) o.screenshot = default_screenshot_name(o.report);
     std::string why;
-    if (auto qt = make_qt_screen(!display, why)) return qt;
+    if (auto qt = make_qt_screen(!display, o.screenshot.has_value(), why)) return qt;
     if (o.screenshot) {
         error = "cannot take a screenshot: " + why;
         return nullptr;
@@ -96,6 +105,45 @@ std::unique_ptr<Screen> choose_screen(Options& o, std::string& note, std::string
 }
 
 bool gone(const rt::Ref<rt::Window>& w) { return !rt::is_valid(w) || w->is_closed() || w->is_destroyed(); }
+
+/// Opens the designer window on the report and runs what it posted; a script error is reported, not thrown.
+rt::Ref<rt::Window> open_designer(const std::string& report) {
+    rt::Runtime& runtime = rt::runtime();
+    rt::Ref<rt::Window> window;
+    try {
+        window = rt::open_window(kDesignerWindow, rt::Value(rt::String::from_utf8(report)));
+    } catch (const rt::ScriptError& e) {
+        runtime.report(e, u"", u"open");
+    } catch (const rt::HaltRequest&) {
+        runtime.finish_halt();
+    }
+    rt::Ui::current().run_posted();
+    return window;
+}
+
+void say_opened(const rt::Ref<rt::Window>& window, std::ostream& out) {
+    out << "opened " << rt::String(kDesignerWindow).to_utf8() << ": " << window->title().to_utf8() << "\n"
+        << std::flush;  // seen before the window's loop runs
+}
+
+/// The script's run: the driver plays the user on the window; answers the exit code.
+int run_scripted(const Options& options, const Script& script, std::ostream& out, std::ostream& err) {
+    rt::testing::Driver driver(rt::testing::Driver::CurrentRuntime{});
+    bool met = false;  // what came up while the window opened: nothing could answer it yet
+    driver.set_failure_handler([&](const std::string& what) {
+        met = true;
+        out << unexpected_line(driver, what) << "\n";
+    });
+    const rt::Ref<rt::Window> window = open_designer(options.report);
+    if (gone(window)) {
+        err << "the designer closed at once on report " << options.report << "\n";
+        return kLoadOrUsageError;
+    }
+    say_opened(window, out);
+    const ScriptEnd end = run_script(driver, window, script, out, err);
+    if (end == ScriptEnd::bad_input) return kLoadOrUsageError;  // the window goes without its questions
+    return end == ScriptEnd::unexpected || met ? kUnexpectedInteraction : kSuccess;
+}
 
 }  // namespace
 
@@ -114,6 +162,13 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
     if (auto e = parse(args, options); !e.empty()) {
         err << e << "\n" << kUsage;
         return kLoadOrUsageError;
+    }
+    Script script;
+    if (options.script) {
+        if (auto e = read_script(*options.script, script); !e.empty()) {
+            err << e << "\n";
+            return kLoadOrUsageError;
+        }
     }
     if (!app.registry().find_class(kDesignerWindow)) {
         err << "no window class " << rt::String(kDesignerWindow).to_utf8()
@@ -144,26 +199,20 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
     });
     const auto errors_before = runtime.error_count();
     int rc = kSuccess;
-    {
+    if (options.script) {
+        screen.reset();
+        rc = run_scripted(options, script, out, err);
+    } else {
         Session session(std::move(screen));
         Screen& on = session.screen();
-        rt::Ref<rt::Window> window;
-        try {
-            window = rt::open_window(kDesignerWindow, rt::Value(rt::String::from_utf8(options.report)));
-        } catch (const rt::ScriptError& e) {
-            runtime.report(e, u"", u"open");
-        } catch (const rt::HaltRequest&) {
-            runtime.finish_halt();
-        }
-        session.ui().run_posted();
+        const rt::Ref<rt::Window> window = open_designer(options.report);
         on.settle();
 
         if (gone(window)) {
             err << "the designer closed at once on report " << options.report << "\n";
             rc = kLoadOrUsageError;
         } else {
-            out << "opened " << rt::String(kDesignerWindow).to_utf8() << ": " << window->title().to_utf8() << "\n"
-                << std::flush;  // seen before the window's loop runs
+            say_opened(window, out);
             if (options.screenshot) {
                 const auto file = std::filesystem::absolute(*options.screenshot);
                 if (auto e = on.save_picture(*window.get(), file); !e.empty()) {

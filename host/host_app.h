@@ -18,7 +18,7 @@ class HostGlobals;
 namespace host {
 
 /// Exit codes of the host's commands.
-enum Exit : int { kSuccess = 0, kScriptError = 1, kLoadOrUsageError = 2 };
+enum Exit : int { kSuccess = 0, kScriptError = 1, kLoadOrUsageError = 2, kUnexpectedInteraction = 3 };
 
 class HostApp {
 public:

@@ -5,7 +5,7 @@ namespace host {
 
 bool qt_screen_available() { return false; }
 
-std::unique_ptr<Screen> make_qt_screen(bool, std::string& why) {
+std::unique_ptr<Screen> make_qt_screen(bool, bool, std::string& why) {
     why = "this build has no on-screen presenter";
     return nullptr;
 }

@@ -34,9 +34,11 @@ bool display_present();
 /// True when this build has the Qt presenter.
 bool qt_screen_available();
 
-/// The Qt screen; on Qt's offscreen platform when `offscreen`. Null with the reason in `why` when Qt cannot start
-/// (no presenter in this build, or the process runs a Qt application without widgets).
-std::unique_ptr<Screen> make_qt_screen(bool offscreen, std::string& why);
+/// The Qt screen; on Qt's offscreen platform when `offscreen`. When `unattended` (a screenshot run) nobody answers
+/// it: boxes take their default button, dialogs, popups and response windows are cancelled, and each one is a
+/// failure. Null with the reason in `why` when Qt cannot start (no presenter in this build, or the process runs
+/// a Qt application without widgets).
+std::unique_ptr<Screen> make_qt_screen(bool offscreen, bool unattended, std::string& why);
 
 /// The headless screen: the window lives as model state only; every box or dialog it raises is a failure.
 std::unique_ptr<Screen> make_headless_screen();

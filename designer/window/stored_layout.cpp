@@ -2,6 +2,7 @@
 #include "designer/window/stored_layout.h"
 
 #include "designer/records/file_transfer.h"
+#include "platform/runtime/file/file_name.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/value/charset.h"
 #include "platform/runtime/value/date_text.h"
@@ -67,8 +68,9 @@ CopyResult copy_stored_layout(db::Transaction& sqlca, const rt::String& id, cons
     return CopyResult::copied;
 }
 
+// The report name comes from the database: it goes through the file-name rule before the dialog sees it.
 rt::String export_file_name(const rt::String& reportdw, const rt::String& date_text) {
-    return reportdw + date_text + u".srd";
+    return rt::String::from_utf8(rt::file_name_stem(reportdw + date_text)) + u".srd";
 }
 
 rt::Blob export_file_content(const rt::String& file_name, const rt::Blob& dwsyntax) {

@@ -18,7 +18,8 @@ enum class CopyResult {
 /// AutoCommit gets back the value it had.
 CopyResult copy_stored_layout(db::Transaction& sqlca, const rt::String& id, const rt::String& new_name);
 
-/// The file name proposed for the export of `reportdw` on `date_text` ("YYYYMMDD").
+/// The file name proposed for the export of `reportdw` on `date_text` ("YYYYMMDD"), through the runtime's
+/// file-name rule: no separators, control characters or leading dots.
 rt::String export_file_name(const rt::String& reportdw, const rt::String& date_text);
 
 /// The bytes of a layout export file: "$PBExportHeader$" + `file_name` + CR LF + the stored layout, all as

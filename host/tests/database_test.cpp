@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -255,8 +256,54 @@ TEST_F(HostDatabase, GlobalsArePublishedByNameAndTheRuntimeTakesTheSettings) {
     write("settings.ini", "[text]\ncode_page=EBCDIC\n");
     ASSERT_EQ(run({"--ini", ini(""), "list"}), host::kSuccess) << err_.str();
     EXPECT_NE(err_.str().find("warning: settings.ini: [text] code_page"), std::string::npos) << err_.str();
-    EXPECT_TRUE(said("host: 2 entries")) << out_.str();
+    EXPECT_TRUE(said("host: 3 entries")) << out_.str();
+    EXPECT_TRUE(said("function f_sys_chineseamount")) << out_.str();
     EXPECT_TRUE(said("dataobject d_sales_bill_dept")) << out_.str();
+}
+
+// The server's log, from `from` on (empty when it cannot be read).
+std::string server_log_since(std::uintmax_t from) {
+    const std::filesystem::path log = std::filesystem::path(env("PLANDESK_PG_DIR", "/tmp/plandesk-pg")) / "server.log";
+    std::ifstream in(log, std::ios::binary);
+    if (!in) return {};
+    in.seekg(static_cast<std::streamoff>(from));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uintmax_t server_log_size() {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(std::filesystem::path(env("PLANDESK_PG_DIR", "/tmp/plandesk-pg")) /
+                                                  "server.log", ec);
+    return ec ? 0 : n;
+}
+
+TEST_F(HostDatabase, FailingConnectsNeverShowThePasswordWhateverKeyCarriesIt) {
+    write("settings.ini", "[db]\npassword_shift=0\n");
+    const std::string server = env("PLANDESK_PG_HOST", "127.0.0.1") + ":" + env("PLANDESK_PG_PORT", "55432");
+    const std::string pg = "[database]\nDBMS=PostgreSQL\nServerName=" + server + "\nDataBase=" +
+                           env("PLANDESK_PG_DATABASE", "plandesk_test") + "\n";
+    const std::string odbc = "[database]\nDBMS=ODBC\nDataBase=plandesk_test\nDBParm=Driver='" +
+                             env("PLANDESK_ODBC_DRIVER", "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so") +
+                             "',ConnectString='Server=127.0.0.1;Port=1;UID=plandesk;";
+    struct Case {
+        std::string section;
+        std::string secret;
+    } cases[] = {
+        {pg + "LogId=plandesk\nDBParm=sslmode='require' password='ParmS3cret'\n", "ParmS3cret"},
+        {pg + "LogId=plandesk_no_such_role\nDBParm=password='ParmS3cret2'\n", "ParmS3cret2"},
+        {pg + "LogId=plandesk\nDBParm=nosuchkey='1', password='ParmS3cret3'\n", "ParmS3cret3"},
+        {pg + "UserId=plandesk_no_such_role\nDbPass=DbS3cret\n", "DbS3cret"},
+        {pg + "LogId=plandesk_no_such_role\nLogPass=LogS3cret\n", "LogS3cret"},
+        {odbc + "PWD=OdbcS3cret;'\n", "OdbcS3cret"},
+        {odbc + "PWD={Odbc;S3cret};'\n", "Odbc;S3cret"},
+    };
+    for (const Case& c : cases) {
+        const std::uintmax_t log_from = server_log_size();
+        EXPECT_EQ(run({"--ini", ini(c.section), "demo"}), host::kLoadOrUsageError) << c.section;
+        EXPECT_NE(err_.str().find("database section [database] of"), std::string::npos) << err_.str();
+        for (const std::string& text : {out_.str(), err_.str(), server_log_since(log_from)})
+            EXPECT_EQ(text.find(c.secret), std::string::npos) << c.section << "\n" << text;
+    }
 }
 
 TEST(HostShippedSettings, AllRightsLoginComesFromTheFileNotTheCode) {

@@ -49,8 +49,56 @@ TEST_F(HostTest, LoadErrorsNameWhatFailed) {
     EXPECT_EQ(run({"--ini", ini("host_testlib;host_testlib").string(), "list"}), host::kLoadOrUsageError);
     EXPECT_NE(err_.str().find("listed twice"), std::string::npos) << err_.str();
 
-    EXPECT_EQ(run({"--ini", (dir_ / "missing.ini").string(), "list"}), host::kLoadOrUsageError);
     EXPECT_EQ(run({"--ini"}), host::kLoadOrUsageError);
+}
+
+TEST_F(HostTest, IniThatCannotBeReadIsNamedWithTheReason) {
+    const auto missing = (dir_ / "missing.ini").string();
+    EXPECT_EQ(run({"--ini", missing, "list"}), host::kLoadOrUsageError);
+    EXPECT_EQ(err_.str(), "the ini file " + missing + " does not exist\n");
+    EXPECT_EQ(run({"--ini", dir_.string(), "list"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find(dir_.string() + " cannot be read: it is a directory"), std::string::npos) << err_.str();
+    const auto locked = ini("host_testlib");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    if (::geteuid() != 0) {  // root reads every file
+        EXPECT_EQ(run({"--ini", locked.string(), "list"}), host::kLoadOrUsageError);
+        EXPECT_NE(err_.str().find(locked.string() + " cannot be read: Permission denied"), std::string::npos)
+            << err_.str();
+    }
+    EXPECT_TRUE(out_.str().empty()) << out_.str();
+}
+
+TEST_F(HostTest, IniHoldingPasswordsWarnsOnceWhileOthersMayReadIt) {
+    struct Case {
+        std::string database;
+        std::filesystem::perms mode;
+        bool warned;
+    };
+    using std::filesystem::perms;
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    const perms group = perms::owner_read | perms::owner_write | perms::group_read;
+    const perms own = perms::owner_read | perms::owner_write;
+    const Case cases[] = {
+        {"DbPass=abc\n", shared, true},
+        {"LogPass=abc\n", group, true},
+        {"DBParm=sslmode='require' Password='x'\n", shared, true},
+        {"DbPass=abc\nLogPass=def\n", own, false},
+        {"DbPass=\nLogPass=\nDBParm=sslmode='require'\n", shared, false},
+    };
+    for (const auto& c : cases) {
+        const auto file = dir_ / "host.ini";
+        std::ofstream(file) << "[host]\nlibraries=host_testlib\n[database]\n" << c.database;
+        std::filesystem::permissions(file, c.mode);
+        ASSERT_EQ(run({"--ini", file.string(), "list"}), host::kSuccess) << err_.str();
+        const std::string err = err_.str();
+        const auto first = err.find("holds database passwords and other users may read it");
+        EXPECT_EQ(first != std::string::npos, c.warned) << c.database << err;
+        if (c.warned) {
+            EXPECT_EQ(err.find("holds database passwords", first + 1), std::string::npos) << "warned once: " << err;
+            EXPECT_NE(err.find("chmod 600"), std::string::npos) << err;
+        }
+        EXPECT_EQ(err.find("abc"), std::string::npos) << "no password in the warning: " << err;
+    }
 }
 
 }  // namespace
@@ -74,7 +122,7 @@ TEST_F(HostCall, ConvertsArgumentsToTheDeclaredTypesAndPrintsTheResult) {
     const Case cases[] = {
         {{"f_test_add", "2", "40"}, "42\n"},
         {{"F_TEST_ADD", "32767", "1"}, "-32768\n"},      // integers wrap
-        {{"f_test_add", "70000", "0"}, "4464\n"},        // 70000 held in 16 bits
+        {{"f_test_add", "-32768", "2.9"}, "-32766\n"},   // the range's end; a fraction is cut off
         {{"f_test_concat", "汉", "字"}, "汉字\n"},
         {{"f_test_not", "TRUE"}, "false\n"},
         {{"f_test_kind", "12"}, "integer\n"},           // the first overload the texts fit
@@ -104,6 +152,25 @@ TEST_F(HostCall, UsageErrorsNameTheFunction) {
     EXPECT_EQ(call({"u_test_poster.uf_nowhere"}), host::kLoadOrUsageError);
     EXPECT_NE(err_.str().find("fit no function u_test_poster.uf_nowhere"), std::string::npos) << err_.str();
     EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(HostCall, NumberOutsideTheParameterTypeIsAnArgumentErrorNamingIt) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"f_test_add", "1", "99999999999999999999"}, "argument 2 \"99999999999999999999\" lies outside the range of integer"},
+        {{"f_test_add", "70000", "0"}, "argument 1 \"70000\" lies outside the range of integer"},
+        {{"f_test_add", "-32769", "0"}, "argument 1 \"-32769\" lies outside the range of integer"},
+        {{"f_test_add", "1e400", "0"}, "argument 1 \"1e400\" lies outside the range of integer"},
+        {{"f_test_add", "1", "x"}, "argument 2 \"x\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(call(c.words), host::kLoadOrUsageError) << c.words[1];
+        EXPECT_NE(err_.str().find(c.complaint), std::string::npos) << err_.str();
+        EXPECT_TRUE(out_.str().empty()) << out_.str();
+    }
 }
 
 TEST_F(HostCall, ScriptErrorsExitWithOneAndAreReported) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/db/connection.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace db {
 namespace {
@@ -286,7 +287,7 @@ private:
         }
         if (v.holds<std::int16_t>() || v.holds<std::int32_t>() || v.holds<std::uint16_t>() ||
             v.holds<std::uint32_t>() || v.holds<bool>()) {
-            p.integer = std::strtoll(value_text(v).c_str(), nullptr, 10);
+            p.integer = rt::read_whole(value_text(v)).value_or(0);
             return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_INTEGER, 0, 0, &p.integer, 0,
                                        nullptr));
         }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/db/connection.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace db {
 namespace {
@@ -48,8 +49,8 @@ rt::Value from_pg(const PGresult* res, int row, int col) {
     const std::string_view s(text, n);
     switch (type) {
         case kBool: return rt::Value(s == "t");
-        case kInt2: case kInt4: case kInt8: case kOid: return integer_value(std::strtoll(text, nullptr, 10));
-        case kFloat4: case kFloat8: return rt::Value(std::strtod(text, nullptr));
+        case kInt2: case kInt4: case kInt8: case kOid: return integer_value(rt::read_whole(s).value_or(0));
+        case kFloat4: case kFloat8: return rt::Value(rt::read_real(s).value_or(0.0));
         case kNumeric:
             if (auto d = parse_decimal(s)) return rt::Value(*d);
             break;
@@ -182,7 +183,7 @@ private:
         Outcome o;
         if (st == PGRES_COMMAND_OK) {
             const char* t = PQcmdTuples(r.r);
-            o.nrows = t && *t ? std::strtoll(t, nullptr, 10) : 0;
+            o.nrows = t ? rt::read_whole(t).value_or(0) : 0;
             return o;
         }
         if (st != PGRES_TUPLES_OK) return failure(r.r, c_);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/db/connection.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace db {
 namespace {
@@ -283,12 +284,13 @@ std::unique_ptr<Connection> connect_sqlite(const ConnectRequest& r, Outcome& fai
                 return nullptr;
             }
         } else if (p.key == "busy_timeout") {
-            try {
-                busy_ms = std::stoi(p.value);
-            } catch (const std::exception&) {
+            std::size_t used = 0;
+            const auto ms = rt::read_whole(p.value, &used);
+            if (!ms || used != p.value.size() || *ms < INT32_MIN || *ms > INT32_MAX) {
                 fail = Outcome::error("DBParm busy_timeout 的值无效: " + p.value);
                 return nullptr;
             }
+            busy_ms = static_cast<int>(*ms);
         } else {
             fail = Outcome::error("不支持的 DBParm 参数: " + p.key);
             return nullptr;

@@ -5,6 +5,12 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/db/bind_markers.h"
+#include "platform/db/secret_text.h"
+#include "platform/runtime/value/ascii.h"
+#include "platform/runtime/value/date_text.h"
+#include "platform/runtime/value/machine_text.h"
+
 namespace db {
 namespace {
 
@@ -12,11 +18,7 @@ bool ident_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
 bool ident_char(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string lower(std::string_view s) { return rt::ascii_folded(s); }
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -25,7 +27,7 @@ std::string_view trim(std::string_view s) {
 bool starts_with_word(std::string_view s, std::string_view word) {
     if (s.size() < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != word[i]) return false;
+        if (rt::ascii_lower(s[i]) != word[i]) return false;
     return s.size() == word.size() || !ident_char(s[word.size()]);
 }
 
@@ -34,54 +36,15 @@ bool starts_with_word(std::string_view s, std::string_view word) {
 MarkedSql mark_binds(std::string_view sql, MarkerStyle style) {
     MarkedSql out;
     out.sql.reserve(sql.size() + 8);
-    auto marker = [&] {
+    std::size_t copied = 0;
+    for (const BindMarker& m : bind_markers(sql)) {
+        out.sql.append(sql.substr(copied, m.begin - copied));
         ++out.markers;
         if (style == MarkerStyle::Question) out.sql += '?';
         else out.sql += '$' + std::to_string(out.markers);
-    };
-    std::size_t i = 0;
-    const std::size_t n = sql.size();
-    while (i < n) {
-        const char c = sql[i];
-        if (c == '\'' || c == '"' || c == '[') {  // quoted text or name: copied as it stands
-            const char close = c == '[' ? ']' : c;
-            std::size_t j = i + 1;
-            while (j < n) {
-                if (sql[j] == close) {
-                    if (close != ']' && j + 1 < n && sql[j + 1] == close) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            j = j < n ? j + 1 : n;
-            out.sql.append(sql.substr(i, j - i));
-            i = j;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            const std::size_t j = sql.find('\n', i);
-            const std::size_t end = j == std::string_view::npos ? n : j;
-            out.sql.append(sql.substr(i, end - i));
-            i = end;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            const std::size_t j = sql.find("*/", i + 2);
-            const std::size_t end = j == std::string_view::npos ? n : j + 2;
-            out.sql.append(sql.substr(i, end - i));
-            i = end;
-        } else if (c == ':' && i + 1 < n && sql[i + 1] == ':') {  // a cast, not a marker
-            out.sql += "::";
-            i += 2;
-        } else if (c == ':' && i + 1 < n && ident_start(sql[i + 1])) {
-            std::size_t j = i + 1;
-            while (j < n && ident_char(sql[j])) ++j;
-            marker();
-            i = j;
-        } else if (c == '?') {
-            marker();
-            ++i;
-        } else {
-            out.sql += c;
-            ++i;
-        }
+        copied = m.end;
     }
+    out.sql.append(sql.substr(copied));
     return out;
 }
 
@@ -137,7 +100,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
         p.key = lower(text.substr(k, i - k));
         skip_space();
         if (p.key.empty() || i >= n || text[i] != '=') {
-            error = "DBParm 格式错误: " + std::string(text);
+            error = "DBParm 格式错误: " + masked_parameters(text);
             return std::nullopt;
         }
         ++i;
@@ -155,7 +118,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
                 p.value += text[i++];
             }
             if (!closed) {
-                error = "DBParm 格式错误: " + std::string(text);
+                error = "DBParm 格式错误: " + masked_parameters(text);
                 return std::nullopt;
             }
         } else {
@@ -167,7 +130,7 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
         skip_space();
         if (i < n) {
             if (text[i] != ',') {
-                error = "DBParm 格式错误: " + std::string(text);
+                error = "DBParm 格式错误: " + masked_parameters(text);
                 return std::nullopt;
             }
             ++i;
@@ -228,14 +191,10 @@ std::optional<ProcedureText> parse_procedure(std::string_view text, std::string&
 }
 
 std::string date_text(const rt::Date& v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", v.year, v.month, v.day);
-    return buf;
+    return rt::whole_text(v.year, 4) + "-" + rt::whole_text(v.month, 2) + "-" + rt::whole_text(v.day, 2);
 }
 std::string time_text(const rt::Time& v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", v.hour, v.minute, v.second);
-    return buf;
+    return rt::whole_text(v.hour, 2) + ":" + rt::whole_text(v.minute, 2) + ":" + rt::whole_text(v.second, 2);
 }
 std::string datetime_text(const rt::DateTime& v) { return date_text(v.date) + " " + time_text(v.time); }
 
@@ -255,12 +214,7 @@ bool read_number(std::string_view s, std::size_t& pos, std::size_t width, int& o
     return true;
 }
 
-bool valid_date(int y, int m, int d) {
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return !(m == 2 && d == 29 && !leap);
-}
+bool valid_date(int y, int m, int d) { return y >= 1 && y <= 9999 && rt::text::is_calendar_day(y, m, d); }
 
 std::optional<rt::Date> read_date(std::string_view s, std::size_t& pos) {
     int y = 0, m = 0, d = 0;
@@ -388,11 +342,7 @@ std::string value_text(const rt::Value& v) {
         std::string operator()(std::int32_t x) const { return std::to_string(x); }
         std::string operator()(std::uint16_t x) const { return std::to_string(x); }
         std::string operator()(std::uint32_t x) const { return std::to_string(x); }
-        std::string operator()(double x) const {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.17g", x);
-            return buf;
-        }
+        std::string operator()(double x) const { return rt::real_text(x, 17); }
         std::string operator()(const rt::Decimal& x) const { return decimal_text(x); }
         std::string operator()(bool x) const { return x ? "1" : "0"; }
         std::string operator()(const rt::String& x) const { return x.to_utf8(); }

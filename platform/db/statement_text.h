@@ -19,7 +19,7 @@ struct MarkedSql {
     std::size_t markers = 0;
 };
 
-/// Rewrites every `?` and `:name` outside quotes and comments into the driver's marker.
+/// Rewrites every marker that bind_markers finds into the driver's marker.
 MarkedSql mark_binds(std::string_view sql, MarkerStyle style);
 
 /// Drops the INTO clause (`INTO :a, :b`) of a singleton SELECT: its host variables are the INTO list.

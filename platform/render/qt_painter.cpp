@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 
+#include "platform/render/barcode.h"
 #include "platform/render/font.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/colour.h"
@@ -123,6 +124,12 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
     if (!ready()) return;
     const QRectF rect = device_rect(box);
     if (rect.isEmpty() || text.empty() || transparent(color)) return;
+    if (is_barcode_face(font)) {
+        if (const auto symbol = encode_code128(text)) {
+            draw_code128(painter_, rect, *symbol, to_qcolor(color));
+            return;
+        }
+    }
     // One line, never wrapped: the engine has broken the lines.
     const std::size_t font_id = font_for(font);
     painter_.setFont(fonts_[font_id].second);

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/runtime/file/file_name.h"
 #include "platform/spool/pdf_job.h"
 
 namespace spool {
@@ -105,21 +106,7 @@ std::span<const BuiltinPaper> builtin_papers() { return kPapers; }
 std::span<const BuiltinBin> builtin_bins() { return kBins; }
 std::span<const BuiltinResolution> builtin_resolutions() { return kResolutions; }
 
-std::string file_stem(const rt::String& document_name) {
-    std::string out;
-    for (const char c : document_name.to_utf8()) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool plain = u >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           c == ' ' || c == '-' || c == '_' || c == '.' || c == '(' || c == ')';
-        out += plain ? c : '_';
-    }
-    // No leading dot (hidden files, "..") and no blanks at the ends.
-    const auto first = out.find_first_not_of(". ");
-    out = first == std::string::npos ? std::string() : out.substr(first);
-    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
-    if (out.size() > 200) out.resize(200);   // a UTF-8 sequence cut here is still a valid file name byte run
-    return out.empty() ? std::string("document") : out;
-}
+std::string file_stem(const rt::String& document_name) { return rt::file_name_stem(document_name); }
 
 BuiltinPrinter::BuiltinPrinter(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

@@ -49,8 +49,7 @@ private:
     std::filesystem::path folder_;
 };
 
-/// The file-name stem of a document name: characters that would leave the folder, hide the file or trouble a
-/// shell are replaced by "_"; an empty name becomes "document".
+/// The file-name stem of a document name, by the runtime's file-name rule (rt::file_name_stem).
 std::string file_stem(const rt::String& document_name);
 
 }  // namespace spool

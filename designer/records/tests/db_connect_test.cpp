@@ -209,4 +209,21 @@ TEST_F(DbConnectSettings, PasswordShiftComesFromTheSettingsFile) {
     u.disconnect();
 }
 
+TEST_F(DbConnectSettings, WrongPasswordForTheTestRoleIsRefusedWithoutShowingIt) {
+    std::ofstream("settings.ini") << "[db]\npassword_shift=" << kShift << "\n";
+    const std::string wrong = "Wr0ng-" + env("PLANDESK_PG_PASSWORD", "plandesk");
+    db::Transaction t;
+    const bool connected = f_db_connect(t, ini(pg_section(wrong)), u"database");
+    if (connected) {
+        t.disconnect();
+        GTEST_SKIP() << "the server at PLANDESK_PG_PORT trusts TCP logins (scripts/services.sh starts one that does not)";
+    }
+    EXPECT_EQ(t.SQLCode(), -1);
+    EXPECT_TRUE(t.Database.empty());
+    const std::string text = t.SQLErrText().to_utf8();
+    EXPECT_NE(text.find("password authentication failed"), std::string::npos) << text;
+    EXPECT_EQ(text.find(wrong), std::string::npos) << text;
+    EXPECT_EQ(text.find(scrambled(wrong)), std::string::npos) << text;
+}
+
 }  // namespace

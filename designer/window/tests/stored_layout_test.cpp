@@ -119,6 +119,30 @@ TEST_F(StoredLayout, ExportOfAMissingReportHoldsOnlyTheHeaderAndANullLayoutLeave
     EXPECT_EQ(get("c.srd"), "");
 }
 
+TEST_F(StoredLayout, ProposedExportNameKeepsNoSeparatorsOrControlsAndTheChosenNameStands) {
+    struct Case {
+        const char16_t* report;
+        const char* proposed;
+    } cases[] = {
+        {u"../../tmp/evil\nname", "_.._tmp_evil_name20261231.srd"},
+        {u"..\\up\t\x01", "_up__20261231.srd"},
+        {u"销售 单(1)", "销售 单(1)20261231.srd"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(window::export_file_name(c.report, u"20261231").to_utf8(), c.proposed);
+
+    const rt::String evil = u"../../tmp/evil\nname";
+    store(evil, u"d_sale", u"release 9;");
+    const rt::String chosen = path("my.srd");
+    driver.answer_save_dialog(chosen);
+    window::export_stored_layout(sqlca, evil);
+    ASSERT_EQ(driver.presenter().dialogs().size(), 1u);
+    const std::u16string proposed = driver.presenter().dialogs().front().request.path.str();
+    EXPECT_EQ(proposed.find_first_of(u"/\\\n"), std::u16string::npos) << rt::String(proposed).to_utf8();
+    const std::string bytes = get("my.srd");
+    EXPECT_EQ(rt::text::text_of(rt::Blob(bytes.data(), bytes.size()), Encoding::Utf16le).to_utf8(),
+              "$PBExportHeader$my.srd\r\nrelease 9;");
+}
+
 TEST_F(StoredLayout, CancelledExportWritesNothingAndAnUnwritableFileIsTold) {
     put("d.srd", "keep");
     driver.answer_save_dialog(u"");

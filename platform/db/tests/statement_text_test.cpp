@@ -1,6 +1,7 @@
 // Bind markers, DBParm and procedure declarations as the drivers receive them.
 #include <gtest/gtest.h>
 
+#include "platform/db/bind_markers.h"
 #include "platform/db/statement_text.h"
 
 namespace db {
@@ -31,6 +32,31 @@ TEST(MarkBinds, NamedAndQuestionMarkersBecomeTheDriversMarkersOutsideQuotesAndCo
         EXPECT_EQ(d.sql, c.dollar) << c.in;
         EXPECT_EQ(q.markers, c.markers) << c.in;
     }
+}
+
+TEST(BindMarkers, OnlyMarkersOutsideTextsNamesAndCommentsAreFound) {
+    struct Case {
+        const char* sql;
+        std::vector<std::string> names;  // "?" for a positional marker
+    } cases[] = {
+        {"SELECT a FROM t /* :x */ WHERE a = :a", {"a"}},
+        {"SELECT [a:b], [c?] FROM t WHERE d = ?", {"?"}},
+        {"SELECT 'x'':y', \"q:z\" FROM t -- :c\nWHERE e = :e_1 AND f = :名", {"e_1", "名"}},
+        {"SELECT a::text, :b::int FROM t", {"b"}},
+        {"SELECT /* open :x", {}},
+        {"SELECT ':' || :a || '?' FROM t WHERE b IN (:a, ?)", {"a", "a", "?"}},
+        {"SELECT 1 : 2, :9 FROM t", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const BindMarker& m : bind_markers(c.sql)) {
+            names.push_back(m.name.empty() ? "?" : m.name);
+            EXPECT_EQ(std::string_view(c.sql).substr(m.begin, m.end - m.begin), m.name.empty() ? "?" : ":" + m.name);
+        }
+        EXPECT_EQ(names, c.names) << c.sql;
+    }
+    EXPECT_EQ(mark_binds("SELECT [a:b] /* :x */ FROM t WHERE a = :a", MarkerStyle::Dollar).sql,
+              "SELECT [a:b] /* :x */ FROM t WHERE a = $1");
 }
 
 TEST(MarkBinds, BlobKeywordsBecomePlainStatements) {

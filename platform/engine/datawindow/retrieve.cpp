@@ -1,6 +1,7 @@
 // Retrieve over the report's transaction with its arguments bound, and the rows stored in the layout.
 #include <algorithm>
 
+#include "platform/db/bind_markers.h"
 #include "platform/db/transaction.h"
 #include "platform/engine/datawindow/data_state.h"
 
@@ -29,37 +30,22 @@ std::vector<std::u16string> argument_names(const Clause& table) {
     return names;
 }
 
-// The values for the markers of a statement, in the order they appear: `:name` takes the declared
-// argument of that name, `?` the next argument by position.
-std::vector<rt::Value> binds_for(std::u16string_view sql, const std::vector<std::u16string>& names,
+// The values for the markers of a statement, in the order the database layer finds them: `:name` takes
+// the declared argument of that name, `?` the next argument by position.
+std::vector<rt::Value> binds_for(const std::string& sql, const std::vector<std::u16string>& names,
                                  std::span<const rt::Value> arguments) {
     std::vector<rt::Value> out;
     std::size_t next = 0;
-    for (std::size_t i = 0; i < sql.size(); ++i) {
-        const char16_t c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            const std::size_t end = sql.find(c, i + 1);
-            if (end == std::u16string_view::npos) break;
-            i = end;
-        } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
-            const std::size_t end = sql.find(u'\n', i);
-            if (end == std::u16string_view::npos) break;
-            i = end;
-        } else if (c == u'?') {
-            out.push_back(next < arguments.size() ? arguments[next] : rt::Value());
+    for (const db::BindMarker& m : db::bind_markers(sql)) {
+        std::size_t index = next;
+        if (m.name.empty()) {
             ++next;
-        } else if (c == u':' && i + 1 < sql.size() && (sql[i + 1] == u'_' || (sql[i + 1] >= u'A' && sql[i + 1] <= u'z')) &&
-                   !(i > 0 && sql[i - 1] == u':')) {
-            std::size_t j = i + 1;
-            while (j < sql.size() && (sql[j] == u'_' || (sql[j] >= u'0' && sql[j] <= u'9') ||
-                                      (sql[j] >= u'A' && sql[j] <= u'Z') || (sql[j] >= u'a' && sql[j] <= u'z')))
-                ++j;
-            const std::u16string name = fold(sql.substr(i + 1, j - i - 1));
+        } else {
+            const std::u16string name = fold(rt::String::from_utf8(m.name).view());
             auto it = std::find(names.begin(), names.end(), name);
-            std::size_t index = it == names.end() ? next++ : static_cast<std::size_t>(it - names.begin());
-            out.push_back(index < arguments.size() ? arguments[index] : rt::Value());
-            i = j - 1;
+            index = it == names.end() ? next++ : static_cast<std::size_t>(it - names.begin());
         }
+        out.push_back(index < arguments.size() ? arguments[index] : rt::Value());
     }
     return out;
 }
@@ -87,11 +73,13 @@ std::int32_t DataWindow::retrieve(std::span<const rt::Value> arguments) {
         d.last_error = u"数据窗口没有检索语句";
         return -1;
     }
-    const std::vector<rt::Value> binds = binds_for(sql->view(), argument_names(layout_->table), arguments);
+    const std::string text = sql->to_utf8();
+    const std::vector<rt::Value> binds = binds_for(text, argument_names(layout_->table), arguments);
     db::ResultSet result;
-    const int code = t->retrieve_values(sql->to_utf8(), result, binds);
+    const int code = t->retrieve_values(text, result, binds);
     if (code < 0) {
         d.last_error = t->SQLErrText();
+        if (listener_) listener_->on_dberror(t->SQLDBCode(), t->SQLErrText(), *sql, rt::ReportBuffer::Primary, 0);
         return -1;
     }
     RowSet& rows = *d.rows;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/layout/attributes.h"
 #include "platform/engine/syntax/quote.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace dw {
 namespace {
@@ -97,9 +98,7 @@ struct PendingBand {
 
 // Band words match in any case and are kept in lower case, bare.
 void settle_band(Attribute& band) {
-    for (auto& ch : band.value.str()) {
-        if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch - u'A' + u'a');
-    }
+    for (auto& ch : band.value.str()) ch = rt::ascii_lower(ch);
     band.form = ValueForm::Bare;
 }
 
@@ -109,6 +108,8 @@ bool is_valid_object_name(std::u16string_view name) {
     if (name.empty() || name.size() > 64 || !is_letter(name[0])) return false;
     return std::all_of(name.begin(), name.end(), [](char16_t c) { return is_letter(c) || (c >= u'0' && c <= u'9'); });
 }
+
+bool is_valid_units(std::u16string_view units) { return units == u"0"; }
 
 bool is_band_of(const Layout& layout, std::u16string_view band) {
     for (std::u16string_view plain : {u"detail", u"header", u"summary", u"footer", u"foreground", u"background"}) {
@@ -171,7 +172,7 @@ ParseResult parse_layout(std::u16string_view text) {
             r.read_attributes(clause, word == u"table");
             if (word == u"datawindow") {
                 layout->report = std::move(clause);
-                if (auto units = layout->report.get(u"units"); units && !(units->view() == u"0"))
+                if (auto units = layout->report.get(u"units"); units && !is_valid_units(units->view()))
                     r.fail(start, kValueMessage);
             } else if (Clause* band = layout->band(word)) {
                 *band = std::move(clause);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/file/ini.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace rt {
 
@@ -15,10 +16,7 @@ std::string lower_trimmed(const String& s) {
     std::string t = s.to_utf8();
     const auto b = t.find_first_not_of(" \t");
     if (b == std::string::npos) return {};
-    t = t.substr(b, t.find_last_not_of(" \t") - b + 1);
-    for (auto& c : t)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return t;
+    return ascii_folded(std::string_view(t).substr(b, t.find_last_not_of(" \t") - b + 1));
 }
 
 std::optional<bool> switch_of(const std::string& v) {
@@ -91,6 +89,8 @@ Settings Settings::load(const String& file) {
     r.value(u"office", u"open_after_export", s.office_open_after_export_, switch_of);
     r.value(u"printing", u"builtin_printer", s.builtin_printer_, switch_of);
     r.text(u"printing", u"builtin_folder", s.builtin_folder_);
+    r.value(u"engine", u"max_text_length", s.max_text_length_,
+            [](const std::string& v) { return number_of(v, 1, INT32_MAX); });
     r.value(u"screen", u"width", s.screen_width_, [](const std::string& v) { return number_of(v, 1, 32767); });
     r.value(u"screen", u"height", s.screen_height_, [](const std::string& v) { return number_of(v, 1, 32767); });
     return s;

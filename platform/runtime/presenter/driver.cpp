@@ -100,7 +100,12 @@ std::int16_t int16_of(std::int32_t v) { return static_cast<std::int16_t>(static_
 
 }  // namespace
 
-Driver::Driver(std::uint32_t seed) : ui_(presenter_), scope_(ui_) {
+Driver::Driver(std::uint32_t seed)
+    : own_runtime_(std::in_place), runtime_(&own_runtime_->runtime()), ui_(presenter_), scope_(ui_) {
+    ui_.set_random_source(std::make_unique<TwisterRandom>(seed));
+}
+
+Driver::Driver(CurrentRuntime, std::uint32_t seed) : runtime_(&rt::runtime()), ui_(presenter_), scope_(ui_) {
     ui_.set_random_source(std::make_unique<TwisterRandom>(seed));
 }
 

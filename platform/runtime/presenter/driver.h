@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/object/ref.h"
@@ -26,13 +27,16 @@ public:
     /// Installs a fresh runtime, a headless presenter and fresh services for the driver's lifetime (random numbers
     /// seeded by `seed`).
     explicit Driver(std::uint32_t seed = 1);
+    /// Drives the runtime already installed (a host's, with its registry and globals) instead of a fresh one.
+    struct CurrentRuntime {};
+    explicit Driver(CurrentRuntime, std::uint32_t seed = 1);
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
     ~Driver();
 
     HeadlessPresenter& presenter() { return presenter_; }
     Ui& ui() { return ui_; }
-    Runtime& runtime() { return runtime_.runtime(); }
+    Runtime& runtime() { return *runtime_; }
     /// Where failures go (unexpected boxes, dialogs, popups, modal windows, input the user could not give).
     void set_failure_handler(HeadlessPresenter::FailureHandler h) { presenter_.set_failure_handler(std::move(h)); }
 
@@ -108,7 +112,8 @@ private:
     Ref<Control> control_by_handle(std::uint32_t handle) const;
     bool mouse(const Ref<Control>& c, const char16_t* event, std::int32_t x, std::int32_t y, bool needs_input);
 
-    Runtime::Scope runtime_;
+    std::optional<Runtime::Scope> own_runtime_;
+    Runtime* runtime_;
     HeadlessPresenter presenter_;
     Ui ui_;
     UiScope scope_;

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/value/script_error.h"
 #include "platform/runtime/value/string.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace rt {
 namespace {
@@ -221,9 +222,7 @@ std::optional<Decimal> Decimal::parse(std::u16string_view text) {
 
 Decimal Decimal::from_double(double v) {
     if (!std::isfinite(v)) return Decimal::null();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    const String t = String::from_utf8(buf);
+    const String t = String::from_utf8(exponent_text(v, 14));
     auto d = parse(t.view());
     return d ? *d : Decimal::null();
 }
@@ -231,7 +230,7 @@ Decimal Decimal::from_double(double v) {
 double Decimal::to_double() const {
     if (null_) return 0.0;
     const std::string t = String(to_u16string()).to_utf8();
-    return std::strtod(t.c_str(), nullptr);
+    return read_real(t).value_or(0.0);
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/value/script_error.h"
 #include "platform/runtime/value/text.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace rt::text {
 namespace {
@@ -83,7 +84,7 @@ Decimal to_dec(const String& s) {
 double to_double(const String& s) {
     const auto t = number_text(s);
     if (!t) return 0.0;
-    const double v = std::strtod(ascii(*t).c_str(), nullptr);
+    const double v = read_real(ascii(*t)).value_or(0.0);
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -148,9 +149,7 @@ String to_text(double v) {
     if (std::isnan(v)) return String(u"NaN");
     const Decimal d = Decimal::from_double(v);
     if (!d.is_null()) return to_text(d);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return String::from_utf8(buf);
+    return String::from_utf8(real_text(v, 15));
 }
 
 }  // namespace rt::text

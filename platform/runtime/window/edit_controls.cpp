@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/object/class_def.h"
+#include "platform/runtime/value/machine_text.h"
 
 namespace rt {
 
@@ -55,14 +56,11 @@ void EditMask::spin(int direction) {
     if (!spin_buttons()) return;
     const std::string range = minmax().to_utf8();
     const auto tilde = range.find('~');
-    char* end = nullptr;
-    std::string cur = text().to_utf8();
-    double value = std::strtod(cur.c_str(), &end);
-    if (end == cur.c_str()) value = 0;
+    double value = read_real(text().to_utf8()).value_or(0.0);
     value += direction >= 0 ? increment() : -increment();
     if (tilde != std::string::npos) {
-        const double lo = std::strtod(range.substr(0, tilde).c_str(), nullptr);
-        const double hi = std::strtod(range.substr(tilde + 1).c_str(), nullptr);
+        const double lo = read_real(range.substr(0, tilde)).value_or(0.0);
+        const double hi = read_real(range.substr(tilde + 1)).value_or(0.0);
         if (lo <= hi) value = std::clamp(value, lo, hi);
     }
     // The mask's decimals decide how the value is written.
@@ -71,9 +69,7 @@ void EditMask::spin(int direction) {
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(m.size() - point - 1);
     const double scale = std::pow(10.0, decimals);
     value = std::round(value * scale) / scale;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    type_text(u8s(buf));
+    type_text(u8s(fixed_text(value, decimals)));
 }
 
 }  // namespace rt

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/tests/test_databases.h"
 #include "platform/db/transaction.h"
@@ -35,9 +36,16 @@ constexpr const char16_t* kLayout =
 
 struct Events : rt::ReportListener {
     std::int32_t retrieved = -2;
+    std::vector<std::string> dberrors;   // "code|text|statement|buffer|row"
     std::int32_t on_retrieveend(std::int32_t count) override {
         retrieved = count;
         return 0;
+    }
+    std::int32_t on_dberror(std::int32_t code, const rt::String& text, const rt::String& sql, rt::ReportBuffer buffer,
+                            std::int32_t row) override {
+        dberrors.push_back(std::to_string(code) + "|" + text.to_utf8() + "|" + sql.to_utf8() + "|" +
+                           std::to_string(static_cast<int>(buffer)) + "|" + std::to_string(row));
+        return 1;
     }
 };
 
@@ -119,12 +127,28 @@ TEST_P(Retrieve, ArgumentsAreBoundNotSpliced) {
     EXPECT_EQ(report.get_row(), 0);
 }
 
+TEST_P(Retrieve, MarkersInCommentsAndQuotedOrBracketedNamesAreNotBound) {
+    // SQLite reads [r:x] as a name; PostgreSQL quotes names in double quotes only.
+    const std::u16string alias = GetParam() == Backend::SQLite ? u"[r:x]" : u"\"r:x\"";
+    const std::u16string select = u"SELECT region AS " + alias +
+                                  u", amount, qty FROM t_sales /* :as_skip ? */ WHERE qty >= :al_min "
+                                  u"-- and :as_skip\n AND region <> :as_skip ORDER BY id";
+    ASSERT_EQ(report.modify(u"DataWindow.Table.Retrieve='" + select + u"'"), u"");
+    const rt::Value args[] = {rt::Value(std::int32_t{2}), rt::Value(rt::String(u"south"))};
+    EXPECT_EQ(report.retrieve(args), 15) << report.last_error().to_utf8();
+}
+
 TEST_P(Retrieve, RefusedStatementAnswersMinusOneAndTheDatabaseText) {
     ASSERT_EQ(report.modify(u"DataWindow.Table.Retrieve='SELECT region, amount, qty FROM no_such_table'"), u"");
     report.insert_row(0);
     EXPECT_EQ(report.retrieve(), -1);
     EXPECT_NE(report.last_error().to_utf8().find("no_such_table"), std::string::npos) << report.last_error().to_utf8();
     EXPECT_EQ(report.row_count(), 1);   // the rows stay as they were
+    EXPECT_EQ(events.retrieved, -2);
+    const std::vector<std::string> raised{std::to_string(sqlca->SQLDBCode()) + "|" + sqlca->SQLErrText().to_utf8() +
+                                          "|SELECT region, amount, qty FROM no_such_table|0|0"};
+    EXPECT_EQ(events.dberrors, raised);
+    EXPECT_NE(sqlca->SQLDBCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, Retrieve, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),

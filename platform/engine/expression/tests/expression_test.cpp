@@ -97,6 +97,29 @@ TEST(Expression, TableOfValuesAtARow) {
     }
 }
 
+TEST(Expression, PrecedenceLevelsAndAssociativity) {
+    const TableRows rows = sample();
+    struct Case {
+        std::u16string_view text;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {u"1 = 1 or 1 = 2 and 1 = 2", u"true"},   // and binds tighter than or
+        {u"not 1 = 2", u"true"},                   // not takes the whole comparison
+        {u"not not 1 = 1", u"true"},
+        {u"1 + 2 > 2 and 2 * 3 = 6", u"true"},
+        {u"10 - 2 - 3", u"5"},                     // left to right
+        {u"12 / 2 / 3", u"2"},
+        {u"2 ^ 3 ^ 2", u"512"},                    // powers right to left
+        {u"2 * -3 + 1", u"-5"},
+        {u"1 +", u"refused: 表达式不完整"},
+        {u"1 = = 1", u"refused: 语法错误"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text_at(rows, c.text, 1).str(), c.expected) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
 TEST(Expression, RefusalsNameTheirPosition) {
     struct Case {
         std::u16string_view text;
@@ -157,6 +180,36 @@ TEST(Expression, WrongTypesAnswerAnErrorNotACrash) {
     for (std::u16string_view text : {u"name * 2", u"'a' + date('2024-01-01')", u"upper(amount)", u"sum(name for all)",
                                      u"name > 1", u"if(name, 1, 2)", u"99999999999999999999999999 * 99999999999999999999999"}) {
         EXPECT_TRUE(text_at(rows, text, 1).view().starts_with(u"error: ")) << std::string(text.begin(), text.end());
+    }
+}
+
+TEST(Expression, TextBuildersStopAtTheBoundOfTheRows) {
+    struct Bounded : TableRows {
+        std::size_t max_text_length() const override { return 8; }
+    };
+    Bounded rows;
+    rows.rows = sample().rows;
+    const char16_t* kTooLong = u"error: 文本超出最大长度";
+    struct Case {
+        std::u16string_view text;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {u"len(space(8))", u"8"},
+        {u"space(9)", kTooLong},
+        {u"len(fill('abc', 8))", u"8"},
+        {u"fill('abc', 9)", kTooLong},
+        {u"fill('', 100000)", u""},
+        {u"'abcd' + 'efgh'", u"abcdefgh"},
+        {u"'abcd' + 'efghi'", kTooLong},
+        {u"name + 12345", u"Ann12345"},   // row 1: "Ann" and a number's text
+        {u"name + 123456", kTooLong},
+        {u"if(getrow() = 1, 'short', space(100))", u"short"},
+        {u"len(trim(space(8) + ''))", u"0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rt::String(c.text).to_utf8());
+        EXPECT_EQ(text_at(rows, c.text, 1).to_utf8(), rt::String(c.expected).to_utf8());
     }
 }
 

@@ -1,0 +1,109 @@
+// Reading designer scripts: what each line becomes, and the errors that name the line and column.
+#include "host/designer_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Kind = host::ScriptAction::Kind;
+
+host::ScriptAction only(const std::string& line) {
+    host::Script s;
+    const std::string e = host::parse_script("s.txt", line + "\n", s);
+    EXPECT_EQ(e, "") << line;
+    EXPECT_EQ(s.actions.size(), 1u) << line;
+    return s.actions.empty() ? host::ScriptAction{} : s.actions.front();
+}
+
+TEST(DesignerScript, LinesBecomeTheirActions) {
+    auto a = only("press 10 -20 shift ctrl");
+    EXPECT_EQ(a.kind, Kind::press);
+    EXPECT_EQ(a.point.x, 10);
+    EXPECT_EQ(a.point.y, -20);
+    EXPECT_TRUE(a.ctrl && a.shift);
+
+    a = only("  dblclick @title_t");
+    EXPECT_EQ(a.kind, Kind::dblclick);
+    EXPECT_EQ(a.point.object, "title_t");
+    EXPECT_EQ(a.column, 12);
+
+    a = only("key ctrl+shift+F12 repeat 20");
+    EXPECT_EQ(a.key, 123);
+    EXPECT_TRUE(a.ctrl && a.shift);
+    EXPECT_EQ(a.repeat, 20);
+    EXPECT_EQ(only("key c").key, 'C');
+    EXPECT_EQ(only("key delete").key, 46);
+
+    a = only(R"(type mle_1 "two\nlines \"quoted\" \\ 汉字")");
+    EXPECT_EQ(a.text, "mle_1");
+    EXPECT_EQ(a.value, "two\nlines \"quoted\" \\ 汉字");
+
+    a = only("answer 退出前是否保存 2");
+    EXPECT_EQ(a.text, "退出前是否保存");
+    EXPECT_EQ(a.number, 2);
+
+    EXPECT_EQ(only("save-dialog cancel").text, "");
+    EXPECT_EQ(only("save-dialog \"cancel\"").text, "cancel");  // a file of that name
+    EXPECT_EQ(only("popup none").text, "");
+    EXPECT_EQ(only("menu 文件/保存").text, "文件/保存");
+    a = only("print describe \"title_t.x title_t.y\"");
+    EXPECT_EQ(a.text, "describe");
+    EXPECT_EQ(a.value, "title_t.x title_t.y");
+}
+
+TEST(DesignerScript, BlocksCommentsAndBlankLines) {
+    host::Script s;
+    ASSERT_EQ(host::parse_script("s.txt",
+                                 "\xEF\xBB\xBF# a comment\n\nin w_dialog\r\n  type mle_1 abc\r\n  in w_inner\n"
+                                 "    button cb_ok\n  end\n  button cb_ok\nend\nprint title\n",
+                                 s),
+              "");
+    ASSERT_EQ(s.actions.size(), 2u);
+    ASSERT_EQ(s.actions[0].kind, Kind::in);
+    EXPECT_EQ(s.actions[0].text, "w_dialog");
+    ASSERT_EQ(s.actions[0].block.size(), 3u);
+    EXPECT_EQ(s.actions[0].block[1].block.size(), 1u);
+    EXPECT_EQ(s.actions[0].block[2].line, 8);
+    EXPECT_EQ(s.actions[1].kind, Kind::print);
+}
+
+TEST(DesignerScript, BadLinesNameTheLineAndColumn) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"print title\nfrobnicate 1 2\n", "s.txt:2:1: unknown action: frobnicate"},
+        {"\"press\" 1 2\n", "s.txt:1:1: unknown action: press"},
+        {"press 10\n", "s.txt:1:9: missing argument: Y"},
+        {"press\n", "s.txt:1:6: missing argument: X Y or @NAME"},
+        {"click 1 2 alt\n", "s.txt:1:11: too many arguments: alt"},
+        {"move x 2\n", "s.txt:1:6: X must be a whole number: x"},
+        {"key hyper+a\n", "s.txt:1:5: unknown modifier: hyper (ctrl or shift)"},
+        {"key f13\n", "s.txt:1:5: unknown key: f13"},
+        {"key left repeat 0\n", "s.txt:1:17: the repeat count must be a whole number from 1: 0"},
+        {"answer 保存\n", "s.txt:1:10: missing argument: BUTTON"},
+        {"answer 保存 yes\n", "s.txt:1:11: BUTTON must be a whole number from 1: yes"},
+        {"type mle_1 \"open\n", "s.txt:1:12: the quoted text is not closed"},
+        {"type mle_1 \"a\\q\"\n", "s.txt:1:14: unknown escape \\q"},
+        {"type mle_1 \"a\"b\n", "s.txt:1:15: a blank must follow the closing quote"},
+        {"print everything\n", "s.txt:1:7: cannot print everything (syntax, describe EXPR, title, status, selection, "
+                               "boxes or modified)"},
+        {"print describe\n", "s.txt:1:15: missing argument: EXPR"},
+        {"tab 0\n", "s.txt:1:5: N must be a whole number from 1: 0"},
+        {"wait 5\n", "s.txt:1:6: too many arguments: 5"},
+        {"end\n", "s.txt:1:1: end without in"},
+        {"print title\nin w_dialog\nbutton cb_ok\n", "s.txt:2:1: in without end"},
+        {"print title\ntype t \"caf\xE9\"\n", "s.txt:2:12: the script is not UTF-8"},
+        {"type t \"\xE6\xB1\"\n", "s.txt:1:9: the script is not UTF-8"},  // a character cut short
+        {"type t \"\xC0\xAF\"\n", "s.txt:1:9: the script is not UTF-8"},  // an overlong form
+    };
+    for (const auto& c : cases) {
+        host::Script s;
+        EXPECT_EQ(host::parse_script("s.txt", c.text, s), c.error) << c.text;
+    }
+}
+
+}  // namespace
