@@ -6,12 +6,20 @@
 // The report: 6 columns, a group by department with header and trailer (count and sum), a grand total,
 // a page footer "第 N 页 / 共 M 页", A4, 黑体 (Noto Sans CJK) 9 pt.
 //
-// Notes (release build, a busy 15-core machine; wall time of the print, the process's peak memory):
-//   before texts were shaped once: 10,000 rows 1.07-1.19 s, 43 MiB, 160 pages, 1.9 MiB of PDF;
-//     100,000 rows 10.1 s, 101 MiB (86 MiB of it the rows, before printing), 18.5 MiB of PDF.
-//   after: 10,000 rows 0.95-1.1 s, 44 MiB, the same 160 pages (same images, same text boxes).
-//   Instructions under callgrind, 10,000 rows, Pagination::print: 10.11 G before, 7.98 G after; of it the
-//   display lists 2.66 G -> 1.07 G, painting 5.33 G -> 4.78 G, deflate 2.12 G both.
+// Notes (release build, a shared 15-core machine under load 12-33, so wall times wander; the process's CPU
+// time of the print is the steadier figure). The path before texts were shaped once, built from main and
+// run alternately with this one (same binary source):
+//   10,000 rows, 8 runs of each: before 0.99-1.58 s CPU (median 1.04 s), 43.6 MiB peak (30.5 MiB of it
+//     before printing); after 0.82-1.31 s CPU (median 0.96 s), 44.4 MiB; the same 160 pages and 1.9 MiB of PDF, every word at the same place (pdftotext -bbox)
+//     and the same page images.
+//   100,000 rows: before 11.7 s CPU, 102.1 MiB peak; after 8.7 s CPU, 103.3 MiB, 18.5 MiB of PDF. 86 MiB of
+//     the peak are the rows before printing; printing itself adds 13-17 MiB at either size.
+//   Instructions under callgrind, 10,000 rows: 10.46 G before, 8.25 G after. Shares of the process after
+//   (before): display lists 12.2 % (25.5 %), of it laying out texts 8.4 % (14.3 %) and measuring lines
+//   6.5 % (11.2 %); attribute look-ups by name 0 % (5.6 %); painting 58.3 % (51.2 %), of it texts drawn
+//   whole by Qt 32.2 % (43.9 %), Qt's shaping 13.2 % (19.3 %), clipping a text to its box 13.1 % (10.3 %)
+//   and its restore 5.6 % (4.4 %), filling backgrounds 5.0 % (4.0 %); deflating page streams 25.1 %
+//   (19.8 %), at zlib's default level, which Qt's writer cannot be told to change.
 #include <sys/resource.h>
 
 #include <chrono>
