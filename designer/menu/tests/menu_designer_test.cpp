@@ -32,7 +32,8 @@ constexpr const char16_t* kLayout =
     u"retrieve=\"SELECT dept, amount FROM t_bill\" )\r\n"
     u"text(name=t_title band=header x=10 y=10 width=300 height=60 text=\"月报\" border=5 alignment=2 "
     u"font.face=\"宋体\" font.height=-12 font.weight=700 )\r\n"
-    u"column(name=dept band=detail id=1 x=10 y=4 width=200 height=60 tabsequence=10 )\r\n"
+    u"column(name=dept band=detail id=1 x=10 y=4 width=200 height=60 tabsequence=10 border=2 alignment=1 "
+    u"font.face=\"Arial\" font.height=-9 font.italic=1 font.underline=1 )\r\n"
     u"column(name=amount band=detail id=2 x=220 y=4 width=150 height=60 tabsequence=20 )\r\n";
 
 class DesignerThroughMenu : public rt::testing::TempDirTest {
@@ -140,6 +141,40 @@ TEST_F(DesignerThroughMenu, InsertPicksArmTheLastKindOnlyInDesignMode) {
     pick(u"m_edit");
     EXPECT_EQ(w->uo_1->is_add.to_utf8(), "text");
     for (const auto& i : w->menu()->find_item(u"m_new1")->item()) EXPECT_FALSE(i->checked());
+}
+
+TEST_F(DesignerThroughMenu, MarksFollowTheObjectClickedLastAndStayInThePreview) {
+    struct Case {
+        std::vector<const char16_t*> selection;  // the last entry is the object clicked
+        std::vector<std::string> border, alignment, style, face, size;
+    };
+    const Case cases[] = {
+        {{u"t_title"}, {"立体凹进边框"}, {"居中"}, {"粗体"}, {"宋体"}, {"12"}},
+        {{u"dept"}, {"方框"}, {"右对齐"}, {"斜体", "下划线"}, {"Arial"}, {"9"}},
+        {{u"dept", u"", u"t_title"}, {"立体凹进边框"}, {"居中"}, {"粗体"}, {"宋体"}, {"12"}},
+        {{u"amount"}, {"无边框"}, {"左对齐"}, {}, {"Arial"}, {"9"}},  // the defaults
+    };
+    const auto marks = [&](std::int32_t position) {
+        std::vector<std::string> out;
+        for (const auto& i : w->menu()->item_at(position)->item())
+            if (i->checked()) out.push_back(i->text().to_utf8());
+        return out;
+    };
+    for (const Case& c : cases) {
+        w->uo_1->is_obj.assign(c.selection.begin(), c.selection.end());
+        w->wf_dwdyntax_clickobject();
+        const std::string last = rt::String(c.selection.back()).to_utf8();
+        EXPECT_EQ(marks(menu::kBorderPosition), c.border) << last;
+        EXPECT_EQ(marks(menu::kAlignmentPosition), c.alignment) << last;
+        EXPECT_EQ(marks(menu::kStylePosition), c.style) << last;
+        EXPECT_EQ(marks(menu::kFontPosition), c.face) << last;
+        EXPECT_EQ(marks(menu::kFontSizePosition), c.size) << last;
+    }
+    // In the preview the window leaves the marks as they are.
+    w->uo_1->is_obj = {u"t_title"};
+    pick(u"m_retrieve");
+    w->wf_dwdyntax_clickobject();
+    EXPECT_EQ(marks(menu::kBorderPosition), std::vector<std::string>{"无边框"});
 }
 
 TEST_F(DesignerThroughMenu, CloseItemAsksForAModifiedLayoutCancelKeepsItOpenAndNoCloses) {
