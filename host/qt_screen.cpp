@@ -45,7 +45,9 @@ class UnattendedPresenter final : public rt::Presenter {
 public:
     explicit UnattendedPresenter(rt::Presenter& screen) : screen_(screen) {}
     void created(rt::UiObject& o) override { screen_.created(o); }
-    void changed(rt::UiObject& o, std::string_view property) override { screen_.changed(o, property); }
+    void changed(rt::UiObject& o, rt::Change change, std::string_view property) override {
+        screen_.changed(o, change, property);
+    }
     void destroyed(rt::UiObject& o) override { screen_.destroyed(o); }
     int message_box(const rt::MessageBoxRequest& request) override {
         failed("unexpected " + rt::describe_box(request));

@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "platform/runtime/value/ascii.h"
+
 namespace db {
 
 int create_schema(Transaction& t, const SchemaOptions& options) {
-    std::string dbms = t.DBMS.to_utf8();
-    for (char& c : dbms) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string dbms = rt::ascii_folded(t.DBMS.to_utf8());
     const bool sqlite = options.dialect == SchemaDialect::SQLite ||
                         (options.dialect == SchemaDialect::Auto && dbms.find("sqlite") != std::string::npos);
     const std::string blob = sqlite ? "BLOB" : "BYTEA";

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "platform/runtime/value/ascii.h"
+
 namespace db {
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool key_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
            static_cast<unsigned char>(c) >= 0x80;
@@ -37,7 +38,7 @@ std::vector<Pair> secret_pairs(std::string_view t) {
     while (i < n) {
         if (!key_char(t[i])) { ++i; continue; }
         Pair p;
-        while (i < n && key_char(t[i])) p.key += lower(t[i++]);
+        while (i < n && key_char(t[i])) p.key += rt::ascii_lower(t[i++]);
         std::size_t j = i;
         while (j < n && blank(t[j])) ++j;
         if (j >= n || t[j] != '=') { i = j; continue; }
@@ -70,7 +71,7 @@ std::vector<Pair> secret_pairs(std::string_view t) {
 
 bool secret_key(std::string_view key) {
     std::string k;
-    for (char c : key) k += lower(c);
+    for (char c : key) k += rt::ascii_lower(c);
     return is_secret_key(k);
 }
 

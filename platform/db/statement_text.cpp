@@ -7,6 +7,8 @@
 
 #include "platform/db/bind_markers.h"
 #include "platform/db/secret_text.h"
+#include "platform/runtime/value/ascii.h"
+#include "platform/runtime/value/date_text.h"
 #include "platform/runtime/value/machine_text.h"
 
 namespace db {
@@ -16,11 +18,7 @@ bool ident_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
 bool ident_char(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string lower(std::string_view s) { return rt::ascii_folded(s); }
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -29,7 +27,7 @@ std::string_view trim(std::string_view s) {
 bool starts_with_word(std::string_view s, std::string_view word) {
     if (s.size() < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != word[i]) return false;
+        if (rt::ascii_lower(s[i]) != word[i]) return false;
     return s.size() == word.size() || !ident_char(s[word.size()]);
 }
 
@@ -216,12 +214,7 @@ bool read_number(std::string_view s, std::size_t& pos, std::size_t width, int& o
     return true;
 }
 
-bool valid_date(int y, int m, int d) {
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return !(m == 2 && d == 29 && !leap);
-}
+bool valid_date(int y, int m, int d) { return y >= 1 && y <= 9999 && rt::text::is_calendar_day(y, m, d); }
 
 std::optional<rt::Date> read_date(std::string_view s, std::size_t& pos) {
     int y = 0, m = 0, d = 0;

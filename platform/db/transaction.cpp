@@ -1,19 +1,14 @@
-// The transaction object: CONNECT by DBMS, the outcome rules of the embedded statements, and the
-// conversion of fetched values into host variables.
+// The transaction object: CONNECT by DBMS and the outcome rules of the embedded statements.
 #include "platform/db/transaction.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "platform/db/connection.h"
 #include "platform/db/secret_text.h"
 #include "platform/db/statement_text.h"
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/value/machine_text.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace db {
 namespace {
@@ -25,169 +20,7 @@ std::string lower_trimmed(const rt::String& s) {
     std::string t = s.to_utf8();
     const auto b = t.find_first_not_of(" \t\r\n");
     const auto e = t.find_last_not_of(" \t\r\n");
-    t = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
-    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t;
-}
-
-struct WholeNumber {
-    std::optional<long long> operator()(std::int16_t x) const { return x; }
-    std::optional<long long> operator()(std::int32_t x) const { return x; }
-    std::optional<long long> operator()(std::uint16_t x) const { return x; }
-    std::optional<long long> operator()(std::uint32_t x) const { return x; }
-    std::optional<long long> operator()(bool x) const { return x ? 1 : 0; }
-    std::optional<long long> operator()(double x) const {
-        if (!std::isfinite(x) || std::fabs(x) > 9.2e18) return std::nullopt;
-        return static_cast<long long>(x);
-    }
-    std::optional<long long> operator()(const rt::Decimal& x) const {
-        auto c = x.coefficient();
-        for (int i = 0; i < x.scale(); ++i) c /= 10;
-        if (c > std::numeric_limits<long long>::max() || c < std::numeric_limits<long long>::min())
-            return std::nullopt;
-        return static_cast<long long>(c);
-    }
-    std::optional<long long> operator()(const rt::String& x) const {
-        const std::string t = x.to_utf8();
-        long long out = 0;
-        const char* b = t.data();
-        const char* e = t.data() + t.size();
-        while (b < e && *b == ' ') ++b;
-        while (e > b && e[-1] == ' ') --e;
-        if (b < e && *b == '+') ++b;
-        const auto r = std::from_chars(b, e, out);
-        if (r.ec != std::errc() || r.ptr != e) return std::nullopt;
-        return out;
-    }
-    template <class T> std::optional<long long> operator()(const T&) const { return std::nullopt; }
-};
-
-std::optional<long long> whole_number(const rt::Value& v) {
-    return std::visit(WholeNumber{}, v.storage());
-}
-
-template <class T> std::optional<T> as_integer(const rt::Value& v) {
-    if (v.is_null()) return T{0};
-    auto n = whole_number(v);
-    if (!n) return std::nullopt;
-    return static_cast<T>(*n);  // stores wrap like the runtime's integer types
-}
-
-std::optional<double> as_double(const rt::Value& v) {
-    if (v.is_null()) return 0.0;
-    if (v.holds<double>()) return v.get<double>();
-    if (v.holds<rt::Decimal>()) {
-        const auto d = v.get<rt::Decimal>();
-        return rt::read_real(decimal_text(d)).value_or(0.0);
-    }
-    if (v.holds<rt::String>()) {
-        const std::string t = v.get<rt::String>().to_utf8();
-        std::size_t used = 0;
-        const auto d = rt::read_real(t, &used);
-        if (!d || used != t.size()) return std::nullopt;
-        return *d;
-    }
-    auto n = whole_number(v);
-    if (!n) return std::nullopt;
-    return static_cast<double>(*n);
-}
-
-std::optional<rt::Decimal> as_decimal(const rt::Value& v) {
-    if (v.is_null()) return rt::Decimal::null();
-    if (v.holds<rt::Decimal>()) return v.get<rt::Decimal>();
-    if (v.holds<double>()) {
-        return parse_decimal(rt::real_text(v.get<double>(), 15));
-    }
-    if (v.holds<rt::String>()) return parse_decimal(v.get<rt::String>().to_utf8());
-    auto n = whole_number(v);
-    if (!n) return std::nullopt;
-    return rt::Decimal(static_cast<std::int64_t>(*n));
-}
-
-std::optional<rt::String> as_string(const rt::Value& v) {
-    if (v.is_null()) return rt::String::null();
-    if (v.holds<rt::String>()) return v.get<rt::String>();
-    if (v.holds<rt::Blob>()) {
-        const auto& b = v.get<rt::Blob>();
-        return rt::String::from_utf8(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
-    }
-    if (v.holds<std::shared_ptr<rt::Object>>() || v.holds<std::shared_ptr<rt::ValueArray>>()) return std::nullopt;
-    return rt::String::from_utf8(value_text(v));
-}
-
-std::optional<rt::Blob> as_blob(const rt::Value& v) {
-    if (v.is_null()) return rt::Blob::null();
-    if (v.holds<rt::Blob>()) return v.get<rt::Blob>();
-    if (v.holds<rt::String>()) {
-        const std::string t = v.get<rt::String>().to_utf8();
-        return rt::Blob(t.data(), t.size());
-    }
-    return std::nullopt;
-}
-
-std::optional<rt::DateTime> as_datetime(const rt::Value& v) {
-    if (v.is_null()) return rt::DateTime::null_datetime();
-    if (v.holds<rt::DateTime>()) return v.get<rt::DateTime>();
-    if (v.holds<rt::Date>()) {
-        rt::DateTime d;
-        d.date = v.get<rt::Date>();
-        return d;
-    }
-    if (v.holds<rt::String>()) return parse_datetime(v.get<rt::String>().to_utf8());
-    return std::nullopt;
-}
-
-std::optional<rt::Time> as_time(const rt::Value& v) {
-    if (v.is_null()) return rt::Time::null_time();
-    if (v.holds<rt::Time>()) return v.get<rt::Time>();
-    if (v.holds<rt::DateTime>()) return v.get<rt::DateTime>().time;
-    if (v.holds<rt::String>()) return parse_time(v.get<rt::String>().to_utf8());
-    return std::nullopt;
-}
-
-// Converts `v` for `target`; `write` false only checks.
-bool convert(const Into& target, const rt::Value& v, bool write) {
-    return std::visit(
-        [&](auto* p) -> bool {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, rt::Value>) {
-                if (p && write) *p = v;
-                return p != nullptr;
-            }
-            std::optional<T> out;
-            if constexpr (std::is_same_v<T, bool>) {
-                auto n = as_integer<long long>(v);
-                if (n) out = *n != 0;
-            } else if constexpr (std::is_integral_v<T>) out = as_integer<T>(v);
-            else if constexpr (std::is_same_v<T, double>) out = as_double(v);
-            else if constexpr (std::is_same_v<T, rt::Decimal>) out = as_decimal(v);
-            else if constexpr (std::is_same_v<T, rt::String>) out = as_string(v);
-            else if constexpr (std::is_same_v<T, rt::Blob>) out = as_blob(v);
-            else if constexpr (std::is_same_v<T, rt::DateTime>) out = as_datetime(v);
-            else if constexpr (std::is_same_v<T, rt::Date>) {
-                auto d = as_datetime(v);
-                if (d) out = d->is_null() ? rt::Date::null_date() : d->date;
-            } else if constexpr (std::is_same_v<T, rt::Time>) out = as_time(v);
-            if (!out || p == nullptr) return false;
-            if (write) *p = std::move(*out);
-            return true;
-        },
-        target);
-}
-
-// Writes a row into the INTO list when every value converts; otherwise nothing is written.
-bool assign_row(std::span<const Into> into, const Row& row, std::string& error) {
-    if (row.size() < into.size()) {
-        error = "INTO 变量个数多于查询的列数";
-        return false;
-    }
-    for (std::size_t i = 0; i < into.size(); ++i)
-        if (!convert(into[i], row[i], false)) {
-            error = "第 " + std::to_string(i + 1) + " 列的值无法转换为 INTO 变量的类型";
-            return false;
-        }
-    for (std::size_t i = 0; i < into.size(); ++i) convert(into[i], row[i], true);
-    return true;
+    return b == std::string::npos ? std::string() : rt::ascii_folded(std::string_view(t).substr(b, e - b + 1));
 }
 
 std::optional<Isolation> parse_lock(const rt::String& lock) {
@@ -201,11 +34,6 @@ std::optional<Isolation> parse_lock(const rt::String& lock) {
 }
 
 }  // namespace
-
-bool assign_into(const Into& target, const rt::Value& v) {
-    if (!convert(target, v, false)) return false;
-    return convert(target, v, true);
-}
 
 RT_CLASS_TABLE_NAMED(Transaction, u"transaction") { return table; }
 
@@ -400,54 +228,9 @@ int Transaction::retrieve_values(std::string_view sql, ResultSet& out, std::span
     return sqlcode_;
 }
 
-Procedure Transaction::declare_procedure(std::string_view declaration) {
-    return Procedure(*this, std::string(declaration));
-}
-
 void Transaction::register_function(const std::string& name, int n_args, SqlFunction fn) {
     if (conn_) conn_->add_function(name, n_args, fn);
     functions_[name] = Registered{n_args, std::move(fn)};
-}
-
-int Procedure::execute_values(std::span<const rt::Value> binds) {
-    pending_.clear();
-    Transaction& t = *t_;
-    if (!t.ready()) return t.sqlcode_;
-    std::string error;
-    const auto proc = parse_procedure(declaration_, error);
-    if (!proc) {
-        t.set_error(error);
-        return t.sqlcode_;
-    }
-    if (proc->params.size() != binds.size()) {
-        t.set_error("存储过程有 " + std::to_string(proc->params.size()) + " 个参数，绑定了 " +
-                    std::to_string(binds.size()) + " 个值");
-        return t.sqlcode_;
-    }
-    Outcome o = t.conn_->call(*proc, binds);
-    if (o.code == 0) pending_ = std::move(o.rows);
-    t.set_outcome(o.code, o.dbcode, o.message);
-    return t.sqlcode_;
-}
-
-int Procedure::fetch_into(std::initializer_list<Into> into) {
-    Transaction& t = *t_;
-    if (pending_.empty()) {
-        t.set_outcome(100, 0, {});
-        return t.sqlcode_;
-    }
-    const Row row = std::move(pending_.front());
-    pending_.erase(pending_.begin());
-    std::string error;
-    if (!assign_row(std::span<const Into>(into.begin(), into.size()), row, error)) t.set_error(error);
-    else t.set_outcome(0, 0, {});
-    return t.sqlcode_;
-}
-
-int Procedure::close() {
-    pending_.clear();
-    t_->set_outcome(0, 0, {});
-    return 0;
 }
 
 }  // namespace db

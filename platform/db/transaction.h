@@ -15,20 +15,14 @@
 #include <variant>
 #include <vector>
 
+#include "platform/db/into.h"
+#include "platform/db/procedure.h"
 #include "platform/runtime/object/nonvisualobject.h"
 #include "platform/runtime/value/value.h"
 
 namespace db {
 
 class Connection;
-class Procedure;
-
-/// A host variable that a statement writes into (an INTO list entry).
-using Into = std::variant<std::int16_t*, std::int32_t*, std::uint16_t*, std::uint32_t*, double*, rt::Decimal*, bool*,
-                          rt::String*, rt::Blob*, rt::Date*, rt::Time*, rt::DateTime*, rt::Value*>;
-
-/// One fetched row.
-using Row = std::vector<rt::Value>;
 
 /// Rows of a query with their column names.
 struct ResultSet {
@@ -150,28 +144,5 @@ private:
     std::int32_t sqlnrows_ = 0;
     rt::String sqlerrtext_;
 };
-
-/// A declared stored procedure: EXECUTE binds its places in order, FETCH delivers the output value.
-class Procedure {
-public:
-    template <class... B> int execute(const B&... binds) {
-        const std::array<rt::Value, sizeof...(B)> v{rt::Value(binds)...};
-        return execute_values(v);
-    }
-    int execute_values(std::span<const rt::Value> binds);
-    /// The first fetch delivers the output parameters (or the procedure's result); none left: 100.
-    int fetch_into(std::initializer_list<Into> into);
-    int close();
-
-private:
-    friend class Transaction;
-    Procedure(Transaction& t, std::string declaration) : t_(&t), declaration_(std::move(declaration)) {}
-    Transaction* t_;
-    std::string declaration_;
-    std::vector<Row> pending_;
-};
-
-/// Writes `v` into a host variable; false when the value does not convert (the variable is then unchanged).
-bool assign_into(const Into& target, const rt::Value& v);
 
 }  // namespace db

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/gui/qt_presenter.h"
+#include "platform/gui/input_dispatch.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/access_keys.h"
 #include "platform/runtime/window/window.h"
@@ -28,12 +28,12 @@ bool AccessKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const char16_t key = access_character(*static_cast<QKeyEvent*>(event));
     if (key == 0) return false;
-    auto* window = dynamic_cast<rt::Window*>(presenter_.model_of(static_cast<QWidget*>(watched)->window()));
+    auto* window = dynamic_cast<rt::Window*>(input_.model_of(static_cast<QWidget*>(watched)->window()));
     if (!window || rt::access_key_target(*window, key).is_null()) return false;
     const rt::Ref<rt::Window> w = rt::ref_of(window);
     auto& keys = rt::Ui::current().keys();
     keys.set(rt::vk::kMenu, true);  // as the test driver has it: Alt counts as down while the key is handled
-    presenter_.dispatch([w, key] {
+    input_.dispatch([w, key] {
         if (rt::is_valid(w) && w.get()->is_open()) rt::press_access_key(*w.get(), key);
     });
     keys.set(rt::vk::kMenu, false);

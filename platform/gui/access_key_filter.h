@@ -5,19 +5,19 @@
 
 namespace gui {
 
-class QtPresenter;
+class InputDispatch;
 
 /// Installed on the application: an Alt+letter or Alt+digit pressed in one of the presenter's windows that a
 /// control of the window answers to is taken (the model moves the focus); any other key passes on.
 class AccessKeyFilter final : public QObject {
 public:
-    explicit AccessKeyFilter(QtPresenter& presenter) : presenter_(presenter) {}
+    explicit AccessKeyFilter(InputDispatch& input) : input_(input) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QtPresenter& presenter_;
+    InputDispatch& input_;
 };
 
 }  // namespace gui

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -17,9 +18,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "platform/gui/input_dispatch.h"
 #include "platform/gui/keys.h"
-#include "platform/gui/qt_presenter.h"
-#include "platform/gui/report_view.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
 #include "platform/runtime/object/runtime.h"
@@ -128,8 +128,8 @@ std::int32_t whole_number(const rt::String& text) {
 
 }  // namespace
 
-FormEditor::FormEditor(ReportView& view, rt::DataWindow& control, QtPresenter& presenter)
-    : QObject(&view), view_(view), control_(rt::ref_of(&control)), presenter_(presenter) {}
+FormEditor::FormEditor(QAbstractScrollArea& view, rt::DataWindow& control, InputDispatch& input)
+    : QObject(&view), view_(view), control_(rt::ref_of(&control)), input_(input) {}
 
 FormEditor::~FormEditor() = default;
 
@@ -218,7 +218,7 @@ QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
             combo->setEnabled(!edit.protect);
             if (edit.kind == rt::EditKind::drop_down_datawindow) {
                 // The list is as wide as the field takes it (percent of the field's width).
-                const int field = view_.to_pixels({edit.width, 0}).x();
+                const int field = mapping_.to_pixels({edit.width, 0}).x();
                 combo->view()->setMinimumWidth(static_cast<int>(
                     std::clamp<std::int64_t>(std::int64_t{field} * edit.percent_width / 100, 0, 100000)));
                 if (auto child = child_report(edit)) {
@@ -228,7 +228,7 @@ QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
                         const auto width = static_cast<std::int32_t>(
                             std::min<std::int64_t>(std::int64_t{edit.width} * edit.percent_width / 100, 1'000'000'000));
                         combo->setItemDelegate(new ChildRowDelegate(std::move(child), top, row_height, width,
-                                                                    view_.zoom() / 100.0, combo));
+                                                                    mapping_.zoom() / 100.0, combo));
                     }
                 }
             }
@@ -254,7 +254,7 @@ QWidget* FormEditor::make_editor(const rt::ReportEdit& edit) {
     font.height = edit.font_height;
     font.weight = edit.font_weight;
     font.italic = edit.italic;
-    w->setFont(render::to_zoomed_font(font, view_.zoom() / 100.0));
+    w->setFont(render::to_zoomed_font(font, mapping_.zoom() / 100.0));
     QPalette palette = w->palette();
     palette.setColor(QPalette::Text, render::to_qcolor(edit.color));
     palette.setColor(QPalette::WindowText, render::to_qcolor(edit.color));
@@ -271,8 +271,8 @@ void FormEditor::place(const rt::ReportEdit& edit) {
     const auto units = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1'000'000'000, 1'000'000'000));
     };
-    const QPoint a = view_.to_pixels({edit.x, edit.y});
-    const QPoint b = view_.to_pixels({units(std::int64_t{edit.x} + edit.width), units(std::int64_t{edit.y} + edit.height)});
+    const QPoint a = mapping_.to_pixels({edit.x, edit.y});
+    const QPoint b = mapping_.to_pixels({units(std::int64_t{edit.x} + edit.width), units(std::int64_t{edit.y} + edit.height)});
     const QRect box(a, b);
     if (editor_->geometry() != box) editor_->setGeometry(box);
 }
@@ -321,7 +321,7 @@ void FormEditor::close_editor() {
 void FormEditor::send_text(const rt::String& text) {
     const QPointer<FormEditor> self(this);
     const rt::Ref<rt::DataWindow> control = control_;
-    presenter_.dispatch([control, text] {
+    input_.dispatch([control, text] {
         if (rt::is_valid(control) && control.get()->accepts_input()) control.get()->edit_text(text);
     });
     if (self) sync_later();
@@ -332,7 +332,7 @@ void FormEditor::send_check(bool checked) {
     if (!shown_) return;
     const rt::String value = checked ? shown_->on_value : shown_->off_value;
     const rt::Ref<rt::DataWindow> control = control_;
-    presenter_.dispatch([control, value] {
+    input_.dispatch([control, value] {
         rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
         if (r && r->edit_text(value) == 1) r->accept_text();
     });
@@ -351,7 +351,7 @@ void FormEditor::press(std::int32_t vk, std::uint32_t flags) {
     // The same delivery as a key on the control itself.
     const QPointer<FormEditor> self(this);
     const rt::Ref<rt::DataWindow> control = control_;
-    presenter_.dispatch([control, vk, flags] {
+    input_.dispatch([control, vk, flags] {
         rt::Window* w = rt::is_valid(control) ? control.get()->window() : nullptr;
         if (w) rt::press_key(*w, control, vk, flags);
     });
@@ -361,12 +361,12 @@ void FormEditor::press(std::int32_t vk, std::uint32_t flags) {
 void FormEditor::forward_mouse(const QWidget& from, const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) return;
     const bool down = event.type() == QEvent::MouseButtonPress;
-    const rt::ReportPoint p = view_.to_units(from.mapTo(view_.viewport(), event.position().toPoint()));
+    const rt::ReportPoint p = mapping_.to_units(from.mapTo(view_.viewport(), event.position().toPoint()));
     const std::uint32_t flags = mouse_flags(event.buttons(), event.modifiers());
     // Once the editor has placed its caret: a handler may close the form, and the editor with it.
     QTimer::singleShot(0, this, [this, down, flags, p] {
         const rt::Ref<rt::DataWindow> control = control_;
-        presenter_.dispatch([control, down, flags, p] {
+        input_.dispatch([control, down, flags, p] {
             rt::Report* r = rt::is_valid(control) ? control.get()->report() : nullptr;
             if (!r || !control.get()->accepts_input()) return;
             if (down) r->mouse_press(flags, p.x, p.y);
@@ -391,7 +391,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
         rt::Window* w = rt::is_valid(control_) ? control_.get()->window() : nullptr;
         if (reason == Qt::MouseFocusReason && w && w->focused() != control_) {
             const rt::Ref<rt::DataWindow> control = control_;
-            presenter_.dispatch([control] {
+            input_.dispatch([control] {
                 if (rt::is_valid(control) && control.get()->accepts_input()) rt::set_focus(control);
             });
         }

@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractScrollArea;
 class QMouseEvent;
 
+#include "platform/gui/view_mapping.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/report/report_edit.h"
 
@@ -20,8 +22,7 @@ class Report;
 
 namespace gui {
 
-class QtPresenter;
-class ReportView;
+class InputDispatch;
 
 /// Follows the report's current edit: opens the editor of its style over the cell, moves it with the cell,
 /// replaces it when the cell or style changes, closes it when there is none (definition view, preview, no
@@ -29,8 +30,11 @@ class ReportView;
 /// text; the report commits it on Tab, Enter or a click elsewhere, and keeps it when itemchanged rejects it.
 class FormEditor final : public QObject {
 public:
-    FormEditor(ReportView& view, rt::DataWindow& control, QtPresenter& presenter);
+    FormEditor(QAbstractScrollArea& view, rt::DataWindow& control, InputDispatch& input);
     ~FormEditor() override;
+
+    /// How the view maps layout units to its pixels, told by the view when its zoom changes.
+    void set_mapping(ViewMapping mapping) { mapping_ = mapping; }
 
     /// Brings the editor in line with the report's current edit.
     void sync();
@@ -57,9 +61,10 @@ private:
     /// A left press or release inside a text editor reaches the report as one on its cell would.
     void forward_mouse(const QWidget& from, const QMouseEvent& event);
 
-    ReportView& view_;
+    QAbstractScrollArea& view_;
+    ViewMapping mapping_;
     rt::Ref<rt::DataWindow> control_;
-    QtPresenter& presenter_;
+    InputDispatch& input_;
     QPointer<QWidget> editor_;
     std::optional<rt::ReportEdit> shown_;
     int applying_ = 0;         // the editor is being set from the report, not typed into

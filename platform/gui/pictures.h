@@ -1,4 +1,4 @@
-// Pictures of toolbars, palettes and picture controls: stock pictures drawn by code, picture files, fallbacks.
+// Pictures of toolbars, palettes and picture controls: the stock pictures, picture files, fallbacks.
 #pragma once
 
 #include <QImage>
@@ -8,7 +8,7 @@
 
 namespace gui {
 
-/// True for a name the project draws itself ("save!", "alignleft!", ...); the names are case-sensitive.
+/// True for a name of the project's own pictures ("save!", "alignleft!", ...); the names are case-sensitive.
 bool is_stock_picture(const rt::String& name);
 
 /// A stock picture drawn at `size` pixels square; an unknown stock name draws the fallback picture.

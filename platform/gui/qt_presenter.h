@@ -12,8 +12,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/gui/controls/control_binding.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/presenter/presenter.h"
+#include "platform/runtime/window/ui_object.h"
 
 class QAction;
 class QEventLoop;
@@ -35,11 +37,13 @@ namespace gui {
 
 class AccessKeyFilter;
 class ReportView;
+struct MenuViews;
+struct PresenterEntry;
 
 /// Needs a QApplication made before it. Widgets follow the model: a property change of a model object is
 /// applied to its widget, and what the user does to a widget reaches the model through the same operations
 /// the test driver uses (clicks, picks, typing, focus, mouse and keys), each followed by the posted events.
-class QtPresenter final : public QObject, public rt::Presenter {
+class QtPresenter final : public QObject, public rt::Presenter, public ControlHost {
 public:
     QtPresenter();
     ~QtPresenter() override;
@@ -48,7 +52,7 @@ public:
 
     // --- rt::Presenter ---
     void created(rt::UiObject& object) override;
-    void changed(rt::UiObject& object, std::string_view property) override;
+    void changed(rt::UiObject& object, rt::Change change, std::string_view property) override;
     void destroyed(rt::UiObject& object) override;
     int message_box(const rt::MessageBoxRequest& request) override;
     rt::FileDialogAnswer file_dialog(const rt::FileDialogRequest& request) override;
@@ -71,7 +75,7 @@ public:
     /// The title strip of a DataWindow control with a title bar; null when it shows none.
     QWidget* title_strip_of(const rt::DataWindow& control) const;
     /// The model object whose widget this is (a window's top-level widget, a control's widget), or null.
-    rt::UiObject* model_of(const QObject* widget) const;
+    rt::UiObject* model_of(const QObject* widget) const override;
     /// The action of a menu item in its window's menu bar, and its toolbar button's action; null when none.
     QAction* menu_action(const rt::Menu& item) const;
     QAction* toolbar_action(const rt::Menu& item) const;
@@ -80,16 +84,22 @@ public:
 
     /// Runs one input from the screen at the runtime's event boundary, then the posted events to idle; a
     /// response window that closed ends its modal loop. Script errors end the input, never the process.
-    void dispatch(const std::function<void()>& input);
+    void dispatch(const std::function<void()>& input) override;
     /// True while the presenter itself applies the model to the screen.
-    bool syncing() const { return syncing_ > 0; }
+    bool syncing() const override { return syncing_ > 0; }
+
+    // --- what the control bindings ask of it ---
+    QObject& receiver() override { return *this; }
+    void reapply(rt::Control& control) override;
+    void dispatch_typing(const rt::Control* control, const std::function<void()>& input) override;
+    bool typing_into(const rt::Control& control) const override { return editing_ == &control; }
+    void warn(std::string message) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Entry;
-    struct MenuViews;
+    using Entry = PresenterEntry;
     struct Modal {
         rt::ModalLoop* loop;
         QEventLoop* events;
@@ -101,10 +111,10 @@ private:
     QWidget* make_control(rt::Control& control);
     void attach(rt::Control& control);
     void apply_window(rt::Window& window, std::string_view property);
-    void apply_control(rt::Control& control, std::string_view property);
-    void apply_kind(rt::Control& control, QWidget& widget);
-    /// The user picked entry `index` (from 0) of a list or drop-down list.
-    void select_item(const rt::Ref<rt::ListControl>& list, int index);
+    /// Shows the model's state on a control's widget: all of it for a property change.
+    void apply_control(rt::Control& control, rt::Change change);
+    /// The binding of a kind of control; kinds without one show as a plain frame.
+    const ControlBinding& binding_of(rt::UiKind kind) const;
     void update_extent(rt::Window& window);
     void stack_controls(const std::vector<rt::Ref<rt::Control>>& controls);
     void place_title_bar(rt::DataWindow& control, QWidget& view);
@@ -116,7 +126,6 @@ private:
     void show_window(rt::Window& window);
     void after_input();
     void check_modals();
-    void warn(std::string message);
     rt::Window* active_window() const;
 
     std::unordered_map<const rt::UiObject*, std::unique_ptr<Entry>> entries_;
@@ -125,9 +134,11 @@ private:
     std::vector<Modal> modals_;
     std::vector<std::string> warnings_;
     std::unique_ptr<AccessKeyFilter> access_keys_;
+    std::unordered_map<rt::UiKind, std::unique_ptr<ControlBinding>> bindings_;
+    std::unique_ptr<ControlBinding> plain_;
     QPointer<QWidget> grabbed_;  // the widget that holds the pointer for the model's capture
     int syncing_ = 0;
-    const rt::UiObject* editing_ = nullptr;  // the control whose widget the user is typing into
+    const rt::Control* editing_ = nullptr;  // the control whose widget the user is typing into
     bool override_cursor_ = false;
 };
 

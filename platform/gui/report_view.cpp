@@ -10,8 +10,8 @@
 #include <QScrollBar>
 
 #include "platform/gui/form_editor.h"
+#include "platform/gui/input_dispatch.h"
 #include "platform/gui/keys.h"
-#include "platform/gui/qt_presenter.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
 #include "platform/render/text_measurer.h"
@@ -105,13 +105,13 @@ private:
 
 }  // namespace
 
-ReportView::ReportView(rt::DataWindow& control, QtPresenter& presenter, QWidget* parent)
-    : QAbstractScrollArea(parent), control_(rt::ref_of(&control)), presenter_(presenter) {
+ReportView::ReportView(rt::DataWindow& control, InputDispatch& input, QWidget* parent)
+    : QAbstractScrollArea(parent), control_(rt::ref_of(&control)), input_(input) {
     viewport()->setMouseTracking(true);  // moves arrive with or without a button held
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    form_editor_ = new FormEditor(*this, control, presenter);
+    form_editor_ = new FormEditor(*this, control, input);
 }
 
 rt::Report* ReportView::report() const {
@@ -120,19 +120,10 @@ rt::Report* ReportView::report() const {
 }
 
 void ReportView::set_zoom(double percent) {
-    zoom_ = std::clamp(percent, 10.0, 1000.0) / 100.0;
+    mapping_.scale = std::clamp(percent, 10.0, 1000.0) / 100.0;
+    form_editor_->set_mapping(mapping_);
     update_ranges();
     viewport()->update();
-}
-
-QPoint ReportView::to_pixels(rt::ReportPoint units) const {
-    return QPoint(static_cast<int>(std::lround(rt::units_to_px_x(static_cast<double>(units.x)) * zoom_)),
-                  static_cast<int>(std::lround(rt::units_to_px_y(static_cast<double>(units.y)) * zoom_)));
-}
-
-rt::ReportPoint ReportView::to_units(QPoint px) const {
-    return {rt::px_to_units_x(static_cast<std::int32_t>(std::lround(px.x() / zoom_))),
-            rt::px_to_units_y(static_cast<std::int32_t>(std::lround(px.y() / zoom_)))};
 }
 
 void ReportView::paintEvent(QPaintEvent*) {
@@ -146,7 +137,7 @@ void ReportView::paintEvent(QPaintEvent*) {
     follow_scroll_position();
     const rt::ReportPoint origin = scroll_position();
     const rt::ReportPoint size = to_units(QPoint(viewport()->width(), viewport()->height()));
-    render::QtPainter qt(painter, 96.0, zoom_ * 100.0);
+    render::QtPainter qt(painter, 96.0, mapping_.zoom());
     qt.set_origin(origin);
     LoggingPainter logging(qt, *this, origin, log_);
     try {
@@ -242,13 +233,13 @@ void ReportView::mousePressEvent(QMouseEvent* event) {
     const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
     const rt::Ref<rt::DataWindow> control = control_;
     if (event->button() == Qt::LeftButton) {
-        presenter_.dispatch([control, flags, p] {
+        input_.dispatch([control, flags, p] {
             if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
             rt::set_focus(control);
             control.get()->report()->mouse_press(flags, p.x, p.y);
         });
     } else if (event->button() == Qt::RightButton) {
-        presenter_.dispatch([control, flags, p] {
+        input_.dispatch([control, flags, p] {
             if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
             control.get()->report()->right_press(flags | 2u, p.x, p.y);
         });
@@ -262,7 +253,7 @@ void ReportView::mouseReleaseEvent(QMouseEvent* event) {
     const rt::ReportPoint p = to_units(event->position().toPoint());
     const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
     const rt::Ref<rt::DataWindow> control = control_;
-    presenter_.dispatch([control, flags, p] {
+    input_.dispatch([control, flags, p] {
         if (rt::is_valid(control) && control.get()->report()) control.get()->report()->mouse_release(flags, p.x, p.y);
     });
     form_editor_->sync();
@@ -274,7 +265,7 @@ void ReportView::mouseMoveEvent(QMouseEvent* event) {
     const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
     const rt::Ref<rt::DataWindow> control = control_;
     const bool captured = (event->buttons() & Qt::LeftButton) != 0;
-    presenter_.dispatch([control, flags, p, captured] {
+    input_.dispatch([control, flags, p, captured] {
         if (!rt::is_valid(control) || !control.get()->report()) return;
         if (!captured && !control.get()->accepts_input()) return;
         control.get()->report()->mouse_move(flags, p.x, p.y);
@@ -287,7 +278,7 @@ void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
     const rt::ReportPoint p = to_units(event->position().toPoint());
     const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
     const rt::Ref<rt::DataWindow> control = control_;
-    presenter_.dispatch([control, flags, p] {
+    input_.dispatch([control, flags, p] {
         if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
         control.get()->report()->mouse_double_click(flags, p.x, p.y);
     });

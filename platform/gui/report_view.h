@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/gui/view_mapping.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/report/report.h"
 
@@ -20,7 +21,7 @@ class DataWindow;
 namespace gui {
 
 class FormEditor;
-class QtPresenter;
+class InputDispatch;
 
 /// What the last paint drew, in viewport pixels: texts with the fonts that drew them, and every other shape.
 struct PaintLog {
@@ -40,16 +41,16 @@ struct PaintLog {
 /// captures the pointer until its release, so moves outside reach the report.
 class ReportView final : public QAbstractScrollArea {
 public:
-    ReportView(rt::DataWindow& control, QtPresenter& presenter, QWidget* parent = nullptr);
+    ReportView(rt::DataWindow& control, InputDispatch& input, QWidget* parent = nullptr);
 
     /// Zoom in percent (10..1000); 100 draws a layout unit at its screen size.
     void set_zoom(double percent);
-    double zoom() const { return zoom_ * 100.0; }
+    double zoom() const { return mapping_.zoom(); }
     const PaintLog& last_paint() const { return log_; }
     /// The viewport pixel of a layout point relative to the visible top-left.
-    QPoint to_pixels(rt::ReportPoint units) const;
+    QPoint to_pixels(rt::ReportPoint units) const { return mapping_.to_pixels(units); }
     /// The layout point of a viewport pixel.
-    rt::ReportPoint to_units(QPoint px) const;
+    rt::ReportPoint to_units(QPoint px) const { return mapping_.to_units(px); }
     /// The in-place editor of a form's current cell.
     FormEditor& form_editor() const { return *form_editor_; }
     /// The report's scroll position in layout units (0, 0 without a report).
@@ -73,8 +74,8 @@ private:
     void set_scroll_bar(QScrollBar* bar, int value);
 
     rt::Ref<rt::DataWindow> control_;
-    QtPresenter& presenter_;
-    double zoom_ = 1.0;
+    InputDispatch& input_;
+    ViewMapping mapping_;
     PaintLog log_;
     QSize extent_px_;
     FormEditor* form_editor_ = nullptr;   // a child QObject of the view

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/gui/qt_presenter.h"
+#include "platform/gui/input_dispatch.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
 #include "platform/runtime/window/datawindow.h"
@@ -21,8 +21,8 @@ constexpr std::uint32_t kHighlight = 134217748;    // button highlight
 
 }  // namespace
 
-TitleStrip::TitleStrip(rt::DataWindow& model, QtPresenter& presenter, QWidget* parent)
-    : QWidget(parent), model_(rt::ref_of(&model)), presenter_(presenter) {
+TitleStrip::TitleStrip(rt::DataWindow& model, InputDispatch& input, QWidget* parent)
+    : QWidget(parent), model_(rt::ref_of(&model)), input_(input) {
     QFont f(QStringLiteral("宋体"));
     f.setPixelSize(12);
     setFont(f);
@@ -75,7 +75,7 @@ void TitleStrip::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (!on_box) return;
     const rt::Ref<rt::DataWindow> dw = model_;
-    presenter_.dispatch([dw] {
+    input_.dispatch([dw] {
         if (rt::is_valid(dw) && dw.get()->accepts_input()) dw.get()->close_box();
     });
 }

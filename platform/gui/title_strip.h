@@ -12,11 +12,11 @@ class DataWindow;
 
 namespace gui {
 
-class QtPresenter;
+class InputDispatch;
 
 class TitleStrip final : public QWidget {
 public:
-    TitleStrip(rt::DataWindow& model, QtPresenter& presenter, QWidget* parent);
+    TitleStrip(rt::DataWindow& model, InputDispatch& input, QWidget* parent);
 
     /// Where the close box lies; empty when the control has no control menu.
     QRect close_box_rect() const;
@@ -28,7 +28,7 @@ protected:
 
 private:
     rt::Ref<rt::DataWindow> model_;
-    QtPresenter& presenter_;
+    InputDispatch& input_;
     bool pressed_ = false;  // the close box is held down
 };
 

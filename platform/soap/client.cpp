@@ -1,17 +1,12 @@
 // One SOAP call: descriptor, envelope, the HTTP exchange and the reading of the answer.
 #include "platform/soap/client.h"
 
+#include "platform/runtime/value/ascii.h"
 #include "platform/soap/soap_error.h"
 
 namespace soap {
 
 namespace {
-
-std::string lower_ascii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 /// The endpoint as error texts name it: without any user name or password it carries.
 std::string shown(const std::string& url) {
@@ -43,7 +38,7 @@ rt::String Client::invoke(const rt::String& endpoint, const PrefixTable& prefixe
     if (!op) raise_error("the operation descriptor cannot be read: " + descriptor.to_utf8());
 
     const std::string url = endpoint.to_utf8();
-    const std::string scheme = lower_ascii(url.substr(0, url.find("://")));
+    const std::string scheme = rt::ascii_folded(url.substr(0, url.find("://")));
     if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https"))
         raise_error(op->name + ": the endpoint " + shown(url) + " is not an http or https address");
     // A password goes in clear over http only where the installation allows it.

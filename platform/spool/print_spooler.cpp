@@ -2,6 +2,7 @@
 #include "platform/spool/print_spooler.h"
 
 #include "platform/runtime/file/settings.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace spool {
 namespace {
@@ -9,8 +10,7 @@ namespace {
 bool same_name(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (rt::ascii_lower(a[i]) != rt::ascii_lower(b[i])) return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/view/draw.h"
 #include "platform/engine/view/geometry.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace dw::edit {
 namespace {
@@ -119,7 +120,7 @@ rt::String typed_text(const rt::ReportEdit& style, const rt::String& text) {
     if (style.text_case == rt::EditCase::upper) {
         for (char16_t& c : s) if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
     } else if (style.text_case == rt::EditCase::lower) {
-        for (char16_t& c : s) if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        for (char16_t& c : s) c = rt::ascii_lower(c);
     }
     if (style.limit > 0 && s.size() > static_cast<std::size_t>(style.limit)) {
         std::size_t cut = static_cast<std::size_t>(style.limit);

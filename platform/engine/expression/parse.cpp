@@ -1,6 +1,7 @@
 // Compiling an expression text: a scanner and a recursive-descent parser that binds columns and functions
 // while it reads, so every refusal names the position where it was found.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/engine/expression/node.h"
 #include "platform/runtime/value/decimal.h"
 #include "platform/runtime/object/registry.h"
+#include "platform/runtime/value/ascii.h"
 #include "platform/runtime/value/number.h"
 
 namespace dw::expr {
@@ -22,12 +24,7 @@ bool is_name_char(char16_t c) { return is_name_start(c) || (c >= u'0' && c <= u'
 bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool is_blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-std::u16string lower(std::u16string_view s) {
-    std::u16string out(s);
-    for (auto& c : out)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    return out;
-}
+std::u16string lower(std::u16string_view s) { return rt::ascii_folded(s); }
 
 enum class Tok : std::uint8_t { End, Number, Text, Name, ColumnRef, Punct };
 
@@ -49,7 +46,7 @@ public:
     }
 
     std::unique_ptr<Node> parse_all(bool& has_aggregate) {
-        auto node = parse_or(0);
+        auto node = parse_expression(0);
         if (tok_.kind != Tok::End) fail(tok_.position, u"语法错误");
         has_aggregate = has_aggregate_;
         return node;
@@ -168,71 +165,59 @@ private:
         return n;
     }
 
-    std::unique_ptr<Node> parse_or(int depth) {
-        enter(depth);
-        auto left = parse_and(depth + 1);
-        while (at_word(u"or")) {
-            const auto p = tok_.position;
-            advance();
-            left = binary(Op::Or, p, std::move(left), parse_and(depth + 1));
+    // One level of the precedence table: its operators, left-associative between operands of the next
+    // level, or a prefix operator before an operand of its own level.
+    struct Operator {
+        std::u16string_view text;
+        Op op;
+        bool word;   // "and", "or", "not" are names, the others punctuation
+    };
+    struct Level {
+        std::array<Operator, 6> operators;
+        std::size_t count;
+        bool prefix;
+    };
+    static constexpr Level kLevels[] = {
+        {{{{u"or", Op::Or, true}}}, 1, false},
+        {{{{u"and", Op::And, true}}}, 1, false},
+        {{{{u"not", Op::Not, true}}}, 1, true},
+        {{{{u"=", Op::Eq, false}, {u"<>", Op::Ne, false}, {u"<", Op::Lt, false}, {u"<=", Op::Le, false},
+           {u">", Op::Gt, false}, {u">=", Op::Ge, false}}},
+         6, false},
+        {{{{u"+", Op::Add, false}, {u"-", Op::Sub, false}}}, 2, false},
+        {{{{u"*", Op::Mul, false}, {u"/", Op::Div, false}}}, 2, false},
+    };
+
+    const Operator* operator_at(const Level& level) const {
+        for (std::size_t k = 0; k < level.count; ++k) {
+            const Operator& o = level.operators[k];
+            if (o.word ? at_word(o.text) : at_punct(o.text)) return &o;
         }
-        return left;
+        return nullptr;
     }
-    std::unique_ptr<Node> parse_and(int depth) {
-        auto left = parse_not(depth + 1);
-        while (at_word(u"and")) {
-            const auto p = tok_.position;
-            advance();
-            left = binary(Op::And, p, std::move(left), parse_not(depth + 1));
-        }
-        return left;
-    }
-    std::unique_ptr<Node> parse_not(int depth) {
+
+    std::unique_ptr<Node> parse_expression(int depth) { return parse_level(0, depth); }
+
+    // The levels from `level` down; below the table come the signs, powers and operands.
+    std::unique_ptr<Node> parse_level(std::size_t level, int depth) {
         enter(depth);
-        if (at_word(u"not")) {
+        if (level == std::size(kLevels)) return parse_unary(depth);
+        const Level& l = kLevels[level];
+        if (l.prefix) {
+            const Operator* o = operator_at(l);
+            if (!o) return parse_level(level + 1, depth + 1);
             auto n = std::make_unique<Node>();
-            n->op = Op::Not;
+            n->op = o->op;
             n->position = tok_.position;
             advance();
-            n->args.push_back(parse_not(depth + 1));
+            n->args.push_back(parse_level(level, depth + 1));
             return n;
         }
-        return parse_compare(depth + 1);
-    }
-    std::unique_ptr<Node> parse_compare(int depth) {
-        auto left = parse_sum(depth + 1);
-        while (tok_.kind == Tok::Punct) {
-            Op op;
-            if (tok_.text == u"=") op = Op::Eq;
-            else if (tok_.text == u"<>") op = Op::Ne;
-            else if (tok_.text == u"<") op = Op::Lt;
-            else if (tok_.text == u"<=") op = Op::Le;
-            else if (tok_.text == u">") op = Op::Gt;
-            else if (tok_.text == u">=") op = Op::Ge;
-            else break;
+        auto left = parse_level(level + 1, depth + 1);
+        while (const Operator* o = operator_at(l)) {
             const auto p = tok_.position;
             advance();
-            left = binary(op, p, std::move(left), parse_sum(depth + 1));
-        }
-        return left;
-    }
-    std::unique_ptr<Node> parse_sum(int depth) {
-        auto left = parse_product(depth + 1);
-        while (at_punct(u"+") || at_punct(u"-")) {
-            const Op op = tok_.text == u"+" ? Op::Add : Op::Sub;
-            const auto p = tok_.position;
-            advance();
-            left = binary(op, p, std::move(left), parse_product(depth + 1));
-        }
-        return left;
-    }
-    std::unique_ptr<Node> parse_product(int depth) {
-        auto left = parse_unary(depth + 1);
-        while (at_punct(u"*") || at_punct(u"/")) {
-            const Op op = tok_.text == u"*" ? Op::Mul : Op::Div;
-            const auto p = tok_.position;
-            advance();
-            left = binary(op, p, std::move(left), parse_unary(depth + 1));
+            left = binary(o->op, p, std::move(left), parse_level(level + 1, depth + 1));
         }
         return left;
     }
@@ -312,7 +297,7 @@ private:
             case Tok::Punct:
                 if (at_punct(u"(")) {
                     advance();
-                    auto inner = parse_or(depth + 1);
+                    auto inner = parse_expression(depth + 1);
                     expect(u")");
                     return inner;
                 }
@@ -386,7 +371,7 @@ private:
         in_aggregate_ = in_aggregate_ || aggregate;
         if (!at_punct(u")")) {
             while (true) {
-                n->args.push_back(parse_or(depth + 1));
+                n->args.push_back(parse_expression(depth + 1));
                 if (aggregate && at_word(u"for")) {
                     advance();
                     if (at_word(u"all") || at_word(u"page")) {

@@ -5,23 +5,16 @@
 #include <new>
 
 #include "platform/engine/layout/attributes.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace dw {
 
-std::u16string fold(std::u16string_view text) {
-    std::u16string out(text);
-    for (auto& c : out) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    }
-    return out;
-}
+std::u16string fold(std::u16string_view text) { return rt::ascii_folded(text); }
 
 bool equals_folded(std::u16string_view text, std::u16string_view lower) {
     if (text.size() != lower.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        if (c != lower[i]) return false;
+        if (rt::ascii_lower(text[i]) != lower[i]) return false;
     }
     return true;
 }
@@ -140,10 +133,7 @@ namespace {
 // FNV-1a over the name with ASCII letters folded to lower case.
 std::uint64_t folded_hash(std::u16string_view name) {
     std::uint64_t h = 1469598103934665603ull;
-    for (char16_t c : name) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        h = (h ^ c) * 1099511628211ull;
-    }
+    for (char16_t c : name) h = (h ^ rt::ascii_lower(c)) * 1099511628211ull;
     return h;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/layout/attributes.h"
 #include "platform/engine/syntax/quote.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace dw {
 namespace {
@@ -97,9 +98,7 @@ struct PendingBand {
 
 // Band words match in any case and are kept in lower case, bare.
 void settle_band(Attribute& band) {
-    for (auto& ch : band.value.str()) {
-        if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch - u'A' + u'a');
-    }
+    for (auto& ch : band.value.str()) ch = rt::ascii_lower(ch);
     band.form = ValueForm::Bare;
 }
 

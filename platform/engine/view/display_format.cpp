@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/runtime/value/ascii.h"
 #include "platform/runtime/value/date_text.h"
 #include "platform/runtime/value/number.h"
 #include "platform/runtime/value/script_error.h"
@@ -32,8 +33,7 @@ bool is_general(std::u16string_view format) {
     constexpr std::u16string_view kGeneral = u"[general]";
     if (format.size() != kGeneral.size()) return false;
     for (std::size_t i = 0; i < format.size(); ++i) {
-        const char16_t c = format[i] >= u'A' && format[i] <= u'Z' ? static_cast<char16_t>(format[i] + 32) : format[i];
-        if (c != kGeneral[i]) return false;
+        if (rt::ascii_lower(format[i]) != kGeneral[i]) return false;
     }
     return true;
 }

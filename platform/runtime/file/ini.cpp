@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/runtime/file/path.h"
+#include "platform/runtime/value/ascii.h"
 #include "platform/runtime/value/charset.h"
 
 namespace rt {
@@ -73,12 +74,7 @@ std::u16string trim(std::u16string_view s) {
     return std::u16string(s.substr(b, e - b));
 }
 
-std::u16string fold(std::u16string_view s) {
-    std::u16string out = trim(s);
-    for (auto& c : out)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    return out;
-}
+std::u16string fold(std::u16string_view s) { return ascii_folded(trim(s)); }
 
 // The folded section name of a "[name]" line.
 bool section_of(const std::u16string& line, std::u16string& name) {

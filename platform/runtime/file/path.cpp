@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/value/ascii.h"
+
 namespace rt {
 
 namespace {
@@ -16,8 +18,6 @@ bool exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool same_ignoring_case(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&

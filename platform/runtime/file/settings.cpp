@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/file/ini.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace rt {
 
@@ -15,10 +16,7 @@ std::string lower_trimmed(const String& s) {
     std::string t = s.to_utf8();
     const auto b = t.find_first_not_of(" \t");
     if (b == std::string::npos) return {};
-    t = t.substr(b, t.find_last_not_of(" \t") - b + 1);
-    for (auto& c : t)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return t;
+    return ascii_folded(std::string_view(t).substr(b, t.find_last_not_of(" \t") - b + 1));
 }
 
 std::optional<bool> switch_of(const std::string& v) {

@@ -3,14 +3,11 @@
 
 #include <algorithm>
 
+#include "platform/runtime/value/ascii.h"
+
 namespace rt {
 
-std::u16string fold_name(std::u16string_view name) {
-    std::u16string out(name);
-    for (auto& c : out)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    return out;
-}
+std::u16string fold_name(std::u16string_view name) { return ascii_folded(name); }
 
 void Registry::begin_library(const std::string& library) {
     current_ = library;

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/runtime/value/ascii.h"
+
 namespace rt {
 
 int button_count(Buttons b) {
@@ -40,8 +42,7 @@ const char* icon_name(Icon i) {
 }
 
 PointerShape pointer_shape_of(const String& name) {
-    std::u16string n;
-    for (char16_t c : name.str()) n += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    const std::u16string n = ascii_folded(name.str());
     if (n == u"hourglass!") return PointerShape::busy;
     if (n == u"sizens!") return PointerShape::size_ns;
     if (n == u"cross!") return PointerShape::cross;

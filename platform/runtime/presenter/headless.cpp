@@ -155,7 +155,7 @@ void HeadlessPresenter::repainted(const UiObject& o) {
     }
 }
 
-void HeadlessPresenter::changed(UiObject& o, std::string_view) { repainted(o); }
+void HeadlessPresenter::changed(UiObject& o, Change, std::string_view) { repainted(o); }
 
 void HeadlessPresenter::destroyed(UiObject& o) {
     repainted(o);

@@ -93,7 +93,7 @@ public:
 
     // --- Presenter ---
     void created(UiObject& o) override { live_.insert(&o); }
-    void changed(UiObject& o, std::string_view property) override;
+    void changed(UiObject& o, Change change, std::string_view property) override;
     void destroyed(UiObject& o) override;
     int message_box(const MessageBoxRequest& request) override;
     FileDialogAnswer file_dialog(const FileDialogRequest& request) override;

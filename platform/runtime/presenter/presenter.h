@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/runtime/presenter/change.h"
 #include "platform/runtime/presenter/dialogs.h"
 #include "platform/runtime/presenter/edge.h"
 
@@ -29,9 +30,10 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
 
-    /// A window, control or menu came into being, changed a property, or is going away.
+    /// A window, control or menu came into being, changed (a property, named, or another kind of change),
+    /// or is going away.
     virtual void created(UiObject&) {}
-    virtual void changed(UiObject&, std::string_view /*property*/) {}
+    virtual void changed(UiObject&, Change /*change*/, std::string_view /*property*/) {}
     virtual void destroyed(UiObject&) {}
 
     /// Shows a modal message box and answers the 1-based number of the pressed button.

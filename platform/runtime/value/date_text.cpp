@@ -9,13 +9,6 @@
 namespace rt::text {
 namespace {
 
-bool leap(std::int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-std::int32_t days_in_month(std::int32_t y, std::int32_t m) {
-    static constexpr std::int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leap(y) ? 29 : kDays[m - 1];
-}
-
 DateTime local_now() {
     const auto tp = std::chrono::system_clock::now();
     const std::time_t secs = std::chrono::system_clock::to_time_t(tp);
@@ -163,11 +156,18 @@ bool read_number(std::u16string_view s, std::size_t& i, std::size_t max, std::in
 
 }  // namespace
 
+bool is_calendar_day(std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (year < -32767 || year > 32767 || month < 1 || month > 12 || day < 1 || day > 31) return false;
+    return std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                       std::chrono::day(static_cast<unsigned>(day)))
+        .ok();
+}
+
 Date today() { return local_now().date; }
 DateTime now() { return local_now(); }
 
 Date date_of(std::int32_t year, std::int32_t month, std::int32_t day) {
-    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > days_in_month(year, month)) {
+    if (year < 1000 || year > 9999 || !is_calendar_day(year, month, day)) {
         return Date::null_date();
     }
     Date d;

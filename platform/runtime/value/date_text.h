@@ -12,6 +12,8 @@ namespace rt::text {
 Date today();
 DateTime now();
 
+/// True when the parts name a day of the calendar (a leap year has 29 February).
+bool is_calendar_day(std::int32_t year, std::int32_t month, std::int32_t day);
 /// A date from its parts; null when the parts name no calendar day (years 1000..9999).
 Date date_of(std::int32_t year, std::int32_t month, std::int32_t day);
 /// A time from its parts; null when a part is out of range.

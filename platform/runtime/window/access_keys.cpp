@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/runtime/value/ascii.h"
 #include "platform/runtime/window/control.h"
 #include "platform/runtime/window/tab.h"
 #include "platform/runtime/window/window.h"
 
 namespace rt {
 namespace {
-
-char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 // Every control of the window, parents before their children, in creation order.
 void flatten(const Ref<Control>& c, std::vector<Ref<Control>>& out) {
@@ -71,7 +70,7 @@ char16_t access_key_of(const String& caption) {
             ++i;
             continue;
         }
-        return lower(s[i + 1]);
+        return ascii_lower(s[i + 1]);
     }
     return 0;
 }
@@ -94,14 +93,14 @@ String caption_shown(const String& caption) {
 
 Ref<Control> access_key_target(const Window& w, char16_t key) {
     if (key == 0 || !w.is_open()) return {};
-    key = lower(key);
+    key = ascii_lower(key);
     std::vector<Ref<Control>> all;
     for (const auto& c : w.control()) flatten(c, all);
     std::vector<Ref<Control>> targets;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Control& c = *all[i].get();
         Ref<Control> target;
-        if (c.accelerator() > 0 && lower(static_cast<char16_t>(c.accelerator())) == key && c.takes_focus() &&
+        if (c.accelerator() > 0 && ascii_lower(static_cast<char16_t>(c.accelerator())) == key && c.takes_focus() &&
             c.accepts_input()) {
             target = all[i];
         } else if (captioned(c.kind()) && access_key_of(c.text()) == key && c.accepts_input()) {

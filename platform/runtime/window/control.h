@@ -28,9 +28,9 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     /// Brings the control in front of its siblings.
-    void bring_to_top() { changed("bringtotop"); }
+    void bring_to_top() { changed(Change::bring_to_top); }
     /// Paints the control afresh: what was drawn on it for the moment (edges) goes.
-    void repaint() { changed("repaint"); }
+    void repaint() { changed(Change::repaint); }
 
     /// True when the user can reach it now: alive, visible and enabled up to its window, the window open and not
     /// blocked by a response window opened after it.

@@ -51,7 +51,7 @@ public:
     }
     std::int32_t on_losefocus() override { return raise(u"losefocus", {}); }
     std::int32_t on_getfocus() override { return raise(u"getfocus", {}); }
-    void on_invalidated() override { owner_.changed("report"); }
+    void on_invalidated() override { owner_.changed(Change::report); }
 
 private:
     static std::int16_t int16(std::int32_t v) {

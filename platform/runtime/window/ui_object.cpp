@@ -61,7 +61,11 @@ std::int32_t UiObject::raise_long(const char16_t* event, std::vector<Value> args
 }
 
 void UiObject::changed(std::string_view property) {
-    if (shown_ && !gone_) Ui::current().presenter().changed(*this, property);
+    if (shown_ && !gone_) Ui::current().presenter().changed(*this, Change::property, property);
+}
+
+void UiObject::changed(Change change) {
+    if (shown_ && !gone_) Ui::current().presenter().changed(*this, change, {});
 }
 
 void UiObject::check_alive(const char* operation) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/object/object.h"
+#include "platform/runtime/presenter/change.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/value/string.h"
 #include "platform/runtime/value/value.h"
@@ -54,6 +55,8 @@ public:
 protected:
     /// Tells the presenter that a property changed (nothing before creation has finished or once destroyed).
     void changed(std::string_view property);
+    /// Tells the presenter of a change that is no property: a window shown or hidden, a repaint, ...
+    void changed(Change change);
     /// Throws the null-object script error when the object is destroyed.
     void check_alive(const char* operation) const;
 

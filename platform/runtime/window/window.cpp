@@ -70,7 +70,7 @@ void Window::set_menu(const Ref<Menu>& m) {
     if (!menu_.is_null() && menu_ != m) rt::destroy(menu_);
     menu_ = m;
     if (is_valid(menu_)) menu_->attach_window(this);
-    changed("menu");
+    changed(Change::menu);
 }
 
 Ref<MdiClient> Window::mdi_client() const {
@@ -145,7 +145,7 @@ public:
             DispatchScope scope;
             w.raise(u"open");
             if (w.open_) {
-                w.changed("shown");
+                w.changed(Change::shown);
                 w.raise(u"resize", {Value(std::uint32_t{0}), Value(to_int16(w.client_width())),
                                     Value(to_int16(w.client_height()))});
                 w.raise(u"activate");
@@ -227,7 +227,7 @@ private:
         w.closing_ = false;
         auto& list = Ui::current().windows();
         std::erase_if(list, [&](const auto& p) { return p.get() == &w; });
-        w.changed("hidden");
+        w.changed(Change::hidden);
         if (auto back = ref_cast<Control>(Ref<Object>(w.opener_focus_.lock())); is_valid(back)) {
             if (Window* opener = back.get()->window(); opener && opener->is_open()) set_focus(back);
         }

@@ -97,6 +97,29 @@ TEST(Expression, TableOfValuesAtARow) {
     }
 }
 
+TEST(Expression, PrecedenceLevelsAndAssociativity) {
+    const TableRows rows = sample();
+    struct Case {
+        std::u16string_view text;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {u"1 = 1 or 1 = 2 and 1 = 2", u"true"},   // and binds tighter than or
+        {u"not 1 = 2", u"true"},                   // not takes the whole comparison
+        {u"not not 1 = 1", u"true"},
+        {u"1 + 2 > 2 and 2 * 3 = 6", u"true"},
+        {u"10 - 2 - 3", u"5"},                     // left to right
+        {u"12 / 2 / 3", u"2"},
+        {u"2 ^ 3 ^ 2", u"512"},                    // powers right to left
+        {u"2 * -3 + 1", u"-5"},
+        {u"1 +", u"refused: 表达式不完整"},
+        {u"1 = = 1", u"refused: 语法错误"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text_at(rows, c.text, 1).str(), c.expected) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
 TEST(Expression, RefusalsNameTheirPosition) {
     struct Case {
         std::u16string_view text;

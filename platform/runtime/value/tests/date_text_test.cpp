@@ -57,4 +57,15 @@ TEST(DateText, BuildersRefuseImpossiblePartsAndNullPropagates) {
     EXPECT_TRUE(t::datetime_of(n.date, n.time) == n);
 }
 
+TEST(DateText, CalendarDaysRefusePartsThatWouldWrap) {
+    struct Case { int y, m, d; bool ok; };
+    const Case cases[] = {
+        {2024, 2, 29, true}, {2023, 2, 29, false}, {2000, 2, 29, true}, {1900, 2, 29, false},
+        {2026, 12, 31, true}, {2026, 4, 31, false}, {2026, 0, 1, false}, {2026, 13, 1, false},
+        {2026, 257, 1, false}, {2026, 1, 0, false}, {2026, 1, 257, false}, {70000, 1, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t::is_calendar_day(c.y, c.m, c.d), c.ok) << c.y << "-" << c.m << "-" << c.d;
+}
+
 }  // namespace
