@@ -62,6 +62,8 @@ TEST_F(MenuOnScreen, CascadeOpenedWithTheMouseAndItemPickedReachTheWindowAndShow
     QApplication::processEvents();
     QMenuBar* bar = presenter.menu_bar_of(*w);
     ASSERT_NE(bar, nullptr);
+    // Every toolbar picture of the menu, the palettes' swatches included, is found.
+    for (const std::string& warning : presenter.warnings()) ADD_FAILURE() << warning;
     // The hidden file item keeps its place but the bar shows "文件" first.
     QAction* first_shown = nullptr;
     for (QAction* a : bar->actions())
