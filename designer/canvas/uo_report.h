@@ -120,6 +120,8 @@ public:
     void set_sqlca(std::shared_ptr<db::Transaction> t) { sqlca_ = std::move(t); }
     /// True once an initialisation failed and no later one succeeded: such a canvas is never saved.
     bool init_failed() const { return init_failed_; }
+    /// Marks the canvas as not to be saved, as a failed initialisation does, until an initialisation succeeds.
+    void refuse_saving() { init_failed_ = true; }
 
 private:
     bool meter_valid() const;

@@ -256,7 +256,8 @@ TEST_F(HostDatabase, GlobalsArePublishedByNameAndTheRuntimeTakesTheSettings) {
     write("settings.ini", "[text]\ncode_page=EBCDIC\n");
     ASSERT_EQ(run({"--ini", ini(""), "list"}), host::kSuccess) << err_.str();
     EXPECT_NE(err_.str().find("warning: settings.ini: [text] code_page"), std::string::npos) << err_.str();
-    EXPECT_TRUE(said("host: 2 entries")) << out_.str();
+    EXPECT_TRUE(said("host: 3 entries")) << out_.str();
+    EXPECT_TRUE(said("function f_sys_chineseamount")) << out_.str();
     EXPECT_TRUE(said("dataobject d_sales_bill_dept")) << out_.str();
 }
 

@@ -102,6 +102,8 @@ public:
                           const expr::PageNumbers& pages);
     /// The host functions that expressions may call by name.
     void set_host_functions(std::shared_ptr<const expr::HostFunctions> functions);
+    /// The registry whose global functions expressions may call by name (null when none).
+    const rt::Registry* registry() const { return environment_.registry; }
 
     // display and print (the later engine parts fill these in)
     void set_listener(rt::ReportListener* listener) override { listener_ = listener; }

@@ -35,6 +35,7 @@ public:
         return report_.get_item(row, names_[column]);
     }
     std::int32_t current_row() const override { return report_.get_row(); }
+    std::size_t max_text_length() const override { return report_.services().max_text_length; }
     std::vector<std::size_t> group_columns(int level) const override {
         std::vector<std::size_t> out;
         const Layout* l = report_.layout();
@@ -118,6 +119,7 @@ rt::Value ReportRows::evaluate(const LayoutObject& object, std::u16string_view k
         std::shared_ptr<const expr::Expression> compiled;
         expr::Schema schema;
         schema.columns = access_->names();
+        schema.registry = report_.registry();   // the global functions that layouts call by name
         if (auto e = expr::Expression::compile(text, schema, nullptr))
             compiled = std::make_shared<const expr::Expression>(std::move(*e));
         found = compiled_.emplace(id, std::move(compiled)).first;
