@@ -91,7 +91,6 @@ TEST_F(MenuOnLayout, EachItemChangesTheSelectedObjectsAsTheirKindsTakeIt) {
     struct Case {
         std::vector<const char16_t*> items;  // picked in this order
         std::vector<std::pair<std::string, std::string>> after;
-        std::vector<rt::String> selection = {u"t_a", u"dept", u"r_1"};
     };
     const Case cases[] = {
         {{u"m_underline1"}, {{"t_a.font.underline", "1"}, {"dept.font.underline", "1"}}},
@@ -106,7 +105,7 @@ TEST_F(MenuOnLayout, EachItemChangesTheSelectedObjectsAsTheirKindsTakeIt) {
         {{u"m_yellow1"}, {{"t_a.background.mode", "0"}, {"t_a.background.color", "65535"}, {"r_1.pen.color", "65535"}}},
         {{u"m_white1", u"m_empty1"}, {{"t_a.background.mode", "1"}, {"t_a.background.color", "16777215"}}},
         {{u"m_arial"}, {{"t_a.font.face", "Arial"}, {"t_a.font.family", "2"}, {"dept.font.face", "Arial"}}},
-        {{u"m_条码"}, {{"t_a.font.face", "Code 128"}, {"t_a.font.charset", "0"}}, {u"t_a", u"dept"}},
+        {{u"m_条码"}, {{"t_a.font.face", "Code 128"}, {"t_a.font.charset", "0"}, {"dept.font.charset", "0"}}},
         // several objects after the first: the text is the reference
         {{u"m_left"}, {{"dept.x", "40"}, {"r_1.x", "40"}}},
         {{u"m_right"}, {{"dept.x", "140"}, {"r_1.x", "220"}}},
@@ -115,15 +114,16 @@ TEST_F(MenuOnLayout, EachItemChangesTheSelectedObjectsAsTheirKindsTakeIt) {
     };
     for (const Case& c : cases) {
         open();
-        w->uo_1->is_obj = c.selection;
+        w->uo_1->is_obj = {u"t_a", u"dept", u"r_1"};
         for (const char16_t* item : c.items) {
             w->menu()->find_item(item)->user_click();
             driver.run_to_idle();
         }
         const std::string name = rt::String(c.items.back()).to_utf8();
         for (const auto& [path, value] : c.after) EXPECT_EQ(describe(path), value) << name << " " << path;
-        // The rectangle takes no font, alignment or border.
+        // The rectangle takes no font, character set, alignment or border.
         EXPECT_EQ(describe("r_1.font.weight"), "?") << name;
+        EXPECT_EQ(describe("r_1.font.charset"), "?") << name;
         EXPECT_EQ(describe("r_1.border"), "?") << name;
         EXPECT_TRUE(failures.empty()) << name << ": " << failures.front();
     }
