@@ -181,6 +181,12 @@ TEST_F(MenuItems, AboutItemShowsItsMessageAndCloseItemClosesTheWindow) {
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
+TEST_F(MenuItems, HiddenCloseItemHaltsTheApplication) {
+    item(u"m_x")->user_click();
+    EXPECT_TRUE(driver.runtime().halted());
+    EXPECT_TRUE(rt::open_windows().empty());
+}
+
 TEST(MenuItemsWithoutTheirWindow, MissingEventsAreIgnoredMissingFunctionsAndNoWindowAreScriptErrors) {
     rt::Registry registry;
     rt::testing::Driver driver;
