@@ -216,6 +216,7 @@ TEST_F(MenuEveryItem, EachItemLeavesTheLayoutAndTheWindowAsExpected) {
         {{u"m_new"}, "", ""},
         {{u"m_open1"}, "", ""},
         {{u"m_retrieve", u"m_edit"}, "", ""},
+        {{u"m_bold", u"m_edit"}, "", "box=系统提示", {{u"重定义前是否保存", 2}}},  // No: the change is dropped
         {{u"m_bold", u"m_save"}, "dept.font.weight=700", "stored box=系统提示", {{u"保存报表成功", 1}}},
         {{u"m_saveas"}, "", "nameform"},
         {{u"m_saveasfile"}, "", "exported"},
@@ -434,6 +435,46 @@ TEST_F(MenuEveryItem, EachItemLeavesTheLayoutAndTheWindowAsExpected) {
         failures.clear();
     }
     for (const std::string& name : all) EXPECT_TRUE(covered.count(name)) << name << " has no case";
+}
+
+// The format and alignment items with nothing of the layout to change: nothing selected, only the designer's band
+// bars selected, or the preview shown. The report's objects stay as they are, nothing fails, the window stays open.
+TEST_F(MenuEveryItem, FormatItemsWithNothingOfTheLayoutSelectedChangeNoObject) {
+    const char16_t* items[] = {u"m_red",    u"m_yellow1", u"m_empty1", u"m_left", u"m_mid_v", u"m_height", u"m_shadow",
+                               u"m_right1", u"m_bold",    u"m_italic", u"m_条码", u"m_幼圆",  u"m_72"};
+    struct Selection {
+        const char* what;
+        std::vector<rt::String> objects;
+        bool preview;
+    };
+    const Selection selections[] = {
+        {"nothing", {}, false},
+        {"empty entries", {u"", u""}, false},
+        {"band bars", {u"sz__bandheader", u"sz__banddetail"}, false},
+        {"preview", {u"t_a", u"dept", u"r_1"}, true},
+    };
+    for (const Selection& s : selections) {
+        for (const char16_t* item : items) {
+            open();
+            if (s.preview) {
+                w->menu()->find_item(u"m_retrieve")->user_click();
+                driver.run_to_idle();
+            }
+            w->uo_1->is_obj = s.objects;
+            const std::string before = layout();
+            const std::string whole = w->uo_1->describe(u"DataWindow.Syntax").to_utf8();
+            w->menu()->find_item(item)->user_click();
+            driver.run_to_idle();
+            const std::string name = std::string(s.what) + " " + rt::String(item).to_utf8();
+            ASSERT_TRUE(is_open()) << name;
+            EXPECT_EQ(layout(), before) << name;
+            if (s.objects.empty() || s.preview) {
+                EXPECT_EQ(w->uo_1->describe(u"DataWindow.Syntax").to_utf8(), whole) << name;
+            }
+            EXPECT_TRUE(failures.empty()) << name << ": " << failures.front();
+            failures.clear();
+        }
+    }
 }
 
 }  // namespace
