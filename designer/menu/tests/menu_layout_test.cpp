@@ -154,6 +154,13 @@ TEST_F(MenuOnLayout, ARefusedChangeIsToldByTheCanvasAndTheMarkStaysMoved) {
     ASSERT_FALSE(driver.boxes().empty());
     EXPECT_EQ(driver.boxes().back().request.title.to_utf8(), "修改属性");
     EXPECT_TRUE(w->menu()->find_item(u"m_none")->checked());
+    // A style toggle inverts its mark all the same.
+    const std::size_t told = driver.boxes().size();
+    driver.answer_message_box([](const rt::MessageBoxRequest& r) { return r.title == u"修改属性"; }, 1);
+    w->menu()->find_item(u"m_bold")->user_click();
+    driver.run_to_idle();
+    EXPECT_EQ(driver.boxes().size(), told + 1);
+    EXPECT_TRUE(w->menu()->find_item(u"m_bold")->checked());
     EXPECT_TRUE(w->is_open());
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
