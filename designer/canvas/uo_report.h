@@ -139,6 +139,11 @@ public:
     /// Opens the property sheet modally on this canvas and answers the text it closed with ("" when cancelled
     /// or when no property sheet is registered).
     rt::String open_property_sheet();
+    /// Applies a property sheet's answer for `is_mouse`: the report colour, a group's sort and by-list, a
+    /// rename and the visibility taken out, the rest applied (refusals shown under `errtitle`), y made absolute
+    /// with `origin`. Answers the result of applying the rest.
+    std::int16_t apply_sheet_answer(rt::String answer, const rt::String& type, std::int32_t origin,
+                                    const rt::String& errtitle);
 
     /// The transaction the canvas was bound to by f_getdataobject (the host's sqlca): T_Bill_Style is
     /// written through it.
@@ -161,11 +166,6 @@ private:
     void delete_group_level();
     /// The canvas y at which the band that holds an object with top `top` begins.
     std::int32_t band_origin(std::int32_t top);
-    /// Applies a property sheet's answer for `is_mouse`: the report colour, a group's sort and by-list, a
-    /// rename and the visibility taken out, the rest applied (refusals shown under `errtitle`), y made absolute
-    /// with `origin`. Answers the result of applying the rest.
-    std::int16_t apply_sheet_answer(rt::String answer, const rt::String& type, std::int32_t origin,
-                                    const rt::String& errtitle);
     /// A name not yet used on the canvas: `base` (when `keep_free` and it is free) or base + "_" + a random number.
     rt::String free_name(const rt::String& base, bool keep_free);
 
