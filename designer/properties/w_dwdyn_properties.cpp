@@ -210,8 +210,9 @@ void w_dwdyn_properties::open() {
     }
     adw_apply->copy_state_to(*adw);
     set_title(title() + u"<" + adw->is_mouse + u">");
-    // Apply (and the canvas after OK) puts a changed y back by the origin of the band the object lies in now.
+    // Apply is for property clauses only: chosen columns are added by the opener after OK.
     cb_3->set_enabled(adw->is_mouse != u"sz__addcolumn");
+    if (tab_1->selected_tab() < 1) tab_1->select_tab(1);
     post_event(u"ue_postopen");
 }
 
