@@ -261,4 +261,43 @@ TEST_F(PropertySheetTest, ApplyChangesTheCanvasAndOkAnswersOnlyWhatChangedSince)
     EXPECT_EQ(cancelled, "");
 }
 
+TEST_F(PropertySheetTest, CanvasModesThatAskTheSheetTakeItsAnswer) {
+    auto c = designed("one_group.txt");
+    // A new computed field is kept with the expression given in the sheet.
+    c->is_add = u"compute";
+    c->is_mouse = u"";
+    driver.on_modal_open(u"w_dwdyn_properties", [](rt::Window& w) {
+        auto& s = static_cast<w_dwdyn_properties&>(w);
+        EXPECT_EQ(utf8(s.dw_1->dataobject()), "d_dwdyn_compute_1");
+        s.dw_1->set_item(1, u"expression", rt::Value(rt::String(u"today()")));
+        s.ok();
+    });
+    c->uf_add_obj(300, 20);
+    ASSERT_EQ(c->is_obj.size(), 1u);
+    EXPECT_EQ(describe(c, c->is_obj[0] + u".expression"), "today()");
+    // New columns come from the sheet's column chooser, in the order chosen.
+    c->is_add = u"column";
+    driver.on_modal_open(u"w_dwdyn_properties", [](rt::Window& w) {
+        auto& s = static_cast<w_dwdyn_properties&>(w);
+        s.dw_10->report()->scroll_to_row(2);
+        s.dw_4->dragdrop(rt::Ref<rt::Object>(s.dw_10), rt::Value(0), rt::String());
+        s.ok();
+    });
+    c->uf_add_obj(100, 20);
+    ASSERT_EQ(c->is_obj.size(), 1u);
+    EXPECT_EQ(describe(c, c->is_obj[0] + u".id"), "2");
+    // A cancelled sheet adds nothing.
+    c->is_add = u"compute";
+    driver.on_modal_open(u"w_dwdyn_properties", [](rt::Window& w) { static_cast<w_dwdyn_properties&>(w).cancel(); });
+    auto computes = [&] {
+        const std::string syntax = describe(c, u"datawindow.syntax");
+        std::size_t n = 0;
+        for (std::size_t at = syntax.find("compute("); at != std::string::npos; at = syntax.find("compute(", at + 1)) ++n;
+        return n;
+    };
+    const std::size_t before = computes();
+    c->uf_add_obj(600, 20);
+    EXPECT_EQ(computes(), before);
+}
+
 }  // namespace
