@@ -68,7 +68,7 @@ NameVerdict check_name(const rt::String& name, const rt::String& own,
     const std::u16string_view n = name.view();
     if (begins_with_folded(n, u"sz__") || (n.size() == 10 && begins_with_folded(n, u"datawindow")))
         return NameVerdict::reserved;
-    if (!name.empty() && n != own.view() && taken(name)) return NameVerdict::duplicate;
+    if (n != own.view() && taken(name)) return NameVerdict::duplicate;
     return NameVerdict::ok;
 }
 

@@ -64,10 +64,10 @@ RT_CLASS_TABLE(w_dwdyn_properties) {
         .event(u"ue_getproperties", &w_dwdyn_properties::ue_getproperties)
         .event(u"ue_getmodify", &w_dwdyn_properties::ue_getmodify)
         .function(u"wf_expressionverify", &w_dwdyn_properties::wf_expressionverify)
-        .child(&w_dwdyn_properties::cb_1, u"cb_1")
-        .child(&w_dwdyn_properties::cb_2, u"cb_2")
-        .child(&w_dwdyn_properties::cb_3, u"cb_3")
         .child(&w_dwdyn_properties::cb_4, u"cb_4")
+        .child(&w_dwdyn_properties::cb_3, u"cb_3")
+        .child(&w_dwdyn_properties::cb_2, u"cb_2")
+        .child(&w_dwdyn_properties::cb_1, u"cb_1")
         .child(&w_dwdyn_properties::tab_1, u"tab_1")
         .child(&w_dwdyn_properties::adw, u"adw");
 }
@@ -107,6 +107,7 @@ void w_dwdyn_properties::constructor() {
     move(823, 360);
     set_width(1445);
     set_height(1616);
+    set_backcolor(79741120);
     const struct {
         rt::Ref<w_dwdyn_properties_button>& button;
         const char16_t* name;
@@ -135,15 +136,30 @@ void w_dwdyn_properties::constructor() {
         page->set_text(captions[i - 1]);
         place(*page, 18, 108, 1367, 1200);
         page->set_backcolor(79741120);
+        page->set_tabtextcolor(33554432);
+        page->set_tabbackcolor(79741120);
+        page->set_picturemaskcolor(536870912);
     }
     dw_1 = tab_1->tabpage_1->dw;
     dw_1->set_name(u"dw_1");
-    place(*dw_1, 0, 0, 1326, 1156);
+    place(*dw_1, 9, 20, 1326, 1156);
     dw_1->set_taborder(10);
     dw_1->set_border(false);
+    dw_1->set_livescroll(true);
     dw_1->set_dataobject(u"d_dwdyn_text_1");
-    tab_1->tabpage_2->dw->set_name(u"dw_2");
-    tab_1->tabpage_3->dw->set_name(u"dw_3");
+    const auto& dw_2 = tab_1->tabpage_2->dw;
+    dw_2->set_name(u"dw_2");
+    place(*dw_2, 5, 16, 1344, 1176);
+    dw_2->set_taborder(20);
+    dw_2->set_border(false);
+    dw_2->set_livescroll(true);
+    const auto& dw_3 = tab_1->tabpage_3->dw;
+    dw_3->set_name(u"dw_3");
+    place(*dw_3, 5, 16, 1349, 1176);
+    dw_3->set_taborder(10);
+    dw_3->set_vscrollbar(true);
+    dw_3->set_livescroll(true);
+    dw_3->set_borderstyle(5);
     dw_6 = tab_1->tabpage_6->dw;
     dw_6->set_name(u"dw_6");
     place(*dw_6, 0, 16, 1353, 1176);
@@ -258,7 +274,7 @@ void w_dwdyn_properties::apply() {
     ue_getmodify();
     if (!is_modify.empty()) {
         // The canvas takes the clauses as after OK and reports a refusal itself.
-        if (adw_apply->apply_sheet_answer(is_modify, kind_, origin_, u"修改属性") > 0) {
+        if (adw_apply->apply_sheet_answer(is_modify, kind_, origin_, u"") > 0) {
             reset_update(*dw_1);
             reset_update(*dw_6);
         }

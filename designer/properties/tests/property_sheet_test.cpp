@@ -206,6 +206,55 @@ TEST_F(PropertySheetTest, ExpressionsAreCheckedOnTheWorkingCopy) {
     EXPECT_EQ(answer, "c_1.expression=\"'a' + string(page())\" ");
 }
 
+TEST_F(PropertySheetTest, ChecksWhileTypingSetTheirFieldsAndRowsAsChanges) {
+    auto c = designed("edit.txt");
+    auto changed = [](rt::DataWindow& dw, const char16_t* column, const char16_t* data) {
+        return rt::ValueTraits<std::int32_t>::from(dw.trigger_event(
+            u"itemchanged", {rt::Value(1), rt::Value(rt::String(column)), rt::Value(rt::String(data))}));
+    };
+    // A pen style other than plain sets the width back to 5; a width other than 5 makes the style plain.
+    const std::string pen = open(c, u"l_b", [&](w_dwdyn_properties& s) {
+        set(*s.dw_1, 1, u"pen_width", u"9");
+        EXPECT_EQ(changed(*s.dw_1, u"pen_style", u"2"), 0);
+        EXPECT_EQ(utf8(s.dw_1->get_item_string(1, u"pen_width")), "5");
+        set(*s.dw_1, 1, u"pen_style", u"2");
+        EXPECT_EQ(changed(*s.dw_1, u"pen_width", u"14"), 0);
+        EXPECT_EQ(utf8(s.dw_1->get_item_string(1, u"pen_style")), "0");
+        s.ok();
+    });
+    EXPECT_EQ(pen, "l_b.pen.style=0 l_b.pen.width=5 ");
+    // A missing picture file is refused.
+    driver.answer_message_box(u"指定文件未找到。", 1);
+    open(c, u"p_logo", [&](w_dwdyn_properties& s) {
+        EXPECT_EQ(changed(*s.dw_1, u"filename", u"/no/such/file.bmp"), 2);
+        EXPECT_EQ(utf8(s.dw_1->get_item_string(1, u"filename")), "logo.bmp");
+    });
+    // Leaving a row tries its value on the working copy and puts the old one back; a refused value keeps the row.
+    driver.answer_message_box(u"表达式非法!", 1);
+    driver.answer_message_box(u"检验不正确", 1);
+    const std::string rows = open(c, u"dept", [&](w_dwdyn_properties& s) {
+        const std::int32_t x = row_of(s, u"x");
+        set(*s.dw_6, x, u"obj_value", u"55");
+        EXPECT_EQ(rt::ValueTraits<std::int32_t>::from(
+                      s.dw_6->trigger_event(u"rowfocuschanging", {rt::Value(x), rt::Value(x + 1)})),
+                  0);
+        EXPECT_EQ(describe(s.adw, u"dept.x"), "10");
+        const std::int32_t protect = row_of(s, u"protect");
+        set(*s.dw_6, protect, u"obj_value", u"if(");
+        EXPECT_EQ(rt::ValueTraits<std::int32_t>::from(
+                      s.dw_6->trigger_event(u"rowfocuschanging", {rt::Value(protect), rt::Value(1)})),
+                  1);
+        const std::int32_t scroll = row_of(s, u"edit.AutoHScroll");
+        set(*s.dw_6, scroll, u"obj_value", u"1");
+        s.dw_6->trigger_event(u"doubleclicked", {rt::Value(std::int16_t(0)), rt::Value(std::int16_t(0)),
+                                                 rt::Value(scroll), rt::Value(rt::String())});
+        EXPECT_EQ(utf8(s.dw_6->get_item_string(scroll, u"obj_value")), "no");
+        set(*s.dw_6, protect, u"obj_value", u"1");
+        s.ok();
+    });
+    EXPECT_EQ(rows, "dept.x=55 dept.edit.AutoHScroll=no dept.protect=1 ");
+}
+
 TEST_F(PropertySheetTest, GroupPagesListKeysAndSortAndAnswerMarkerAndCaptions) {
     auto c = designed("one_group.txt");
     const rt::String header = c->istr_band[1].bname;
@@ -246,9 +295,11 @@ TEST_F(PropertySheetTest, AddColumnModeAnswersTheChosenColumnsInOrder) {
 TEST_F(PropertySheetTest, ApplyChangesTheCanvasAndOkAnswersOnlyWhatChangedSince) {
     auto c = designed("edit.txt");
     const std::string answer = open(c, u"t_1", [&](w_dwdyn_properties& s) {
-        set(*s.dw_1, 1, u"text", u"二");
+        // A value with quotes and clause words stays the value of its one property.
+        set(*s.dw_1, 1, u"text", u"二' t_10.visible='0");
         s.apply();
-        EXPECT_EQ(describe(c, u"t_1.text"), "二");
+        EXPECT_EQ(describe(c, u"t_1.text"), "二' t_10.visible='0");
+        EXPECT_EQ(describe(c, u"t_10.visible"), "1");
         EXPECT_FALSE(s.is_closed());
         set(*s.dw_1, 1, u"border", u"2");
         s.ok();
