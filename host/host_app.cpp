@@ -68,6 +68,7 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     services.measurer = std::make_shared<render::ReportMeasurer>();
 #endif
     services.printing = spool::make_print_service(runtime.settings());
+    services.max_text_length = static_cast<std::size_t>(runtime.settings().max_text_length());
     dw::register_engine(services);
     registry_.begin_library("host");
     register_base_objects(registry_);
@@ -108,20 +109,21 @@ int HostApp::list(std::ostream& out) {
 
 int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo [--print]"
+        err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo [--print [PAPER]]"
                " | designer NAME [--screenshot FILE | --headless [--script FILE]]\n";
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);
     if (args[0] == "call") return call_command(registry_, {args.begin() + 1, args.end()}, out, err);
     if (args[0] == "demo") {
-        const bool print = args.size() == 2 && args[1] == "--print";
+        const bool print = (args.size() == 2 || args.size() == 3) && args[1] == "--print";
         if (args.size() > 1 && !print) {
-            err << "usage: host [--ini FILE] demo [--print]\n";
+            err << "usage: host [--ini FILE] demo [--print [PAPER]]\n";
             return kLoadOrUsageError;
         }
         const int opened = open_database(out, err, true);
-        return opened == kSuccess && print ? print_demo_bill(*this, out, err) : opened;
+        if (opened != kSuccess || !print) return opened;
+        return args.size() == 3 ? print_demo_bill_on(*this, args[2], out, err) : print_demo_bill(*this, out, err);
     }
     if (args[0] == "designer") return designer_command(*this, {args.begin() + 1, args.end()}, out, err);
     err << "unknown command: " << args[0] << "\n";

@@ -136,14 +136,16 @@ public:
     /// Copies the design state that the property sheet's working copy takes over (twenty variables; the
     /// arrays as copies) into `target`.
     void copy_state_to(uo_report& target) const;
-    /// Opens the property sheet modally on this canvas and answers the text it closed with ("" when cancelled
-    /// or when no property sheet is registered).
-    rt::String open_property_sheet();
+    /// The canvas y at which the band that holds an object with top `top` begins.
+    std::int32_t band_origin(std::int32_t top);
     /// Applies a property sheet's answer for `is_mouse`: the report colour, a group's sort and by-list, a
     /// rename and the visibility taken out, the rest applied (refusals shown under `errtitle`), y made absolute
     /// with `origin`. Answers the result of applying the rest.
     std::int16_t apply_sheet_answer(rt::String answer, const rt::String& type, std::int32_t origin,
                                     const rt::String& errtitle);
+    /// Opens the property sheet modally on this canvas and answers the text it closed with ("" when cancelled
+    /// or when no property sheet is registered).
+    rt::String open_property_sheet();
 
     /// The transaction the canvas was bound to by f_getdataobject (the host's sqlca): T_Bill_Style is
     /// written through it.
@@ -151,6 +153,8 @@ public:
     void set_sqlca(std::shared_ptr<db::Transaction> t) { sqlca_ = std::move(t); }
     /// True once an initialisation failed and no later one succeeded: such a canvas is never saved.
     bool init_failed() const { return init_failed_; }
+    /// Marks the canvas as not to be saved, as a failed initialisation does, until an initialisation succeeds.
+    void refuse_saving() { init_failed_ = true; }
 
 private:
     /// The undo stack's bound: beyond `maxundo` entries the oldest `maxundo` / 2 go.
@@ -164,8 +168,6 @@ private:
                           rt::String& visible, std::int16_t xpos, std::int16_t ypos);
     void add_group_level();
     void delete_group_level();
-    /// The canvas y at which the band that holds an object with top `top` begins.
-    std::int32_t band_origin(std::int32_t top);
     /// A name not yet used on the canvas: `base` (when `keep_free` and it is free) or base + "_" + a random number.
     rt::String free_name(const rt::String& base, bool keep_free);
 

@@ -44,7 +44,22 @@ TEST_F(HostDemoPrint, GroupedBillGoesToTheBuiltinPrinterOrFailsWithoutAnyPrinter
     EXPECT_EQ(run({"demo", "--print"}), host::kLoadOrUsageError);
     EXPECT_NE(err_.str().find("demo print: No printer is installed."), std::string::npos) << err_.str();
     EXPECT_EQ(run({"demo", "--printer"}), host::kLoadOrUsageError);
-    EXPECT_NE(err_.str().find("usage: host [--ini FILE] demo [--print]"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("usage: host [--ini FILE] demo [--print [PAPER]]"), std::string::npos) << err_.str();
+}
+
+TEST_F(HostDemoPrint, NamedPaperGoesThroughThePrintEntryFunction) {
+    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public\n";
+    ASSERT_EQ(run({"demo", "--print", "241 x 280 mm"}), host::kSuccess) << err_.str();
+    EXPECT_NE(out_.str().find("on paper \"241 x 280 mm\" (paper size 256)"), std::string::npos) << out_.str();
+    const auto pdf = dir_ / "print" / "d_sales_bill_dept.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = render::testing::command_output("pdfinfo " + render::testing::quoted(pdf));
+    EXPECT_NE(info.find("683 x 794 pts"), std::string::npos) << info;
+    EXPECT_NE(render::testing::pdf_text(pdf).find("部门销售汇总"), std::string::npos);
+
+    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk\n";
+    EXPECT_EQ(run({"demo", "--print", "A4"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("no library of the library list registers f_print"), std::string::npos) << err_.str();
 }
 
 }  // namespace

@@ -168,14 +168,23 @@ private:
 
 std::vector<std::pair<std::string, std::string>> cups_job_options(const rt::PrintRequest& request) {
     std::vector<std::pair<std::string, std::string>> out;
-    if (request.paper_code != 0 && request.paper_width_tenth_mm > 0 && request.paper_height_tenth_mm > 0) {
+    if (!request.media.empty()) {
+        out.emplace_back("media", request.media.to_utf8());
+    } else if (request.paper_code != 0 && request.paper_width_tenth_mm > 0 && request.paper_height_tenth_mm > 0) {
         // pwg sizes count hundredths of a millimetre
         if (const pwg_media_t* media =
                 pwgMediaForSize(request.paper_width_tenth_mm * 10, request.paper_height_tenth_mm * 10);
             media && media->pwg)
             out.emplace_back("media", media->pwg);
     }
-    if (const char* source = media_source(request.paper_source)) out.emplace_back("media-source", source);
+    if (!request.media_source.empty()) {
+        // A driver's own option comes as OPTION=VALUE.
+        const std::string source = request.media_source.to_utf8();
+        const auto eq = source.find('=');
+        if (eq == std::string::npos) out.emplace_back("media-source", source);
+        else out.emplace_back(source.substr(0, eq), source.substr(eq + 1));
+    }
+    else if (const char* source = media_source(request.paper_source)) out.emplace_back("media-source", source);
     if (request.orientation == 1) out.emplace_back("orientation-requested", "4");
     if (request.orientation == 2) out.emplace_back("orientation-requested", "3");
     if (request.copies > 1) out.emplace_back("copies", std::to_string(request.copies));

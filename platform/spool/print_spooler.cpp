@@ -3,6 +3,7 @@
 
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/value/ascii.h"
+#include "platform/spool/win/cups_backend.h"
 
 namespace spool {
 namespace {
@@ -61,7 +62,31 @@ std::unique_ptr<rt::PrintJob> PrintSpooler::start(const rt::PrintRequest& reques
         }
     }
     if (is_builtin_name(name)) return builtin_.start(request, error);
-    return cups_.start(name.to_utf8(), request, error);
+    // The queue's own names of the paper and the bin, for codes only its model knows.
+    rt::PrintRequest queued = request;
+    if (const auto model = win::CupsBackend(settings_).printer(name)) {
+        if (const win::PaperModel* paper = model->paper(static_cast<std::int16_t>(request.paper_code))) {
+            queued.media = rt::u8s(paper->media);
+            queued.paper_width_tenth_mm = paper->width_tenth_mm;
+            queued.paper_height_tenth_mm = paper->length_tenth_mm;
+        }
+        if (const win::BinModel* bin = model->bin(static_cast<std::int16_t>(request.paper_source)))
+            queued.media_source = rt::u8s(bin->source);
+    }
+    return cups_.start(name.to_utf8(), queued, error);
+}
+
+bool PrintSpooler::paper_size(const rt::String& printer, std::int32_t paper_code, std::int32_t& width_tenth_mm,
+                              std::int32_t& height_tenth_mm) {
+    const rt::String name = printer.empty() ? default_printer() : printer;
+    if (name.empty() || paper_code < -32768 || paper_code > 32767) return false;
+    const std::optional<win::PrinterModel> model =
+        is_builtin_name(name) ? std::optional(win::builtin_model()) : win::CupsBackend(settings_).printer(name);
+    const win::PaperModel* paper = model ? model->paper(static_cast<std::int16_t>(paper_code)) : nullptr;
+    if (!paper) return false;
+    width_tenth_mm = paper->width_tenth_mm;
+    height_tenth_mm = paper->length_tenth_mm;
+    return true;
 }
 
 std::shared_ptr<rt::PrintService> make_print_service(const rt::Settings& settings) {

@@ -39,6 +39,8 @@ public:
     /// The default printer's name; "" when there is none.
     rt::String default_printer() const;
     std::unique_ptr<rt::PrintJob> start(const rt::PrintRequest& request, rt::String& error) override;
+    bool paper_size(const rt::String& printer, std::int32_t paper_code, std::int32_t& width_tenth_mm,
+                    std::int32_t& height_tenth_mm) override;
 
 private:
     bool is_builtin_name(const rt::String& name) const;

@@ -346,6 +346,25 @@ TEST_F(DesignerWindow, PreviewFetchesRowsAddsAndDeletesThemAndFiltersWithTheBuil
     EXPECT_EQ(w->uo_1->row_count(), 2);
 }
 
+TEST_F(DesignerWindow, PreviewOfARetrieveTheDatabaseRefusesShowsTheDatabaseText) {
+    std::u16string layout = kLayout;
+    const std::u16string select = u"SELECT dept, amount FROM t_bill";
+    layout.replace(layout.find(select), select.size(), u"SELECT nosuchcol, dept, amount FROM t_bill");
+    store(u"R2", rt::String(layout));
+    const auto w = open_designer(u"R2");
+    driver.answer_message_box(u"nosuchcol", 1);
+    w->trigger_event(u"ue_retrieve");
+    ASSERT_EQ(driver.boxes().size(), 1u);
+    EXPECT_EQ(driver.boxes()[0].request.title.to_utf8(), "数据窗口错误");
+    const std::string text = driver.boxes()[0].request.text.to_utf8();
+    EXPECT_EQ(text.rfind("SELECT 语句错误：", 0), 0u) << text;
+    EXPECT_NE(text.find("no such column: nosuchcol"), std::string::npos) << text;
+    EXPECT_EQ(w->uo_1->row_count(), 0);
+    EXPECT_EQ(w->uo_1->il_design, 0);
+    driver.answer_message_box(u"nosuchcol", 1);
+    EXPECT_EQ(w->uo_1->retrieve(), -1);
+}
+
 TEST_F(DesignerWindow, SaveAsCopiesUnderATypedNameAndRefusesOneThatExists) {
     const auto w = open_designer(u"R1");
     w->trigger_event(u"ue_dwdyn_saveas");

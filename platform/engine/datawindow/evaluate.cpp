@@ -1,6 +1,8 @@
 // Expressions over the rows: the compiled texts kept between calls, Describe("Evaluate(...)"), the values of
 // computed fields and the expression check behind Modify.
 #include "platform/engine/datawindow/data_state.h"
+#include "platform/engine/view/control.h"
+#include "platform/runtime/value/ascii.h"
 #include "platform/runtime/value/value_text.h"
 
 namespace dw {
@@ -127,7 +129,13 @@ rt::String DataWindow::describe_evaluate(std::u16string_view path) {
     DataState& d = data();
     const auto [text, row] = *call;
     if (row < 1 || row > d.rows->row_count()) return u"!";
-    expr::Result r = d.evaluate(*this, text, row, 0, expr::PageNumbers{});
+    // Page functions answer for the page the row prints on.
+    expr::PageNumbers pages;
+    if (rt::ascii_folded(text.view()).find(u"page") != std::u16string::npos) {
+        const view::PageInfo info = view::page_info_of_row(*this, row);
+        pages = {info.page, info.page_count, info.page_count_across};
+    }
+    expr::Result r = d.evaluate(*this, text, row, 0, pages);
     if (!r.ok()) return u"!";
     if (r.value.is_null()) return u"";
     return rt::text::to_text(r.value);

@@ -70,7 +70,11 @@ PaperSize paper_size(std::int32_t code) {
 
 PageSetup make_page_setup(std::int32_t paper_code, std::int32_t orientation, std::int32_t left, std::int32_t right,
                           std::int32_t top, std::int32_t bottom, std::int32_t zoom) {
-    PaperSize size = paper_size(paper_code);
+    return make_page_setup(paper_size(paper_code), orientation, left, right, top, bottom, zoom);
+}
+
+PageSetup make_page_setup(PaperSize size, std::int32_t orientation, std::int32_t left, std::int32_t right,
+                          std::int32_t top, std::int32_t bottom, std::int32_t zoom) {
     const bool landscape = orientation == 1;
     const std::int32_t long_side = std::max(size.width_tenth_mm, size.height_tenth_mm);
     const std::int32_t short_side = std::min(size.width_tenth_mm, size.height_tenth_mm);
@@ -85,6 +89,12 @@ PageSetup make_page_setup(std::int32_t paper_code, std::int32_t orientation, std
     s.margin_bottom = std::clamp(bottom, 0, s.paper_height);
     s.zoom = zoom >= 1 && zoom <= 1000 ? zoom : 100;
     return s;
+}
+
+PageSetup page_setup(const Layout& layout, const PaperSize& paper) {
+    return make_page_setup(paper, report_number(layout, u"print.orientation"), report_number(layout, u"print.margin.left"),
+                           report_number(layout, u"print.margin.right"), report_number(layout, u"print.margin.top"),
+                           report_number(layout, u"print.margin.bottom"), report_number(layout, u"zoom"));
 }
 
 PageSetup page_setup(const Layout& layout) {

@@ -36,8 +36,13 @@ PaperSize paper_size(std::int32_t code);
 /// zoom give; a zoom outside 1-1000 counts as 100, negative margins as 0.
 PageSetup make_page_setup(std::int32_t paper_code, std::int32_t orientation, std::int32_t left, std::int32_t right,
                           std::int32_t top, std::int32_t bottom, std::int32_t zoom);
+/// The same for a paper given by its size.
+PageSetup make_page_setup(PaperSize paper, std::int32_t orientation, std::int32_t left, std::int32_t right,
+                          std::int32_t top, std::int32_t bottom, std::int32_t zoom);
 /// The setup the layout's print properties and zoom give.
 PageSetup page_setup(const Layout& layout);
+/// The same on a paper the printer gives the size of.
+PageSetup page_setup(const Layout& layout, const PaperSize& paper);
 
 /// One page down: the band instances of the body it holds, and its rows.
 struct PageSpan {

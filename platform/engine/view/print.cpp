@@ -1,4 +1,5 @@
-// Print: the report's pages, as its print setup lays them out, sent sheet by sheet to the default printer.
+// Print: the report's pages, as its print setup lays them out on the printer's paper, sent sheet by sheet to
+// the default printer.
 #include <algorithm>
 
 #include "platform/engine/datawindow/datawindow.h"
@@ -71,12 +72,15 @@ std::int32_t DataWindow::print_sheets(rt::PrintProgress* progress) {
 
     const view::LayoutGeometry geometry(*layout_);
     view::ReportRows rows(*this);
-    const view::Pagination pages(geometry, rows, view::page_setup(*layout_));
     const Clause& report = layout_->report;
 
     rt::PrintRequest request;
     request.paper_code = view::clamp_units(view::number_of(report, u"print.paper.size", 0));
-    const view::PaperSize paper = view::paper_size(request.paper_code);
+    // A paper code is the printer's own: its size comes from the printer when it knows the code.
+    view::PaperSize paper = view::paper_size(request.paper_code);
+    if (request.paper_code != 0)
+        services_.printing->paper_size(request.printer, request.paper_code, paper.width_tenth_mm, paper.height_tenth_mm);
+    const view::Pagination pages(geometry, rows, view::page_setup(*layout_, paper));
     request.paper_width_tenth_mm = paper.width_tenth_mm;
     request.paper_height_tenth_mm = paper.height_tenth_mm;
     request.paper_source = view::clamp_units(view::number_of(report, u"print.paper.source", 0));

@@ -18,6 +18,9 @@ struct PrintRequest {
     std::int32_t paper_width_tenth_mm = 0;   // the paper of the code, portrait
     std::int32_t paper_height_tenth_mm = 0;
     std::int32_t paper_source = 0;           // bin code; 0 = the printer's own
+    String media;                            // the printer's own name of the paper; "" = by its size
+    String media_source;                     // the printer's own name of the bin ("OPTION=VALUE" for a
+                                             // driver's own option); "" = by its code
     std::int32_t orientation = 0;            // 0 the printer's default, 1 landscape, 2 portrait
     std::int32_t page_width = 0;             // one sheet as painted, in layout units
     std::int32_t page_height = 0;
@@ -60,6 +63,12 @@ public:
     /// Starts a document; nullptr with `error` set when the printer is unknown, none is installed, or the
     /// document cannot be started.
     virtual std::unique_ptr<PrintJob> start(const PrintRequest& request, String& error) = 0;
+    /// The portrait size of a paper code on a printer ("" the default), in tenths of a millimetre; false,
+    /// with the size untouched, when the printer does not know the code.
+    virtual bool paper_size(const String& /*printer*/, std::int32_t /*paper_code*/, std::int32_t& /*width_tenth_mm*/,
+                            std::int32_t& /*height_tenth_mm*/) {
+        return false;
+    }
 };
 
 }  // namespace rt

@@ -3,172 +3,41 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <fstream>
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <cups/cups.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/spool/print_spooler.h"
 #include "platform/spool/tests/spool_test_support.h"
-
-extern char** environ;
+#include "platform/spool/win/testing/private_cupsd.h"
 
 namespace spool {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using win::testing::Clock;
+using win::testing::run_bounded;
 
-// Runs a program with its output in `log`; killed when it outlives the bound. The exit status, or -1.
-int run_bounded(const std::vector<std::string>& args, const std::filesystem::path& log,
-                std::chrono::milliseconds bound = std::chrono::seconds(20)) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return -1;
-    const auto end = Clock::now() + bound;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (Clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int free_port() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int port = -1;
-    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    close(s);
-    return port;
-}
-
-bool answers(int port) {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<std::uint16_t>(port));
-    const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    close(s);
-    return ok;
-}
-
-std::string text_of(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string text_of(const std::filesystem::path& file) { return win::testing::file_text(file); }
 
 class CupsPrinterTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/sbin/cupsreject", "/usr/sbin/cupsaccept"}) {
+        for (const char* tool : {"/usr/sbin/cupsreject", "/usr/sbin/cupsaccept"}) {
             if (access(tool, X_OK) != 0) {
                 skip_ = std::string(tool) + " is not installed";
                 return;
             }
         }
         testing::start_gui();
-        root_ = testing::fresh_folder("cupsd");
-        // The filters run as the server's own user, which must reach the spool folder below.
-        std::filesystem::permissions(root_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                                                std::filesystem::perms::others_exec);
-        for (const char* dir : {"conf", "state", "cache", "spool", "tmp", "log", "out", "home"})
-            std::filesystem::create_directories(root_ / dir);
-        std::filesystem::permissions(root_ / "out", std::filesystem::perms::all);
-        std::filesystem::permissions(root_ / "tmp", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
-        port_ = free_port();
-        std::ofstream(root_ / "conf" / "cupsd.conf")
-            << "Listen 127.0.0.1:" << port_ << "\nLogLevel warn\nBrowsing No\nWebInterface No\n"
-            << "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-            << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
-        std::ofstream(root_ / "conf" / "cups-files.conf")
-            << "ServerRoot " << (root_ / "conf").string() << "\nStateDir " << (root_ / "state").string()
-            << "\nCacheDir " << (root_ / "cache").string() << "\nRequestRoot " << (root_ / "spool").string()
-            << "\nTempDir " << (root_ / "tmp").string() << "\nErrorLog " << (root_ / "log" / "error_log").string()
-            << "\nAccessLog " << (root_ / "log" / "access_log").string() << "\nPageLog "
-            << (root_ / "log" / "page_log").string() << "\nFileDevice Yes\n";
-
-        const std::string conf = (root_ / "conf" / "cupsd.conf").string();
-        const std::string files = (root_ / "conf" / "cups-files.conf").string();
-        std::vector<std::string> args{"/usr/sbin/cupsd", "-f", "-c", conf, "-s", files};
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&cupsd_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            failure_ = "cupsd could not be started";
-            return;
-        }
-        const auto end = Clock::now() + std::chrono::seconds(15);
-        while (!answers(port_)) {
-            int status = 0;
-            if (waitpid(cupsd_, &status, WNOHANG) == cupsd_ || Clock::now() > end) {
-                failure_ = "cupsd did not start listening:\n" + text_of(root_ / "log" / "error_log");
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-
-        server_ = "127.0.0.1:" + std::to_string(port_);
-        setenv("CUPS_SERVER", server_.c_str(), 1);
-        setenv("HOME", (root_ / "home").c_str(), 1);   // lpoptions stay private
-        const auto log = root_ / "log" / "lpadmin";
-        for (const char* queue : {"P1", "P2"}) {
-            const std::string uri = "file://" + (root_ / "out" / (std::string(queue) + ".pdf")).string();
-            if (run_bounded({"/usr/sbin/lpadmin", "-h", server_, "-p", queue, "-E", "-v", uri, "-P", SPOOL_TEST_PPD},
-                            log) != 0) {
-                failure_ = "lpadmin could not add a queue:\n" + text_of(log);
-                return;
-            }
-        }
-        if (run_bounded({"/usr/sbin/lpadmin", "-h", server_, "-d", "P1"}, log) != 0)
-            failure_ = "lpadmin could not set the default:\n" + text_of(log);
+        failure_ = cupsd_.start({{"P1", SPOOL_TEST_PPD}, {"P2", SPOOL_TEST_PPD}}, "P1");
+        if (failure_.find("not installed") != std::string::npos) skip_ = failure_;
+        root_ = cupsd_.root();
+        server_ = cupsd_.server();
     }
 
-    static void TearDownTestSuite() {
-        if (cupsd_ > 0) {
-            kill(cupsd_, SIGTERM);
-            const auto end = Clock::now() + std::chrono::seconds(10);
-            int status = 0;
-            while (waitpid(cupsd_, &status, WNOHANG) == 0) {
-                if (Clock::now() > end) {
-                    kill(cupsd_, SIGKILL);
-                    waitpid(cupsd_, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-            cupsd_ = -1;
-        }
-        std::error_code ec;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
-    }
+    static void TearDownTestSuite() { cupsd_.stop(); }
 
     void SetUp() override {
         if (!skip_.empty()) GTEST_SKIP() << skip_;
@@ -230,9 +99,8 @@ protected:
         return false;
     }
 
-    static inline pid_t cupsd_ = -1;
+    static inline win::testing::PrivateCupsd cupsd_;
     static inline std::filesystem::path root_;
-    static inline int port_ = 0;
     static inline std::string server_, skip_, failure_;
 };
 
