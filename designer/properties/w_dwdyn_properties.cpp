@@ -274,10 +274,14 @@ void w_dwdyn_properties::apply() {
     ue_getmodify();
     if (!is_modify.empty()) {
         // The canvas takes the clauses as after OK and reports a refusal itself.
+        const rt::String before = adw_apply->is_mouse;
         if (adw_apply->apply_sheet_answer(is_modify, kind_, origin_, u"") > 0) {
             reset_update(*dw_1);
             reset_update(*dw_6);
         }
+        // A renamed object is renamed on the working copy too, so that later clauses name it as it is now.
+        if (adw_apply->is_mouse != before && adw->is_mouse == before)
+            adw->apply_sheet_answer(sheet::clause(adw->is_mouse, u"name", adw_apply->is_mouse), kind_, 0, u"");
         adw_apply->ue_lbuttondown(uo_report::redrawdots, 0, 0);
     }
     is_modify = u"";

@@ -301,11 +301,15 @@ TEST_F(PropertySheetTest, ApplyChangesTheCanvasAndOkAnswersOnlyWhatChangedSince)
         EXPECT_EQ(describe(c, u"t_1.text"), "二' t_10.visible='0");
         EXPECT_EQ(describe(c, u"t_10.visible"), "1");
         EXPECT_FALSE(s.is_closed());
+        // A rename applied is not sent again, and later clauses name the object as it is called now.
+        set(*s.dw_1, 1, u"name", u"t_new");
+        s.apply();
+        EXPECT_EQ(describe(c, u"t_new.text"), "二' t_10.visible='0");
         set(*s.dw_1, 1, u"border", u"2");
         s.ok();
     });
-    EXPECT_EQ(answer, "t_1.border=2 ");
-    const std::string cancelled = open(c, u"t_1", [](w_dwdyn_properties& s) {
+    EXPECT_EQ(answer, "t_new.border=2 ");
+    const std::string cancelled = open(c, u"t_new", [](w_dwdyn_properties& s) {
         set(*s.dw_1, 1, u"border", u"5");
         s.cancel();
     });
