@@ -135,40 +135,6 @@ void w_dwdyn_properties::expression_page_clauses() {
     }
 }
 
-void w_dwdyn_properties::group_clauses() {
-    const std::size_t count = adw->istr_band.size();
-    // The group header records: 2 to (count - 4) / 2 + 1, 1-based.
-    const std::size_t last = count >= 4 ? (count - 4) / 2 + 1 : 0;
-    auto record = [&]() -> std::size_t {
-        for (std::size_t i = 2; i <= last; ++i)
-            if (adw->istr_band[i - 1].bname == adw->is_mouse) return i;
-        return 0;
-    };
-    if (tab_1->tabpage_5->visible()) {
-        std::vector<sheet::SortKey> keys;
-        for (std::int32_t r = 1; r <= dw_5->row_count(); ++r)
-            keys.push_back({dw_5->get_item_string(r, u"column_name"), dw_5->get_item_string(r, u"indw_flag") == u"1"});
-        const rt::String sort = sheet::sort_list_of(keys);
-        if (const std::size_t i = record()) {
-            is_modify += sheet::sort_part(sort);
-            adw->istr_band[i - 1].bsort = sort;
-        }
-    }
-    if (tab_1->tabpage_4->visible()) {
-        std::vector<rt::String> names;
-        for (std::int32_t r = 1; r <= dw_4->row_count(); ++r) names.push_back(dw_4->get_item_string(r, u"column_name"));
-        const rt::String by = sheet::by_list_of(names);
-        const std::size_t i = record();
-        if (!i) return;
-        adw->istr_band[i - 1].bby = by;
-        const rt::String header = sheet::group_caption(adw->describe(adw->is_mouse + u".text"), by);
-        is_modify += adw->is_mouse + u".text=" + sheet::quoted_value(header, u'\'') + u" ";
-        const rt::String& trailer = adw->istr_band[count - i - 1].bname;
-        const rt::String caption = sheet::group_caption(adw->describe(trailer + u".text"), by);
-        is_modify += trailer + u".text=" + sheet::quoted_value(caption, u'\'') + u" ";
-    }
-}
-
 void w_dwdyn_properties::ue_getmodify() {
     if (dw_1->accept_text() != 1 || dw_6->accept_text() != 1) return;
     basic_form_clauses();

@@ -46,36 +46,6 @@ void w_dwdyn_properties::fill_column_list(w_dwdyn_properties_list& list) {
     }
 }
 
-void w_dwdyn_properties::fill_group_pages() {
-    tab_1->set_page_visible(4, true);
-    tab_1->set_page_visible(5, true);
-    for (auto* l : {dw_10.get(), dw_4.get(), dw_11.get(), dw_5.get()}) l->drag_enabled = true;
-    dw_4->change_rows = true;
-    dw_5->change_rows = true;
-    dw_5->modify(u"indw_flag_t.Text='升序' indw_flag.tabsequence='5'");
-    fill_column_list(*dw_10);
-    fill_column_list(*dw_11);
-    const s_dwdyn_bands* record = nullptr;
-    for (const auto& b : adw->istr_band) {
-        if (b.bname == adw->is_mouse) {
-            record = &b;
-            break;
-        }
-    }
-    if (!record) return;
-    for (const auto& name : sheet::by_list_names(record->bby)) {
-        const std::int32_t row = dw_4->insert_row(0);
-        dw_4->set_item(row, u"column_name", rt::Value(name));
-        dw_4->set_item(row, u"id", rt::Value(number(adw->describe(name + u".ID"))));
-    }
-    for (const auto& key : sheet::sort_keys(record->bsort)) {
-        const std::int32_t row = dw_5->insert_row(0);
-        dw_5->set_item(row, u"indw_flag", rt::Value(key.ascending ? 1 : 0));
-        dw_5->set_item(row, u"column_name", rt::Value(key.name));
-        dw_5->set_item(row, u"id", rt::Value(number(adw->describe(key.name + u".ID"))));
-    }
-}
-
 void w_dwdyn_properties::ue_postopen() {
     kind_ = adw->describe(adw->is_mouse + u".type");
     make_y_band_relative(kind_);
