@@ -314,6 +314,9 @@ TEST_F(PropertySheetTest, ApplyChangesTheCanvasAndOkAnswersOnlyWhatChangedSince)
         s.cancel();
     });
     EXPECT_EQ(cancelled, "");
+    // Without anything to edit the sheet closes at once with nothing to do.
+    c->is_mouse = u"";
+    EXPECT_EQ(utf8(c->open_property_sheet()), "");
 }
 
 TEST_F(PropertySheetTest, CanvasModesThatAskTheSheetTakeItsAnswer) {
