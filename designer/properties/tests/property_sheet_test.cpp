@@ -356,6 +356,26 @@ TEST_F(PropertySheetTest, CanvasModesThatAskTheSheetTakeItsAnswer) {
     const std::size_t before = computes();
     c->uf_add_obj(600, 20);
     EXPECT_EQ(computes(), before);
+    // A new group level is keyed by the columns dragged into the chooser, in that order; none, no level.
+    const std::size_t bands = c->istr_band.size();
+    c->is_add = u"groupband";
+    driver.on_modal_open(u"w_dwdyn_properties", [](rt::Window& w) {
+        auto& s = static_cast<w_dwdyn_properties&>(w);
+        EXPECT_EQ(utf8(s.adw->is_mouse), "sz__addcolumn");
+        for (std::int32_t row : {3, 1}) {
+            s.dw_10->report()->scroll_to_row(row);
+            s.dw_4->dragdrop(rt::Ref<rt::Object>(s.dw_10), rt::Value(0), rt::String());
+        }
+        s.ok();
+    });
+    c->uf_add_obj(0, 0);
+    ASSERT_EQ(c->istr_band.size(), bands + 2);
+    EXPECT_EQ(utf8(c->istr_band[1].bby), "\"dept\" \"kind\" ");   // the level there stays the outer one
+    EXPECT_EQ(utf8(c->istr_band[2].bby), "\"amount\",\"dept\" ");
+    c->is_add = u"groupband";
+    driver.on_modal_open(u"w_dwdyn_properties", [](rt::Window& w) { static_cast<w_dwdyn_properties&>(w).ok(); });
+    c->uf_add_obj(0, 0);
+    EXPECT_EQ(c->istr_band.size(), bands + 2);
 }
 
 }  // namespace
