@@ -6,6 +6,7 @@
 #include "designer/properties/registration.h"
 #include "designer/properties/w_dwdyn_properties.h"
 #include "designer/window/registration.h"
+#include "designer/window/w_expression.h"
 #include "platform/runtime/object/value_traits.h"
 
 namespace {
@@ -204,6 +205,28 @@ TEST_F(PropertySheetTest, ExpressionsAreCheckedOnTheWorkingCopy) {
         s.ok();
     });
     EXPECT_EQ(answer, "c_1.expression=\"'a' + string(page())\" ");
+}
+
+TEST_F(PropertySheetTest, TheExpressionBuilderEditsTheComputedFieldsExpression) {
+    auto c = canvas_from(golden("edit.txt"));
+    c->modify(u"create compute(band=detail name=c_1 x=400 y=4 width=100 height=60 expression=\"1\" )");
+    c->ue_init();
+    std::string shown;
+    driver.on_modal_open(u"w_expression", [&](rt::Window& w) {
+        auto& builder = static_cast<w_expression&>(w);
+        shown = utf8(builder.mle_1->text());
+        EXPECT_TRUE(driver.type(builder.mle_1, u"sum(amount for all) + 1"));
+        EXPECT_TRUE(driver.click_button(builder.cb_1));
+    });
+    const std::string answer = open(c, u"c_1", [&](w_dwdyn_properties& s) {
+        s.dw_1->trigger_event(u"clicked", {rt::Value(std::int16_t(0)), rt::Value(std::int16_t(0)), rt::Value(1),
+                                           rt::Value(rt::String(u"cb_expression_edit"))});
+        EXPECT_EQ(utf8(s.dw_1->get_item_string(1, u"expression")), "sum(amount for all) + 1");
+        s.ok();
+    });
+    EXPECT_EQ(shown, "1");
+    EXPECT_EQ(answer, "c_1.expression=\"sum(amount for all) + 1\" ");
+    EXPECT_EQ(describe(c, u"c_1.expression"), "1");   // the canvas changes only by the answer
 }
 
 TEST_F(PropertySheetTest, ChecksWhileTypingSetTheirFieldsAndRowsAsChanges) {
