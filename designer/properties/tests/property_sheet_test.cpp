@@ -315,6 +315,31 @@ TEST_F(PropertySheetTest, AddColumnModeAnswersTheChosenColumnsInOrder) {
     EXPECT_EQ(answer, "<name=amount id=3><name=kind id=2><>");
 }
 
+TEST_F(PropertySheetTest, ColumnsAreChosenAndGivenBackByDraggingRowsWithTheMouse) {
+    auto c = designed("one_group.txt");
+    const std::string answer = open(c, u"sz__addcolumn", [&](w_dwdyn_properties& s) {
+        auto number = [](rt::DataWindow& dw, const char16_t* path) { return std::stoi(utf8(dw.describe(path))); };
+        auto drag = [&](rt::Ref<w_dwdyn_properties_list> from, std::int32_t row, rt::Ref<w_dwdyn_properties_list> to) {
+            const std::int32_t header = number(*from, u"DataWindow.Header.Height");
+            const std::int32_t detail = number(*from, u"DataWindow.Detail.Height");
+            const std::int32_t y = header + (row - 1) * detail + detail / 2;
+            EXPECT_TRUE(driver.press(from, 40, y));
+            EXPECT_TRUE(driver.drop(to, 0));
+            driver.release(to, 40, 10);
+        };
+        drag(s.dw_10, 1, s.dw_4);
+        drag(s.dw_10, 3, s.dw_4);
+        drag(s.dw_10, 3, s.dw_4);   // a column already chosen is not taken twice
+        ASSERT_EQ(s.dw_4->row_count(), 2);
+        drag(s.dw_4, 1, s.dw_10);   // dragged back: no longer chosen
+        ASSERT_EQ(s.dw_4->row_count(), 1);
+        drag(s.dw_4, 1, s.dw_10);   // the last one stays
+        EXPECT_EQ(s.dw_4->row_count(), 1);
+        s.ok();
+    });
+    EXPECT_EQ(answer, "<name=amount id=3><>");
+}
+
 TEST_F(PropertySheetTest, ApplyChangesTheCanvasAndOkAnswersOnlyWhatChangedSince) {
     auto c = designed("edit.txt");
     const std::string answer = open(c, u"t_1", [&](w_dwdyn_properties& s) {
