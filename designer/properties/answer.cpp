@@ -110,7 +110,8 @@ void w_dwdyn_properties::basic_form_clauses() {
         const rt::String column = dw_1->describe(u"#" + rt::text::to_text(c) + u".name");
         if (column.empty() || column == u"!" || column == u"?") continue;
         if (!item_changed(*dw_1, 1, column)) continue;
-        const std::u16string_view mark = trimmed(dw_1->describe(column + u".tag").view());
+        const rt::String tag = dw_1->describe(column + u".tag");
+        const std::u16string_view mark = trimmed(tag.view());
         if (mark.find(u"<N>") != std::u16string_view::npos) continue;
         const rt::String value = dw_1->get_item_string(1, column);
         if (value.is_null()) continue;
