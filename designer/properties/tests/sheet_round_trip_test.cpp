@@ -124,6 +124,30 @@ TEST_P(SheetRoundTrip, TextBorderAndAlignmentTypedInTheSheetAreAllThatTheSavedLa
     EXPECT_EQ(utf8(canvas_from(rt::String::from_utf8(after))->describe(u"t_title.text")), "月报 \"汇总\" it's~");
 }
 
+TEST_P(SheetRoundTrip, PositionsShownRelativeToTheBandAreStoredInThatBand) {
+    auto before_canvas = opened();
+    save(before_canvas);
+    const std::string before = stored();
+
+    auto c = opened();
+    edit_in_sheet(c, u"c_all", [](w_dwdyn_properties& s) {
+        for (std::int32_t r = 1; r <= s.dw_6->row_count(); ++r) {
+            if (s.dw_6->get_item_string(r, u"obj_properties") != u"y") continue;
+            EXPECT_EQ(s.dw_6->get_item_string(r, u"obj_value").to_utf8(), "4");   // as stored in its band
+            s.dw_6->set_item(r, u"obj_value", rt::Value(rt::String(u"8")));
+        }
+        s.ok();
+    });
+    save(c);
+    const auto old_lines = lines(before), new_lines = lines(stored());
+    ASSERT_EQ(new_lines.size(), old_lines.size());
+    for (std::size_t i = 0; i < old_lines.size(); ++i) {
+        std::string expected = old_lines[i];
+        if (expected.rfind("compute(name=c_all ", 0) == 0) expected.replace(expected.find(" y=4 "), 5, " y=8 ");
+        EXPECT_EQ(new_lines[i], expected);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, SheetRoundTrip, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          [](const auto& p) { return std::string(db::testing::backend_name(p.param)); });
 
