@@ -25,6 +25,7 @@
 #include "platform/engine/engine.h"
 #include "platform/gui/form_editor.h"
 #include "platform/gui/qt_presenter.h"
+#include "platform/gui/tests/test_application.h"
 #include "platform/gui/report_view.h"
 #include "platform/render/gui_start.h"
 #include "platform/runtime/object/class_def.h"
@@ -73,13 +74,7 @@ void commit_text(QWidget* w, const QString& text) {
 class SheetScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance()) return;
-        render::use_shipped_font_config();
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "property_sheet_screen_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        guitest::start_application();
     }
     SheetScreen() : ui(presenter), ui_scope(ui) {
         dw::register_engine();
