@@ -60,8 +60,6 @@ uo_report::uo_report() {
 
 uo_report::~uo_report() = default;
 
-std::int32_t uo_report::ue_dwnkey(std::int16_t, std::uint32_t) { return 0; }
-
 // Applies one Modify text to the canvas and reports a failure with the text around its position.
 std::int16_t uo_report::uf_modify(const rt::String& as_modify, rt::String as_errtitle) {
     if (as_modify.empty()) return 1;
