@@ -344,6 +344,7 @@ void w_pagesetup::open() {
         rt::close_window(rt::ref_of<rt::Window>(this));
         return;
     }
+    tab_1->select_initial();
     wf_init();
 }
 
