@@ -71,6 +71,17 @@ std::int32_t turn_sheet(DataWindow& report, std::int32_t step) {
     return std::max(1, pages.first_row_on_page(sheet / pages.page_count_across() + 1));
 }
 
+// Moves the preview to the first sheet of the page on which a row prints.
+void show_sheet_of_row(DataWindow& report, std::int32_t row) {
+    const LayoutGeometry geometry(*report.layout());
+    ReportRows rows(report);
+    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const PageInfo info = page_info_of_row(report, row);
+    const std::int32_t sheet = (info.page - 1) * pages.page_count_across();
+    const std::int64_t top = sheet_top(pages.setup().paper_height, sheet, preview_zoom(report));
+    report.modify(rt::String(u"DataWindow.VerticalScrollPosition=" + number(top)));
+}
+
 }  // namespace
 
 std::uint8_t grips_at(const rt::ReportRect& b, rt::ReportPoint p) {
@@ -175,6 +186,10 @@ std::int32_t DataWindow::scroll_next_page() { return view::turn_sheet(*this, 1);
 std::int32_t DataWindow::scroll_prior_page() { return view::turn_sheet(*this, -1); }
 
 void DataWindow::bring_row_into_view(std::int32_t row) {
+    if (row >= 1 && layout_ && view::display_switch(display_->find(u"print.preview"))) {
+        view::show_sheet_of_row(*this, row);
+        return;
+    }
     if (!form_view() || row < 1) return;
     const view::LayoutGeometry geometry(*layout_);
     view::ReportRows rows(*this);
