@@ -68,6 +68,7 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     services.measurer = std::make_shared<render::ReportMeasurer>();
 #endif
     services.printing = spool::make_print_service(runtime.settings());
+    services.max_text_length = static_cast<std::size_t>(runtime.settings().max_text_length());
     dw::register_engine(services);
     registry_.begin_library("host");
     register_base_objects(registry_);

@@ -2,6 +2,8 @@
 // DataWindow object given to the canvas and its syntax stored as the report's layout.
 #include "designer/canvas/loading.h"
 
+#include <optional>
+
 #include "designer/canvas/uo_report.h"
 #include "platform/db/transaction.h"
 #include "platform/runtime/value/charset.h"
@@ -26,12 +28,21 @@ rt::String f_getdataobject(const rt::String& as_dbtype, rt::Ref<uo_report>& adw,
     rt::Blob lb_syntax;
     sqlca.select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = :as_reportdw", lb_syntax,
                       as_reportdw);
+    // A layout that cannot be shown leaves a canvas that must never be saved over the stored row.
+    const auto unreadable = [&] {
+        adw->refuse_saving();
+        return rt::String(u"创建动态数据窗口失败。");
+    };
     if (!lb_syntax.is_null()) {
-        const rt::String syntax = adw->uf_dwsyntax_init(rt::text::text_of(lb_syntax));
-        if (syntax.empty() || adw->create(syntax) != 1) return u"创建动态数据窗口失败。";
+        // Bytes that are neither UTF-8 nor UTF-16LE are refused as they stand, never read as some text.
+        const std::optional<rt::String> stored = rt::text::decode_text(lb_syntax);
+        if (!stored || stored->is_null()) return unreadable();
+        const rt::String syntax = adw->uf_dwsyntax_init(*stored);
+        if (syntax.empty() || adw->create(syntax) != 1) return unreadable();
     } else {
         adw->set_dataobject(as_basedw);
-        const rt::Blob seeded = rt::text::blob_of(adw->uf_dwsyntax_init(adw->describe(u"Datawindow.syntax")));
+        const rt::String seeded_text = adw->uf_dwsyntax_init(adw->describe(u"Datawindow.syntax"));
+        const rt::Blob seeded = rt::text::blob_of(seeded_text);
         const bool server = as_dbtype == u"SQL_SERVER";
         if (server || as_dbtype == u"SQL_ANYWHERE") {
             if (ll_count == 1) {
@@ -46,6 +57,8 @@ rt::String f_getdataobject(const rt::String& as_dbtype, rt::Ref<uo_report>& adw,
                               as_reportdw, as_basedw, rt::text::now(), seeded);
             }
         }
+        // The canvas then holds what was seeded, as a later open that reads it back does.
+        if (adw->create(seeded_text) != 1) return unreadable();
     }
     adw->set_trans_object(atrans_sql.shared());
     adw->set_sqlca(std::static_pointer_cast<db::Transaction>(atrans_sql.shared()));

@@ -32,7 +32,13 @@ RT_CLASS_TABLE(uo_report) {
         .function(u"uf_getband", &uo_report::uf_getband)
         .function(u"uf_modify", &uo_report::uf_modify)
         .function(u"uf_add_band", &uo_report::uf_add_band)
-        .function(u"uf_add_groupband", &uo_report::uf_add_groupband);
+        .function(u"uf_add_groupband", &uo_report::uf_add_groupband)
+        .function(u"uf_dwsyntax_modify", &uo_report::uf_dwsyntax_modify)
+        .function(u"uf_get_properties", &uo_report::uf_get_properties)
+        .function(u"uf_multi_modify", &uo_report::uf_multi_modify)
+        .function(u"uf_add_obj", &uo_report::uf_add_obj)
+        .function(u"uf_add_dot", &uo_report::uf_add_dot)
+        .function(u"uf_dealwithdot", &uo_report::uf_dealwithdot);
 }
 
 uo_report::uo_report() {
@@ -56,14 +62,7 @@ std::int32_t uo_report::doubleclicked(std::int16_t, std::int16_t, std::int32_t, 
 std::int32_t uo_report::losefocus() { return 0; }
 std::int32_t uo_report::rbuttondown_event(std::int16_t, std::int16_t, std::int32_t, const rt::String&) { return 0; }
 std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t, std::int16_t) { return 0; }
-std::int32_t uo_report::ue_lbuttondown(std::uint32_t, std::int16_t, std::int16_t) { return 0; }
-std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t, std::int16_t) { return 0; }
 std::int32_t uo_report::ue_dwnkey(std::int16_t, std::uint32_t) { return 0; }
-void uo_report::ue_cut(const rt::String&) {}
-void uo_report::ue_paste() {}
-void uo_report::ue_delete() {}
-void uo_report::ue_bringtofront(bool) {}
-void uo_report::ue_undo() {}
 void uo_report::ue_selectall() {}
 
 // Applies one Modify text to the canvas and reports a failure with the text around its position.

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "designer/records/s_dwdyn_bands.h"
@@ -114,18 +117,68 @@ public:
     /// Adds a new innermost group level grouped by `as_by`.
     void uf_add_groupband(const rt::String& as_by);
 
+    /// Sets one property path on every selected object, with the rules of each object type, in one Modify.
+    void uf_dwsyntax_modify(const rt::String& as_string, const rt::String& as_modify, const rt::String& as_value,
+                            bool ab_modify);
+    /// The definition of object `as_obj` as the layout syntax `as_dwsyntax` holds it (type word through ")").
+    rt::String uf_get_properties(const rt::String& as_dwsyntax, const rt::String& as_obj);
+    /// Aligns, spaces or sizes the selected objects against the reference object (ten contexts).
+    void uf_multi_modify(const rt::String& context);
+    /// Creates an object of the kind armed in `is_add` at the point; 1 on every path.
+    std::int16_t uf_add_obj(std::int16_t xpos, std::int16_t ypos);
+    /// Creates (adddot) or removes (deldot) the four selection handles of one object.
+    void uf_add_dot(const rt::String& objname, std::int16_t flag);
+    /// uf_add_dot for every selected object.
+    void uf_dealwithdot(std::int16_t ai_action);
+    /// Adds the scroll positions to a point of the visible canvas.
+    void uf_absoluteposition(std::int16_t& xpos, std::int16_t& ypos);
+
+    /// Copies the design state that the property sheet's working copy takes over (twenty variables; the
+    /// arrays as copies) into `target`.
+    void copy_state_to(uo_report& target) const;
+    /// The canvas y at which the band that holds an object with top `top` begins.
+    std::int32_t band_origin(std::int32_t top);
+    /// Applies a property sheet's answer for `is_mouse`: the report colour, a group's sort and by-list, a
+    /// rename and the visibility taken out, the rest applied (refusals shown under `errtitle`), y made absolute
+    /// with `origin`. Answers the result of applying the rest.
+    std::int16_t apply_sheet_answer(rt::String answer, const rt::String& type, std::int32_t origin,
+                                    const rt::String& errtitle);
+    /// Opens the property sheet modally on this canvas and answers the text it closed with ("" when cancelled
+    /// or when no property sheet is registered).
+    rt::String open_property_sheet();
+
     /// The transaction the canvas was bound to by f_getdataobject (the host's sqlca): T_Bill_Style is
     /// written through it.
     const std::shared_ptr<db::Transaction>& sqlca() const { return sqlca_; }
     void set_sqlca(std::shared_ptr<db::Transaction> t) { sqlca_ = std::move(t); }
     /// True once an initialisation failed and no later one succeeded: such a canvas is never saved.
     bool init_failed() const { return init_failed_; }
+    /// Marks the canvas as not to be saved, as a failed initialisation does, until an initialisation succeeds.
+    void refuse_saving() { init_failed_ = true; }
 
 private:
+    /// The undo stack's bound: beyond `maxundo` entries the oldest `maxundo` / 2 go.
+    void trim_undo();
+    /// Pushes one undo entry.
+    void push_undo(const rt::String& caption, const rt::String& inverse);
+    /// The branches of uf_add_obj that ask the property sheet or the delete-group dialog first; they leave
+    /// the Modify text, the name and the undo caption for the closing steps.
+    void add_columns(rt::String& modify, rt::String& name, std::int16_t xpos, std::int16_t ypos);
+    void add_sheet_object(const rt::String& kind, rt::String& modify, rt::String& name, rt::String& caption,
+                          rt::String& visible, std::int16_t xpos, std::int16_t ypos);
+    void add_group_level();
+    void delete_group_level();
+    /// A name not yet used on the canvas: `base` (when `keep_free` and it is free) or base + "_" + a random number.
+    rt::String free_name(const rt::String& base, bool keep_free);
+
     bool meter_valid() const;
     void meter(const rt::String& prompt, double percent);
     std::int32_t bar_y(std::size_t entry);  // y of the bar of band entry `entry` (0-based) on the canvas
 
     std::shared_ptr<db::Transaction> sqlca_;
     bool init_failed_ = false;
+    // Object definitions by name of the last syntax text uf_get_properties searched, so that an operation on
+    // many objects reads its one syntax text once.
+    std::u16string definitions_of_;
+    std::unordered_map<std::u16string, std::pair<std::size_t, std::size_t>> definitions_;
 };

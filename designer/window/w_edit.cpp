@@ -179,7 +179,12 @@ bool w_edit::layout_guard(const char16_t* question) {
 
 bool w_edit::reload() {
     const rt::String ls_err = f_getdataobject(u"SQL_SERVER", uo_1, uo_1->id, uo_1->id, sqlca(), false);
-    if (ls_err.empty()) return true;
+    if (ls_err.empty()) {
+        // Undo entries belong to the canvas they were made on, not to the layout loaded anew.
+        uo_1->is_undo.clear();
+        uo_1->is_undoaction.clear();
+        return true;
+    }
     rt::message_box(u"", u"\n\r" + ls_err);
     return false;
 }

@@ -49,14 +49,10 @@ void w_edit::ue_dwfilter() {
 
 void w_edit::wf_dwdyntax_modify(const rt::String& as_string, const rt::String& as_modify, const rt::String& as_value,
                                 bool ab_modify) {
-    std::vector<rt::Value> args{rt::Value(as_string), rt::Value(as_modify), rt::Value(as_value), rt::Value(ab_modify)};
-    uo_1->call_function(u"uf_dwsyntax_modify", args);
+    uo_1->uf_dwsyntax_modify(as_string, as_modify, as_value, ab_modify);
 }
 
-void w_edit::wf_multi_modify(const rt::String& context) {
-    std::vector<rt::Value> args{rt::Value(context)};
-    uo_1->call_function(u"uf_multi_modify", args);
-}
+void w_edit::wf_multi_modify(const rt::String& context) { uo_1->uf_multi_modify(context); }
 
 void w_edit::wf_add_object(const rt::String& obj) {
     if (uo_1->il_design == 0) return;

@@ -14,6 +14,8 @@
 #include "host/designer_command.h"
 #include "host/host_app.h"
 #include "platform/db/transaction.h"
+#include "platform/runtime/value/charset.h"
+#include "platform/runtime/value/date_text.h"
 
 namespace {
 
@@ -211,6 +213,85 @@ TEST_F(HostDesigner, ScreenshotOfTheOpenedWindowIsSavedAndNamed) {
     EXPECT_TRUE(complained("cannot write")) << err_.str();
     EXPECT_FALSE(said("screenshot saved")) << out_.str();
 #endif
+}
+
+// Rows of T_Bill_Style written behind the designer's back, over a connection of the test's own.
+class StoredRows {
+public:
+    explicit StoredRows(const std::filesystem::path& file) {
+        sqlca_.DBMS = u"SQLite";
+        sqlca_.Database = rt::String::from_utf8(file.string());
+        EXPECT_EQ(sqlca_.connect(), 0) << sqlca_.SQLErrText().to_utf8();
+    }
+    ~StoredRows() { sqlca_.disconnect(); }
+    StoredRows(const StoredRows&) = delete;
+    StoredRows& operator=(const StoredRows&) = delete;
+
+    void add(const std::string& name, const rt::Blob& layout) {
+        EXPECT_EQ(sqlca_.execute("INSERT INTO T_Bill_Style VALUES (:name, 'd_sales_bill', '', '', '', :now, :blob)",
+                                 rt::String::from_utf8(name), rt::text::now(), layout),
+                  0)
+            << sqlca_.SQLErrText().to_utf8();
+        EXPECT_EQ(sqlca_.commit(), 0);
+    }
+    rt::Blob layout(const std::string& name) {
+        rt::Blob b;
+        EXPECT_EQ(sqlca_.select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = :name", b,
+                                     rt::String::from_utf8(name)),
+                  0);
+        return b;
+    }
+
+private:
+    db::Transaction sqlca_;
+};
+
+TEST_F(HostDesigner, UnreadableStoredLayoutIsALoadErrorAndStaysAsItWas) {
+    const std::string libraries = "plandesk;kest_public;service";
+    ASSERT_EQ(designer({"sales_bill", "--headless"}, libraries), host::kSuccess) << err_.str();
+    StoredRows rows(dir_ / "plandesk_demo.db");
+    const rt::Blob bill = rows.layout("sales_bill");
+    const std::string bill_text(reinterpret_cast<const char*>(bill.data()), bill.size());
+    const std::size_t cjk = bill_text.find("\xE9\x94\x80");   // the first character of "销售"
+    ASSERT_NE(cjk, std::string::npos);
+    std::string bad_byte = bill_text;
+    bad_byte[cjk + 2] = '\x41';
+    struct Case {
+        std::string name;
+        rt::Blob bytes;
+    };
+    const Case cases[] = {
+        {"gb18030", rt::text::blob_of(rt::String::from_utf8(bill_text), rt::text::Encoding::Gb18030)},
+        {"bad_byte", rt::Blob(bad_byte.data(), bad_byte.size())},
+        {"cut", rt::Blob(bill_text.data(), cjk + 1)},
+        {"junk", rt::Blob("hello\xE5", 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows.add(c.name, c.bytes);
+        EXPECT_EQ(designer({c.name, "--headless"}, libraries), host::kLoadOrUsageError);
+        EXPECT_TRUE(complained("创建动态数据窗口失败。")) << err_.str();
+        EXPECT_TRUE(rows.layout(c.name).same_as(c.bytes));
+    }
+}
+
+TEST_F(HostDesigner, RowWithoutLayoutOpensTheFirstTime) {
+    const std::string libraries = "plandesk;kest_public;service";
+    ASSERT_EQ(designer({"sales_bill", "--headless"}, libraries), host::kSuccess) << err_.str();
+    {
+        StoredRows rows(dir_ / "plandesk_demo.db");
+        rows.add("blank", rt::Blob::null());
+    }
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE(open);
+        ASSERT_EQ(designer({"blank", "--headless"}, libraries), host::kSuccess) << err_.str();
+        EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
+        EXPECT_EQ(err_.str(), "");
+    }
+    StoredRows rows(dir_ / "plandesk_demo.db");
+    const rt::Blob seeded = rows.layout("blank");
+    EXPECT_NE(std::string(reinterpret_cast<const char*>(seeded.data()), seeded.size()).find("detail("),
+              std::string::npos);
 }
 
 TEST_F(HostDesigner, ScreenshotRunAnswersEveryBoxWithItsDefaultAndEnds) {

@@ -1,7 +1,11 @@
-// The platform services a report of the engine works through: the one text measurer and the printers.
+// The platform services a report of the engine works through: the one text measurer, the printers and the
+// bound of the texts its expressions build.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include "platform/engine/expression/expression.h"
 
 namespace rt {
 class ReportTextMeasurer;
@@ -16,6 +20,8 @@ struct EngineServices {
     std::shared_ptr<const rt::ReportTextMeasurer> measurer;
     /// The printers Print sends pages to; null makes Print answer -1.
     std::shared_ptr<rt::PrintService> printing;
+    /// The longest text in UTF-16 units an expression may build (settings.ini [engine] max_text_length).
+    std::size_t max_text_length = expr::kDefaultMaxTextLength;
 };
 
 }  // namespace dw

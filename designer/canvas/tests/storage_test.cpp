@@ -283,6 +283,19 @@ TEST_P(RoundTrip, NewReportWithoutBaseObjectSeedsAnEmptyLayoutThatOpensAgain) {
     EXPECT_NE(stored(u"new").find("detail("), std::string::npos);
 }
 
+TEST_P(RoundTrip, RowWithoutLayoutOpensTheFirstTimeAsItDoesTheSecond) {
+    store(u"blank", rt::Blob::null());
+    auto first = opened(u"blank");
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FALSE(first->init_failed());
+    const std::string seeded = stored(u"blank");
+    EXPECT_NE(seeded.find("detail("), std::string::npos);
+    auto second = opened(u"blank");
+    EXPECT_EQ(first->istr_band, second->istr_band);
+    EXPECT_EQ(describe(first, u"DataWindow.Syntax"), describe(second, u"DataWindow.Syntax"));
+    EXPECT_EQ(stored(u"blank"), seeded);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, RoundTrip, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          [](const auto& p) { return std::string(db::testing::backend_name(p.param)); });
 
@@ -294,6 +307,43 @@ TEST_P(Refusals, LayoutTheEngineRefusesOrAnEmptyOneIsNotCreated) {
     for (const char16_t* name : {u"bad", u"empty"}) {
         auto c = rt::create<uo_report>();
         EXPECT_EQ(utf8(f_getdataobject(u"SQL_SERVER", c, u"", name, sqlca, true)), "创建动态数据窗口失败。");
+    }
+}
+
+TEST_P(Refusals, UndecodableLayoutBytesAreRefusedAndNoSaveWritesOverThem) {
+    const std::string bill = golden_utf8("no_group.txt");
+    const std::size_t title = bill.find("月报");
+    ASSERT_NE(title, std::string::npos);
+    std::string bad_byte = bill;
+    bad_byte[title + 1] = '\xFF';
+    struct Case {
+        const char* name;
+        rt::Blob bytes;
+    };
+    const Case cases[] = {
+        {"gb18030", rt::text::blob_of(golden("no_group.txt"), rt::text::Encoding::Gb18030)},
+        {"bad_byte", rt::Blob(bad_byte.data(), bad_byte.size())},
+        {"cut", rt::Blob(bill.data(), title + 1)},   // ends inside the first character of the title
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        const rt::String name = rt::String::from_utf8(cs.name);
+        store(name, "no_group.txt");
+        auto c = opened(name);   // a canvas that showed the report before its row went bad
+        ASSERT_EQ(sqlca->update_blob("UPDATEBLOB T_Bill_Style SET dwsyntax = :b WHERE reportdw = :name", cs.bytes,
+                                     name),
+                  0);
+        ASSERT_EQ(sqlca->commit(), 0);
+        EXPECT_EQ(utf8(f_getdataobject(u"SQL_SERVER", c, name, name, sqlca, false)), "创建动态数据窗口失败。");
+        ASSERT_EQ(c->uf_modify(u"t_title.y=20", u""), 1);
+        const std::size_t shown = boxes().size();
+        driver.answer_message_box(u"初始化失败，不能保存报表。", 1);
+        c->ue_save();
+        ASSERT_EQ(boxes().size(), shown + 1);
+        EXPECT_EQ(boxes().back(), "系统提示|初始化失败，不能保存报表。");
+        rt::Blob now;
+        ASSERT_EQ(sqlca->select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = :name", now, name), 0);
+        EXPECT_TRUE(now.same_as(cs.bytes));
     }
 }
 
@@ -388,7 +438,7 @@ TEST_P(Refusals, NothingStoredSeedsFromTheBaseObjectPerDatabaseType) {
         sqlca->AutoCommit = false;
         auto c = rt::create<uo_report>();
         EXPECT_EQ(utf8(f_getdataobject(cs.dbtype, c, u"d_base", name, sqlca, true)), "");
-        EXPECT_EQ(describe(c, u"DataWindow.processing"), "1");  // the canvas shows the base object unchanged
+        EXPECT_EQ(describe(c, u"DataWindow.processing"), "0");  // the canvas holds what was seeded
         EXPECT_FALSE(static_cast<bool>(sqlca->AutoCommit));     // given back as it was
         if (!cs.written) {
             EXPECT_EQ(stored(name), cs.row ? "<null>" : "<none>");

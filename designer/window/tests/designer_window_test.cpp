@@ -346,6 +346,25 @@ TEST_F(DesignerWindow, PreviewFetchesRowsAddsAndDeletesThemAndFiltersWithTheBuil
     EXPECT_EQ(w->uo_1->row_count(), 2);
 }
 
+TEST_F(DesignerWindow, PreviewOfARetrieveTheDatabaseRefusesShowsTheDatabaseText) {
+    std::u16string layout = kLayout;
+    const std::u16string select = u"SELECT dept, amount FROM t_bill";
+    layout.replace(layout.find(select), select.size(), u"SELECT nosuchcol, dept, amount FROM t_bill");
+    store(u"R2", rt::String(layout));
+    const auto w = open_designer(u"R2");
+    driver.answer_message_box(u"nosuchcol", 1);
+    w->trigger_event(u"ue_retrieve");
+    ASSERT_EQ(driver.boxes().size(), 1u);
+    EXPECT_EQ(driver.boxes()[0].request.title.to_utf8(), "数据窗口错误");
+    const std::string text = driver.boxes()[0].request.text.to_utf8();
+    EXPECT_EQ(text.rfind("SELECT 语句错误：", 0), 0u) << text;
+    EXPECT_NE(text.find("no such column: nosuchcol"), std::string::npos) << text;
+    EXPECT_EQ(w->uo_1->row_count(), 0);
+    EXPECT_EQ(w->uo_1->il_design, 0);
+    driver.answer_message_box(u"nosuchcol", 1);
+    EXPECT_EQ(w->uo_1->retrieve(), -1);
+}
+
 TEST_F(DesignerWindow, SaveAsCopiesUnderATypedNameAndRefusesOneThatExists) {
     const auto w = open_designer(u"R1");
     w->trigger_event(u"ue_dwdyn_saveas");
@@ -498,6 +517,53 @@ TEST_F(DesignerWindow, NameDialogTakesATypedNameAndACheckedGridBoxThenSavesOnIts
     ASSERT_TRUE(click(u"cb_1"));
     EXPECT_FALSE(w->dw_saveas->visible());
     EXPECT_EQ(stored(u"R7"), stored(u"R1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesignerWindow, EditsThroughTheWindowAreStoredAsTheCanvasShowsThem) {
+    const auto w = open_designer(u"R1");
+    auto add = [&](const char16_t* kind, std::int32_t x, std::int32_t y) {
+        w->call_function(u"wf_add_object", {rt::Value(rt::String(kind))});
+        EXPECT_TRUE(driver.press(w->uo_1, x, y));
+        EXPECT_TRUE(driver.release(w->uo_1, x, y));
+        driver.run_to_idle();
+        EXPECT_EQ(w->uo_1->is_obj.size(), 1u);
+        return w->uo_1->is_obj.empty() ? rt::String() : w->uo_1->is_obj[0];
+    };
+    const rt::String text = add(u"text", 400, 20);
+    const rt::String box = add(u"rectangle", 600, 20);
+    EXPECT_EQ(w->uo_1->describe(text + u".y").to_utf8(), "20");
+    EXPECT_EQ(w->uo_1->describe(u"sz__dot_" + box + u"_1.x").to_utf8(), "590");   // the new object is selected
+    EXPECT_EQ(w->uo_statusbar->st_name->text().to_utf8(), "名称:" + box.to_utf8());
+
+    w->uo_1->uf_dealwithdot(uo_report::deldot);   // the selection changes as a Ctrl+click would change it
+    w->uo_1->is_obj = {u"t_title", text};
+    w->call_function(u"wf_multi_modify", {rt::Value(rt::String(u"x"))});
+    w->call_function(u"wf_dwdyntax_modify", {rt::Value(rt::String(u"")), rt::Value(rt::String(u".color")),
+                                             rt::Value(rt::String(u"255")), rt::Value(true)});
+    EXPECT_EQ(w->uo_1->describe(text + u".x").to_utf8(), "10");
+    EXPECT_EQ(w->uo_1->describe(text + u".color").to_utf8(), "255");
+    w->trigger_event(u"ue_pop_undo");   // takes the rectangle away again
+    EXPECT_EQ(w->uo_1->describe(box + u".type").to_utf8(), "!");
+
+    driver.answer_message_box(u"保存报表成功！", 1);
+    w->trigger_event(u"ue_dwdyn_save");
+    const std::string saved = stored(u"R1");
+    const auto at = saved.find("text(name=" + text.to_utf8() + " ");
+    ASSERT_NE(at, std::string::npos) << saved;
+    const std::string clause = saved.substr(at, saved.find("\r\n", at) - at);
+    EXPECT_NE(clause.find("band=header x=10 y=20 "), std::string::npos) << clause;
+    EXPECT_NE(clause.find("color=255 "), std::string::npos) << clause;
+    EXPECT_EQ(saved.find(box.to_utf8()), std::string::npos) << saved;
+
+    // A layout loaded anew keeps no undo entry made on the one before.
+    ASSERT_EQ(w->uo_1->is_undo.size(), 1u);
+    w->trigger_event(u"ue_init");
+    EXPECT_TRUE(w->uo_1->is_undo.empty());
+    EXPECT_TRUE(w->uo_1->is_undoaction.empty());
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ public:
     std::int32_t row_count() const override { return rows_.row_count(); }
     rt::Value item(std::int32_t row, std::size_t column) const override { return rows_.item(row, column); }
     std::int32_t current_row() const override { return dw_.get_row(); }
+    std::size_t max_text_length() const override { return dw_.services().max_text_length; }
     std::vector<std::size_t> group_columns(int level) const override {
         std::vector<std::size_t> out;
         if (!dw_.layout_ || level < 1 || static_cast<std::size_t>(level) > dw_.layout_->groups.size()) return out;

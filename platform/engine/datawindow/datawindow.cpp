@@ -80,6 +80,10 @@ void DataWindow::install(std::unique_ptr<Layout> layout) {
 }
 
 std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {
+    if (syntax.is_null()) {   // no text at all (unreadable stored bytes) is no layout
+        if (error) *error = position_message(u"", SyntaxError{0, kSyntaxMessage});
+        return -1;
+    }
     ParseResult parsed = parse_layout(syntax.view());
     if (!parsed.layout) {
         if (error) *error = position_message(syntax.view(), parsed.error);

@@ -145,6 +145,8 @@ std::optional<rt::String> DataWindow::expression_fault(std::u16string_view key, 
     if (!layout_) return std::nullopt;
     std::u16string_view text;
     const std::size_t tab = value.view().find(u'\t');
+    // A computed field may stand without its expression yet (the designer sets it next).
+    if (key == u"expression" && value.empty()) return std::nullopt;
     if (key == u"expression") text = value.view();
     else if (tab != std::u16string_view::npos) text = value.view().substr(tab + 1);
     else return std::nullopt;

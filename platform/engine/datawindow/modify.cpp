@@ -371,6 +371,7 @@ private:
             return;
         }
         if (const AttributeInfo* info = find_info(report_attributes(), key)) {
+            if (key == u"units" && !is_valid_units(a.value.view())) refuse(kValueMessage);
             set(layout_.report, key, check(*info, a.value), ValueForm::Bare, true);
             return;
         }
@@ -422,6 +423,13 @@ private:
         for (const auto& attr : c.clause.attributes) {
             if (attr.key == u"name") continue;
             if (attr.form == ValueForm::List || attr.form == ValueForm::Raw) {
+                // Only an attribute the engine does not interpret takes a list or a parenthesised text, kept
+                // as written; one that spans lines would break the one-clause-a-line form of the text.
+                const AttributeInfo* info = find_object_info(object->clause.word, attr.key);
+                if (attr.key == u"type" || (info && !info->key.ends_with(u".*"))) refuse(kValueMessage);
+                if (attr.form == ValueForm::Raw &&
+                    attr.value.view().find_first_of(u"\r\n") != std::u16string_view::npos)
+                    refuse(kValueMessage);
                 object->clause.attributes.push_back(attr);
                 continue;
             }

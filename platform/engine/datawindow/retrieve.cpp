@@ -79,6 +79,7 @@ std::int32_t DataWindow::retrieve(std::span<const rt::Value> arguments) {
     const int code = t->retrieve_values(text, result, binds);
     if (code < 0) {
         d.last_error = t->SQLErrText();
+        if (listener_) listener_->on_dberror(t->SQLDBCode(), t->SQLErrText(), *sql, rt::ReportBuffer::Primary, 0);
         return -1;
     }
     RowSet& rows = *d.rows;

@@ -70,13 +70,21 @@ rt::Value real(double d) {
     return rt::Value(d);
 }
 
-rt::Value arithmetic(Op op, const rt::Value& a, const rt::Value& b) {
+// A text of `length` units is only built within the bound of the rows.
+void check_length(std::size_t length, std::size_t max_length) {
+    if (length > max_length) stop(u"文本超出最大长度");
+}
+
+rt::Value arithmetic(Op op, const rt::Value& a, const rt::Value& b, std::size_t max_length) {
     if (op == Op::Add && (a.holds<rt::String>() || b.holds<rt::String>())) {
         // a string joins a string, or a number in its text ('共 ' + pageCount() + ' 页')
         auto joinable = [](const rt::Value& v) { return v.is_null() || v.holds<rt::String>() || is_numeric(v); };
         if (!joinable(a) || !joinable(b)) stop(u"类型不匹配: 无法连接");
         if (a.is_null() || b.is_null()) return rt::Value(rt::String::null());
-        return rt::Value(rt::text::to_text(a) + rt::text::to_text(b));
+        const rt::String left = rt::text::to_text(a);
+        const rt::String right = rt::text::to_text(b);
+        check_length(left.size() + right.size(), max_length);
+        return rt::Value(left + right);
     }
     if ((!a.is_null() && !is_numeric(a)) || (!b.is_null() && !is_numeric(b))) stop(u"类型不匹配: 需要数值");
     if (a.is_null() || b.is_null()) return rt::Value::null_of(rt::Type::Decimal);
@@ -173,7 +181,7 @@ public:
                 return boolean(t ? std::optional<bool>(!*t) : std::nullopt);
             }
             case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Pow:
-                return arithmetic(n.op, eval(*n.args[0], row), eval(*n.args[1], row));
+                return arithmetic(n.op, eval(*n.args[0], row), eval(*n.args[1], row), ev_.rows().max_text_length());
             case Op::Eq: case Op::Ne: case Op::Lt: case Op::Le: case Op::Gt: case Op::Ge: {
                 const rt::Value a = eval(*n.args[0], row), b = eval(*n.args[1], row);
                 if (a.is_null() || b.is_null()) return boolean(std::nullopt);
@@ -210,7 +218,9 @@ public:
                 args.reserve(n.args.size());
                 for (const auto& a : n.args) args.push_back(eval(*a, row));
                 if (!n.host.call) return {};
-                return n.host.call(args);
+                rt::Value answer = n.host.call(args);
+                if (answer.holds<rt::String>()) check_length(answer.get<rt::String>().size(), ev_.rows().max_text_length());
+                return answer;
             }
             case Op::Aggregate: return aggregate(n, row);
             case Op::Call: return call(n, row);
@@ -332,8 +342,17 @@ private:
                 return rt::Value(rt::Decimal(part));
             }
             case Fn::Describe: return rt::Value(ev_.rows().describe(text_of(a[0])));
-            case Fn::Fill: return rt::Value(fill(text_of(a[0]), whole(a[1])));
-            case Fn::Space: return rt::Value(space(whole(a[0])));
+            case Fn::Fill: {
+                const rt::String& pattern = text_of(a[0]);
+                const std::int32_t count = whole(a[1]);
+                if (!pattern.empty() && count > 0) check_length(static_cast<std::size_t>(count), ev_.rows().max_text_length());
+                return rt::Value(fill(pattern, count));
+            }
+            case Fn::Space: {
+                const std::int32_t count = whole(a[0]);
+                if (count > 0) check_length(static_cast<std::size_t>(count), ev_.rows().max_text_length());
+                return rt::Value(space(count));
+            }
             case Fn::Integer: case Fn::Long: {
                 double x = 0;
                 if (a[0].holds<rt::String>()) {

@@ -67,10 +67,15 @@ struct PageNumbers {
     std::int32_t page_count_across = 1;
 };
 
+/// The longest text, in UTF-16 units, that an expression builds unless its rows set another bound: 64 Mi units.
+inline constexpr std::size_t kDefaultMaxTextLength = std::size_t{64} << 20;
+
 /// The rows an expression reads. Rows are 1-based, columns 0-based in the schema's order.
 class RowAccess {
 public:
     virtual ~RowAccess() = default;
+    /// The longest text space(), fill() and "+" may build; a longer one ends the evaluation with an error.
+    virtual std::size_t max_text_length() const { return kDefaultMaxTextLength; }
     virtual std::int32_t row_count() const = 0;
     /// The item at (row, column); null outside the rows.
     virtual rt::Value item(std::int32_t row, std::size_t column) const = 0;

@@ -109,6 +109,8 @@ bool is_valid_object_name(std::u16string_view name) {
     return std::all_of(name.begin(), name.end(), [](char16_t c) { return is_letter(c) || (c >= u'0' && c <= u'9'); });
 }
 
+bool is_valid_units(std::u16string_view units) { return units == u"0"; }
+
 bool is_band_of(const Layout& layout, std::u16string_view band) {
     for (std::u16string_view plain : {u"detail", u"header", u"summary", u"footer", u"foreground", u"background"}) {
         if (equals_folded(band, plain)) return true;
@@ -170,7 +172,7 @@ ParseResult parse_layout(std::u16string_view text) {
             r.read_attributes(clause, word == u"table");
             if (word == u"datawindow") {
                 layout->report = std::move(clause);
-                if (auto units = layout->report.get(u"units"); units && !(units->view() == u"0"))
+                if (auto units = layout->report.get(u"units"); units && !is_valid_units(units->view()))
                     r.fail(start, kValueMessage);
             } else if (Clause* band = layout->band(word)) {
                 *band = std::move(clause);

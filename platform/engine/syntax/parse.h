@@ -30,6 +30,8 @@ std::vector<ClauseSpan> clause_spans(std::u16string_view syntax);
 
 /// True for a valid object name: a letter or "_" first, then letters, digits and "_", at most 64 units.
 bool is_valid_object_name(std::u16string_view name);
+/// True for the one value of the report's units the engine takes: "0", layout units.
+bool is_valid_units(std::u16string_view units);
 /// True for a band or layer name of the layout ("header", "trailer.2", "foreground", ...).
 bool is_band_of(const Layout& layout, std::u16string_view band);
 /// The blank form "c1 D c2 A " of a group sort list given in the comma or the blank form.

@@ -44,6 +44,23 @@ bool is_number(std::u16string_view text) {
     return digits;
 }
 
+bool holds_refused_character(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x20) {
+            if (c != u'\t' && c != u'\r' && c != u'\n') return true;
+        } else if (c == 0x7F || (c >= 0x80 && c <= 0x9F)) {
+            return true;
+        } else if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return true;
+            ++i;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool is_bare_token(std::u16string_view text) {
     if (text.empty()) return false;
     for (char16_t c : text) {

@@ -13,8 +13,11 @@ void Reader::skip_space() {
 
 std::u16string_view Reader::read_word() {
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && is_word_char(text_[pos_])) ++pos_;
-    return text_.substr(start, pos_ - start);
+    bool suspect = false;
+    while (pos_ < text_.size() && is_word_char(text_[pos_])) suspect |= may_be_refused(text_[pos_++]);
+    const auto word = text_.substr(start, pos_ - start);
+    if (suspect && holds_refused_character(word)) fail(start, kSyntaxMessage);
+    return word;
 }
 
 void Reader::expect(char16_t c) {
@@ -26,10 +29,10 @@ void Reader::expect(char16_t c) {
 rt::String Reader::read_quoted() {
     const std::size_t start = pos_;
     const char16_t q = text_[pos_++];
-    // Most values hold no escape: take them in one piece.
+    // Most values hold no escape and no unit to check: take them in one piece.
     for (std::size_t i = pos_; i < text_.size(); ++i) {
         const char16_t c = text_[i];
-        if (c == u'~') break;
+        if (c == u'~' || may_be_refused(c)) break;
         if (c == q) {
             rt::String value(text_.data() + pos_, i - pos_);
             pos_ = i + 1;
@@ -53,15 +56,18 @@ rt::String Reader::read_quoted() {
         }
         out += c;
     }
+    if (holds_refused_character(out)) fail(start, kValueMessage);
     return rt::String(std::move(out));
 }
 
 std::u16string_view Reader::read_bare(bool stop_at_comma) {
     const std::size_t start = pos_;
     int depth = 0;
+    bool suspect = false;
     while (pos_ < text_.size()) {
         const char16_t c = text_[pos_];
         if (is_space(c) || c == u'"' || c == u'\'') break;
+        suspect |= may_be_refused(c);
         if (stop_at_comma && c == u',' && depth == 0) break;
         if (c == u'(') {
             ++depth;
@@ -72,7 +78,9 @@ std::u16string_view Reader::read_bare(bool stop_at_comma) {
         ++pos_;
     }
     if (depth != 0) fail(start, kSyntaxMessage);
-    return text_.substr(start, pos_ - start);
+    const auto bare = text_.substr(start, pos_ - start);
+    if (suspect && holds_refused_character(bare)) fail(start, kValueMessage);
+    return bare;
 }
 
 namespace {
@@ -163,7 +171,9 @@ void Reader::read_raw(Attribute& into, std::size_t open) {
         if (e == u'(') ++depth;
         if (e == u')' && --depth == 0) break;
     }
-    into.value = rt::String(std::u16string(text_.substr(open, pos_ - open)));
+    const auto raw = text_.substr(open, pos_ - open);
+    if (holds_refused_character(raw)) fail(open, kValueMessage);
+    into.value = rt::String(std::u16string(raw));
     into.form = ValueForm::Raw;
     into.items.clear();
 }

@@ -13,7 +13,8 @@ constexpr const char16_t* kLayout =
     u"text(name=t_1 band=header text=\"组号\" x=10 y=10 width=100 height=60)\r\n"
     u"column(name=id band=detail id=1 x=10 y=4 width=100 height=60)\r\n"
     u"compute(name=c_1 band=trailer.1 expression=\"sum(n)\" x=1 y=1 width=9 height=9)\r\n"
-    u"line(name=l_1 band=header x1=0 y1=1 x2=3 y2=4)\r\n";
+    u"line(name=l_1 band=header x1=0 y1=1 x2=3 y2=4)\r\n"
+    u"graph(name=g_1 band=detail x=1 y=1 width=9 height=9 series=(\"n\") zz=(a=1))\r\n";
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 // Modify: assignments, create and destroy, atomic refusal with its position, and the modified mark.
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/tests/layout_fixture.h"
@@ -234,6 +236,47 @@ TEST(Modify, ModifiedMarkFollowsLayoutChangesOnly) {
     const std::string syntax = utf8(dw->describe(u"DataWindow.Syntax"));
     for (const char* display_only : {"preview", "showdefinition", "selected.mouse", "Cross!"})
         EXPECT_EQ(syntax.find(display_only), std::string::npos) << display_only;
+}
+
+// Values the layout text cannot hold as the parser reads them are refused; what applies reads back to itself.
+TEST(Modify, AppliesOnlyWhatCreateReadsBackToTheSameText) {
+    using namespace std::string_view_literals;
+    const std::u16string_view refused[] = {
+        u"create text(name=t_2 band=(x) x=1 y=1 width=1 height=1)"sv,
+        u"create text(name=t_2 band=header x=(1) y=1 width=1 height=1)"sv,
+        u"create text(name=t_2 band=header visible=(\"1\" \"0\"))"sv,
+        u"create text(name=t_2 band=header type=(column))"sv,
+        u"create text(name=t_2 band=header zz=(a=1\r\nb=2))"sv,
+        u"DataWindow.units='0\t1'"sv,
+        u"t_title.text='a\0b'"sv,
+        u"t_title.tag='a\x01b'"sv,
+        u"create text(name=t_2 band=header text=\"esc\x1b\")"sv,
+        u"t_title.text=a\x7f" u"b"sv,
+        u"t_title.text='half \xD83D pair'"sv,
+    };
+    for (const auto text : refused) {
+        SCOPED_TRACE(rt::String(text).to_utf8());
+        auto dw = load("every_type.golden.txt");
+        const rt::String before = dw->describe(u"DataWindow.Syntax");
+        EXPECT_EQ(utf8(dw->modify(rt::String(text))), "Line 1 Column 1: 属性值无效");
+        EXPECT_TRUE(dw->describe(u"DataWindow.Syntax").same_as(before));
+    }
+    const char16_t* applied[] = {
+        u"t_title.text='two\r\nlines' t_title.tag='😀'",
+        u"create text(name=t_2 band=header zz=(a b) yy=(k=1 m=(2)))",
+        u"create column(name=c_2 band=detail id=1 edit.codetable=(a b))",
+        u"create text(name=t_2 band=Trailer.2 text=\"in a group\")",
+    };
+    for (const char16_t* text : applied) {
+        SCOPED_TRACE(rt::String(text).to_utf8());
+        auto dw = load("every_type.golden.txt");
+        ASSERT_EQ(utf8(dw->modify(text)), "");
+        const rt::String after = dw->describe(u"DataWindow.Syntax");
+        dw::DataWindow copy({});
+        rt::String error;
+        ASSERT_EQ(copy.create(after, &error), 1) << utf8(error);
+        EXPECT_TRUE(copy.describe(u"DataWindow.Syntax").same_as(after));
+    }
 }
 
 TEST(Modify, ReportWithoutLayoutRefusesEveryText) {

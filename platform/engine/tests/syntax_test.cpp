@@ -124,6 +124,8 @@ TEST(LayoutText, RefusedTextsAnswerLineColumnAndMessage) {
         {"text(name=t x)", "Line 1 Column 14: 语法错误"},
         {"text name=t", "Line 1 Column 6: 语法错误"},
         {"text(name=t x=(1 2)", "Line 1 Column 5: 语法错误"},
+        {"text(name=t text=\"bell\x07\")", "Line 1 Column 18: 属性值无效"},
+        {"text(name=t tag=a\x01b)", "Line 1 Column 17: 属性值无效"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -35,6 +35,7 @@ public:
         return report_.get_item(row, names_[column]);
     }
     std::int32_t current_row() const override { return report_.get_row(); }
+    std::size_t max_text_length() const override { return report_.services().max_text_length; }
     std::vector<std::size_t> group_columns(int level) const override {
         std::vector<std::size_t> out;
         const Layout* l = report_.layout();

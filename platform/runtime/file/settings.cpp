@@ -89,6 +89,8 @@ Settings Settings::load(const String& file) {
     r.value(u"office", u"open_after_export", s.office_open_after_export_, switch_of);
     r.value(u"printing", u"builtin_printer", s.builtin_printer_, switch_of);
     r.text(u"printing", u"builtin_folder", s.builtin_folder_);
+    r.value(u"engine", u"max_text_length", s.max_text_length_,
+            [](const std::string& v) { return number_of(v, 1, INT32_MAX); });
     r.value(u"screen", u"width", s.screen_width_, [](const std::string& v) { return number_of(v, 1, 32767); });
     r.value(u"screen", u"height", s.screen_height_, [](const std::string& v) { return number_of(v, 1, 32767); });
     return s;

@@ -41,6 +41,9 @@ public:
     bool builtin_printer() const { return builtin_printer_; }
     /// [printing] builtin_folder: where the built-in printer writes (default "print").
     const String& builtin_folder() const { return builtin_folder_; }
+    /// [engine] max_text_length: the longest text, in UTF-16 units, that a report's expressions build
+    /// (space, fill, concatenation); longer ones are an evaluation error (default 67108864, 64 Mi units).
+    std::int32_t max_text_length() const { return max_text_length_; }
     /// [screen] width and height in pixels of the headless screen (default 1920 x 1080).
     std::int32_t screen_width() const { return screen_width_; }
     std::int32_t screen_height() const { return screen_height_; }
@@ -59,6 +62,7 @@ private:
     bool office_open_after_export_ = false;
     bool builtin_printer_ = true;
     String builtin_folder_ = u"print";
+    std::int32_t max_text_length_ = 64 << 20;
     std::int32_t screen_width_ = 1920;
     std::int32_t screen_height_ = 1080;
     std::vector<String> problems_;

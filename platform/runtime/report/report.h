@@ -94,6 +94,8 @@ public:
     void fill(const ReportRect&, std::uint32_t) override {}
 };
 
+enum class ReportBuffer : std::uint8_t;
+
 /// The notifications of a report control. Every answer is the event's long result; 0 when not handled.
 /// `dwo` is the name of the object concerned ("datawindow" over the background, "" over nothing).
 class ReportListener {
@@ -129,6 +131,12 @@ public:
     virtual std::int32_t on_rowfocuschanging(std::int32_t /*currentrow*/, std::int32_t /*newrow*/) { return 0; }
     virtual std::int32_t on_rowfocuschanged(std::int32_t /*currentrow*/) { return 0; }
     virtual std::int32_t on_retrieveend(std::int32_t /*rowcount*/) { return 0; }
+    /// The database refused a statement of the report (`sqlsyntax`) with its code and text; 1 means the
+    /// script dealt with it, 0 lets the control tell the user.
+    virtual std::int32_t on_dberror(std::int32_t /*sqldbcode*/, const String& /*sqlerrtext*/,
+                                    const String& /*sqlsyntax*/, ReportBuffer /*buffer*/, std::int32_t /*row*/) {
+        return 0;
+    }
     virtual std::int32_t on_dragdrop(const std::shared_ptr<Object>& /*source*/, std::int32_t /*row*/,
                                      const String& /*dwo*/) {
         return 0;

@@ -5,6 +5,7 @@
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/value_traits.h"
+#include "platform/runtime/presenter/ui.h"
 
 namespace rt {
 
@@ -46,6 +47,16 @@ public:
         return raise(u"rowfocuschanged", {Value(currentrow)});
     }
     std::int32_t on_retrieveend(std::int32_t rowcount) override { return raise(u"retrieveend", {Value(rowcount)}); }
+    std::int32_t on_dberror(std::int32_t sqldbcode, const String& sqlerrtext, const String& sqlsyntax,
+                            ReportBuffer buffer, std::int32_t row) override {
+        const std::int32_t answer =
+            raise(u"dberror", {Value(sqldbcode), Value(sqlerrtext), Value(sqlsyntax),
+                               Value(static_cast<std::int16_t>(buffer)), Value(row)});
+        // Unless a script dealt with it, the user is told what the database said and of which statement.
+        if (answer == 0 && !owner_.destroyed())
+            message_box(u"数据窗口错误", statement_kind(sqlsyntax) + u" 语句错误：" + sqlerrtext, Icon::error);
+        return answer;
+    }
     std::int32_t on_dragdrop(const std::shared_ptr<Object>& source, std::int32_t row, const String& dwo) override {
         return raise(u"dragdrop", {Value(source), Value(row), Value(dwo)});
     }
@@ -54,6 +65,19 @@ public:
     void on_invalidated() override { owner_.changed(Change::report); }
 
 private:
+    // The first word of a statement in capitals ("SELECT"), "SQL" when it has none.
+    static String statement_kind(const String& sql) {
+        std::u16string kind;
+        for (char16_t c : sql.view()) {
+            if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+            if (c >= u'A' && c <= u'Z') {
+                kind += c;
+            } else if (!kind.empty() || !(c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'(')) {
+                break;
+            }
+        }
+        return kind.empty() ? String(u"SQL") : String(std::move(kind));
+    }
     static std::int16_t int16(std::int32_t v) {
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF));
     }

@@ -13,7 +13,9 @@ namespace rt {
 /// The DataWindow control. The report's notifications become events of the control by name: `lbuttondown`,
 /// `lbuttonup`, `mousemove` (flags, xpos, ypos), `key` (key, keyflags), `clicked`, `doubleclicked`, `rbuttondown`
 /// (xpos, ypos, row, dwo), `itemchanged` (row, dwo, data), `rowfocuschanging`, `rowfocuschanged`, `retrieveend`,
-/// `dragdrop`, `losefocus`, `getfocus`. A class binds a notification to its own event with `bind_notification`.
+/// `dragdrop`, `losefocus`, `getfocus`, `dberror` (sqldbcode, sqlerrtext, sqlsyntax, buffer, row: a statement the
+/// database refused; unless the event answers 1 a message box shows the database's text). A class binds a
+/// notification to its own event with `bind_notification`.
 class DataWindow : public Control, public ReportFunctions {
     RT_CLASS(DataWindow, Control)
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/tests/test_databases.h"
 #include "platform/db/transaction.h"
@@ -35,9 +36,16 @@ constexpr const char16_t* kLayout =
 
 struct Events : rt::ReportListener {
     std::int32_t retrieved = -2;
+    std::vector<std::string> dberrors;   // "code|text|statement|buffer|row"
     std::int32_t on_retrieveend(std::int32_t count) override {
         retrieved = count;
         return 0;
+    }
+    std::int32_t on_dberror(std::int32_t code, const rt::String& text, const rt::String& sql, rt::ReportBuffer buffer,
+                            std::int32_t row) override {
+        dberrors.push_back(std::to_string(code) + "|" + text.to_utf8() + "|" + sql.to_utf8() + "|" +
+                           std::to_string(static_cast<int>(buffer)) + "|" + std::to_string(row));
+        return 1;
     }
 };
 
@@ -136,6 +144,11 @@ TEST_P(Retrieve, RefusedStatementAnswersMinusOneAndTheDatabaseText) {
     EXPECT_EQ(report.retrieve(), -1);
     EXPECT_NE(report.last_error().to_utf8().find("no_such_table"), std::string::npos) << report.last_error().to_utf8();
     EXPECT_EQ(report.row_count(), 1);   // the rows stay as they were
+    EXPECT_EQ(events.retrieved, -2);
+    const std::vector<std::string> raised{std::to_string(sqlca->SQLDBCode()) + "|" + sqlca->SQLErrText().to_utf8() +
+                                          "|SELECT region, amount, qty FROM no_such_table|0|0"};
+    EXPECT_EQ(events.dberrors, raised);
+    EXPECT_NE(sqlca->SQLDBCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, Retrieve, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),

@@ -308,6 +308,25 @@ TEST_F(Rows, DescribeEvaluateAndComputedItems) {
     EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2', 1)")), "6");   // the changed field counts
 }
 
+TEST_F(Rows, TextsBeyondTheEngineBoundAreAnEvaluationError) {
+    add({{u"east", u"1"}});
+    // The default bound refuses these before building them (they would take gigabytes).
+    EXPECT_EQ(utf8(report.describe(u"Evaluate('space(2147483647)',1)")), "!");
+    EXPECT_EQ(utf8(report.describe(u"evaluate('len(fill(\"a\", 2000000000))', 1)")), "!");
+    EXPECT_EQ(report.set_filter(u"len(space(2000000000)) > 0"), 1);
+    EXPECT_EQ(report.filter(), -1);
+    EXPECT_EQ(report.row_count(), 1);
+
+    EngineServices bounded;
+    bounded.max_text_length = 6;
+    DataWindow small(rt::ReportEnvironment{}, bounded);
+    ASSERT_EQ(small.create(kLayout, nullptr), 1);
+    ASSERT_EQ(small.insert_row(0), 1);
+    ASSERT_EQ(small.set_item(1, u"region", rt::Value(rt::String(u"east"))), 1);
+    EXPECT_EQ(utf8(small.describe(u"evaluate('len(region + space(2))', 1)")), "6");
+    EXPECT_EQ(utf8(small.describe(u"evaluate('region + space(3)', 1)")), "!");
+}
+
 TEST_F(Rows, EvaluationAtARowFollowsChangesOfTheRows) {
     add({{u"east", u"1"}, {u"east", u"2"}, {u"west", u"4"}});
     auto text = [&](const char16_t* expression, std::int32_t row, int group, expr::PageNumbers pages = {}) {

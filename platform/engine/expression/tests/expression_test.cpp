@@ -183,6 +183,36 @@ TEST(Expression, WrongTypesAnswerAnErrorNotACrash) {
     }
 }
 
+TEST(Expression, TextBuildersStopAtTheBoundOfTheRows) {
+    struct Bounded : TableRows {
+        std::size_t max_text_length() const override { return 8; }
+    };
+    Bounded rows;
+    rows.rows = sample().rows;
+    const char16_t* kTooLong = u"error: 文本超出最大长度";
+    struct Case {
+        std::u16string_view text;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {u"len(space(8))", u"8"},
+        {u"space(9)", kTooLong},
+        {u"len(fill('abc', 8))", u"8"},
+        {u"fill('abc', 9)", kTooLong},
+        {u"fill('', 100000)", u""},
+        {u"'abcd' + 'efgh'", u"abcdefgh"},
+        {u"'abcd' + 'efghi'", kTooLong},
+        {u"name + 12345", u"Ann12345"},   // row 1: "Ann" and a number's text
+        {u"name + 123456", kTooLong},
+        {u"if(getrow() = 1, 'short', space(100))", u"short"},
+        {u"len(trim(space(8) + ''))", u"0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rt::String(c.text).to_utf8());
+        EXPECT_EQ(text_at(rows, c.text, 1).to_utf8(), rt::String(c.expected).to_utf8());
+    }
+}
+
 TEST(Expression, HostFunctionsByName) {
     HostFunctions host;
     host.add(u"f_sys_chineseamount", HostFunction{1, 1, [](std::span<const rt::Value> a) {

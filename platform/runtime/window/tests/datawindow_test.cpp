@@ -39,7 +39,19 @@ public:
     void key_press(std::int32_t key, std::uint32_t keyflags) override {
         if (listener_) listener_->on_keydown(key, keyflags);
     }
+    // A retrieve the database refuses, as an engine reports it.
+    std::int32_t retrieve() override {
+        if (listener_)
+            listener_->on_dberror(1, u"no such column: nosuchcol", u" select nosuchcol from t_bill",
+                                  rt::ReportBuffer::Primary, 0);
+        return -1;
+    }
 };
+
+std::int32_t& dberror_answer() {
+    static std::int32_t answer = 0;
+    return answer;
+}
 
 class uo_canvas : public rt::DataWindow {
     RT_CLASS(uo_canvas, rt::DataWindow)
@@ -81,6 +93,11 @@ public:
         trace().push_back("doubleclicked " + dwo.to_utf8());
         return 0;
     }
+    std::int32_t dberror(std::int32_t code, rt::String text, rt::String sql, std::int16_t buffer, std::int32_t row) {
+        trace().push_back("dberror " + std::to_string(code) + " " + text.to_utf8() + " |" + sql.to_utf8() + "| " +
+                          std::to_string(buffer) + " " + std::to_string(row));
+        return dberror_answer();
+    }
     std::int32_t dragdrop(rt::Ref<rt::Object> source, std::int32_t row, rt::String) {
         trace().push_back("dragdrop " + std::string(source.get() ? "source" : "none") + " " + std::to_string(row));
         return 0;
@@ -104,7 +121,8 @@ RT_CLASS_TABLE(uo_canvas) {
         .event(u"clicked", &uo_canvas::clicked)
         .event(u"rbuttondown", &uo_canvas::rbuttondown)
         .event(u"doubleclicked", &uo_canvas::doubleclicked)
-        .event(u"dragdrop", &uo_canvas::dragdrop);
+        .event(u"dragdrop", &uo_canvas::dragdrop)
+        .event(u"dberror", &uo_canvas::dberror);
 }
 RT_CLASS_TABLE(w_edit_like) { return table.child(&w_edit_like::uo_1).child(&w_edit_like::dw_2); }
 
@@ -132,6 +150,22 @@ TEST_F(DataWindowControl, NotificationsReachTheBoundEventsInInputOrder) {
         "ue_lbuttondown 9 100,40", "clicked 100,40 0 t_1", "ue_mousemove 1 120,44", "ue_lbuttonup 0 130,48",
         "ue_dwnkey 37 0"};
     EXPECT_EQ(trace(), expected);
+}
+
+TEST_F(DataWindowControl, RefusedStatementRaisesDberrorAndTellsTheUserUnlessTheScriptAnswersOne) {
+    dberror_answer() = 1;
+    EXPECT_EQ(w->uo_1->retrieve(), -1);
+    EXPECT_TRUE(driver.boxes().empty());
+    const std::vector<std::string> raised{"dberror 1 no such column: nosuchcol | select nosuchcol from t_bill| 0 0"};
+    EXPECT_EQ(trace(), raised);
+
+    dberror_answer() = 0;
+    driver.answer_message_box(u"no such column: nosuchcol", 1);
+    EXPECT_EQ(w->uo_1->retrieve(), -1);
+    ASSERT_EQ(driver.boxes().size(), 1u);
+    EXPECT_EQ(driver.boxes()[0].request.title.to_utf8(), "数据窗口错误");
+    EXPECT_EQ(driver.boxes()[0].request.text.to_utf8(), "SELECT 语句错误：no such column: nosuchcol");
+    EXPECT_EQ(trace().size(), 2u);
 }
 
 TEST_F(DataWindowControl, ThePressingControlKeepsTheMouseUntilTheRelease) {

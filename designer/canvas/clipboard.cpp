@@ -1,0 +1,81 @@
+// Cut, copy and paste through the canvas's own buffer of "create " statements (never the system clipboard).
+#include "designer/canvas/canvas_text.h"
+#include "designer/canvas/uo_report.h"
+#include "platform/runtime/presenter/ui.h"
+
+namespace {
+
+// The name a "create " statement gives its object: the text between its first "name=" and the next blank.
+std::size_t name_start(const rt::String& statement) {
+    const std::size_t at = statement.view().find(u"name=");
+    return at == std::u16string_view::npos ? at : at + 5;
+}
+
+rt::String name_of(const rt::String& statement, std::size_t start) {
+    if (start == std::u16string_view::npos) return u"";
+    const std::size_t blank = statement.view().find(u' ', start);
+    return rt::String(statement.view().substr(start, blank == std::u16string_view::npos ? std::u16string_view::npos
+                                                                                        : blank - start));
+}
+
+}  // namespace
+
+void uo_report::ue_cut(const rt::String& as_action) {
+    const bool cut = rt::text::upper(as_action) == u"CUT";
+    is_buffer.clear();
+    const rt::String syntax = describe(u"datawindow.syntax");
+    for (std::size_t i = 0; i < is_obj.size(); ++i) {
+        const rt::String name = is_obj[i];
+        const rt::String definition = uf_get_properties(syntax, name);
+        if (definition.empty()) continue;
+        is_buffer.push_back(u"create " + definition);
+        if (!cut) continue;
+        push_undo(u"剪切对象" + name, is_buffer.back());
+        if (uf_modify(u"destroy " + name + u" ", u"剪切对象发生错误") == 1) {
+            uf_add_dot(name, deldot);
+            is_obj[i] = u"";
+        }
+    }
+}
+
+void uo_report::ue_paste() {
+    if (is_buffer.empty()) return;
+    for (const rt::String& name : is_obj) {
+        if (!name.empty() && !name.is_null()) uf_add_dot(name, deldot);
+    }
+    is_obj.clear();
+    rt::String ls_modify;
+    for (std::size_t i = 0; i < is_buffer.size(); ++i) {
+        if (is_buffer[i].empty() || is_buffer[i].is_null()) continue;
+        const std::size_t start = name_start(is_buffer[i]);
+        const rt::String old_name = name_of(is_buffer[i], start);
+        rt::String name = old_name;
+        if (describe(name + u".type") != u"!") {
+            do {
+                name = name + u"_" + canvas::num(rt::random(32765));
+            } while (describe(name + u".type") != u"!");
+            const std::u16string_view entry = is_buffer[i].view();
+            is_buffer[i] = rt::String(entry.substr(0, start)) + name + u" " +
+                           rt::String(entry.substr(std::min(entry.size(), start + old_name.size() + 1)));
+            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
+        } else {
+            bool recorded = false;
+            for (const auto& r : istr_objs) {
+                if (r.obj == name) {
+                    recorded = true;
+                    break;
+                }
+            }
+            if (!recorded) istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
+        }
+        ls_modify += is_buffer[i] + u" ";
+        if (is_obj.size() <= i) is_obj.resize(i + 1);
+        is_obj[i] = name;
+        push_undo(u"粘贴对象" + name, u"destroy " + name);
+    }
+    uf_modify(ls_modify, u"粘贴对象");
+    for (const rt::String& name : is_obj) {
+        if (!name.empty() && !name.is_null()) uf_add_dot(name, adddot);
+    }
+    uf_bandfront();
+}

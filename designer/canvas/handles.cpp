@@ -1,0 +1,51 @@
+// The four selection handles of an object: small black texts at its corners, or at a line's two ends.
+#include "designer/canvas/canvas_text.h"
+#include "designer/canvas/uo_report.h"
+
+void uo_report::uf_add_dot(const rt::String& objname, std::int16_t flag) {
+    if (objname.empty() || objname.is_null() || objname == u"datawindow") return;
+    if (canvas::starts_with(objname, u"sz__")) return;
+    const rt::String dot = u"sz__dot_" + objname;
+    rt::String ls_modify;
+    if (flag == adddot) {
+        if (rt::text::is_number(describe(dot + u"_1.x"))) return;
+        const rt::String type = describe(objname + u".type");
+        if (type == u"!") return;
+        std::int32_t x[4], y[4];
+        auto v = [&](const char16_t* p) { return canvas::number(describe(objname + u"." + p)); };
+        if (type == u"line") {
+            x[0] = x[1] = v(u"x1");
+            y[0] = y[1] = v(u"y1");
+            x[2] = x[3] = v(u"x2");
+            y[2] = y[3] = v(u"y2");
+        } else {
+            const std::int32_t ox = v(u"x"), oy = v(u"y"), w = v(u"width"), h = v(u"height");
+            x[0] = ox - 10, y[0] = oy - 10;
+            x[1] = ox + w, y[1] = oy - 10;
+            x[2] = ox - 10, y[2] = oy + h;
+            x[3] = ox + w, y[3] = oy + h;
+        }
+        for (int k = 0; k < 4; ++k) {
+            ls_modify += u"create text(name=" + dot + u"_" + canvas::num(k + 1) +
+                         u" band=detail font.charset='0' font.face='Arial' font.family='2' font.height='-12' "
+                         u"font.pitch='2' font.weight='400' background.mode='2' background.color='0' color='0' "
+                         u"alignment='0' border='0' x='" +
+                         canvas::num(x[k]) + u"' y='" + canvas::num(y[k]) + u"' height='16' width='14' text='') ";
+        }
+    } else if (flag == deldot) {
+        for (int k = 1; k <= 4; ++k) ls_modify += u"destroy " + dot + u"_" + canvas::num(k) + u" ";
+    }
+    if (!ls_modify.empty()) modify(ls_modify);
+}
+
+void uo_report::uf_dealwithdot(std::int16_t ai_action) {
+    const std::size_t n = is_obj.size();
+    for (std::size_t i = 0; i < n && i < is_obj.size(); ++i) {
+        if (!is_obj[i].empty() && !is_obj[i].is_null()) uf_add_dot(is_obj[i], ai_action);
+    }
+}
+
+void uo_report::uf_absoluteposition(std::int16_t& xpos, std::int16_t& ypos) {
+    ypos = static_cast<std::int16_t>(ypos + rt::text::to_int(describe(u"DataWindow.VerticalScrollPosition")));
+    xpos = static_cast<std::int16_t>(xpos + rt::text::to_int(describe(u"DataWindow.HorizontalScrollPosition")));
+}

@@ -1,0 +1,34 @@
+// The design state as the property sheet's working copy takes it over, and the way to that sheet.
+#include "designer/canvas/uo_report.h"
+#include "platform/runtime/object/object.h"
+#include "platform/runtime/window/window.h"
+
+void uo_report::copy_state_to(uo_report& target) const {
+    target.il_design = il_design;
+    target.il_oldbandy = il_oldbandy;
+    target.il_rectangle = il_rectangle;
+    target.il_sel_x1 = il_sel_x1;
+    target.il_sel_y1 = il_sel_y1;
+    target.ll_popx = ll_popx;
+    target.ll_popy = ll_popy;
+    target.il_line = il_line;
+    target.il_mid_x = il_mid_x;
+    target.il_mid_y = il_mid_y;
+    target.id = id;
+    target.is_obj = is_obj;
+    target.is_buffer = is_buffer;
+    target.is_add = is_add;
+    target.is_mouse = is_mouse;
+    target.is_property = is_property;
+    target.is_value = is_value;
+    target.istr_objs = istr_objs;
+    target.istr_band = istr_band;
+    target.idw_dwo = idw_dwo;
+}
+
+rt::String uo_report::open_property_sheet() {
+    auto sheet = rt::ref_cast<rt::Window>(rt::create(u"w_dwdyn_properties"));
+    if (!rt::is_valid(sheet)) return u"";
+    rt::String answer = rt::open_window(sheet, rt::Ref<rt::Object>(rt::ref_of(this)));
+    return answer.is_null() ? rt::String() : answer;
+}

@@ -1,0 +1,51 @@
+// Undo: the newest entry of the undo stack applied and dropped.
+#include "designer/canvas/uo_report.h"
+
+void uo_report::ue_undo() {
+    const std::size_t n = is_undoaction.size();
+    if (n == 0 || is_undo.size() < n) return;
+    const rt::String inverse = is_undo[n - 1];
+    const std::u16string_view t = inverse.view();
+    const bool destroys = t.substr(0, 7) == u"destroy";
+    const bool creates = t.substr(0, 7) == u"create ";
+    rt::String name;
+    if (destroys) {
+        name = rt::String(t.size() > 8 ? t.substr(8) : std::u16string_view());
+        for (auto& entry : is_obj) {
+            if (entry == name) {
+                uf_add_dot(name, deldot);
+                entry = u"";
+                break;
+            }
+        }
+    } else if (creates) {
+        const std::size_t at = t.find(u"name=");
+        if (at != std::u16string_view::npos) {
+            const std::size_t start = at + 5;
+            const std::size_t blank = t.find(u' ', start);
+            name = rt::String(t.substr(start, blank == std::u16string_view::npos ? blank : blank - start));
+        }
+    }
+    if (uf_modify(inverse, u"恢复对象失败") > 0) {
+        if (destroys) {
+            for (auto& r : istr_objs) {
+                if (r.obj == name) {
+                    r.obj = u"";
+                    break;
+                }
+            }
+        } else if (creates) {
+            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
+        }
+    }
+    is_undoaction[n - 1] = u"";
+    is_undo[n - 1] = u"";
+    std::vector<rt::String> actions, inverses;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (is_undoaction[i].empty()) continue;
+        actions.push_back(is_undoaction[i]);
+        inverses.push_back(is_undo[i]);
+    }
+    is_undoaction = std::move(actions);
+    is_undo = std::move(inverses);
+}
