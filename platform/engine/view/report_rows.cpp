@@ -77,7 +77,8 @@ const rt::ReportTextMeasurer& ReportRows::text_measurer() const {
 std::int32_t ReportRows::row_count() const { return std::max(0, report_.row_count()); }
 
 rt::String ReportRows::item_text(std::int32_t row, std::u16string_view column) const {
-    return report_.get_item_string(row, rt::String(column));
+    if (last_column_.view() != column || last_column_.is_null()) last_column_ = rt::String(column);
+    return report_.get_item_string(row, last_column_);
 }
 
 bool ReportRows::is_selected(std::int32_t row) const { return report_.is_selected(row); }
