@@ -10,6 +10,7 @@
 #include "platform/engine/view/geometry.h"
 #include "platform/engine/view/pages.h"
 #include "platform/engine/view/report_rows.h"
+#include "platform/engine/view/rulers.h"
 #include "platform/engine/view/screen.h"
 #include "platform/runtime/units.h"
 
@@ -261,6 +262,12 @@ void DataWindow::paint(rt::ReportPainter& painter, const rt::ReportRect& visible
                 paper.translate(0, view::clamp_units(top));
                 paper.paint(painter);
             }
+        }
+        if (view::display_switch(display_->find(u"print.preview.rulers"))) {
+            const std::int64_t step = std::max<std::int64_t>(1, view::sheet_top(setup.paper_height, 1, zoom));
+            const auto at = static_cast<std::int32_t>(std::clamp<std::int64_t>(visible.y / step, 0, sheets - 1));
+            view::preview_rulers(visible, view::clamp_units(view::sheet_top(setup.paper_height, at, zoom)), zoom)
+                .paint(painter);
         }
         return;
     }
