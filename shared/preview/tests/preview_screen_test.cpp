@@ -1,5 +1,5 @@
 // The preview on a real screen: Qt mouse input pages forward, opens the page setup, picks landscape and B5,
-// and prints on the built-in printer, whose PDF then has landscape B5 pages.
+// and prints on the built-in printer, whose PDF then has landscape B5 pages; Cancel in the print dialog stops it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/presenter/ui.h"
+#include "platform/runtime/window/print_dialog.h"
 #include "platform/spool/print_spooler.h"
 #include "platform/spool/win/cups_backend.h"
 #include "platform/spool/win/system.h"
@@ -160,3 +161,32 @@ TEST_F(PreviewOnScreen, PagesForwardSetsUpLandscapeB5AndPrintsIt) {
 }
 
 }  // namespace
+
+// Cancel in the print's own dialog: the job stops, nothing is written, and the preview closes without "P".
+TEST_F(PreviewOnScreen, CancelInThePrintDialogClosesWithoutP) {
+    bill = rt::create<rt::DataWindow>();
+    ASSERT_EQ(bill->create(rt::String::from_utf8(kLayout)), 1);
+    for (int k = 1; k <= 40; ++k) bill->set_item(bill->insert_row(0), u"item", rt::String(u"row"));
+    const rt::Ref<w_printview> window = rt::create<w_printview>();
+    bool cancelled = false;
+    QTimer cancel;   // clicks Cancel once the print's dialog shows
+    cancel.setInterval(10);
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        for (const auto& w : rt::open_windows()) {
+            auto* dialog = dynamic_cast<rt::PrintCancelDialog*>(w.get());
+            if (!dialog || cancelled) continue;
+            auto* button = qobject_cast<QAbstractButton*>(presenter.widget_of(*dialog->cb_cancel));
+            if (!button) continue;
+            QTest::mouseClick(button, Qt::LeftButton);
+            cancelled = true;
+        }
+    });
+    cancel.start();
+    when_open(QStringLiteral("打印预览"), [&] { click(*window->uo_print); });
+    const rt::String answer =
+        rt::open_window(window, rt::Ref<rt::Object>(std::static_pointer_cast<rt::Object>(bill.shared())));
+    cancel.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(answer, u"");
+    EXPECT_FALSE(std::filesystem::exists(folder / "bill.pdf"));
+}
