@@ -63,6 +63,25 @@ void when_open(const QString& title, std::function<void()> step) {
     timer->start();
 }
 
+// Runs `step` once, right after a window titled "Printing" shows.
+class CancelWhenPrinting : public QObject {
+public:
+    explicit CancelWhenPrinting(std::function<void()> step) : step_(std::move(step)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~CancelWhenPrinting() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() &&
+            widget->windowTitle() == QStringLiteral("Printing"))
+            QTimer::singleShot(0, step_);
+        return false;
+    }
+
+private:
+    std::function<void()> step_;
+};
+
 class PreviewOnScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { start_application(); }
@@ -169,9 +188,8 @@ TEST_F(PreviewOnScreen, CancelInThePrintDialogClosesWithoutP) {
     for (int k = 1; k <= 40; ++k) bill->set_item(bill->insert_row(0), u"item", rt::String(u"row"));
     const rt::Ref<w_printview> window = rt::create<w_printview>();
     bool cancelled = false;
-    QTimer cancel;   // clicks Cancel once the print's dialog shows
-    cancel.setInterval(10);
-    QObject::connect(&cancel, &QTimer::timeout, [&] {
+    // Cancel is clicked as soon as the print's dialog shows, before the next sheet goes out.
+    CancelWhenPrinting watcher([&] {
         for (const auto& w : rt::open_windows()) {
             auto* dialog = dynamic_cast<rt::PrintCancelDialog*>(w.get());
             if (!dialog || cancelled) continue;
@@ -181,11 +199,9 @@ TEST_F(PreviewOnScreen, CancelInThePrintDialogClosesWithoutP) {
             cancelled = true;
         }
     });
-    cancel.start();
     when_open(QStringLiteral("打印预览"), [&] { click(*window->uo_print); });
     const rt::String answer =
         rt::open_window(window, rt::Ref<rt::Object>(std::static_pointer_cast<rt::Object>(bill.shared())));
-    cancel.stop();
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(answer, u"");
     EXPECT_FALSE(std::filesystem::exists(folder / "bill.pdf"));
