@@ -213,6 +213,24 @@ TEST_F(PageSetup, MarginGuideFollowsTheFocus) {
     });
 }
 
+// Margins wider and taller than the paper are the user's to choose: they are written, and the preview still
+// draws the report, on sheets with the least printable area.
+TEST_F(PageSetup, MarginsThatLeaveNoPrintableAreaAreWrittenAndThePreviewStillDraws) {
+    run([&](w_pagesetup& d) {
+        w_pagesetup_tabpage_2& m = *d.tab_1->tabpage_2;
+        for (auto* edit : {m.em_left.get(), m.em_right.get()}) edit->set_text(u"15");
+        for (auto* edit : {m.em_top.get(), m.em_bottom.get()}) edit->set_text(u"20");
+        ASSERT_TRUE(ui.click_button(d.cb_ok));
+    });
+    EXPECT_EQ(describe(u"DataWindow.Print.Margin.Left"), std::to_string(rt::px_to_units_x(570)));
+    EXPECT_EQ(describe(u"DataWindow.Print.Margin.Top"), std::to_string(rt::px_to_units_y(760)));
+    for (int k = 0; k < 3; ++k) report->set_item(report->insert_row(0), u"item", rt::String(u"row"));
+    ASSERT_EQ(report->modify(u"DataWindow.Print.Preview=yes"), u"");
+    rt::NullReportPainter painter;
+    report->report()->paint(painter, {0, 0, 4000, 4000});
+    EXPECT_GE(report->report()->scroll_next_page(), 1);
+}
+
 TEST_F(PageSetup, NoPrinterOrNoDataWindowLeavesTheReportUntouched) {
     backend->models().clear();
     ui.answer_message_box(u"您的系统尚未安装打印机", 1);
