@@ -62,4 +62,25 @@ TEST_F(HostDemoPrint, NamedPaperGoesThroughThePrintEntryFunction) {
     EXPECT_NE(err_.str().find("no library of the library list registers f_print"), std::string::npos) << err_.str();
 }
 
+// The preview needs the library that registers it and a desktop to show on; without either it says so.
+TEST_F(HostDemoPrint, PreviewWithoutItsLibraryOrADesktopSaysWhy) {
+    EXPECT_EQ(run({"demo", "--preview"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("no library of the library list registers f_printview"), std::string::npos)
+        << err_.str();
+
+    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public\n";
+    const char* display = std::getenv("DISPLAY");
+    const std::string kept = display ? display : "";
+    unsetenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string kept_wayland = wayland ? wayland : "";
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(run({"demo", "--preview", "A4"}), host::kLoadOrUsageError);
+    if (display) setenv("DISPLAY", kept.c_str(), 1);
+    if (wayland) setenv("WAYLAND_DISPLAY", kept_wayland.c_str(), 1);
+    EXPECT_NE(err_.str().find("the preview needs a desktop"), std::string::npos) << err_.str();
+    EXPECT_EQ(run({"demo", "--previews"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("demo --preview [PAPER]"), std::string::npos) << err_.str();
+}
+
 }  // namespace
