@@ -32,7 +32,7 @@ public:
     std::int32_t row_count() const override { return std::max(0, report_.row_count()); }
     rt::Value item(std::int32_t row, std::size_t column) const override {
         if (column >= names_.size()) return {};
-        return report_.get_item(row, names_[column]);
+        return report_.item_at(row, column);
     }
     std::int32_t current_row() const override { return report_.get_row(); }
     std::size_t max_text_length() const override { return report_.services().max_text_length; }
