@@ -1,5 +1,10 @@
 // Paginating and printing a grouped bill of 10,000 and 100,000 rows: the page breaks alone, every page as
 // a display list, and the whole report into PDF; and laying out 10,000 wrapped texts.
+//
+// Notes, before texts were shaped once and objects planned once per print (busy machine):
+//   BM_DisplayListsOfEveryPage 23.8 ms (10,000 rows), 240 ms (100,000); BM_GroupedReportToPdf 341 / 380 ms
+//   (10,000, estimate / fonts), 3,383 ms (100,000); BM_ReportRowsToPdf 358 ms. After: display lists 4.6 ms
+//   and 54 ms; the PDF figures within the machine's noise (Qt's PDF writer and its deflate dominate them).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

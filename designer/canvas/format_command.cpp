@@ -12,7 +12,8 @@ bool one_of(const rt::String& s, std::initializer_list<std::u16string_view> word
 
 constexpr std::initializer_list<std::u16string_view> kFontPaths = {u".font.weight", u".font.italic",
                                                                   u".font.underline", u".font.family",
-                                                                  u".font.face", u".font.height"};
+                                                                  u".font.face",      u".font.charset",
+                                                                  u".font.height"};
 
 bool font_path(const rt::String& path) { return one_of(path, kFontPaths); }
 

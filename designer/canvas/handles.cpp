@@ -3,14 +3,19 @@
 #include "designer/canvas/uo_report.h"
 
 void uo_report::uf_add_dot(const rt::String& objname, std::int16_t flag) {
-    if (objname.empty() || objname.is_null() || objname == u"datawindow") return;
-    if (canvas::starts_with(objname, u"sz__")) return;
+    const rt::String ls_modify = dot_command(objname, flag);
+    if (!ls_modify.empty()) modify(ls_modify);
+}
+
+rt::String uo_report::dot_command(const rt::String& objname, std::int16_t flag) {
+    if (objname.empty() || objname.is_null() || objname == u"datawindow") return u"";
+    if (canvas::starts_with(objname, u"sz__")) return u"";
     const rt::String dot = u"sz__dot_" + objname;
     rt::String ls_modify;
     if (flag == adddot) {
-        if (rt::text::is_number(describe(dot + u"_1.x"))) return;
+        if (rt::text::is_number(describe(dot + u"_1.x"))) return u"";
         const rt::String type = describe(objname + u".type");
-        if (type == u"!") return;
+        if (type == u"!") return u"";
         std::int32_t x[4], y[4];
         auto v = [&](const char16_t* p) { return canvas::number(describe(objname + u"." + p)); };
         if (type == u"line") {
@@ -35,7 +40,7 @@ void uo_report::uf_add_dot(const rt::String& objname, std::int16_t flag) {
     } else if (flag == deldot) {
         for (int k = 1; k <= 4; ++k) ls_modify += u"destroy " + dot + u"_" + canvas::num(k) + u" ";
     }
-    if (!ls_modify.empty()) modify(ls_modify);
+    return ls_modify;
 }
 
 void uo_report::uf_dealwithdot(std::int16_t ai_action) {
@@ -43,9 +48,4 @@ void uo_report::uf_dealwithdot(std::int16_t ai_action) {
     for (std::size_t i = 0; i < n && i < is_obj.size(); ++i) {
         if (!is_obj[i].empty() && !is_obj[i].is_null()) uf_add_dot(is_obj[i], ai_action);
     }
-}
-
-void uo_report::uf_absoluteposition(std::int16_t& xpos, std::int16_t& ypos) {
-    ypos = static_cast<std::int16_t>(ypos + rt::text::to_int(describe(u"DataWindow.VerticalScrollPosition")));
-    xpos = static_cast<std::int16_t>(xpos + rt::text::to_int(describe(u"DataWindow.HorizontalScrollPosition")));
 }

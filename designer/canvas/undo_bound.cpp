@@ -1,16 +1,5 @@
-// The pointer move as far as it keeps the undo stack short: with nothing armed and no drag under way, a stack
-// beyond maxundo entries loses its maxundo / 2 oldest ones.
-#include "designer/canvas/canvas_text.h"
+// The undo stack: its entries pushed in pairs and its bound, beyond maxundo entries the maxundo / 2 oldest go.
 #include "designer/canvas/uo_report.h"
-#include "platform/runtime/object/runtime.h"
-
-std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t, std::int16_t) {
-    if (il_design == 0 || (!is_add.empty() && !is_add.is_null())) return rt::message().return_value;
-    const bool dragging = il_movebeg == 1 || canvas::starts_with(is_mouse, u"sz__band") || il_mid_x >= 0 ||
-                          il_sel_x1 > 0;
-    if (!dragging) trim_undo();
-    return rt::message().return_value;
-}
 
 void uo_report::trim_undo() {
     const std::size_t drop = maxundo / 2;

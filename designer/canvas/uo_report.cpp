@@ -38,7 +38,9 @@ RT_CLASS_TABLE(uo_report) {
         .function(u"uf_multi_modify", &uo_report::uf_multi_modify)
         .function(u"uf_add_obj", &uo_report::uf_add_obj)
         .function(u"uf_add_dot", &uo_report::uf_add_dot)
-        .function(u"uf_dealwithdot", &uo_report::uf_dealwithdot);
+        .function(u"uf_dealwithdot", &uo_report::uf_dealwithdot)
+        .function(u"uf_resort_selectedobjs", &uo_report::uf_resort_selectedobjs)
+        .function(u"uf_sel_range", &uo_report::uf_sel_range);
 }
 
 uo_report::uo_report() {
@@ -57,13 +59,6 @@ uo_report::uo_report() {
 }
 
 uo_report::~uo_report() = default;
-
-std::int32_t uo_report::doubleclicked(std::int16_t, std::int16_t, std::int32_t, const rt::String&) { return 0; }
-std::int32_t uo_report::losefocus() { return 0; }
-std::int32_t uo_report::rbuttondown_event(std::int16_t, std::int16_t, std::int32_t, const rt::String&) { return 0; }
-std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t, std::int16_t) { return 0; }
-std::int32_t uo_report::ue_dwnkey(std::int16_t, std::uint32_t) { return 0; }
-void uo_report::ue_selectall() {}
 
 // Applies one Modify text to the canvas and reports a failure with the text around its position.
 std::int16_t uo_report::uf_modify(const rt::String& as_modify, rt::String as_errtitle) {

@@ -132,6 +132,11 @@ public:
     void uf_dealwithdot(std::int16_t ai_action);
     /// Adds the scroll positions to a point of the visible canvas.
     void uf_absoluteposition(std::int16_t& xpos, std::int16_t& ypos);
+    /// Selects what the rectangle between two corners catches, each object with its handles.
+    void uf_sel_range(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+    /// Records the rubber band's direction and puts the alignment reference at the head of the selection.
+    void uf_resort_selectedobjs(std::int16_t ai_begx, std::int16_t ai_begy, std::int16_t ai_endx,
+                                std::int16_t ai_endy);
 
     /// Copies the design state that the property sheet's working copy takes over (twenty variables; the
     /// arrays as copies) into `target`.
@@ -175,8 +180,26 @@ private:
     void meter(const rt::String& prompt, double percent);
     std::int32_t bar_y(std::size_t entry);  // y of the bar of band entry `entry` (0-based) on the canvas
 
+    /// The Modify text of uf_add_dot ("" when it sends none).
+    rt::String dot_command(const rt::String& objname, std::int16_t flag);
+    /// The press's hit name: the right press's object, else the object under the pointer ("" over none).
+    rt::String hit_name(std::uint32_t flags);
+    /// Calls a function of the parent window by name (no window, no call).
+    void call_window(const char16_t* function);
+    /// The selected line that a line drag moves: the line the press took hold of, while it is still selected.
+    rt::String dragged_line();
+    struct LineEnds {
+        std::int32_t x1, y1, x2, y2;
+    };
+    /// The ends of `line` moved so that the top-left of its box is at (left, top), each end keeping its corner.
+    LineEnds moved_line_ends(const rt::String& line, std::int32_t left, std::int32_t top);
+
     std::shared_ptr<db::Transaction> sqlca_;
     bool init_failed_ = false;
+    // The line a line drag took hold of at the press.
+    rt::String drag_line_;
+    // True while a lost focus finishes a drag: a group move or line drag then moves nothing.
+    bool cut_off_ = false;
     // Object definitions by name of the last syntax text uf_get_properties searched, so that an operation on
     // many objects reads its one syntax text once.
     std::u16string definitions_of_;

@@ -48,7 +48,8 @@ rt::String by_list_of_caption(const rt::String& answer);
 /// Takes the name clause of `object` out of `answer` (it leaves one blank) and answers the new name ("" when
 /// the answer renames nothing).
 rt::String take_new_name(rt::String& answer, const rt::String& object);
-/// Takes the visibility clause of `object` out of `answer` and answers its value ("" when there is none).
+/// The value of the visibility clause of `object` ("" when there is none); a clause of "0" or "1" is taken out
+/// of `answer`, any other value (an expression) stays in it.
 rt::String take_visibility(rt::String& answer, const rt::String& object);
 
 }  // namespace sheet

@@ -15,6 +15,8 @@
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
 #include "platform/render/text_measurer.h"
+#include "platform/runtime/presenter/dialogs.h"
+#include "platform/runtime/presenter/key_state.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/datawindow.h"
@@ -228,7 +230,25 @@ void ReportView::focusInEvent(QFocusEvent* event) {
     if (QWidget* editor = form_editor_->editor()) editor->setFocus(event->reason());   // typing goes to the cell
 }
 
+void ReportView::note_modifiers(Qt::KeyboardModifiers modifiers) {
+    // A Ctrl or Shift held while the mouse acts is down for the scripts, whichever widget had the key.
+    rt::Ui::current().keys().set(rt::vk::kShift, (modifiers & Qt::ShiftModifier) != 0);
+    rt::Ui::current().keys().set(rt::vk::kControl, (modifiers & Qt::ControlModifier) != 0);
+}
+
+void ReportView::update_pointer() {
+    rt::Report* r = report();
+    const rt::PointerShape shape = r ? rt::pointer_shape_of(r->pointer_shape()) : rt::PointerShape::arrow;
+    switch (shape) {
+        case rt::PointerShape::size_ns: viewport()->setCursor(Qt::SizeVerCursor); break;
+        case rt::PointerShape::cross: viewport()->setCursor(Qt::CrossCursor); break;
+        case rt::PointerShape::busy: viewport()->setCursor(Qt::WaitCursor); break;
+        case rt::PointerShape::arrow: viewport()->unsetCursor(); break;
+    }
+}
+
 void ReportView::mousePressEvent(QMouseEvent* event) {
+    note_modifiers(event->modifiers());
     const rt::ReportPoint p = to_units(event->position().toPoint());
     const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
     const rt::Ref<rt::DataWindow> control = control_;
@@ -245,10 +265,12 @@ void ReportView::mousePressEvent(QMouseEvent* event) {
         });
     }
     form_editor_->sync();
+    update_pointer();
     event->accept();
 }
 
 void ReportView::mouseReleaseEvent(QMouseEvent* event) {
+    note_modifiers(event->modifiers());
     if (event->button() != Qt::LeftButton) return;
     const rt::ReportPoint p = to_units(event->position().toPoint());
     const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
@@ -257,10 +279,12 @@ void ReportView::mouseReleaseEvent(QMouseEvent* event) {
         if (rt::is_valid(control) && control.get()->report()) control.get()->report()->mouse_release(flags, p.x, p.y);
     });
     form_editor_->sync();
+    update_pointer();
     event->accept();
 }
 
 void ReportView::mouseMoveEvent(QMouseEvent* event) {
+    note_modifiers(event->modifiers());
     const rt::ReportPoint p = to_units(event->position().toPoint());
     const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
     const rt::Ref<rt::DataWindow> control = control_;
@@ -270,10 +294,12 @@ void ReportView::mouseMoveEvent(QMouseEvent* event) {
         if (!captured && !control.get()->accepts_input()) return;
         control.get()->report()->mouse_move(flags, p.x, p.y);
     });
+    update_pointer();
     event->accept();
 }
 
 void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
+    note_modifiers(event->modifiers());
     if (event->button() != Qt::LeftButton) return;
     const rt::ReportPoint p = to_units(event->position().toPoint());
     const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
@@ -283,6 +309,7 @@ void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
         control.get()->report()->mouse_double_click(flags, p.x, p.y);
     });
     form_editor_->sync();
+    update_pointer();
     event->accept();
 }
 

@@ -69,6 +69,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Shows the pointer shape the report asks for at the pointer ("SizeNS!", "Cross!"), else the arrow.
+    void update_pointer();
+    static void note_modifiers(Qt::KeyboardModifiers modifiers);
+
     rt::Report* report() const;
     void update_ranges();
     void set_scroll_bar(QScrollBar* bar, int value);

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 
 #include "platform/render/barcode.h"
 #include "platform/render/font.h"
@@ -59,6 +60,9 @@ int text_flags(std::int32_t alignment) {
     }
 }
 
+// Fonts a painter keeps at once; a report uses a handful.
+constexpr std::size_t kMaxFonts = 64;
+
 }  // namespace
 
 QColor to_qcolor(std::uint32_t color) {
@@ -102,13 +106,17 @@ QPen QtPainter::qt_pen(const rt::ReportPen& pen) const {
     return qpen;
 }
 
-const QFont& QtPainter::font_for(const rt::ReportFont& font) {
-    if (!has_last_font_ || !same_font(font, last_font_)) {
-        last_font_ = font;
-        last_qfont_ = to_zoomed_font(font, zoom_);
-        has_last_font_ = true;
+std::size_t QtPainter::font_for(const rt::ReportFont& font) {
+    if (last_font_ < fonts_.size() && same_font(font, fonts_[last_font_].first)) return last_font_;
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        if (same_font(font, fonts_[i].first)) return last_font_ = i;
     }
-    return last_qfont_;
+    if (fonts_.size() >= kMaxFonts) {
+        fonts_.clear();
+        shaped_.clear();
+    }
+    fonts_.emplace_back(font, to_zoomed_font(font, zoom_));
+    return last_font_ = fonts_.size() - 1;
 }
 
 void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
@@ -122,12 +130,38 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
             return;
         }
     }
-    // One line, never wrapped: the engine has broken the lines. drawText clips to the box itself.
-    painter_.setFont(font_for(font));
+    // One line, never wrapped: the engine has broken the lines.
+    const std::size_t font_id = font_for(font);
+    painter_.setFont(fonts_[font_id].second);
     painter_.setPen(to_qcolor(color));
     const QString line = to_qstring(text);
     if (alignment == 3 && draw_justified(rect, line)) return;
-    painter_.drawText(rect, text_flags(alignment), line);
+    // Into PDF, a text that repeats is drawn from glyphs shaped once, placed as drawText places a single
+    // line at the box's top and clipped to the box only where some ink would cross it (drawText clips
+    // whenever the line's extent does). Raster devices keep drawText, whose glyph placement differs from
+    // drawn glyph runs by fractions of a pixel, and so do underlined and struck-out texts, whose lines
+    // drawText draws across the whole line.
+    const QPaintEngine* engine = painter_.paintEngine();
+    const bool glyphs = engine != nullptr && engine->type() == QPaintEngine::Pdf && !font.underline &&
+                        !font.strikethrough;
+    const ShapedLine* repeated =
+        glyphs ? shaped_.repeated(line, painter_.font(), font_id, painter_.device()) : nullptr;
+    if (repeated == nullptr) {
+        painter_.drawText(rect, text_flags(alignment), line);
+        return;
+    }
+    const ShapedLine& shaped = *repeated;
+    double x = rect.left();
+    if (alignment == 1) x = rect.right() - shaped.width;
+    else if (alignment == 2) x = rect.left() + (rect.width() - shaped.width) / 2.0;
+    const bool clip = !rect.contains(QRectF(x, rect.top(), shaped.width, shaped.height)) &&
+                      !rect.contains(shaped.ink.translated(x, rect.top()));
+    if (clip) {
+        painter_.save();
+        painter_.setClipRect(rect, Qt::IntersectClip);
+    }
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, rect.top()), run);
+    if (clip) painter_.restore();
 }
 
 bool QtPainter::draw_justified(const QRectF& rect, const QString& line) {

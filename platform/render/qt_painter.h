@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QFont>
 #include <QPainter>
 
 #include "platform/render/picture.h"
+#include "platform/render/shaped_text.h"
 #include "platform/runtime/report/report.h"
 
 namespace render {
@@ -46,7 +48,8 @@ private:
     /// Takes up the pen and brush of a shape and answers its box inside the pen's half width; nothing for a
     /// box that draws nothing.
     std::optional<QRectF> shape_rect(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush);
-    const QFont& font_for(const rt::ReportFont& font);
+    /// The Qt font of a layout font and its number in the painter's font table.
+    std::size_t font_for(const rt::ReportFont& font);
     void draw_missing_picture(const QRectF& box, const rt::String& filename);
     // Draws a line with its spaces widened to fill the box; false when there is nothing to widen.
     bool draw_justified(const QRectF& rect, const QString& line);
@@ -57,9 +60,9 @@ private:
     double zoom_ = 1.0;
     rt::ReportPoint origin_{};
     PictureCache pictures_;
-    rt::ReportFont last_font_{};
-    QFont last_qfont_;
-    bool has_last_font_ = false;
+    std::vector<std::pair<rt::ReportFont, QFont>> fonts_;
+    std::size_t last_font_ = 0;
+    ShapedTexts shaped_;
 };
 
 /// The colour of a colour code (RGB as R + 256·G + 65536·B, system and transparent codes as the runtime

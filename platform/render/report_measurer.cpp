@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/render/font.h"
+
 namespace render {
 
 ReportMeasurer::ReportMeasurer(std::shared_ptr<const TextMeasurer> measurer) : measurer_(std::move(measurer)) {}
@@ -23,8 +25,22 @@ std::vector<std::int32_t> ReportMeasurer::prefix_widths(const rt::ReportFont& fo
     return metrics().prefix_widths(font, text, ends);
 }
 
+bool ReportMeasurer::surely_fits(const rt::ReportFont& font, std::u16string_view text, std::int32_t width) const {
+    const std::int32_t bound = metrics().advance_bound(font, text);
+    return bound >= 0 && bound <= width;
+}
+
 std::int32_t ReportMeasurer::line_height(const rt::ReportFont& font) const {
-    return std::max(1, metrics().line(font).height);
+    {
+        const std::lock_guard lock(heights_mutex_);
+        for (const auto& [f, h] : heights_)
+            if (same_font(f, font)) return h;
+    }
+    const std::int32_t height = std::max(1, metrics().line(font).height);
+    const std::lock_guard lock(heights_mutex_);
+    if (heights_.size() >= 64) heights_.clear();
+    heights_.emplace_back(font, height);
+    return height;
 }
 
 }  // namespace render

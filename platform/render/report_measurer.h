@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/render/text_measurer.h"
 #include "platform/runtime/report/text_measurer.h"
@@ -21,11 +23,14 @@ public:
     std::int32_t line_height(const rt::ReportFont& font) const override;
     std::vector<std::int32_t> prefix_widths(const rt::ReportFont& font, std::u16string_view text,
                                             const std::vector<std::size_t>& ends) const override;
+    bool surely_fits(const rt::ReportFont& font, std::u16string_view text, std::int32_t width) const override;
 
 private:
     const TextMeasurer& metrics() const;
 
     mutable std::once_flag made_;
+    mutable std::mutex heights_mutex_;
+    mutable std::vector<std::pair<rt::ReportFont, std::int32_t>> heights_;   // line heights by font
     mutable std::shared_ptr<const TextMeasurer> measurer_;
 };
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -27,6 +29,13 @@ namespace {
 constexpr int kDotsPerMeter1200 = 47244;  // 1200 dpi
 constexpr double kTo96 = 96.0 / 1200.0;
 
+// Characters whose advance in a line is their advance alone, kerning aside: Latin, CJK, kana and full-width
+// forms. Marks, surrogates and the scripts that shaping joins or reorders are not.
+bool advances_alone(char16_t ch) {
+    return (ch >= 0x20 && ch < 0x7F) || (ch >= 0xA0 && ch < 0x0250) || (ch >= 0x3000 && ch < 0x3100) ||
+           (ch >= 0x3400 && ch < 0xA000) || (ch >= 0xFF01 && ch < 0xFF61);
+}
+
 std::int32_t to_units(double px, double per_px) {
     const double u = std::round(px * per_px);
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
@@ -46,10 +55,23 @@ struct TextMeasurer::Device {
     std::mutex mutex;
     rt::ReportFont last_font;
     std::optional<QFontMetricsF> last_metrics;
+    std::unordered_map<char16_t, double> last_advances;   // of single characters in the last font
+    std::unordered_map<std::u16string, std::int32_t> last_widths;   // of the lines measured in the last font
 
     Device() {
         image.setDotsPerMeterX(kDotsPerMeter1200);
         image.setDotsPerMeterY(kDotsPerMeter1200);
+    }
+
+    // The metrics of `font`, made anew when it is not the last font asked for; the mutex is held.
+    const QFontMetricsF& metrics_of(const rt::ReportFont& font) {
+        if (!last_metrics || !same_font(font, last_font)) {
+            last_metrics.emplace(to_qfont(font), &image);
+            last_font = font;
+            last_advances.clear();
+            last_widths.clear();
+        }
+        return *last_metrics;
     }
 };
 
@@ -78,12 +100,37 @@ TextExtent TextMeasurer::measure(const rt::ReportFont& font, const rt::String& t
 std::int32_t TextMeasurer::line_width(const rt::ReportFont& font, std::u16string_view text) const {
     if (text.empty()) return 0;
     const std::lock_guard lock(device_->mutex);
-    if (!device_->last_metrics || !same_font(font, device_->last_font)) {
-        device_->last_metrics.emplace(to_qfont(font), &device_->image);
-        device_->last_font = font;
+    const QFontMetricsF& metrics = device_->metrics_of(font);
+    // Short lines repeat (units, prices, captions): each is measured once while its font lasts.
+    constexpr std::size_t kShortLine = 64, kMaxWidths = 4096;
+    const bool keep = text.size() <= kShortLine;
+    if (keep) {
+        if (const auto found = device_->last_widths.find(std::u16string(text)); found != device_->last_widths.end())
+            return found->second;
     }
     const QString line = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-    return px_to_units_across(device_->last_metrics->horizontalAdvance(line) * kTo96);
+    const std::int32_t width = px_to_units_across(metrics.horizontalAdvance(line) * kTo96);
+    if (keep) {
+        if (device_->last_widths.size() >= kMaxWidths) device_->last_widths.clear();
+        device_->last_widths.emplace(text, width);
+    }
+    return width;
+}
+
+std::int32_t TextMeasurer::advance_bound(const rt::ReportFont& font, std::u16string_view text) const {
+    if (text.empty()) return 0;
+    const std::lock_guard lock(device_->mutex);
+    const QFontMetricsF& metrics = device_->metrics_of(font);
+    double sum = 0.0;
+    for (const char16_t ch : text) {
+        if (!advances_alone(ch)) return -1;
+        auto [it, added] = device_->last_advances.try_emplace(ch, 0.0);
+        if (added) it->second = metrics.horizontalAdvance(QChar(ch));
+        sum += it->second;
+    }
+    // Kerning rarely widens a line; a quarter of the line's height covers it, and rounding.
+    sum += metrics.height() / 4.0 + 1.0;
+    return px_to_units_across(sum * kTo96) + 1;
 }
 
 std::vector<std::int32_t> TextMeasurer::prefix_widths(const rt::ReportFont& font, std::u16string_view text,

@@ -38,6 +38,9 @@ public:
     /// shaped once, as the painter draws it whole.
     std::vector<std::int32_t> prefix_widths(const rt::ReportFont& font, std::u16string_view text,
                                             const std::vector<std::size_t>& ends) const;
+    /// An upper bound of line_width from the font's advances of single characters, kept per font, with room
+    /// for kerning; -1 for a text with characters that shaping may join or reorder.
+    std::int32_t advance_bound(const rt::ReportFont& font, std::u16string_view text) const;
     /// The installed families that draw the text, in order of first use: the face the mapping resolved
     /// and any fallback for characters it lacks.
     std::vector<rt::String> resolved_families(const rt::ReportFont& font, const rt::String& text) const;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -58,6 +59,28 @@ bool publish(const std::filesystem::path& from, const std::filesystem::path& fol
     return false;
 }
 
+// Makes a new hidden file in the folder under a name of its own. It is made with the user's umask, like any
+// file the user saves, so the finished PDF can be read as the user's other documents are.
+int make_part_file(const std::filesystem::path& folder, std::filesystem::path& made) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::mt19937 random(device());
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = ".print-";
+        for (int i = 0; i < 12; ++i) name += kLetters[letter(random)];
+        const std::filesystem::path path = folder / (name + ".part");
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            made = path;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 class BuiltinJob final : public PdfJob {
 public:
     BuiltinJob(const rt::PrintRequest& request, std::filesystem::path temporary, std::filesystem::path folder)
@@ -94,17 +117,15 @@ std::unique_ptr<rt::PrintJob> BuiltinPrinter::start(const rt::PrintRequest& requ
         error = rt::u8s("The print folder \"" + folder_.string() + "\" cannot be made: " + ec.message() + ".");
         return nullptr;
     }
-    std::string name = (folder_ / ".print-XXXXXX.part").string();
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    const int fd = mkstemps(pattern.data(), 5);
+    std::filesystem::path part;
+    const int fd = make_part_file(folder_, part);
     if (fd < 0) {
         error = rt::u8s("The print folder \"" + folder_.string() + "\" cannot be written: " +
                         system_error_text(errno) + ".");
         return nullptr;
     }
     close(fd);
-    auto job = std::make_unique<BuiltinJob>(request, std::filesystem::path(pattern.data()), folder_);
+    auto job = std::make_unique<BuiltinJob>(request, std::move(part), folder_);
     if (!job->error().empty()) {
         error = job->error();
         return nullptr;

@@ -118,6 +118,7 @@ public:
     void mouse_double_click(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     void right_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     rt::String get_object_at_pointer() const override;
+    rt::String pointer_shape() override;
     /// Sends every sheet to the default printer (view/print.cpp): 1, or -1 with print_error().
     std::int32_t print(bool show_cancel_dialog) override;
     std::int32_t print_watched(rt::PrintProgress& progress) override;

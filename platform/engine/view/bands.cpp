@@ -10,7 +10,10 @@ namespace dw::view {
 BandObjects::BandObjects(const LayoutGeometry& g) {
     group_headers_.resize(g.groups().size());
     group_trailers_.resize(g.groups().size());
+    if (!g.objects().empty()) first_ = &g.objects().front();
+    plans_.reserve(g.objects().size());
     for (const PlacedObject& p : g.objects()) {
+        plans_.push_back(plan_of(*p.object));
         const auto level = static_cast<std::size_t>(p.band.level);
         switch (p.band.kind) {
             case BandKind::Header: header_.push_back(&p); break;
@@ -46,6 +49,12 @@ const std::vector<const PlacedObject*>& BandObjects::of(BandId band) const {
     return none_;
 }
 
+const ObjectPlan& BandObjects::plan(const PlacedObject& placed) const {
+    static const ObjectPlan kByRow;
+    if (!first_ || &placed < first_ || &placed >= first_ + plans_.size()) return kByRow;
+    return plans_[static_cast<std::size_t>(&placed - first_)];
+}
+
 rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32_t row, const RowData& rows,
                       const PageInfo& page, Content content) {
     const LayoutObject& o = *p.object;
@@ -72,7 +81,7 @@ void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, s
             draw_check_box(*p, origin, rows.item_text(row, g.column_name(*p->object)), context, out);
             continue;
         }
-        draw_object(*p, origin, content_of(g, *p, row, rows, page, content), context, out);
+        draw_object(*p, bands.plan(*p), origin, content_of(g, *p, row, rows, page, content), context, out);
     }
     if (g.grid() && content == Content::Data && (band.kind == BandKind::Header || band.kind == BandKind::Detail))
         draw_grid_lines(g, bands, band, origin, out);

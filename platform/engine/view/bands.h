@@ -13,13 +13,17 @@ namespace dw::view {
 /// What columns and computed fields show: their names and expressions, or their values.
 enum class Content : std::uint8_t { Definition, Data };
 
-/// The objects of every band and layer in stacking order, indexed once.
+/// The objects of every band and layer in stacking order, indexed once, with each object's plan.
 class BandObjects {
 public:
     explicit BandObjects(const LayoutGeometry& geometry);
     const std::vector<const PlacedObject*>& of(BandId band) const;
+    /// The plan of an object of the geometry.
+    const ObjectPlan& plan(const PlacedObject& placed) const;
 
 private:
+    const PlacedObject* first_ = nullptr;
+    std::vector<ObjectPlan> plans_;   // by the object's place in the geometry
     std::vector<const PlacedObject*> header_, detail_, summary_, footer_, foreground_, background_, none_;
     std::vector<std::vector<const PlacedObject*>> group_headers_, group_trailers_;
 };

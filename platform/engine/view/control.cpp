@@ -297,6 +297,8 @@ rt::String DataWindow::get_object_at_pointer() const {
     return rt::String(std::move(out));
 }
 
+rt::String DataWindow::pointer_shape() { return view::pointer_shape(*this); }
+
 void DataWindow::mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y) {
     ControlState& state = control_state();
     state.pointer = view_point(x, y);

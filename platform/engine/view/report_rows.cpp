@@ -114,26 +114,26 @@ rt::String ReportRows::property_text(const LayoutObject& object, std::u16string_
 
 rt::Value ReportRows::evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
                                 std::int32_t row, const PageInfo& page) const {
-    const auto id = std::make_pair(&object, std::u16string(key));
+    auto id = std::make_pair(&object, std::u16string(key));
     auto found = compiled_.find(id);
     if (found == compiled_.end()) {
-        std::shared_ptr<const expr::Expression> compiled;
+        Compiled compiled;
         expr::Schema schema;
         schema.columns = access_->names();
         schema.registry = report_.registry();   // the global functions that layouts call by name
         if (auto e = expr::Expression::compile(text, schema, nullptr))
-            compiled = std::make_shared<const expr::Expression>(std::move(*e));
-        found = compiled_.emplace(id, std::move(compiled)).first;
+            compiled.expression = std::make_shared<const expr::Expression>(std::move(*e));
+        const auto band = parse_band(object.clause.get(u"band").value_or(rt::String(u"detail")).view());
+        if (band && (band->kind == BandKind::GroupHeader || band->kind == BandKind::GroupTrailer))
+            compiled.level = band->level;
+        found = compiled_.emplace(std::move(id), std::move(compiled)).first;
     }
-    if (!found->second) return {};
-    const auto band = parse_band(object.clause.get(u"band").value_or(rt::String(u"detail")).view());
-    const int level = band && (band->kind == BandKind::GroupHeader || band->kind == BandKind::GroupTrailer)
-                          ? band->level
-                          : 0;
+    if (!found->second.expression) return {};
+    const int level = found->second.level;
     auto& evaluator = evaluators_[level];
     if (!evaluator) evaluator = std::make_unique<expr::Evaluator>(*access_, level);
     access_->page_ = page;
-    const expr::Result result = evaluator->evaluate(*found->second, row);
+    const expr::Result result = evaluator->evaluate(*found->second.expression, row);
     if (!result.ok()) return {};
     return result.value;
 }

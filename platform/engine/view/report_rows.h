@@ -51,8 +51,12 @@ private:
 
     DataWindow& report_;
     std::unique_ptr<Access> access_;
-    mutable std::map<std::pair<const LayoutObject*, std::u16string>, std::shared_ptr<const expr::Expression>>
-        compiled_;
+    // An attribute's expression compiled once, with the group level its aggregates default to.
+    struct Compiled {
+        std::shared_ptr<const expr::Expression> expression;
+        int level = 0;
+    };
+    mutable std::map<std::pair<const LayoutObject*, std::u16string>, Compiled> compiled_;
     mutable std::map<int, std::unique_ptr<expr::Evaluator>> evaluators_;   // by default group level
 };
 

@@ -7,6 +7,9 @@
 namespace dw::view {
 namespace {
 
+// Texts up to this long that fit are measured whole (see Wrapper).
+constexpr std::size_t kShortText = 512;
+
 bool is_space(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\x3000'; }
 bool is_line_break(char16_t ch) { return ch == u'\n' || ch == u'\r'; }
 bool is_low_surrogate(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
@@ -66,7 +69,7 @@ public:
 private:
     // Paragraphs up to this long are measured whole once; longer ones line by line.
     static constexpr std::size_t kShapedParagraph = 4096;
-    static constexpr std::size_t kShortParagraph = 512;
+    static constexpr std::size_t kShortParagraph = kShortText;
 
     // Breaks by where each opportunity lies in the whole paragraph, shaped once: a line drawn alone may
     // differ from that by a kerning pair at its ends, which the painter's clipping absorbs. False, having
@@ -208,6 +211,17 @@ void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::R
     const std::int32_t pitch = std::max(1, measurer.line_height(font));
     const auto max_lines = static_cast<std::size_t>((std::int64_t{box.height} + pitch - 1) / pitch);
     const std::u16string_view view = text.view();
+    // One line that surely fits, drawn from the left: nothing to break or to measure.
+    if ((alignment == 0 || alignment == 3) && view.size() <= kShortText &&
+        std::none_of(view.begin(), view.end(), is_line_break)) {
+        const std::size_t end = trim_end(view, 0, view.size());
+        if (end == 0) return;
+        if (measurer.surely_fits(font, view.substr(0, end), box.width)) {
+            out.items.emplace_back(TextItem{{box.x, box.y, box.width, std::min(pitch, box.height)},
+                                            rt::String(view.substr(0, end)), font, color, 0});
+            return;
+        }
+    }
     const std::vector<TextLine> lines = break_lines(view, font, box.width, max_lines, measurer);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TextLine& l = lines[i];

@@ -162,6 +162,29 @@ TEST_F(FontTest, ReportMeasurerAnswersWhatTheTextMeasurerMeasures) {
     EXPECT_EQ(own.line_width(font("Arial"), u""), 0);
 }
 
+TEST_F(FontTest, AdvanceBoundNeverFallsShortOfTheShapedWidth) {
+    const ReportMeasurer report;
+    const struct {
+        const char* face;
+        std::int32_t height;
+        const char* text;
+    } cases[] = {{"Arial", -9, "AVAVAV WAY To Yo LT"}, {"Times New Roman", -48, "AWAY Te Vo"},
+                 {"黑体", -9, "商品 1234 Widget，（合计）"}, {"宋体", -12, "第 12 页 / 共 240 页"},
+                 {"Courier New", -9, "fi fl ffi"}, {"Arial", 200, "1,234,567.89"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const rt::ReportFont f = font(c.face, c.height);
+        const rt::String text = rt::u8s(c.text);
+        const std::int32_t width = measurer.line_width(f, text.view());
+        EXPECT_GE(measurer.advance_bound(f, text.view()), width);
+        EXPECT_FALSE(report.surely_fits(f, text.view(), width - 1)) << "a line that does not fit is measured";
+        EXPECT_TRUE(report.surely_fits(f, text.view(), 2 * width + 100));
+    }
+    // Scripts that shaping joins or reorders, and marks, have no bound.
+    for (const char* text : {"مرحبا", "नमस्ते", "e\u0301", "\U0001F600"})
+        EXPECT_EQ(measurer.advance_bound(font("Arial"), rt::u8s(text).view()), -1) << text;
+}
+
 TEST_F(FontTest, BoldAndItalicAreAppliedToTheQtFont) {
     rt::ReportFont f = font("Arial");
     f.weight = 700;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <QImage>
+#include <QPainter>
 
 #include "platform/render/image_surface.h"
 #include "platform/render/qt_painter.h"

@@ -5,8 +5,13 @@
 #include <regex>
 
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
+#include "platform/render/font.h"
 #include "platform/render/pdf_document.h"
+#include "platform/render/testing/pdf_images.h"
 #include "platform/render/testing/pdf_reading.h"
 #include "platform/render/tests/render_test_support.h"
 
@@ -109,6 +114,73 @@ TEST_F(PdfTest, PaperPlacesObjectsWhereTheScreenDoes) {
     // The outline of the second box runs along x = 288 px; its inside stays white.
     EXPECT_LT(page.pixelColor(288, 150).lightness(), 128);
     EXPECT_EQ(page.pixelColor(340, 150), QColor(255, 255, 255));
+}
+
+// Into PDF a text that repeats is drawn from glyphs shaped once; it must land, and be cut, exactly where
+// Qt's own single-line drawText puts it: alignments, boxes shorter than the line, texts wider than the box.
+// The second page repeats the first, so all its texts come from the painter's cache.
+TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
+    struct Case {
+        const char* text;
+        rt::ReportRect box;
+        std::int32_t alignment;
+        const char* face;
+        bool underline = false;
+    };
+    const Case cases[] = {
+        {"Invoice AVAWAY 12,345.67", {200, 100, 1600, 80}, 0, "Arial"},
+        {"合计金额 商品 Widget", {200, 200, 1600, 56}, 0, "黑体"},   // shorter than the line: cut at the bottom
+        {"12,345.67", {200, 300, 900, 80}, 1, "Arial"},
+        {"件", {200, 400, 300, 56}, 2, "黑体"},
+        {"A text much wider than its narrow box", {200, 500, 300, 80}, 0, "宋体"},
+        {"Right and too wide for the box", {200, 600, 300, 80}, 1, "Arial"},
+        {"Invoice AVAWAY 12,345.67", {200, 700, 1600, 80}, 0, "Arial"},
+        {"小计 underlined", {200, 800, 1600, 80}, 0, "宋体", true},
+    };
+    const auto font = [](const Case& c) {
+        rt::ReportFont f;
+        f.face = rt::String::from_utf8(c.face);
+        f.height = -9;
+        f.underline = c.underline;
+        return f;
+    };
+    const auto shaped = testing::output_dir() / "shaped.pdf";
+    const auto drawn = testing::output_dir() / "drawn.pdf";
+    {
+        PdfDocument pdf(shaped.string(), 0, 0);
+        for (int page = 0; page < 2; ++page) {
+            if (page > 0) {
+                ASSERT_TRUE(pdf.new_page());
+            }
+            for (const Case& c : cases)
+                pdf.painter().draw_text(c.box, rt::String::from_utf8(c.text), font(c), 0, c.alignment);
+        }
+        ASSERT_TRUE(pdf.finish());
+    }
+    {
+        QPdfWriter writer(QString::fromStdString(drawn.string()));
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter qp(&writer);
+        qp.setRenderHint(QPainter::TextAntialiasing, true);
+        qp.setPen(Qt::black);
+        const double dots = 1200.0 / 96.0;
+        for (const Case& c : cases) {
+            qp.setFont(to_zoomed_font(font(c), 1.0));
+            const QRectF rect(c.box.x / 4.57 * dots, c.box.y / 4.0 * dots, c.box.width / 4.57 * dots,
+                              c.box.height / 4.0 * dots);
+            const int align = c.alignment == 1 ? Qt::AlignRight : c.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+            qp.drawText(rect, Qt::AlignTop | Qt::TextSingleLine | align, to_qstring(rt::String::from_utf8(c.text)));
+        }
+    }
+    const QImage expected = testing::pdf_page_image(drawn, 1, 300);
+    ASSERT_FALSE(expected.isNull());
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(testing::pdf_page_image(shaped, page, 300), expected);
+        EXPECT_EQ(testing::pdf_page_text(shaped, page, true), testing::pdf_page_text(drawn, 1, true));
+    }
 }
 
 TEST_F(PdfTest, UnwritablePathIsReportedAndPaintingStillSafe) {

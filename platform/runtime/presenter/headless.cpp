@@ -107,7 +107,9 @@ FileDialogAnswer HeadlessPresenter::file_dialog(const FileDialogRequest& request
 Menu* HeadlessPresenter::popup_menu(Menu& menu, int x_px, int y_px) {
     PopupRecord rec{menu.name(), x_px, y_px, String(), {}};
     for (const auto& m : menu.item()) {
-        if (m.get()->visible()) rec.shown.push_back(m.get()->is_separator() ? String(u"-") : m.get()->plain_text());
+        if (!m.get()->visible()) continue;
+        rec.shown.push_back(m.get()->is_separator() ? String(u"-") : m.get()->plain_text());
+        rec.enabled.push_back(m.get()->enabled());
     }
     if (popup_answers_.empty()) {
         popups_.push_back(rec);

@@ -42,6 +42,7 @@ public:
         int x_px = 0, y_px = 0;
         String chosen;        // "" when nothing was chosen
         std::vector<String> shown;  // the visible item texts as the user sees them ("-" for separators)
+        std::vector<bool> enabled;  // whether each shown item can be chosen
     };
     struct EdgeRecord {
         std::uint32_t handle = 0;  // the object drawn on

@@ -241,6 +241,9 @@ public:
     virtual void key_press(std::int32_t key, std::uint32_t keyflags) = 0;
     /// "NAME<TAB>ROW" of the topmost object under the last pointer position, "" over no object.
     virtual String get_object_at_pointer() const = 0;
+    /// The pointer shape the control shows at the last pointer position ("SizeNS!", "Cross!", ...): the
+    /// report's own `pointer` when set, else that of the object under the pointer; "" for the default arrow.
+    virtual String pointer_shape() { return String(); }
     virtual std::int32_t print(bool show_cancel_dialog) = 0;
     /// Print with a cancel dialog: `progress` hears of every sheet and may stop the job. A report that
     /// cannot report its sheets prints as Print(true) without it.

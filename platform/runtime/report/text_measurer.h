@@ -23,6 +23,11 @@ public:
     /// end), where they lie in the whole line; the default measures each part alone.
     virtual std::vector<std::int32_t> prefix_widths(const ReportFont& font, std::u16string_view text,
                                                     const std::vector<std::size_t>& ends) const;
+    /// True when one line of text is certainly no wider than `width` (false: it may be wider), answered
+    /// without shaping where a measurer can; the default measures.
+    virtual bool surely_fits(const ReportFont& font, std::u16string_view text, std::int32_t width) const {
+        return line_width(font, text) <= width;
+    }
 };
 
 /// A font-free estimate from the font's pixel size (em; height 0 is 9 points, 1-2000 px): characters of the wide East Asian ranges

@@ -2,6 +2,8 @@
 // printer list and default without CUPS, and the refusals that leave nothing behind.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <vector>
@@ -58,6 +60,26 @@ TEST_F(BuiltinPrinterTest, GroupedBillPrintsIntoAPdfFileWithItsPages) {
         EXPECT_NE(page2.find(text), std::string::npos) << text << " on page 2:\n" << page2;
     EXPECT_EQ(page1.find("row 48"), std::string::npos);
     EXPECT_NE(testing::command_output("pdfinfo " + testing::quoted(pdf)).find("595 x 842"), std::string::npos) << "A4 portrait";
+}
+
+TEST_F(BuiltinPrinterTest, PrintFileTakesThePermissionsOfTheUsersUmask) {
+    const mode_t saved = umask(0);
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        umask(mask);
+        rt::PrintRequest request;
+        request.document_name = u"modes";
+        rt::String error;
+        auto job = spooler()->start(request, error);
+        ASSERT_NE(job, nullptr) << error.to_utf8();
+        ASSERT_NE(job->next_page(), nullptr);
+        ASSERT_EQ(job->finish(), 1) << job->error().to_utf8();
+        const auto file = folder() / "modes.pdf";
+        struct stat info {};
+        ASSERT_EQ(stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+        std::filesystem::remove(file);
+    }
+    umask(saved);
 }
 
 TEST_F(BuiltinPrinterTest, EachJobGetsAFileOfItsOwnAndCopiesRepeatThePages) {

@@ -114,6 +114,60 @@ TEST(TextLayout, LinesBelowTheBoxAreLeftOutAndTheLastOneIsCut) {
     EXPECT_EQ(last.box.height, 20);
 }
 
+// A measurer that says which lines surely fit, and counts what it measures.
+class BoundMeasurer final : public rt::ReportTextMeasurer {
+public:
+    bool answers = true;   // false: nothing surely fits, every line is measured
+    mutable int measured = 0;
+    std::int32_t line_width(const rt::ReportFont& font, std::u16string_view text) const override {
+        ++measured;
+        return FixedMeasurer{}.line_width(font, text);
+    }
+    std::int32_t line_height(const rt::ReportFont&) const override { return 50; }
+    bool surely_fits(const rt::ReportFont& font, std::u16string_view text, std::int32_t width) const override {
+        return answers && FixedMeasurer{}.line_width(font, text) <= width;
+    }
+};
+
+std::vector<std::string> items(const DisplayList& list) {
+    std::vector<std::string> out;
+    for (const DisplayItem& item : list.items) {
+        const auto& t = std::get<TextItem>(item);
+        out.push_back(t.text.to_utf8() + "@" + std::to_string(t.box.x) + "," + std::to_string(t.box.y) + "," +
+                      std::to_string(t.box.width) + "x" + std::to_string(t.box.height) + "/" +
+                      std::to_string(t.alignment));
+    }
+    return out;
+}
+
+// A line that surely fits skips line breaking and gives the very runs breaking gives.
+TEST(TextLayout, LinesThatSurelyFitAreLaidOutUnmeasuredAsBreakingLaysThemOut) {
+    const struct {
+        const char* text;
+        rt::ReportRect box;
+        std::int32_t alignment;
+    } cases[] = {
+        {"short", {10, 20, 200, 60}, 0},       {"  leading kept, trailing cut   ", {0, 0, 400, 60}, 0},
+        {"合计 total", {0, 0, 200, 30}, 0},     // the line is cut at the box's bottom
+        {"fits justified", {0, 0, 300, 60}, 3}, {"too wide for the box here", {0, 0, 100, 200}, 0},
+        {"   ", {0, 0, 100, 60}, 0},            {"two\nlines", {0, 0, 200, 200}, 0},
+        {"right", {0, 0, 200, 60}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        BoundMeasurer fast, slow;
+        slow.answers = false;
+        DisplayList quick, broken;
+        lay_out_text(c.box, rt::String::from_utf8(c.text), rt::ReportFont{}, 0, c.alignment, fast, quick);
+        lay_out_text(c.box, rt::String::from_utf8(c.text), rt::ReportFont{}, 0, c.alignment, slow, broken);
+        EXPECT_EQ(items(quick), items(broken));
+    }
+    BoundMeasurer fast;
+    DisplayList out;
+    lay_out_text({0, 0, 400, 60}, u"a caption that fits", rt::ReportFont{}, 0, 0, fast, out);
+    EXPECT_EQ(fast.measured, 0);
+}
+
 TEST(TextLayout, NothingToShowGivesNoRuns) {
     EXPECT_TRUE(laid_out({0, 0, 100, 100}, "").items.empty());
     EXPECT_TRUE(laid_out({0, 0, 100, 100}, "   ").items.empty());

@@ -1,0 +1,122 @@
+// A whole process printing a grouped sales report: rows made in memory, DataWindow::print to the built-in
+// PDF printer; prints the wall time of the print and the process's peak memory.
+//
+//   print_report [ROWS=10000] [FOLDER=/tmp/print_report]
+//
+// The report: 6 columns, a group by department with header and trailer (count and sum), a grand total,
+// a page footer "第 N 页 / 共 M 页", A4, 黑体 (Noto Sans CJK) 9 pt.
+//
+// Notes (release build, a shared 15-core machine under load 12-33, so wall times wander; the process's CPU
+// time of the print is the steadier figure). The path before texts were shaped once, built from main and
+// run alternately with this one (same binary source):
+//   10,000 rows, 8 runs of each: before 0.99-1.58 s CPU (median 1.04 s), 43.6 MiB peak (30.5 MiB of it
+//     before printing); after 0.82-1.31 s CPU (median 0.96 s), 44.4 MiB; the same 160 pages and 1.9 MiB of PDF, every word at the same place (pdftotext -bbox)
+//     and the same page images.
+//   100,000 rows: before 11.7 s CPU, 102.1 MiB peak; after 8.7 s CPU, 103.3 MiB, 18.5 MiB of PDF. 86 MiB of
+//     the peak are the rows before printing; printing itself adds 13-17 MiB at either size.
+//   Instructions under callgrind, 10,000 rows: 10.46 G before, 8.25 G after. Shares of the process after
+//   (before): display lists 12.2 % (25.5 %), of it laying out texts 8.4 % (14.3 %) and measuring lines
+//   6.5 % (11.2 %); attribute look-ups by name 0 % (5.6 %); painting 58.3 % (51.2 %), of it texts drawn
+//   whole by Qt 32.2 % (43.9 %), Qt's shaping 13.2 % (19.3 %), clipping a text to its box 13.1 % (10.3 %)
+//   and its restore 5.6 % (4.4 %), filling backgrounds 5.0 % (4.0 %); deflating page streams 25.1 %
+//   (19.8 %), at zlib's default level, which Qt's writer cannot be told to change.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/datawindow/datawindow.h"
+#include "platform/render/report_measurer.h"
+#include "platform/render/testing/offscreen.h"
+#include "platform/spool/builtin_printer.h"
+
+namespace {
+
+const char* const kReport =
+    "datawindow(processing=0 print.paper.size=9 print.orientation=2 print.documentname=\"sales\" )\r\n"
+    "header(height=120 )\r\nsummary(height=64 )\r\nfooter(height=64 )\r\ndetail(height=64 )\r\n"
+    "table(column=(type=char(20) name=dept dbname=\"dept\" ) column=(type=long name=no dbname=\"no\" ) "
+    "column=(type=char(40) name=item dbname=\"item\" ) column=(type=char(10) name=unit dbname=\"unit\" ) "
+    "column=(type=decimal(2) name=price dbname=\"price\" ) column=(type=decimal(2) name=amount dbname=\"amount\" ) )\r\n"
+    "group(level=1 header.height=68 trailer.height=68 by=(\"dept\" ) )\r\n"
+    "text(name=title_t band=header x=10 y=10 width=2000 height=80 text=\"销售清单\" font.face=\"黑体\" font.height=-14 )\r\n"
+    "line(name=l_1 band=header x1=0 y1=110 x2=3300 y2=110 pen.width=5 )\r\n"
+    "column(name=dept band=header.1 id=1 x=10 y=6 width=1000 height=56 font.face=\"黑体\" font.height=-9 font.weight=700 )\r\n"
+    "column(name=no band=detail id=2 x=10 y=4 width=300 height=56 font.face=\"黑体\" font.height=-9 alignment=1 )\r\n"
+    "column(name=item band=detail id=3 x=340 y=4 width=1300 height=56 font.face=\"黑体\" font.height=-9 )\r\n"
+    "column(name=unit band=detail id=4 x=1660 y=4 width=200 height=56 font.face=\"黑体\" font.height=-9 alignment=2 )\r\n"
+    "column(name=price band=detail id=5 x=1880 y=4 width=500 height=56 font.face=\"黑体\" font.height=-9 alignment=1 format=\"#,##0.00\" )\r\n"
+    "column(name=amount band=detail id=6 x=2400 y=4 width=600 height=56 font.face=\"黑体\" font.height=-9 alignment=1 format=\"#,##0.00\" border=4 )\r\n"
+    "column(name=dept_d band=detail id=1 x=3020 y=4 width=280 height=56 font.face=\"黑体\" font.height=-9 )\r\n"
+    "text(name=sum_t band=trailer.1 x=340 y=6 width=400 height=56 text=\"小计\" font.face=\"黑体\" font.height=-9 )\r\n"
+    "compute(name=cnt_c band=trailer.1 x=760 y=6 width=400 height=56 expression=\"count(item for group 1)\" font.face=\"黑体\" font.height=-9 alignment=1 )\r\n"
+    "compute(name=sum_c band=trailer.1 x=2400 y=6 width=600 height=56 expression=\"sum(amount for group 1)\" format=\"#,##0.00\" font.face=\"黑体\" font.height=-9 alignment=1 )\r\n"
+    "text(name=total_t band=summary x=340 y=6 width=400 height=56 text=\"合计\" font.face=\"黑体\" font.height=-9 )\r\n"
+    "compute(name=total_c band=summary x=2400 y=6 width=600 height=56 expression=\"sum(amount for all)\" format=\"#,##0.00\" font.face=\"黑体\" font.height=-9 alignment=1 )\r\n"
+    "compute(name=page_c band=footer x=1000 y=4 width=1200 height=56 expression=\"'第 ' + string(page()) + ' 页 / 共 ' + string(pageCount()) + ' 页'\" font.face=\"黑体\" font.height=-9 alignment=2 )\r\n";
+
+class BuiltinService final : public rt::PrintService {
+public:
+    explicit BuiltinService(std::filesystem::path folder) : printer_(std::move(folder)) {}
+    std::unique_ptr<rt::PrintJob> start(const rt::PrintRequest& request, rt::String& error) override {
+        return printer_.start(request, error);
+    }
+
+private:
+    spool::BuiltinPrinter printer_;
+};
+
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double peak_mib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long rows = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
+    const std::filesystem::path folder = argc > 2 ? argv[2] : "/tmp/print_report";
+    render::testing::start_offscreen();
+    std::filesystem::remove_all(folder);
+    auto service = std::make_shared<BuiltinService>(folder);
+    dw::DataWindow report{rt::ReportEnvironment{}, {std::make_shared<render::ReportMeasurer>(), service}};
+    if (report.create(rt::String::from_utf8(kReport), nullptr) != 1) {
+        std::fprintf(stderr, "the report does not load\n");
+        return 1;
+    }
+    const char* const units[] = {"件", "箱", "kg", "米"};
+    for (long r = 1; r <= rows; ++r) {
+        report.insert_row(0);
+        const auto row = static_cast<std::int32_t>(r);
+        report.set_item(row, u"dept", rt::String::from_utf8("部门 " + std::to_string((r - 1) / 100 + 1)));
+        report.set_item(row, u"no", rt::Value(static_cast<std::int32_t>(r)));
+        report.set_item(row, u"item", rt::String::from_utf8("商品 " + std::to_string(r) + " Widget"));
+        report.set_item(row, u"unit", rt::String::from_utf8(units[r % 4]));
+        report.set_item(row, u"price", rt::Value(static_cast<double>(r % 500) + 0.25));
+        report.set_item(row, u"amount", rt::Value(static_cast<double>(r * 37 % 10000) + 0.5));
+    }
+    const double before = peak_mib();
+    const double cpu_before = cpu_seconds();
+    const auto start = std::chrono::steady_clock::now();
+    const std::int32_t answer = report.print(false);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = cpu_seconds() - cpu_before;
+    std::uintmax_t bytes = 0;
+    for (const auto& f : std::filesystem::directory_iterator(folder)) bytes += f.file_size();
+    std::printf("rows %ld  print %d  %.3f s (cpu %.3f s)  peak %.1f MiB (%.1f before printing)  pdf %.1f MiB\n", rows, answer,
+                seconds, cpu, peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
+    if (answer != 1) std::fprintf(stderr, "%s\n", report.print_error().to_utf8().c_str());
+    return answer == 1 ? 0 : 1;
+}

@@ -1,0 +1,56 @@
+// Texts shaped once for a painter: the glyph runs of one line in a font on a device, kept in a bounded cache
+// so that texts which repeat (captions, group values, page footers) are not shaped again. A text seen once
+// is not shaped here at all: drawing it whole costs less than shaping it and drawing the glyphs.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QPaintDevice;
+
+namespace render {
+
+/// One line of text as Qt lays it out unwrapped, in device dots: glyph positions from the line's top-left
+/// (baselines included), its natural width, its height (ascent + descent) and where its glyphs' ink lies.
+struct ShapedLine {
+    QList<QGlyphRun> runs;
+    double width = 0.0;
+    double height = 0.0;
+    QRectF ink;
+};
+
+/// At most about twice `capacity` lines, the least recently used of them dropped first by generations.
+class ShapedTexts {
+public:
+    explicit ShapedTexts(std::size_t capacity = 1024) : capacity_(capacity) {}
+
+    /// The line of `text` in `font` (whose number `font_id` the caller gives to each font it uses) on
+    /// `device` once the text is seen again, valid until the next call; null the first time.
+    const ShapedLine* repeated(const QString& text, const QFont& font, std::size_t font_id, QPaintDevice* device);
+    /// Drops every line (the caller's font numbers start again).
+    void clear();
+
+private:
+    struct Key {
+        std::size_t font;
+        QString text;
+        bool operator==(const Key& other) const { return font == other.font && text == other.text; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return qHash(k.text) ^ (k.font * 0x9E3779B97F4A7C15ULL); }
+    };
+    using Lines = std::unordered_map<Key, ShapedLine, KeyHash>;
+
+    std::size_t capacity_;
+    Lines current_, previous_;
+    std::unordered_set<std::size_t> seen_;   // hashes of the texts seen once
+};
+
+}  // namespace render
