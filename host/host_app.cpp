@@ -7,6 +7,7 @@
 #include "host/call_command.h"
 #include "host/database.h"
 #include "host/demo_database.h"
+#include "host/demo_preview.h"
 #include "host/demo_print.h"
 #include "host/designer_command.h"
 #include "host/globals.h"
@@ -110,19 +111,21 @@ int HostApp::list(std::ostream& out) {
 int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo [--print [PAPER]]"
-               " | designer NAME [--screenshot FILE | --headless [--script FILE]]\n";
+               " | demo --preview [PAPER] | designer NAME [--screenshot FILE | --headless [--script FILE]]\n";
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);
     if (args[0] == "call") return call_command(registry_, {args.begin() + 1, args.end()}, out, err);
     if (args[0] == "demo") {
         const bool print = (args.size() == 2 || args.size() == 3) && args[1] == "--print";
-        if (args.size() > 1 && !print) {
-            err << "usage: host [--ini FILE] demo [--print [PAPER]]\n";
+        const bool preview = (args.size() == 2 || args.size() == 3) && args[1] == "--preview";
+        if (args.size() > 1 && !print && !preview) {
+            err << "usage: host [--ini FILE] demo [--print [PAPER]] | demo --preview [PAPER]\n";
             return kLoadOrUsageError;
         }
         const int opened = open_database(out, err, true);
-        if (opened != kSuccess || !print) return opened;
+        if (opened != kSuccess || (!print && !preview)) return opened;
+        if (preview) return preview_demo_bill(*this, args.size() == 3 ? args[2] : std::string(), out, err);
         return args.size() == 3 ? print_demo_bill_on(*this, args[2], out, err) : print_demo_bill(*this, out, err);
     }
     if (args[0] == "designer") return designer_command(*this, {args.begin() + 1, args.end()}, out, err);

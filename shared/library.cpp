@@ -3,6 +3,7 @@
 #include "shared/chinese/registration.h"
 #include "shared/excel/registration.h"
 #include "shared/internet/receivers.h"
+#include "shared/preview/registration.h"
 #include "shared/printer/registration.h"
 #include "shared/strings/registration.h"
 #include "shared/systable/registration.h"
@@ -14,5 +15,6 @@ extern "C" __attribute__((visibility("default"))) int rt_library_register(rt::Re
     kest::register_excel(registry);
     kest::register_receivers(registry);
     printer::register_printing(registry);
+    preview::register_preview(registry);
     return 1;
 }

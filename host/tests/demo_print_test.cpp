@@ -11,6 +11,14 @@
 
 #include "host/host_app.h"
 #include "platform/render/testing/pdf_reading.h"
+#include "platform/runtime/window/window.h"
+
+#ifdef HOST_QT_SCREEN
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/render/gui_start.h"
+#endif
 
 namespace {
 
@@ -60,6 +68,60 @@ TEST_F(HostDemoPrint, NamedPaperGoesThroughThePrintEntryFunction) {
     std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk\n";
     EXPECT_EQ(run({"demo", "--print", "A4"}), host::kLoadOrUsageError);
     EXPECT_NE(err_.str().find("no library of the library list registers f_print"), std::string::npos) << err_.str();
+}
+
+// The preview needs the library that registers it and a desktop to show on; without either it says so.
+TEST_F(HostDemoPrint, PreviewWithoutItsLibraryOrADesktopSaysWhy) {
+    EXPECT_EQ(run({"demo", "--preview"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("no library of the library list registers f_printview"), std::string::npos)
+        << err_.str();
+
+    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public\n";
+    const char* display = std::getenv("DISPLAY");
+    const std::string kept = display ? display : "";
+    unsetenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string kept_wayland = wayland ? wayland : "";
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(run({"demo", "--preview", "A4"}), host::kLoadOrUsageError);
+    if (display) setenv("DISPLAY", kept.c_str(), 1);
+    if (wayland) setenv("WAYLAND_DISPLAY", kept_wayland.c_str(), 1);
+    EXPECT_NE(err_.str().find("the preview needs a desktop"), std::string::npos) << err_.str();
+    EXPECT_EQ(run({"demo", "--previews"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("demo --preview [PAPER]"), std::string::npos) << err_.str();
+}
+
+// On a desktop the preview shows the stored demo bill until the user closes it.
+TEST_F(HostDemoPrint, PreviewShowsTheDemoBillOnTheDesktopUntilClosed) {
+#ifndef HOST_QT_SCREEN
+    GTEST_SKIP() << "this build has no Qt presenter";
+#else
+    if (!std::getenv("DISPLAY") || std::string(std::getenv("DISPLAY")).empty()) GTEST_SKIP() << "no X display";
+    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public\n";
+    if (!QApplication::instance()) {
+        render::use_shipped_font_config();
+        static int argc = 1;
+        static char name[] = "host_tests";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    bool shown = false;
+    QTimer user;   // closes the preview once it shows
+    user.setInterval(20);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (const auto& w : rt::open_windows()) {
+            if (w->title() != u"打印预览" || w->is_closed()) continue;
+            shown = true;
+            rt::close_window(w);
+        }
+    });
+    user.start();
+    ASSERT_EQ(run({"demo", "--preview", "A4"}), host::kSuccess) << err_.str();
+    user.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_NE(out_.str().find("previewing the grouped demo bill (12 rows)"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("the preview closed"), std::string::npos) << out_.str();
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,16 +66,23 @@ QString stem(const rt::String& name) {
     return QFileInfo(s).completeBaseName().toLower();
 }
 
-// The project's bitmaps of the print preview that are drawn like a stock picture.
-const char* drawn_bitmap(const QString& base) {
-    if (base == QLatin1String("vcrfst")) return "vcrfirst!";
-    if (base == QLatin1String("vcrpri")) return "vcrprior!";
-    if (base == QLatin1String("vcrnxt")) return "vcrnext!";
-    if (base == QLatin1String("vcrlst")) return "vcrlast!";
-    if (base == QLatin1String("print")) return "print!";
-    if (base == QLatin1String("exit")) return "exit!";
-    if (base == QLatin1String("pagesetup2")) return "preview!";
-    return nullptr;
+// The project's bitmaps of the print preview and the page setup, drawn like a stock picture at a size of
+// their own.
+struct DrawnBitmap {
+    const char* stock;
+    int size;
+};
+std::optional<DrawnBitmap> drawn_bitmap(const QString& base) {
+    static const std::array<std::pair<const char*, DrawnBitmap>, 12> kBitmaps{{
+        {"vcrfst", {"vcrfirst!", 16}}, {"vcrpri", {"vcrprior!", 16}}, {"vcrnxt", {"vcrnext!", 16}},
+        {"vcrlst", {"vcrlast!", 16}}, {"print", {"print!", 16}}, {"exit", {"exit!", 16}},
+        {"pagesetup2", {"preview!", 16}}, {"rule", {"rule!", 16}}, {"page_portrait", {"page_portrait!", 32}},
+        {"page_landscape", {"page_landscape!", 32}}, {"page_default", {"page_default!", 128}},
+        {"page_table", {"page_table!", 64}},
+    }};
+    for (const auto& [name, drawn] : kBitmaps)
+        if (base == QLatin1String(name)) return drawn;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -143,7 +152,7 @@ QImage load_picture(const rt::String& name, bool* missing) {
         if (!img.isNull()) return img;
     }
     if (QImage swatch = palette_swatch(name); !swatch.isNull()) return swatch;
-    if (const char* stock = drawn_bitmap(stem(name))) return stock_picture(rt::u8s(stock), 16);
+    if (const auto drawn = drawn_bitmap(stem(name))) return stock_picture(rt::u8s(drawn->stock), drawn->size);
     if (missing) *missing = true;
     return {};
 }

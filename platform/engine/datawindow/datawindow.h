@@ -82,6 +82,8 @@ public:
     std::int32_t deleted_count() const;
     /// The item as its column holds it; null for an unknown column or a row out of range.
     rt::Value get_item(std::int32_t row, const rt::String& column);
+    /// The same by the column's position in the table (0 the first), for loops over many rows.
+    rt::Value item_at(std::int32_t row, std::size_t column) const;
     /// Makes `secondary` show the rows of this report (same columns): 1 or -1. share_data_off gives the
     /// secondary rows of its own again.
     std::int32_t share_data(DataWindow& secondary);

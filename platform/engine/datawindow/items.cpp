@@ -25,6 +25,11 @@ rt::Value DataWindow::get_item(std::int32_t row, const rt::String& column) {
     return r.ok() ? r.value : rt::Value();
 }
 
+rt::Value DataWindow::item_at(std::int32_t row, std::size_t column) const {
+    if (!layout_) return {};
+    return data().rows->item(row, column);
+}
+
 rt::String DataWindow::get_item_string(std::int32_t row, const rt::String& column) {
     const rt::Value v = get_item(row, column);
     if (v.is_null()) return rt::String::null();

@@ -4,8 +4,18 @@
 #include <algorithm>
 
 #include "platform/engine/layout/layout.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace dw {
+namespace {
+
+// Names compare without ASCII case, without making folded copies: rows are read by name in every loop.
+bool same_name(std::u16string_view a, std::u16string_view b) {
+    const auto same = [](char16_t x, char16_t y) { return rt::ascii_lower(x) == rt::ascii_lower(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+}  // namespace
 
 RowSet::RowSet(std::vector<ColumnDef> columns) : columns_(std::move(columns)) {}
 
@@ -20,9 +30,8 @@ std::optional<std::size_t> RowSet::column_index(std::u16string_view name) const 
         if (id < 1 || id > columns_.size()) return std::nullopt;
         return id - 1;
     }
-    const std::u16string folded = fold(name);
     for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (fold(columns_[i].name.view()) == folded) return i;
+        if (same_name(columns_[i].name.view(), name)) return i;
     return std::nullopt;
 }
 

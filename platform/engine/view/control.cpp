@@ -10,6 +10,7 @@
 #include "platform/engine/view/geometry.h"
 #include "platform/engine/view/pages.h"
 #include "platform/engine/view/report_rows.h"
+#include "platform/engine/view/rulers.h"
 #include "platform/engine/view/screen.h"
 #include "platform/runtime/units.h"
 
@@ -69,6 +70,17 @@ std::int32_t turn_sheet(DataWindow& report, std::int32_t step) {
     const std::int64_t top = sheet_top(pages.setup().paper_height, sheet, preview_zoom(report));
     report.modify(rt::String(u"DataWindow.VerticalScrollPosition=" + number(top)));
     return std::max(1, pages.first_row_on_page(sheet / pages.page_count_across() + 1));
+}
+
+// Moves the preview to the first sheet of the page on which a row prints.
+void show_sheet_of_row(DataWindow& report, std::int32_t row) {
+    const LayoutGeometry geometry(*report.layout());
+    ReportRows rows(report);
+    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const PageInfo info = page_info_of_row(report, row);
+    const std::int32_t sheet = (info.page - 1) * pages.page_count_across();
+    const std::int64_t top = sheet_top(pages.setup().paper_height, sheet, preview_zoom(report));
+    report.modify(rt::String(u"DataWindow.VerticalScrollPosition=" + number(top)));
 }
 
 }  // namespace
@@ -175,6 +187,10 @@ std::int32_t DataWindow::scroll_next_page() { return view::turn_sheet(*this, 1);
 std::int32_t DataWindow::scroll_prior_page() { return view::turn_sheet(*this, -1); }
 
 void DataWindow::bring_row_into_view(std::int32_t row) {
+    if (row >= 1 && layout_ && view::display_switch(display_->find(u"print.preview"))) {
+        view::show_sheet_of_row(*this, row);
+        return;
+    }
     if (!form_view() || row < 1) return;
     const view::LayoutGeometry geometry(*layout_);
     view::ReportRows rows(*this);
@@ -246,6 +262,12 @@ void DataWindow::paint(rt::ReportPainter& painter, const rt::ReportRect& visible
                 paper.translate(0, view::clamp_units(top));
                 paper.paint(painter);
             }
+        }
+        if (view::display_switch(display_->find(u"print.preview.rulers"))) {
+            const std::int64_t step = std::max<std::int64_t>(1, view::sheet_top(setup.paper_height, 1, zoom));
+            const auto at = static_cast<std::int32_t>(std::clamp<std::int64_t>(visible.y / step, 0, sheets - 1));
+            view::preview_rulers(visible, view::clamp_units(view::sheet_top(setup.paper_height, at, zoom)), zoom)
+                .paint(painter);
         }
         return;
     }

@@ -32,7 +32,7 @@ public:
     std::int32_t row_count() const override { return std::max(0, report_.row_count()); }
     rt::Value item(std::int32_t row, std::size_t column) const override {
         if (column >= names_.size()) return {};
-        return report_.get_item(row, names_[column]);
+        return report_.item_at(row, column);
     }
     std::int32_t current_row() const override { return report_.get_row(); }
     std::size_t max_text_length() const override { return report_.services().max_text_length; }
@@ -77,7 +77,8 @@ const rt::ReportTextMeasurer& ReportRows::text_measurer() const {
 std::int32_t ReportRows::row_count() const { return std::max(0, report_.row_count()); }
 
 rt::String ReportRows::item_text(std::int32_t row, std::u16string_view column) const {
-    return report_.get_item_string(row, rt::String(column));
+    if (last_column_.view() != column || last_column_.is_null()) last_column_ = rt::String(column);
+    return report_.get_item_string(row, last_column_);
 }
 
 bool ReportRows::is_selected(std::int32_t row) const { return report_.is_selected(row); }

@@ -42,6 +42,7 @@ public:
 
 private:
     class Access;
+    mutable rt::String last_column_;   // the column name of the last item read, made once for a run of rows
     // The object's display format at the row (it may be given with an expression).
     rt::String format_of(const LayoutObject& object, std::int32_t row, const PageInfo& page) const;
     // The value of a compiled expression of an object at a row; null when it has none or fails.

@@ -75,5 +75,22 @@ TEST_F(Pictures, NamesThatShowNothingAreReportedAsMissing) {
     EXPECT_FALSE(missing);
 }
 
+// The preview's and the page setup's bitmaps are drawn when no file of that name is there, at their sizes.
+TEST_F(Pictures, PreviewAndPageSetupBitmapsAreDrawn) {
+    const struct {
+        const char* name;
+        int size;
+    } cases[] = {{"res\\RULE.BMP", 16}, {"res\\page_portrait.bmp", 32}, {"res\\page_landscape.bmp", 32},
+                 {"res\\page_default.bmp", 128}, {"res\\page_table.bmp", 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool missing = true;
+        const QImage image = gui::load_picture(rt::u8s(c.name), &missing);
+        EXPECT_FALSE(missing);
+        EXPECT_EQ(image.width(), c.size);
+        EXPECT_EQ(image.height(), c.size);
+    }
+}
+
 }  // namespace
 }  // namespace guitest

@@ -287,6 +287,47 @@ TEST(ControlPaint, PreviewDrawsSheetsAndPagesThroughThemAcross) {
     EXPECT_EQ(first.value.get<std::int32_t>(), 0) << "no rows";
 }
 
+// The rulers stay on the view's top and left edges, marked in centimetres across from the paper's left edge
+// and down from the top of the sheet in view, at the preview's zoom; numbers as room allows.
+TEST(ControlPaint, PreviewRulersMarkCentimetresAlongTheViewsEdges) {
+    auto dw = grouped();
+    ASSERT_EQ(dw->modify(u"DataWindow.Print.Preview=yes DataWindow.Print.Preview.Zoom=50"), u"");
+    const rt::ReportRect visible{0, 1000, 4000, 3000};
+    TextPainter plain;
+    dw->paint(plain, visible);
+    ASSERT_EQ(dw->modify(u"DataWindow.Print.Preview.Rulers=yes"), u"");
+    TextPainter ruled;
+    dw->paint(ruled, visible);
+    EXPECT_EQ(ruled.rectangles, plain.rectangles + 2) << "one strip across, one down";
+    std::vector<std::pair<std::string, rt::ReportRect>> across, down;
+    for (const auto& t : ruled.texts) {
+        if (t.second.y == visible.y + 2) across.push_back(t);
+        else if (t.second.x == visible.x + 4) down.push_back(t);
+    }
+    ASSERT_FALSE(across.empty());
+    ASSERT_FALSE(down.empty());
+    // At 50 % a centimetre is some 86 units across: every second one is numbered; 76 down: every one.
+    EXPECT_EQ(across.front().first, "2");
+    EXPECT_EQ(across.front().second.x, 181);
+    EXPECT_EQ(across.back().first, "46");
+    EXPECT_EQ(across.size(), 23u);
+    EXPECT_EQ(down.front().first, "15");
+    EXPECT_EQ(down.front().second.y, 1138);
+    EXPECT_EQ(down.back().first, "52");
+    for (const auto& t : plain.texts) EXPECT_NE(t.second.y, visible.y + 2) << t.first;
+
+    // A text beyond the printable width makes a second sheet; with the view starting on it, down counts
+    // from its top again.
+    ASSERT_EQ(dw->modify(u"create text(name=wide_t band=header x=3000 y=10 width=1000 height=60 text='Far')"), u"");
+    TextPainter second;
+    dw->paint(second, {0, 2285, 4000, 3000});
+    const auto first_down = std::find_if(second.texts.begin(), second.texts.end(),
+                                         [](const auto& t) { return t.second.x == 4; });
+    ASSERT_NE(first_down, second.texts.end());
+    EXPECT_EQ(first_down->first, "1");
+    EXPECT_EQ(first_down->second.y, 2365);
+}
+
 TEST(ControlPages, RowsOfTheReportPageWithComputedFieldsThatKnowTheirPage) {
     auto dw = grouped("print.orientation=2 ");
     ASSERT_EQ(dw->modify(u"page_no.expression=\"'Page ' + string(page()) + ' of ' + string(pageCount())\" "

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "platform/engine/view/flow.h"
 #include "platform/engine/view/pages.h"
@@ -37,6 +40,42 @@ TEST(BodyFlow, GroupHeadersAndTrailersStandAtEveryBreak) {
         EXPECT_EQ(flow[i].band.kind, expected[i].first) << i;
         EXPECT_EQ(flow[i].row, expected[i].second) << i;
     }
+}
+
+// Two levels, the inner one by two columns: a change of the outer key closes both groups, a change of
+// either inner key the inner one only; a null key differs from the empty text.
+TEST(BodyFlow, EachLevelBreaksWhereOneOfItsColumnsChanges) {
+    std::string text = grouped_layout();
+    text.replace(text.find("group(level=1"), 0,
+                 "group(level=2 header.height=40 trailer.height=30 by=(\"item\" \"code\" ) )\r\n");
+    text.replace(text.find("column=(type=char(20) name=item"), 0, "column=(type=char(5) name=code dbname=\"code\" ) ");
+    const auto layout = testing::parse(text);
+    const LayoutGeometry geometry(*layout);
+    testing::MemoryRows rows;
+    const auto row = [](const char* dept, const char* item, std::optional<const char*> code) {
+        return std::map<std::u16string, rt::String>{{u"dept", rt::String::from_utf8(dept)},
+                                                    {u"item", rt::String::from_utf8(item)},
+                                                    {u"code", code ? rt::String::from_utf8(*code) : rt::String::null()}};
+    };
+    rows.rows = {row("A", "x", "1"), row("A", "x", "1"), row("A", "x", "2"), row("A", "y", "2"),
+                 row("B", "y", "2"), row("B", "y", ""), row("B", "y", std::nullopt)};
+    std::vector<std::pair<BandKind, int>> breaks;   // group bands with their level, by row
+    std::vector<int> rows_of;
+    for (const auto& b : body_flow(geometry, rows)) {
+        if (b.band.kind != BandKind::GroupHeader && b.band.kind != BandKind::GroupTrailer) continue;
+        breaks.emplace_back(b.band.kind, b.band.level);
+        rows_of.push_back(b.row);
+    }
+    using K = BandKind;
+    const std::vector<std::pair<BandKind, int>> expected = {
+        {K::GroupHeader, 1}, {K::GroupHeader, 2}, {K::GroupTrailer, 2},                       // rows 1-2
+        {K::GroupHeader, 2}, {K::GroupTrailer, 2},                                            // row 3
+        {K::GroupHeader, 2}, {K::GroupTrailer, 2}, {K::GroupTrailer, 1},                      // row 4
+        {K::GroupHeader, 1}, {K::GroupHeader, 2}, {K::GroupTrailer, 2},                       // row 5
+        {K::GroupHeader, 2}, {K::GroupTrailer, 2},                                            // row 6
+        {K::GroupHeader, 2}, {K::GroupTrailer, 2}, {K::GroupTrailer, 1}};                     // row 7
+    EXPECT_EQ(breaks, expected);
+    EXPECT_EQ(rows_of, (std::vector<int>{1, 1, 2, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 7, 7, 7}));
 }
 
 TEST(Pagination, GroupedRowsBreakAsThePaperAllowsInBothOrientations) {
