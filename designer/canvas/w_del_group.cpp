@@ -5,6 +5,7 @@
 #include "designer/canvas/uo_report.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"
+#include "platform/runtime/window/control_layout.h"
 
 RT_CLASS_TABLE(w_del_group_button) { return table.event(u"clicked", &w_del_group_button::clicked); }
 
@@ -45,25 +46,6 @@ const rt::String& d_del_group_syntax() {
     return syntax;
 }
 
-namespace {
-
-void place(rt::Control& c, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    c.set_x(x);
-    c.set_y(y);
-    c.set_width(width);
-    c.set_height(height);
-}
-
-void dialog_font(rt::Control& c) {
-    c.set_facename(u"宋体");
-    c.set_textsize(-9);
-    c.set_weight(400);
-    c.set_charset(134);
-    c.set_pitch(2);
-}
-
-}  // namespace
-
 void w_del_group::constructor() {
     set_title(u"删除分组窗");
     move(827, 588);
@@ -72,34 +54,34 @@ void w_del_group::constructor() {
     set_backcolor(79741120);
     set_controlmenu(true);
     for (rt::StaticText* t : {st_2.get(), st_1.get()}) {
-        dialog_font(*t);
+        rt::set_dialog_font(*t);
         t->set_textcolor(33554432);
         t->set_backcolor(67108864);
         t->set_focusrectangle(false);
     }
     st_2->set_name(u"st_2");
-    place(*st_2, 201, 64, 617, 60);
+    rt::place(*st_2, 201, 64, 617, 60);
     st_2->set_text(u"座标范围内的其它对象。");
     st_1->set_name(u"st_1");
-    place(*st_1, 41, 8, 1001, 76);
+    rt::place(*st_1, 41, 8, 1001, 76);
     st_1->set_text(u"注意：删除分组的同时，也将删除在分组");
     dw_1->set_name(u"dw_1");
-    place(*dw_1, 18, 132, 850, 536);
+    rt::place(*dw_1, 18, 132, 850, 536);
     dw_1->set_taborder(10);
     dw_1->set_borderstyle(5);
     dw_1->set_livescroll(true);
     dw_1->set_vscrollbar(true);
     dw_1->set_dataobject(u"d_del_group");
     cb_2->set_name(u"cb_2");
-    place(*cb_2, 901, 280, 247, 80);
+    rt::place(*cb_2, 901, 280, 247, 80);
     cb_2->set_taborder(30);
     cb_2->set_text(u"取消");
-    dialog_font(*cb_2);
+    rt::set_dialog_font(*cb_2);
     cb_1->set_name(u"cb_1");
-    place(*cb_1, 901, 140, 247, 80);
+    rt::place(*cb_1, 901, 140, 247, 80);
     cb_1->set_taborder(20);
     cb_1->set_text(u"确定");
-    dialog_font(*cb_1);
+    rt::set_dialog_font(*cb_1);
     cb_1->on_clicked = [this] { cb_1_clicked(); };
     cb_2->on_clicked = [this] { cb_2_clicked(); };
 }

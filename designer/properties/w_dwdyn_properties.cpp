@@ -7,17 +7,11 @@
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/value/number.h"
+#include "platform/runtime/window/control_layout.h"
 
 namespace {
 
 constexpr const char16_t* kTitle = u"系统提示";
-
-void place(rt::Control& c, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    c.set_x(x);
-    c.set_y(y);
-    c.set_width(width);
-    c.set_height(height);
-}
 
 void arial(rt::Control& c) {
     c.set_facename(u"Arial");
@@ -116,13 +110,13 @@ void w_dwdyn_properties::constructor() {
     for (const auto& b : buttons) {
         b.button->set_name(b.name);
         b.button->set_text(b.text);
-        place(*b.button, b.x, 1376, 247, 96);
+        rt::place(*b.button, b.x, 1376, 247, 96);
         b.button->set_taborder(order);
         order += 10;
         arial(*b.button);
     }
     tab_1->set_name(u"tab_1");
-    place(*tab_1, 5, 20, 1403, 1324);
+    rt::place(*tab_1, 5, 20, 1403, 1324);
     tab_1->set_taborder(10);
     arial(*tab_1);
     tab_1->set_backcolor(67108864);
@@ -131,7 +125,7 @@ void w_dwdyn_properties::constructor() {
         rt::Ref<rt::UserObject> page = tab_1->page(i);
         if (!rt::is_valid(page)) continue;
         page->set_text(captions[i - 1]);
-        place(*page, 18, 108, 1367, 1200);
+        rt::place(*page, 18, 108, 1367, 1200);
         page->set_backcolor(79741120);
         page->set_tabtextcolor(33554432);
         page->set_tabbackcolor(79741120);
@@ -139,27 +133,27 @@ void w_dwdyn_properties::constructor() {
     }
     dw_1 = tab_1->tabpage_1->dw;
     dw_1->set_name(u"dw_1");
-    place(*dw_1, 9, 20, 1326, 1156);
+    rt::place(*dw_1, 9, 20, 1326, 1156);
     dw_1->set_taborder(10);
     dw_1->set_border(false);
     dw_1->set_livescroll(true);
     dw_1->set_dataobject(u"d_dwdyn_text_1");
     const auto& dw_2 = tab_1->tabpage_2->dw;
     dw_2->set_name(u"dw_2");
-    place(*dw_2, 5, 16, 1344, 1176);
+    rt::place(*dw_2, 5, 16, 1344, 1176);
     dw_2->set_taborder(20);
     dw_2->set_border(false);
     dw_2->set_livescroll(true);
     const auto& dw_3 = tab_1->tabpage_3->dw;
     dw_3->set_name(u"dw_3");
-    place(*dw_3, 5, 16, 1349, 1176);
+    rt::place(*dw_3, 5, 16, 1349, 1176);
     dw_3->set_taborder(10);
     dw_3->set_vscrollbar(true);
     dw_3->set_livescroll(true);
     dw_3->set_borderstyle(5);
     dw_6 = tab_1->tabpage_6->dw;
     dw_6->set_name(u"dw_6");
-    place(*dw_6, 0, 16, 1353, 1176);
+    rt::place(*dw_6, 0, 16, 1353, 1176);
     dw_6->set_taborder(20);
     dw_6->set_livescroll(true);
     dw_6->set_vscrollbar(true);
@@ -179,14 +173,14 @@ void w_dwdyn_properties::constructor() {
                  {dw_5, u"dw_5", 686, 1180}};
     for (const auto& l : lists) {
         l.list->set_name(l.name);
-        place(*l.list, l.x, 12, 672, l.height);
+        rt::place(*l.list, l.x, 12, 672, l.height);
         l.list->set_dragicon(u"DataWindow5!");
         l.list->set_vscrollbar(true);
         l.list->set_dataobject(u"d_selectcolumns");
     }
     for (std::int32_t i = 2; i <= 5; ++i) tab_1->set_page_visible(i, false);
     adw->set_name(u"adw");
-    place(*adw, 1010, 1296, 425, 240);
+    rt::place(*adw, 1010, 1296, 425, 240);
     adw->set_visible(false);
 
     auto* self = this;

@@ -6,6 +6,7 @@
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/value/text.h"
+#include "platform/runtime/window/control_layout.h"
 
 RT_CLASS_TABLE(uo_button) {
     return table.event(u"constructor", &uo_button::constructor)
@@ -22,26 +23,15 @@ RT_CLASS_TABLE(uo_button) {
         .child(&uo_button::st_1, u"st_1");
 }
 
-namespace {
-
-void place(rt::Control& c, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    c.set_x(x);
-    c.set_y(y);
-    c.set_width(width);
-    c.set_height(height);
-}
-
-}  // namespace
-
 // The sizes before the layout; the constructor event then arranges them by ii_buttontype.
 void uo_button::create_step() {
     set_width(338);
     set_height(84);
-    place(*p_1, 9, 4, 78, 72);
+    rt::place(*p_1, 9, 4, 78, 72);
     p_1->set_enabled(false);
     p_1->set_originalsize(true);
     p_1->set_focusrectangle(false);
-    place(*st_1, 96, 8, 192, 68);
+    rt::place(*st_1, 96, 8, 192, 68);
     st_1->set_facename(u"宋体");
     st_1->set_textsize(-10);
     st_1->set_weight(400);
@@ -57,7 +47,7 @@ void uo_button::constructor() {
     switch (ii_buttontype) {
     case 1:
         p_1->set_picturename(is_picnormal);
-        place(*p_1, 10, 10, 73, 64);
+        rt::place(*p_1, 10, 10, 73, 64);
         st_1->set_text(is_buttontext);
         st_1->set_height(55);
         st_1->set_width(width() - 96 - 8);
@@ -75,7 +65,7 @@ void uo_button::constructor() {
         set_height(160);
         st_1->move((260 - st_1->width()) / 2 + 10, 80);
         p_1->set_picturename(is_picnormal);
-        place(*p_1, (260 - 73) / 2, 10, 73, 64);
+        rt::place(*p_1, (260 - 73) / 2, 10, 73, 64);
         break;
     }
     case 3:

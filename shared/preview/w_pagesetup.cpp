@@ -6,6 +6,7 @@
 #include "platform/runtime/object/script_error.h"
 #include "platform/runtime/presenter/ui.h"
 #include "shared/printer/uo_printer.h"
+#include "platform/runtime/window/control_layout.h"
 
 RT_CLASS_TABLE(w_pagesetup_button) { return table.event(u"clicked", &w_pagesetup_button::clicked); }
 RT_CLASS_TABLE(w_pagesetup_radio) { return table.event(u"clicked", &w_pagesetup_radio::clicked); }
@@ -111,34 +112,19 @@ RT_CLASS_TABLE(w_pagesetup) {
 
 namespace {
 
-void place(rt::Control& c, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    c.set_x(x);
-    c.set_y(y);
-    c.set_width(width);
-    c.set_height(height);
-}
-
-void dialog_font(rt::Control& c) {
-    c.set_facename(u"宋体");
-    c.set_textsize(-9);
-    c.set_weight(400);
-    c.set_charset(134);
-    c.set_pitch(2);
-}
-
 void label(rt::Control& c, const char16_t* text, std::int32_t x, std::int32_t y, std::int32_t width,
            std::int32_t height) {
-    place(c, x, y, width, height);
+    rt::place(c, x, y, width, height);
     c.set_text(text);
-    dialog_font(c);
+    rt::set_dialog_font(c);
     c.set_textcolor(33554432);
     c.set_backcolor(67108864);
     c.set_focusrectangle(false);
 }
 
 void margin_edit(rt::EditMask& e, std::int32_t y, std::int32_t taborder, char16_t key) {
-    place(e, 325, y, 233, 80);
-    dialog_font(e);
+    rt::place(e, 325, y, 233, 80);
+    rt::set_dialog_font(e);
     e.set_mask(u"###.#");
     e.set_spin_buttons(true);
     e.set_increment(0.1);
@@ -150,7 +136,7 @@ void margin_edit(rt::EditMask& e, std::int32_t y, std::int32_t taborder, char16_
 }
 
 void guide(rt::Picture& p, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    place(p, x, y, width, height);
+    rt::place(p, x, y, width, height);
     p.set_border(true);
     p.set_enabled(false);
     p.set_visible(false);
@@ -162,23 +148,23 @@ void w_pagesetup_tabpage_1::constructor() {
     set_text(u"页面");
     set_backcolor(67108864);
     label(*st_6, u"方向", 18, 36, 133, 52);
-    place(*gb_3, 146, 36, 1659, 24);
+    rt::place(*gb_3, 146, 36, 1659, 24);
     gb_3->set_enabled(false);
-    place(*p_1, 151, 100, 114, 124);
+    rt::place(*p_1, 151, 100, 114, 124);
     p_1->set_picturename(u"res\\page_portrait.bmp");
     p_1->set_enabled(false);
     label(*rb_portrait, u"纵向(&T)", 306, 128, 306, 64);
     rb_portrait->set_checked(true);
-    place(*p_2, 709, 116, 142, 92);
+    rt::place(*p_2, 709, 116, 142, 92);
     p_2->set_picturename(u"res\\page_landscape.bmp");
     p_2->set_enabled(false);
     label(*rb_landscape, u"横向(&L)", 910, 128, 681, 64);
     label(*st_7, u"缩放", 18, 236, 133, 52);
-    place(*gb_4, 146, 240, 1659, 24);
+    rt::place(*gb_4, 146, 240, 1659, 24);
     gb_4->set_enabled(false);
     label(*st_14, u"缩放比例(&A)：", 151, 316, 398, 52);
-    place(*em_scale, 498, 300, 256, 80);
-    dialog_font(*em_scale);
+    rt::place(*em_scale, 498, 300, 256, 80);
+    rt::set_dialog_font(*em_scale);
     em_scale->set_text(u"100");
     em_scale->set_mask(u"###");
     em_scale->set_spin_buttons(true);
@@ -188,42 +174,42 @@ void w_pagesetup_tabpage_1::constructor() {
     em_scale->set_accelerator(u'a');
     label(*st_8, u"% 正常尺寸", 763, 316, 457, 52);
     st_8->set_enabled(false);
-    place(*cb_1, 1083, 296, 384, 88);
-    dialog_font(*cb_1);
+    rt::place(*cb_1, 1083, 296, 384, 88);
+    rt::set_dialog_font(*cb_1);
     cb_1->set_text(u"计算最佳比例");
     cb_1->set_taborder(60);
     label(*st_21, u"纸型", 18, 392, 133, 52);
-    place(*gb_5, 146, 396, 1659, 24);
+    rt::place(*gb_5, 146, 396, 1659, 24);
     gb_5->set_enabled(false);
     label(*st_9, u"纸    型(&Z)：", 151, 452, 421, 52);
     st_9->set_enabled(false);
-    place(*ddlb_papernames, 498, 444, 928, 496);
-    dialog_font(*ddlb_papernames);
+    rt::place(*ddlb_papernames, 498, 444, 928, 496);
+    rt::set_dialog_font(*ddlb_papernames);
     ddlb_papernames->set_sorted(false);
     ddlb_papernames->set_taborder(60);
     ddlb_papernames->set_accelerator(u'z');
     label(*st_10, u"宽    度(&W)：", 151, 564, 421, 52);
     for (rt::EditMask* e : {em_paperwidth.get(), em_paperheight.get()}) {
-        dialog_font(*e);
+        rt::set_dialog_font(*e);
         e->set_enabled(false);
         e->set_mask(u"#####");
         e->set_spin_buttons(true);
         e->set_minmax(u"10~500");
         e->set_borderstyle(5);
     }
-    place(*em_paperwidth, 498, 548, 485, 80);
+    rt::place(*em_paperwidth, 498, 548, 485, 80);
     em_paperwidth->set_taborder(60);
     label(*st_13, u"毫米", 1001, 564, 137, 52);
     label(*st_11, u"高    度(&H)：", 151, 668, 421, 52);
-    place(*em_paperheight, 498, 652, 485, 80);
+    rt::place(*em_paperheight, 498, 652, 485, 80);
     em_paperheight->set_taborder(70);
     label(*st_15, u"毫米", 1001, 664, 137, 52);
     label(*st_22, u"质量", 18, 740, 133, 52);
-    place(*gb_6, 146, 748, 1659, 24);
+    rt::place(*gb_6, 146, 748, 1659, 24);
     label(*st_12, u"打印质量(&Q)：", 151, 816, 421, 52);
     st_12->set_enabled(false);
-    place(*ddlb_printquality, 498, 800, 928, 324);
-    dialog_font(*ddlb_printquality);
+    rt::place(*ddlb_printquality, 498, 800, 928, 324);
+    rt::set_dialog_font(*ddlb_printquality);
     ddlb_printquality->set_sorted(false);
     ddlb_printquality->set_taborder(70);
     ddlb_printquality->set_accelerator(u'q');
@@ -245,10 +231,10 @@ void w_pagesetup_tabpage_2::constructor() {
     margin_edit(*em_right, 472, 60, u'r');
     label(*st_19, u"厘米", 594, 488, 123, 60);
     label(*gb_1, u"预览", 782, 28, 558, 628);
-    place(*p_paper_location, 837, 96, 439, 520);
+    rt::place(*p_paper_location, 837, 96, 439, 520);
     p_paper_location->set_picturename(u"res\\page_default.bmp");
     p_paper_location->set_focusrectangle(false);
-    place(*p_paper_center, 895, 165, 293, 248);
+    rt::place(*p_paper_center, 895, 165, 293, 248);
     p_paper_center->set_picturename(u"res\\page_table.bmp");
     p_paper_center->set_originalsize(true);
     p_paper_center->set_enabled(false);
@@ -276,8 +262,8 @@ void w_pagesetup_tabpage_4::constructor() {
     set_text(u"纸张来源");
     set_backcolor(67108864);
     label(*st_20, u"纸盒选择(&F):", 23, 44, 494, 68);
-    place(*lb_paperbins, 23, 104, 1563, 796);
-    dialog_font(*lb_paperbins);
+    rt::place(*lb_paperbins, 23, 104, 1563, 796);
+    rt::set_dialog_font(*lb_paperbins);
     lb_paperbins->set_sorted(false);
     lb_paperbins->set_vscrollbar(true);
     lb_paperbins->set_taborder(50);
@@ -285,12 +271,12 @@ void w_pagesetup_tabpage_4::constructor() {
 }
 
 void w_pagesetup_tab::constructor() {
-    place(*this, 37, 44, 2203, 1052);
+    rt::place(*this, 37, 44, 2203, 1052);
     set_taborder(30);
     for (rt::UserObject* page : {static_cast<rt::UserObject*>(tabpage_1.get()),
                                  static_cast<rt::UserObject*>(tabpage_2.get()),
                                  static_cast<rt::UserObject*>(tabpage_4.get())})
-        place(*page, 18, 96, 2167, 940);
+        rt::place(*page, 18, 96, 2167, 940);
 }
 
 void w_pagesetup::constructor() {
@@ -312,8 +298,8 @@ void w_pagesetup::constructor() {
                              Command{cb_option.get(), u"选项(&O)", 1874, 192, 334, 60},
                              Command{cb_cancel.get(), u"取消", 1925, 1120, 315, 30},
                              Command{cb_ok.get(), u"确定", 1257, 1120, 315, 20}}) {
-        place(*c.button, c.x, c.y, c.width, 88);
-        dialog_font(*c.button);
+        rt::place(*c.button, c.x, c.y, c.width, 88);
+        rt::set_dialog_font(*c.button);
         c.button->set_text(c.text);
         c.button->set_taborder(c.taborder);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/object.h"
+#include "platform/runtime/window/control_layout.h"
 
 namespace spool::win {
 
@@ -31,13 +32,6 @@ RT_CLASS_TABLE_NAMED(OptionsDialog, u"w_printer_options") {
 
 namespace {
 
-void place(rt::Control& c, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    c.set_x(x);
-    c.set_y(y);
-    c.set_width(width);
-    c.set_height(height);
-}
-
 rt::String quality_text(std::int16_t quality) {
     switch (quality) {
     case -1: return u"草稿";
@@ -56,26 +50,26 @@ void OptionsDialog::constructor() {
     set_height(900);
     set_controlmenu(true);
     st_paper->set_text(u"纸张(&P)：");
-    place(*st_paper, 40, 60, 320, 64);
-    place(*ddlb_paper, 380, 52, 1000, 400);
+    rt::place(*st_paper, 40, 60, 320, 64);
+    rt::place(*ddlb_paper, 380, 52, 1000, 400);
     ddlb_paper->set_taborder(10);
     st_source->set_text(u"纸张来源(&S)：");
-    place(*st_source, 40, 180, 320, 64);
-    place(*ddlb_source, 380, 172, 1000, 400);
+    rt::place(*st_source, 40, 180, 320, 64);
+    rt::place(*ddlb_source, 380, 172, 1000, 400);
     ddlb_source->set_taborder(20);
     rb_portrait->set_text(u"纵向(&T)");
-    place(*rb_portrait, 380, 300, 400, 64);
+    rt::place(*rb_portrait, 380, 300, 400, 64);
     rb_landscape->set_text(u"横向(&L)");
-    place(*rb_landscape, 800, 300, 400, 64);
+    rt::place(*rb_landscape, 800, 300, 400, 64);
     st_quality->set_text(u"打印质量(&Q)：");
-    place(*st_quality, 40, 420, 320, 64);
-    place(*ddlb_quality, 380, 412, 1000, 400);
+    rt::place(*st_quality, 40, 420, 320, 64);
+    rt::place(*ddlb_quality, 380, 412, 1000, 400);
     ddlb_quality->set_taborder(30);
     cb_ok->set_text(u"确定");
-    place(*cb_ok, 760, 700, 300, 88);
+    rt::place(*cb_ok, 760, 700, 300, 88);
     cb_ok->set_taborder(40);
     cb_cancel->set_text(u"取消");
-    place(*cb_cancel, 1080, 700, 300, 88);
+    rt::place(*cb_cancel, 1080, 700, 300, 88);
     cb_cancel->set_taborder(50);
     cb_ok->on_clicked = [this] {
         const auto pick = [](const rt::DropDownListBox& list) { return static_cast<std::size_t>(list.selected_index()); };
