@@ -97,7 +97,10 @@ void put_text(Cell& c, const rt::String& s) {
 rt::String take_text(const Cell& c) {
     rt::String s;
     if (c.kind == kShortText) {
-        s = rt::String(reinterpret_cast<const char16_t*>(c.bytes), static_cast<std::size_t>(c.flags >> kLengthShift));
+        char16_t units[kShortTextMax];
+        const auto n = static_cast<std::size_t>(c.flags >> kLengthShift);
+        std::memcpy(units, c.bytes, n * sizeof(char16_t));
+        s = rt::String(units, n);
     } else {
         s = rt::String(take<const char16_t*>(c, kPointerAt), take<std::uint32_t>(c, 0));
     }
@@ -139,7 +142,14 @@ Cell pack(const rt::Value& v) {
             break;
         }
         case 7: c.kind = kBool; put(c, kPointerAt, std::get<7>(s)); break;
-        case 8: put_text(c, std::get<8>(s)); break;
+        case 8:
+            if (std::get<8>(s).size() > std::numeric_limits<std::uint32_t>::max()) {
+                c.flags = 0;
+                put_boxed(c, v);
+            } else {
+                put_text(c, std::get<8>(s));
+            }
+            break;
         case 10: {
             const rt::Date& d = std::get<10>(s);
             c.kind = kDate;
