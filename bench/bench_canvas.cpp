@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/spread_layout.h"
 #include "designer/canvas/loading.h"
 #include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
@@ -15,27 +16,6 @@
 
 namespace {
 
-constexpr int kObjects = 2000;
-
-/// A report with one group and 2,000 objects spread over its six bands.
-rt::String large_layout() {
-    std::string s =
-        "datawindow(units=0 color=16777215 )\r\nheader(height=400 )\r\nsummary(height=400 )\r\nfooter(height=400 )\r\n"
-        "detail(height=400 )\r\ntable(column=(type=char(20) name=a dbname=\"a\" ) retrieve=\"SELECT a FROM t\" )\r\n"
-        "group(level=1 header.height=400 trailer.height=400 by=(\"a\" ) sort=\"a A \" )\r\n";
-    const char* bands[] = {"header", "header.1", "detail", "trailer.1", "summary", "footer"};
-    for (int i = 0; i < kObjects; ++i) {
-        const std::string band = bands[i % 6];
-        const std::string y = std::to_string((i / 6) % 300);
-        if (i % 10 == 9)
-            s += "line(name=l_" + std::to_string(i) + " band=" + band + " x1=0 y1=" + y + " x2=100 y2=" + y + " )\r\n";
-        else
-            s += "text(name=t_" + std::to_string(i) + " band=" + band + " x=" + std::to_string(i % 500) + " y=" + y +
-                 " width=40 height=20 text=\"t\" )\r\n";
-    }
-    return rt::String::from_utf8(s);
-}
-
 struct Fixture {
     Fixture() : database(db::testing::Backend::SQLite) {
         dw::register_engine();
@@ -45,7 +25,7 @@ struct Fixture {
         error = database.open(*sqlca);
         if (error.empty() &&
             sqlca->execute("INSERT INTO T_Bill_Style VALUES ( :reportdw, :basedw, '', '', '', NULL, :blob )",
-                           rt::String(u"r"), rt::String(u"d_base"), rt::text::blob_of(large_layout())) != 0)
+                           rt::String(u"r"), rt::String(u"d_base"), rt::text::blob_of(bench::spread_layout({.grouped = true}))) != 0)
             error = sqlca->SQLErrText().to_utf8();
         if (error.empty()) sqlca->commit();
     }

@@ -4,29 +4,13 @@
 
 #include <string>
 
+#include "bench/spread_layout.h"
 #include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/presenter/driver.h"
 
 namespace {
-
-rt::String layout(int objects) {
-    std::string s =
-        "datawindow(units=0 color=16777215 )\r\nheader(height=400 )\r\nsummary(height=400 )\r\nfooter(height=400 )\r\n"
-        "detail(height=400 )\r\ntable(column=(type=char(20) name=a dbname=\"a\" ) retrieve=\"SELECT a FROM t\" )\r\n";
-    const char* bands[] = {"header", "detail", "summary", "footer"};
-    for (int i = 0; i < objects; ++i) {
-        const std::string y = std::to_string((i / 4) % 300);
-        const std::string band = bands[i % 4];
-        if (i % 10 == 9)
-            s += "line(name=o_" + std::to_string(i) + " band=" + band + " x1=0 y1=" + y + " x2=100 y2=" + y + " )\r\n";
-        else
-            s += "text(name=o_" + std::to_string(i) + " band=" + band + " x=" + std::to_string(i % 500) + " y=" + y +
-                 " width=40 height=20 text=\"t\" )\r\n";
-    }
-    return rt::String::from_utf8(s);
-}
 
 struct Canvas {
     explicit Canvas(int objects) {
@@ -35,7 +19,7 @@ struct Canvas {
         canvas::register_canvas(registry);
         driver.runtime().set_registry(&registry);
         c = rt::create<uo_report>();
-        c->create(layout(objects));
+        c->create(bench::spread_layout({.objects = objects}));
         c->ue_init();
     }
     void select(int count, int step) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/spread_layout.h"
 #include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
 #include "platform/engine/engine.h"
@@ -13,23 +14,6 @@
 
 namespace {
 
-rt::String layout(int objects) {
-    std::string s =
-        "datawindow(units=0 color=16777215 )\r\nheader(height=400 )\r\nsummary(height=400 )\r\nfooter(height=400 )\r\n"
-        "detail(height=400 )\r\ntable(column=(type=char(20) name=a dbname=\"a\" ) retrieve=\"SELECT a FROM t\" )\r\n";
-    const char* bands[] = {"header", "detail", "summary", "footer"};
-    for (int i = 0; i < objects; ++i) {
-        const std::string y = std::to_string(100 + (i / 4) % 200);
-        const std::string band = bands[i % 4];
-        if (i % 10 == 9)
-            s += "line(name=o_" + std::to_string(i) + " band=" + band + " x1=1000 y1=" + y + " x2=1100 y2=" + y + " )\r\n";
-        else
-            s += "text(name=o_" + std::to_string(i) + " band=" + band + " x=" + std::to_string(1000 + i % 500) +
-                 " y=" + y + " width=40 height=20 text=\"t\" )\r\n";
-    }
-    return rt::String::from_utf8(s);
-}
-
 struct Canvas {
     Canvas() {
         dw::register_engine();
@@ -37,7 +21,7 @@ struct Canvas {
         canvas::register_canvas(registry);
         driver.runtime().set_registry(&registry);
         c = rt::create<uo_report>();
-        c->create(layout(2000));
+        c->create(bench::spread_layout({.x0 = 1000, .y0 = 100, .rows = 200}));
         c->ue_init();
         for (int i = 0; i < 200; ++i) c->is_obj.push_back(u"o_" + rt::String::from_utf8(std::to_string(i * 10)));
         c->uf_dealwithdot(uo_report::adddot);

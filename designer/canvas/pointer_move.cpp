@@ -32,6 +32,13 @@ rt::String uo_report::dragged_line() {
     return drag_line_;
 }
 
+uo_report::LineEnds uo_report::moved_line_ends(const rt::String& line, std::int32_t left, std::int32_t top) {
+    const std::int32_t x1 = canvas::number(describe(line + u".x1")), y1 = canvas::number(describe(line + u".y1"));
+    const std::int32_t x2 = canvas::number(describe(line + u".x2")), y2 = canvas::number(describe(line + u".y2"));
+    const std::int32_t w = std::abs(x1 - x2), h = std::abs(y1 - y2);
+    return {x1 < x2 ? left : left + w, y1 < y2 ? top : top + h, x1 < x2 ? left + w : left, y1 < y2 ? top + h : top};
+}
+
 std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t xpos, std::int16_t ypos) {
     if (il_design == 0 || (!is_add.empty() && !is_add.is_null())) return rt::message().return_value;
     if (xpos <= 0) xpos = 2;
@@ -64,12 +71,7 @@ std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t xpos, std::int1
             il_line = 0;
             return rt::message().return_value;
         }
-        const std::int32_t x1 = canvas::number(describe(line + u".x1")), y1 = canvas::number(describe(line + u".y1"));
-        const std::int32_t x2 = canvas::number(describe(line + u".x2")), y2 = canvas::number(describe(line + u".y2"));
-        const std::int32_t w = std::abs(x1 - x2), h = std::abs(y1 - y2);
-        const std::int32_t left = x - il_mid_x, top = y - il_mid_y;
-        const std::int32_t ax = x1 < x2 ? left : left + w, bx = x1 < x2 ? left + w : left;
-        const std::int32_t ay = y1 < y2 ? top : top + h, by = y1 < y2 ? top + h : top;
+        const auto [ax, ay, bx, by] = moved_line_ends(line, x - il_mid_x, y - il_mid_y);
         if (il_line == 0) {
             modify(u"datawindow.pointer='Cross!' ");
             modify(line_command(ax, ay, bx, by));

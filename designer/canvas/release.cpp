@@ -102,12 +102,7 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
             il_line = 0;
             return rt::message().return_value;
         }
-        const std::int32_t x1 = canvas::number(describe(line + u".x1")), y1 = canvas::number(describe(line + u".y1"));
-        const std::int32_t x2 = canvas::number(describe(line + u".x2")), y2 = canvas::number(describe(line + u".y2"));
-        const std::int32_t w = std::abs(x1 - x2), h = std::abs(y1 - y2);
-        const std::int32_t left = xpos - il_mid_x, top = ypos - il_mid_y;
-        const std::int32_t nx1 = x1 < x2 ? left : left + w, nx2 = x1 < x2 ? left + w : left;
-        const std::int32_t ny1 = y1 < y2 ? top : top + h, ny2 = y1 < y2 ? top + h : top;
+        const auto [nx1, ny1, nx2, ny2] = moved_line_ends(line, xpos - il_mid_x, ypos - il_mid_y);
         modify(u"destroy sz__line_move");
         uf_modify(line + u".x1=" + canvas::num(nx1) + u" " + line + u".y1=" + canvas::num(ny1) + u" " + line +
                       u".x2=" + canvas::num(nx2) + u" " + line + u".y2=" + canvas::num(ny2) + u" ",

@@ -188,6 +188,11 @@ private:
     void call_window(const char16_t* function);
     /// The selected line that a line drag moves: the line the press took hold of, while it is still selected.
     rt::String dragged_line();
+    struct LineEnds {
+        std::int32_t x1, y1, x2, y2;
+    };
+    /// The ends of `line` moved so that the top-left of its box is at (left, top), each end keeping its corner.
+    LineEnds moved_line_ends(const rt::String& line, std::int32_t left, std::int32_t top);
 
     std::shared_ptr<db::Transaction> sqlca_;
     bool init_failed_ = false;

@@ -12,6 +12,7 @@
 #include "designer/canvas/uo_report.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/qt_presenter.h"
+#include "platform/gui/tests/test_application.h"
 #include "platform/gui/report_view.h"
 #include "platform/render/gui_start.h"
 #include "platform/runtime/object/class_def.h"
@@ -59,14 +60,7 @@ const char16_t* const kLayout =
 class KeysScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            render::use_shipped_font_config();
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
-            static int argc = 1;
-            static char name[] = "canvas_screen_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);  // lives for the whole process, as Qt wants
-        }
+        guitest::start_application();
         dw::register_engine();
     }
     KeysScreen() : ui(presenter), ui_scope(ui) {

@@ -19,6 +19,7 @@
 #include "designer/window/m_dwdyn_pop.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/qt_presenter.h"
+#include "platform/gui/tests/test_application.h"
 #include "platform/gui/report_view.h"
 #include "platform/render/gui_start.h"
 #include "platform/runtime/object/class_def.h"
@@ -97,13 +98,7 @@ void when_popup(std::function<void(QMenu&)> answer) {
 class MouseScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance()) return;
-        render::use_shipped_font_config();
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "canvas_screen_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        guitest::start_application();
     }
     MouseScreen() : ui(presenter), ui_scope(ui) {
         dw::register_engine();

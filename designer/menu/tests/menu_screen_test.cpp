@@ -12,6 +12,7 @@
 #include "designer/menu/m_dwdyntax.h"
 #include "designer/menu/tests/recorder.h"
 #include "platform/gui/qt_presenter.h"
+#include "platform/gui/tests/test_application.h"
 #include "platform/render/gui_start.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
@@ -28,13 +29,7 @@ QAction* action_named(const QList<QAction*>& actions, const QString& text) {
 class MenuOnScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (QApplication::instance()) return;
-        render::use_shipped_font_config();
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "menu_screen_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        guitest::start_application();
     }
     MenuOnScreen() : ui(presenter), ui_scope(ui) {
         menu::register_classes(registry);

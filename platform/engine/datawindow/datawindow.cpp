@@ -11,6 +11,7 @@
 #include "platform/engine/syntax/serialise.h"
 #include "platform/engine/view/control.h"
 #include "platform/runtime/object/registry.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace dw {
 namespace {
@@ -121,9 +122,13 @@ void DataWindow::set_transient_object_prefixes(std::vector<rt::String> prefixes)
 }
 
 bool DataWindow::is_transient(std::u16string_view name) const {
-    const std::u16string folded = fold(name);
     return std::any_of(transient_prefixes_.begin(), transient_prefixes_.end(), [&](const rt::String& p) {
-        return !p.empty() && folded.starts_with(fold(p.view()));
+        const auto prefix = p.view();
+        if (prefix.empty() || prefix.size() > name.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            if (rt::ascii_lower(name[i]) != rt::ascii_lower(prefix[i])) return false;
+        }
+        return true;
     });
 }
 

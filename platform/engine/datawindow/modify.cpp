@@ -1,5 +1,6 @@
 // Modify: statements read first, then applied left to right with an undo journal, so that a refused text
 // changes nothing.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -177,11 +178,16 @@ public:
     // Applies every statement; on a refusal undoes what was done and throws.
     void apply(std::vector<Statement>& statements) {
         try {
-            for (auto& st : statements) {
+            for (std::size_t i = 0; i < statements.size();) {
+                auto& st = statements[i];
                 position_ = st.start;
                 if (auto* a = std::get_if<Assignment>(&st.what)) assign(*a);
                 else if (auto* c = std::get_if<Create>(&st.what)) create(*c);
-                else destroy(std::get<Destroy>(st.what));
+                else {
+                    i = destroy_run(statements, i);
+                    continue;
+                }
+                ++i;
             }
         } catch (...) {
             rollback();
@@ -239,16 +245,17 @@ private:
     }
 
     // Sets an attribute of a clause, journalled; `persistent` marks the layout modified on a change.
-    void set(Clause& clause, std::u16string_view key, rt::String value, ValueForm form, bool persistent,
+    void set(Clause& clause, const Key& key, rt::String value, ValueForm form, bool persistent,
              bool unjournalled = false) {
-        if (unjournalled) {   // an object being created is not in the layout yet
-            clause.set(key, std::move(value), form);
+        if (unjournalled) {   // an object being created is not in the layout yet; its keys come read once each
+            clause.attributes.push_back(Attribute{key, std::move(value), form, {}});
             return;
         }
-        Attribute* a = clause.find(key);
+        Attribute* a = clause.find(key.view());
         if (a && a->form == form && a->value.same_as(value) && a->items.empty()) return;
-        journal_.push_back(SetEntry{&clause, std::u16string(key), a ? std::optional<Attribute>(*a) : std::nullopt});
-        clause.set(key, std::move(value), form);
+        journal_.push_back(
+            SetEntry{&clause, std::u16string(key.view()), a ? std::optional<Attribute>(*a) : std::nullopt});
+        clause.set(key.view(), std::move(value), form);
         changed_ = true;
         if (persistent) modified_ = true;
     }
@@ -282,10 +289,11 @@ private:
     }
 
     // Checks and stores one attribute of an object (`creating` allows name and the attributes of a new object).
-    void set_object_attribute(LayoutObject& o, std::u16string_view key, const rt::String& value, bool quoted,
+    void set_object_attribute(LayoutObject& o, const Key& key, const rt::String& value, bool quoted,
                               bool creating) {
         const std::u16string& word = o.clause.word;
-        const bool persistent = !dw_.is_transient(o.name.view());
+        // An object being created is stored unjournalled, so only a change of a placed object asks.
+        const bool persistent = !creating && !dw_.is_transient(o.name.view());
         if (key == u"type") refuse(kValueMessage);
         if (key == u"name") {
             if (!creating) refuse(kValueMessage);   // renames go through create and destroy
@@ -297,7 +305,8 @@ private:
             set(*column, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, true);
             return;
         }
-        const AttributeInfo* info = find_object_info(word, key);
+        const AttributeInfo* info =
+            key.known() ? find_known_object_info(word, *key.known()) : find_object_info(word, key.view());
         if (!info) {
             if (!creating && !o.clause.find(key) && !is_opaque_type(word)) refuse(kNoPropertyMessage);
             set(o.clause, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, persistent, creating);
@@ -409,7 +418,7 @@ private:
         set(*b, prop, check(*info, a.value), form_for(info, a.quoted), true);
     }
 
-    void create(const Create& c) {
+    void create(Create& c) {
         if (!is_object_type(c.clause.word)) refuse(kSyntaxMessage);
         const auto name = c.clause.get(u"name");
         if (!name || !is_valid_object_name(name->view())) refuse(kValueMessage);
@@ -418,9 +427,10 @@ private:
             refuse(kNameTakenMessage);
         auto object = std::make_unique<LayoutObject>();
         object->clause.word = c.clause.word;
+        object->clause.attributes.reserve(c.clause.attributes.size());
         object->name = *name;
         object->clause.set(u"name", *name);
-        for (const auto& attr : c.clause.attributes) {
+        for (auto& attr : c.clause.attributes) {
             if (attr.key == u"name") continue;
             if (attr.form == ValueForm::List || attr.form == ValueForm::Raw) {
                 // Only an attribute the engine does not interpret takes a list or a parenthesised text, kept
@@ -444,14 +454,28 @@ private:
         if (persistent) modified_ = true;
     }
 
-    void destroy(const Destroy& d) {
-        LayoutObject* o = layout_.find_object(d.name);
-        if (!o) refuse(kNoObjectMessage);
-        const bool persistent = !dw_.is_transient(o->name.view());
-        const std::ptrdiff_t position = layout_.index_of(o);
-        journal_.push_back(DestroyEntry{layout_.remove_object(o), static_cast<std::size_t>(position)});
+    // Destroys the objects of the destroy statements from `first` on, as one pass over the layout; answers
+    // the statement after them.
+    std::size_t destroy_run(const std::vector<Statement>& statements, std::size_t first) {
+        std::vector<const LayoutObject*> batch;
+        std::size_t end = first;
+        bool persistent = false;
+        for (; end < statements.size(); ++end) {
+            const auto* d = std::get_if<Destroy>(&statements[end].what);
+            if (!d) break;
+            position_ = statements[end].start;
+            const LayoutObject* o = layout_.find_object(d->name);
+            // An object a statement before destroyed is gone by now.
+            if (!o || std::find(batch.begin(), batch.end(), o) != batch.end()) refuse(kNoObjectMessage);
+            if (!dw_.is_transient(o->name.view())) persistent = true;
+            batch.push_back(o);
+        }
+        auto removed = layout_.remove_objects(batch);
+        journal_.reserve(journal_.size() + removed.size());
+        for (auto& r : removed) journal_.emplace_back(DestroyEntry{std::move(r.object), r.position});
         changed_ = true;
         if (persistent) modified_ = true;
+        return end;
     }
 
     DataWindow& dw_;

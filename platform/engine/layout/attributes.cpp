@@ -184,8 +184,16 @@ public:
         return nullptr;
     }
 
-private:
+    /// The position of a key this table answered, in 0 .. size().
+    std::size_t index_of(const std::u16string_view* known) const {
+        return static_cast<std::size_t>(known - keys_.data());
+    }
+    std::size_t size() const { return count_; }
+    const std::u16string_view& key(std::size_t i) const { return keys_[i]; }
+
     static constexpr std::size_t kCapacity = 256;
+
+private:
     static constexpr std::size_t kSlots = 1024;   // a power of two, a quarter filled at most
     static constexpr std::uint16_t kEmpty = 0xFFFF;
 
@@ -206,12 +214,45 @@ private:
     std::vector<std::uint16_t> slots_;
 };
 
+const KnownKeys& known_keys() {
+    static const KnownKeys keys;
+    return keys;
+}
+
+// The position of an object type in kTypes, kTypes.size() for tableblob, or -1.
+std::ptrdiff_t type_index(std::u16string_view word) {
+    for (std::size_t i = 0; i < kTypes.size(); ++i) {
+        if (kTypes[i].word == word) return static_cast<std::ptrdiff_t>(i);
+    }
+    return word == u"tableblob" ? static_cast<std::ptrdiff_t>(kTypes.size()) : -1;
+}
+
+const AttributeInfo* search_object_info(std::u16string_view word, std::u16string_view key);
+
+// find_object_info of every object type and every known key, worked out once.
+class ObjectInfoTable {
+public:
+    ObjectInfoTable() {
+        const KnownKeys& keys = known_keys();
+        for (std::size_t t = 0; t <= kTypes.size(); ++t) {
+            const std::u16string_view word = t < kTypes.size() ? kTypes[t].word : u"tableblob";
+            for (std::size_t k = 0; k < keys.size(); ++k) infos_[t][k] = search_object_info(word, keys.key(k));
+        }
+    }
+    const AttributeInfo* at(std::size_t type, std::size_t key) const { return infos_[type][key]; }
+
+private:
+    std::array<std::array<const AttributeInfo*, KnownKeys::kCapacity>, kTypes.size() + 1> infos_{};
+};
+
+const ObjectInfoTable& object_info_table() {
+    static const ObjectInfoTable table;
+    return table;
+}
+
 }  // namespace
 
-const std::u16string_view* known_key(std::u16string_view key) {
-    static const KnownKeys keys;
-    return keys.find(key);
-}
+const std::u16string_view* known_key(std::u16string_view key) { return known_keys().find(key); }
 
 bool is_opaque_type(std::u16string_view word) {
     return word == u"graph" || word == u"ole" || word == u"report" || word == u"tableblob";
@@ -257,9 +298,26 @@ const AttributeInfo* find_info(std::span<const AttributeInfo> infos, std::u16str
     return nullptr;
 }
 
-const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_view key) {
+namespace {
+
+const AttributeInfo* search_object_info(std::u16string_view word, std::u16string_view key) {
     if (const AttributeInfo* s = find_info(leading_attributes(word), key)) return s;
     return find_info(object_attributes(word), key);
+}
+
+}  // namespace
+
+const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_view key) {
+    const std::ptrdiff_t type = type_index(word);
+    const std::u16string_view* known = type >= 0 ? known_key(key) : nullptr;
+    if (!known) return search_object_info(word, key);
+    return object_info_table().at(static_cast<std::size_t>(type), known_keys().index_of(known));
+}
+
+const AttributeInfo* find_known_object_info(std::u16string_view word, const std::u16string_view& known) {
+    const std::ptrdiff_t type = type_index(word);
+    if (type < 0) return search_object_info(word, known);
+    return object_info_table().at(static_cast<std::size_t>(type), known_keys().index_of(&known));
 }
 
 bool is_display_only(std::u16string_view key) {

@@ -42,6 +42,8 @@ std::span<const AttributeInfo> table_attributes();
 const AttributeInfo* find_info(std::span<const AttributeInfo> infos, std::u16string_view key);
 /// The info of a key for an object type, the leading attributes included.
 const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_view key);
+/// The same for a key given as the static text `known_key` answered for it.
+const AttributeInfo* find_known_object_info(std::u16string_view word, const std::u16string_view& known);
 
 /// The one static copy of a key the engine knows, or nullptr.
 const std::u16string_view* known_key(std::u16string_view key);

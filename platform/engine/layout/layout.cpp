@@ -134,7 +134,7 @@ namespace {
 std::uint64_t folded_hash(std::u16string_view name) {
     std::uint64_t h = 1469598103934665603ull;
     for (char16_t c : name) h = (h ^ rt::ascii_lower(c)) * 1099511628211ull;
-    return h;
+    return h ^ (h >> 29) ^ (h >> 47);   // the slot is taken from the low bits, which alone mix poorly
 }
 
 }  // namespace
@@ -214,8 +214,13 @@ LayoutObject* Layout::find_object(std::u16string_view name) { return index_.find
 const LayoutObject* Layout::find_object(std::u16string_view name) const { return index_.find(name); }
 
 std::ptrdiff_t Layout::index_of(const LayoutObject* object) const {
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (objects[i].get() == object) return static_cast<std::ptrdiff_t>(i);
+    const std::size_t n = objects.size();
+    if (n == 0) return -1;
+    // Outwards from the last change, alternately after and before it.
+    const std::size_t start = std::min(hint_, n - 1);
+    for (std::size_t d = 0; d <= start || start + d < n; ++d) {
+        if (start + d < n && objects[start + d].get() == object) return static_cast<std::ptrdiff_t>(start + d);
+        if (d != 0 && d <= start && objects[start - d].get() == object) return static_cast<std::ptrdiff_t>(start - d);
     }
     return -1;
 }
@@ -223,6 +228,7 @@ std::ptrdiff_t Layout::index_of(const LayoutObject* object) const {
 bool Layout::add_object(std::unique_ptr<LayoutObject> object) {
     if (object->known && !index_.insert(object->name.view(), object.get(), false)) return false;
     objects.push_back(std::move(object));
+    hint_ = objects.size() - 1;
     return true;
 }
 
@@ -230,6 +236,7 @@ void Layout::insert_object(std::size_t position, std::unique_ptr<LayoutObject> o
     if (object->known) index_.insert(object->name.view(), object.get(), true);
     position = std::min(position, objects.size());
     objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(position), std::move(object));
+    hint_ = position;
 }
 
 std::unique_ptr<LayoutObject> Layout::remove_object(const LayoutObject* object) {
@@ -238,7 +245,41 @@ std::unique_ptr<LayoutObject> Layout::remove_object(const LayoutObject* object) 
     std::unique_ptr<LayoutObject> taken = std::move(objects[static_cast<std::size_t>(i)]);
     objects.erase(objects.begin() + i);
     if (taken->known) index_.erase(taken->name.view());
+    hint_ = static_cast<std::size_t>(i);
     return taken;
+}
+
+std::vector<Layout::Removed> Layout::remove_objects(const std::vector<const LayoutObject*>& batch) {
+    std::vector<std::size_t> at;
+    at.reserve(batch.size());
+    for (const LayoutObject* o : batch) {
+        const std::ptrdiff_t i = index_of(o);
+        if (i < 0 || std::find(at.begin(), at.end(), static_cast<std::size_t>(i)) != at.end()) return {};
+        at.push_back(static_cast<std::size_t>(i));
+        hint_ = static_cast<std::size_t>(i);
+    }
+    std::vector<Removed> out(batch.size());
+    std::size_t first = objects.size();
+    for (std::size_t k = 0; k < batch.size(); ++k) {
+        std::size_t position = at[k];
+        for (std::size_t j = 0; j < k; ++j) {
+            if (at[j] < at[k]) --position;
+        }
+        out[k].position = position;
+        out[k].object = std::move(objects[at[k]]);
+        first = std::min(first, at[k]);
+    }
+    // One pass closes the gaps the taken objects left.
+    std::size_t to = first;
+    for (std::size_t from = first; from < objects.size(); ++from) {
+        if (objects[from]) objects[to++] = std::move(objects[from]);
+    }
+    objects.resize(to);
+    for (const auto& r : out) {
+        if (r.object->known) index_.erase(r.object->name.view());
+    }
+    hint_ = first;
+    return out;
 }
 
 int level_of(const Clause& group) {

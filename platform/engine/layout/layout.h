@@ -124,6 +124,14 @@ public:
     void insert_object(std::size_t position, std::unique_ptr<LayoutObject> object);
     /// Takes an object out of the layout.
     std::unique_ptr<LayoutObject> remove_object(const LayoutObject* object);
+    /// An object taken out, with the position it had when the ones before it in the batch were already out.
+    struct Removed {
+        std::unique_ptr<LayoutObject> object;
+        std::size_t position = 0;
+    };
+    /// Takes several distinct objects out in one pass, as removing them one by one in this order would;
+    /// nothing is taken when one of them is not in the layout.
+    std::vector<Removed> remove_objects(const std::vector<const LayoutObject*>& batch);
 
     /// The group clause of a level, or nullptr.
     Clause* group(int level);
@@ -157,6 +165,9 @@ private:
 
     void rebuild_index();
     NameIndex index_;
+    // Where the stacking order last changed: look-ups of a position start there, since the objects an edit
+    // touches (the designer's handles) tend to sit together.
+    std::size_t hint_ = 0;
 };
 
 /// The level of a group clause, or -1 when it has no valid level.

@@ -184,6 +184,48 @@ TEST(Modify, FailureInTheMiddleOfALongTextLeavesTheLayoutUnchanged) {
     EXPECT_EQ(utf8(dw->describe(u"DataWindow.Syntax.Modified")), "no");
 }
 
+TEST(Modify, ARunOfDestroysEndsAsOneByOneAndARefusalPutsTheStackingOrderBack) {
+    // each run destroys what the same statements in separate calls would destroy
+    const char16_t* runs[][3] = {
+        {u"destroy e_dot", u"destroy t_title", u"destroy cb_1"},
+        {u"destroy cb_1", u"destroy E_DOT", u"destroy column amount"},
+        {u"destroy tb_1", u"destroy t_title", u"destroy l_head"},
+    };
+    for (const auto& run : runs) {
+        auto together = load("every_type.golden.txt");
+        auto apart = load("every_type.golden.txt");
+        std::u16string text;
+        for (const char16_t* st : run) {
+            text += std::u16string(st) + u"\r\n";
+            EXPECT_EQ(utf8(apart->modify(st)), "");
+        }
+        SCOPED_TRACE(rt::String(text).to_utf8());
+        EXPECT_EQ(utf8(together->modify(rt::String(text))), "");
+        EXPECT_EQ(utf8(together->describe(u"DataWindow.Objects")), utf8(apart->describe(u"DataWindow.Objects")));
+        EXPECT_TRUE(together->describe(u"DataWindow.Syntax").same_as(apart->describe(u"DataWindow.Syntax")));
+    }
+    struct Case {
+        const char16_t* text;
+        const char* answer;
+    };
+    const Case refusals[] = {
+        {u"destroy t_title destroy T_TITLE", "Line 1 Column 17: 对象不存在"},
+        {u"destroy e_dot destroy t_title destroy rr_1 t_title.x=1", "Line 1 Column 44: 对象不存在"},
+        {u"destroy cb_1 destroy l_head e_dot.x=bad", "Line 1 Column 29: 属性值无效"},
+        {u"destroy gb_1 destroy e_dot create text(name=e_dot) destroy t_title destroy gb_1",
+         "Line 1 Column 68: 对象不存在"},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(rt::String(c.text).to_utf8());
+        auto dw = load("every_type.golden.txt");
+        const rt::String objects = dw->describe(u"DataWindow.Objects");
+        const rt::String before = dw->describe(u"DataWindow.Syntax");
+        EXPECT_EQ(utf8(dw->modify(c.text)), c.answer);
+        EXPECT_TRUE(dw->describe(u"DataWindow.Objects").same_as(objects));
+        EXPECT_TRUE(dw->describe(u"DataWindow.Syntax").same_as(before));
+    }
+}
+
 TEST(Modify, ColumnCountsUtf16UnitsAcrossCjkTextAndLineBreaks) {
     auto dw = load("every_type.golden.txt");
     const std::u16string text = u"t_title.text='↑标题𠀀'\r\n t_missing.x=1";

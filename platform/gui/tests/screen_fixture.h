@@ -15,6 +15,7 @@
 
 #include "platform/gui/qt_presenter.h"
 #include "platform/gui/tests/fake_report.h"
+#include "platform/gui/tests/test_application.h"
 #include "platform/gui/tests/test_windows.h"
 #include "platform/render/gui_start.h"
 #include "platform/runtime/object/registry.h"
@@ -22,16 +23,6 @@
 #include "platform/runtime/presenter/ui.h"
 
 namespace guitest {
-
-inline void start_application() {
-    if (QApplication::instance()) return;
-    render::use_shipped_font_config();
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives for the whole process, as Qt wants
-}
 
 inline std::filesystem::path screenshot_dir() {
     std::filesystem::path dir = GUI_TEST_OUTPUT_DIR;
