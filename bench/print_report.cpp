@@ -20,6 +20,15 @@
 //   whole by Qt 32.2 % (43.9 %), Qt's shaping 13.2 % (19.3 %), clipping a text to its box 13.1 % (10.3 %)
 //   and its restore 5.6 % (4.4 %), filling backgrounds 5.0 % (4.0 %); deflating page streams 25.1 %
 //   (19.8 %), at zlib's default level, which Qt's writer cannot be told to change.
+// Row buffers packed (16 bytes an item, texts of up to 7 units in place, the changed flags inside), against
+// the rows as vectors of values and flags, the same machine, runs alternated:
+//   100,000 rows: peak 103.0 MiB before, 58.8 MiB after (/usr/bin/time: 58.3 MiB); before printing 86.2 MiB
+//     before, 42.0 MiB after, of which about 24 MiB are the process without rows: the rows take 18 MiB
+//     instead of 62 MiB (186 bytes a row instead of 650); print 9.8 s before, 9.4 s after.
+//   10,000 rows: peak 44.4 MiB before, 40.0 MiB after (30.5 and 26.2 before printing); CPU of the print
+//     in 5 alternated runs 0.85-1.37 s before (median 1.32 s), 1.06-1.52 s after (median 1.27 s), the
+//     load at 9-11. Instructions under callgrind: print 8.023 G before, 8.040 G after (+0.2 %); the same
+//     PDF (pdftotext -bbox identical but for the creation time).
 #include <sys/resource.h>
 
 #include <chrono>

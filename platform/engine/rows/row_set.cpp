@@ -63,9 +63,8 @@ std::int32_t RowSet::insert_row(std::int32_t before) {
     ++version_;
     if (before < 0 || before > row_count() + 1 || primary_.size() >= 0x7ffffffe) return -1;
     DataRow row;
-    row.items.reserve(columns_.size());
-    for (const auto& c : columns_) row.items.push_back(initial_value(c));
-    row.changed.assign(columns_.size(), false);
+    row.items = RowItems(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) row.items.set(i, initial_value(columns_[i]));
     if (before == 0) before = row_count() + 1;
     primary_.insert(primary_.begin() + (before - 1), std::move(row));
     return before;
@@ -93,9 +92,9 @@ void RowSet::load(std::vector<std::vector<rt::Value>> rows) {
     primary_.reserve(rows.size());
     for (auto& items : rows) {
         DataRow row;
-        row.items = std::move(items);
-        row.items.resize(columns_.size());
-        row.changed.assign(columns_.size(), false);
+        row.items = RowItems(columns_.size());
+        for (std::size_t i = 0; i < items.size() && i < columns_.size(); ++i) row.items.set(i, items[i]);
+        items = {};
         row.is_new = false;
         primary_.push_back(std::move(row));
     }
@@ -107,8 +106,8 @@ std::int32_t RowSet::set_item(std::int32_t r, std::size_t column, const rt::Valu
     auto converted = convert(value, columns_[column]);
     if (!converted) return -1;
     ++version_;
-    row->items[column] = std::move(*converted);
-    row->changed[column] = true;
+    row->items.set(column, *converted);
+    row->items.set_changed(column, true);
     row->modified = true;
     return 1;
 }
@@ -116,15 +115,14 @@ std::int32_t RowSet::set_item(std::int32_t r, std::size_t column, const rt::Valu
 rt::Value RowSet::item(std::int32_t r, std::size_t column) const {
     const DataRow* row = this->row(r);
     if (!row || column >= row->items.size()) return {};
-    return row->items[column];
+    return row->items.get(column);
 }
 
 rt::ItemStatus RowSet::item_status(std::int32_t r, std::optional<std::size_t> column) const {
     const DataRow* row = this->row(r);
     if (!row) return rt::ItemStatus::NotModified;
     if (column) {
-        if (*column >= row->changed.size()) return rt::ItemStatus::NotModified;
-        return row->changed[*column] ? rt::ItemStatus::DataModified : rt::ItemStatus::NotModified;
+        return row->items.changed(*column) ? rt::ItemStatus::DataModified : rt::ItemStatus::NotModified;
     }
     if (row->is_new) return row->modified ? rt::ItemStatus::NewModified : rt::ItemStatus::New;
     return row->modified ? rt::ItemStatus::DataModified : rt::ItemStatus::NotModified;
@@ -135,7 +133,7 @@ void RowSet::reset_update() {
         for (auto& row : *b) {
             row.is_new = false;
             row.modified = false;
-            std::fill(row.changed.begin(), row.changed.end(), false);
+            row.items.clear_changed();
         }
     }
     deleted_.clear();
@@ -212,13 +210,26 @@ bool RowSet::set_sort(std::u16string_view text) {
 void RowSet::sort() {
     ++version_;
     if (sort_.empty()) return;
-    std::stable_sort(primary_.begin(), primary_.end(), [&](const DataRow& a, const DataRow& b) {
-        for (const SortKey& k : sort_) {
-            const int c = expr::compare_values(a.items[k.column], b.items[k.column]);
-            if (c != 0) return k.descending ? c > 0 : c < 0;
+    // The keys are unpacked once, then the row numbers sorted by them.
+    const std::size_t n = primary_.size(), width = sort_.size();
+    std::vector<rt::Value> keys;
+    keys.reserve(n * width);
+    for (const DataRow& row : primary_)
+        for (const SortKey& k : sort_) keys.push_back(row.items.get(k.column));
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = 0; k < width; ++k) {
+            const int c = expr::compare_values(keys[a * width + k], keys[b * width + k]);
+            if (c != 0) return sort_[k].descending ? c > 0 : c < 0;
         }
         return false;
     });
+    keys = {};
+    std::vector<DataRow> sorted;
+    sorted.reserve(n);
+    for (std::size_t i : order) sorted.push_back(std::move(primary_[i]));
+    primary_ = std::move(sorted);
 }
 
 bool RowSet::sort_once(std::u16string_view keys) {

@@ -8,13 +8,13 @@
 
 #include "platform/engine/expression/expression.h"
 #include "platform/engine/rows/columns.h"
+#include "platform/engine/rows/row_items.h"
 #include "platform/runtime/report/report.h"
 
 namespace dw {
 
 struct DataRow {
-    std::vector<rt::Value> items;
-    std::vector<bool> changed;   // per item: data modified since retrieve or the last reset of the flags
+    RowItems items;              // with a flag per item: data modified since retrieve or the last reset of the flags
     bool is_new = true;          // inserted, not retrieved
     bool modified = false;
     bool selected = false;
