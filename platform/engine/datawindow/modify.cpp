@@ -118,36 +118,36 @@ rt::String switch_value(std::u16string_view v) {
     return (equals_folded(v, u"yes") || equals_folded(v, u"true")) ? rt::String(u"yes") : rt::String(u"no");
 }
 
-// Checks a value against what is known of its attribute and gives the value to store, or nothing when it is refused.
-std::optional<rt::String> checked(const AttributeInfo& info, const rt::String& value) {
+// Checks a value against what is known of its attribute and turns it into the value to store; false when it is
+// refused. `expression` tells whether the value holds "DEFAULT<TAB>EXPRESSION".
+bool checked(const AttributeInfo& info, rt::String& value, bool& expression) {
     const auto v = value.view();
     const std::size_t tab = v.find(u'\t');
-    if (tab != std::u16string_view::npos) {
-        // "DEFAULT<TAB>EXPRESSION": the default must fit; the expression is stored as given.
+    expression = tab != std::u16string_view::npos;
+    if (expression) {
+        // The default must fit; the expression is stored as given.
         const auto def = v.substr(0, tab);
         if (info.kind == Kind::Number && !def.empty()) {
             std::int64_t n = 0;
-            if (!parse_whole(def, n) || n < info.min || n > info.max) return std::nullopt;
+            if (!parse_whole(def, n) || n < info.min || n > info.max) return false;
         }
-        return value;
+        return true;
     }
     switch (info.kind) {
         case Kind::Number: {
             std::int64_t n = 0;
-            if (!parse_whole(v, n) || n < info.min || n > info.max) return std::nullopt;
-            return value;
+            return parse_whole(v, n) && n >= info.min && n <= info.max;
         }
         case Kind::Switch:
-            if (!is_switch_word(v)) return std::nullopt;
-            return switch_value(v);
+            if (!is_switch_word(v)) return false;
+            value = switch_value(v);
+            return true;
         case Kind::Word:
-            if (info.key == u"edit.case" &&
-                !(equals_folded(v, u"any") || equals_folded(v, u"upper") || equals_folded(v, u"lower")))
-                return std::nullopt;
-            return value;
-        case Kind::Text: return value;
+            return !(info.key == u"edit.case" &&
+                     !(equals_folded(v, u"any") || equals_folded(v, u"upper") || equals_folded(v, u"lower")));
+        case Kind::Text: return true;
     }
-    return value;
+    return true;
 }
 
 // The keys of a column object that belong to its result-set column.
@@ -266,13 +266,14 @@ private:
         dw_.display_->set(key, std::move(value));
     }
 
-    rt::String check(const AttributeInfo& info, const rt::String& value) const {
-        auto v = checked(info, value);
-        if (!v) refuse(kValueMessage);
-        if (!info.key.empty()) {
-            if (auto fault = dw_.expression_fault(info.key, *v)) throw SyntaxError{position_, *fault};
+    rt::String check(const AttributeInfo& info, rt::String value) const {
+        bool expression = false;
+        if (!checked(info, value, expression)) refuse(kValueMessage);
+        // Only an expression, or a value with one after its default, can be faulty.
+        if (!info.key.empty() && (expression || info.key == u"expression")) {
+            if (auto fault = dw_.expression_fault(info.key, value)) throw SyntaxError{position_, *fault};
         }
-        return *v;
+        return value;
     }
 
     static ValueForm form_for(const AttributeInfo* info, bool quoted) {
@@ -289,8 +290,7 @@ private:
     }
 
     // Checks and stores one attribute of an object (`creating` allows name and the attributes of a new object).
-    void set_object_attribute(LayoutObject& o, const Key& key, const rt::String& value, bool quoted,
-                              bool creating) {
+    void set_object_attribute(LayoutObject& o, const Key& key, rt::String value, bool quoted, bool creating) {
         const std::u16string& word = o.clause.word;
         // An object being created is stored unjournalled, so only a change of a placed object asks.
         const bool persistent = !creating && !dw_.is_transient(o.name.view());
@@ -309,10 +309,10 @@ private:
             key.known() ? find_known_object_info(word, *key.known()) : find_object_info(word, key.view());
         if (!info) {
             if (!creating && !o.clause.find(key) && !is_opaque_type(word)) refuse(kNoPropertyMessage);
-            set(o.clause, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, persistent, creating);
+            set(o.clause, key, std::move(value), quoted ? ValueForm::Quoted : ValueForm::Bare, persistent, creating);
             return;
         }
-        rt::String v = check(*info, value);
+        rt::String v = check(*info, std::move(value));
         if (key == u"band") {
             if (!is_band_of(layout_, v.view())) refuse(kValueMessage);
             v = rt::String(fold(v.view()));
@@ -443,7 +443,7 @@ private:
                 object->clause.attributes.push_back(attr);
                 continue;
             }
-            set_object_attribute(*object, attr.key, attr.value, attr.form == ValueForm::Quoted, true);
+            set_object_attribute(*object, attr.key, std::move(attr.value), attr.form == ValueForm::Quoted, true);
         }
         if (object->clause.word == u"column" && !object->clause.find(u"id")) refuse(kValueMessage);
         const bool persistent = !dw_.is_transient(name->view());

@@ -191,7 +191,7 @@ public:
     std::size_t size() const { return count_; }
     const std::u16string_view& key(std::size_t i) const { return keys_[i]; }
 
-    static constexpr std::size_t kCapacity = 256;
+    static constexpr std::size_t kCapacity = kKnownKeyCapacity;
 
 private:
     static constexpr std::size_t kSlots = 1024;   // a power of two, a quarter filled at most
@@ -253,6 +253,8 @@ const ObjectInfoTable& object_info_table() {
 }  // namespace
 
 const std::u16string_view* known_key(std::u16string_view key) { return known_keys().find(key); }
+
+std::size_t known_key_index(const std::u16string_view* known) { return known_keys().index_of(known); }
 
 bool is_opaque_type(std::u16string_view word) {
     return word == u"graph" || word == u"ole" || word == u"report" || word == u"tableblob";

@@ -1,6 +1,7 @@
 // What the engine knows of each clause type: the attributes in their written order, their kinds and defaults.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -47,6 +48,10 @@ const AttributeInfo* find_known_object_info(std::u16string_view word, const std:
 
 /// The one static copy of a key the engine knows, or nullptr.
 const std::u16string_view* known_key(std::u16string_view key);
+/// How many keys the engine may know at most.
+inline constexpr std::size_t kKnownKeyCapacity = 256;
+/// The position (below kKnownKeyCapacity) of a key `known_key` answered.
+std::size_t known_key_index(const std::u16string_view* known);
 
 /// True for the report's display-only switches, which the layout text never holds.
 bool is_display_only(std::u16string_view report_key);

@@ -1,6 +1,9 @@
 // The token reader shared by the layout parser and the Modify parser.
 #include "platform/engine/syntax/reader.h"
 
+#include <bitset>
+
+#include "platform/engine/layout/attributes.h"
 #include "platform/engine/syntax/quote.h"
 
 namespace dw {
@@ -197,6 +200,11 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
 
 void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested) {
     const std::size_t open = pos_ == 0 ? 0 : pos_ - 1;
+    // The known keys the list holds: a known key not among them is new without a search.
+    std::bitset<kKnownKeyCapacity> seen;
+    for (const auto& existing : list) {
+        if (const auto* known = existing.key.known()) seen.set(known_key_index(known));
+    }
     while (true) {
         skip_space();
         if (at_end()) fail(open, kSyntaxMessage);
@@ -228,12 +236,17 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
         a.key = std::move(k);
         read_value(a, nullptr, nullptr);
         Attribute* old = nullptr;
-        for (auto& existing : list) {
-            if (existing.key == a.key) {
-                old = &existing;
-                break;
+        const auto* known = a.key.known();
+        const std::size_t index = known ? known_key_index(known) : 0;
+        if (!known || seen.test(index)) {
+            for (auto& existing : list) {
+                if (existing.key == a.key) {
+                    old = &existing;
+                    break;
+                }
             }
         }
+        if (known) seen.set(index);
         if (old) {
             *old = std::move(a);   // a later setting of the same attribute wins
         } else {
