@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 // Appends a whole number in decimal.
 void append_number(std::u16string& out, std::int64_t v) {
     if (v < 0) {
@@ -55,17 +57,17 @@ rt::String uo_report::dot_command(const rt::String& objname, std::int16_t flag) 
         std::u16string text;
         text.reserve(4 * (330 + name.size()));
         for (int k = 0; k < 4; ++k) {
-            text += u"create text(name=";
+            text += u"create text(name="sv;
             text += name;
             text += u'_';
             append_number(text, k + 1);
             text += u" band=detail font.charset='0' font.face='Arial' font.family='2' font.height='-12' "
                     u"font.pitch='2' font.weight='400' background.mode='2' background.color='0' color='0' "
-                    u"alignment='0' border='0' x='";
+                    u"alignment='0' border='0' x='"sv;
             append_number(text, x[k]);
-            text += u"' y='";
+            text += u"' y='"sv;
             append_number(text, y[k]);
-            text += u"' height='16' width='14' text='') ";
+            text += u"' height='16' width='14' text='') "sv;
         }
         ls_modify = rt::String(std::move(text));
     } else if (flag == deldot) {

@@ -317,7 +317,13 @@ const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_v
 }
 
 const AttributeInfo* find_known_object_info(std::u16string_view word, const std::u16string_view& known) {
-    const std::ptrdiff_t type = type_index(word);
+    return find_known_object_info(type_index(word), word, known);
+}
+
+std::ptrdiff_t object_type_index(std::u16string_view word) { return type_index(word); }
+
+const AttributeInfo* find_known_object_info(std::ptrdiff_t type, std::u16string_view word,
+                                            const std::u16string_view& known) {
     if (type < 0) return search_object_info(word, known);
     return object_info_table().at(static_cast<std::size_t>(type), known_keys().index_of(&known));
 }

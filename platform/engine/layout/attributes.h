@@ -45,6 +45,11 @@ const AttributeInfo* find_info(std::span<const AttributeInfo> infos, std::u16str
 const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_view key);
 /// The same for a key given as the static text `known_key` answered for it.
 const AttributeInfo* find_known_object_info(std::u16string_view word, const std::u16string_view& known);
+/// The position of an object type among those with a table of their known keys, or -1.
+std::ptrdiff_t object_type_index(std::u16string_view word);
+/// find_known_object_info for a type whose object_type_index is already at hand.
+const AttributeInfo* find_known_object_info(std::ptrdiff_t type, std::u16string_view word,
+                                            const std::u16string_view& known);
 
 /// The one static copy of a key the engine knows, or nullptr.
 const std::u16string_view* known_key(std::u16string_view key);
