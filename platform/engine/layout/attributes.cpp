@@ -1,5 +1,6 @@
 // The attribute tables of the clause types.
 #include "platform/engine/layout/attributes.h"
+#include "platform/engine/layout/layout.h"
 
 #include <array>
 #include <algorithm>
@@ -178,7 +179,7 @@ public:
         std::size_t at = static_cast<std::size_t>(key_hash(key)) & (kSlots - 1);
         while (slots_[at] != kEmpty) {
             const std::u16string_view& k = keys_[slots_[at]];
-            if (k == key) return &k;
+            if (same_text(k, key)) return &k;
             at = (at + 1) & (kSlots - 1);
         }
         return nullptr;
