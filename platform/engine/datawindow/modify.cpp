@@ -456,16 +456,20 @@ private:
 
     void create(Create& c) {
         if (!is_object_type(c.clause.word)) refuse(kSyntaxMessage);
-        const auto name = c.clause.get(u"name"sv);
-        if (!name || !is_valid_object_name(name->view())) refuse(kValueMessage);
-        const std::u16string folded = fold(name->view());
+        Attribute* name = c.clause.find(u"name"sv);
+        if (!name || !is_valid_object_name(name->value.view())) refuse(kValueMessage);
+        const std::u16string_view given = name->value.view();
+        std::u16string lower;
+        if (std::any_of(given.begin(), given.end(), [](char16_t ch) { return ch >= u'A' && ch <= u'Z'; }))
+            lower = fold(given);
+        const std::u16string_view folded = lower.empty() ? given : std::u16string_view(lower);
         if (layout_.find_object(folded) || folded == u"datawindow"sv || is_band_of(layout_, folded))
             refuse(kNameTakenMessage);
         auto object = std::make_unique<LayoutObject>();
         object->clause.word = c.clause.word;
         object->clause.attributes.reserve(c.clause.attributes.size());
-        object->name = *name;
-        object->clause.set(u"name"sv, *name);
+        object->name = name->value;
+        object->clause.set(u"name"sv, std::move(name->value));
         const std::ptrdiff_t type = object_type_index(object->clause.word);
         const std::u16string_view* name_key = special_keys().name;
         for (auto& attr : c.clause.attributes) {
@@ -478,13 +482,13 @@ private:
                 if (attr.form == ValueForm::Raw &&
                     attr.value.view().find_first_of(u"\r\n"sv) != std::u16string_view::npos)
                     refuse(kValueMessage);
-                object->clause.attributes.push_back(attr);
+                object->clause.attributes.push_back(std::move(attr));
                 continue;
             }
             set_object_attribute(*object, type, attr.key, attr.value, attr.form == ValueForm::Quoted, true);
         }
         if (object->clause.word == u"column"sv && !object->clause.find(u"id"sv)) refuse(kValueMessage);
-        const bool persistent = !dw_.is_transient(name->view());
+        const bool persistent = !dw_.is_transient(object->name.view());
         LayoutObject* raw = object.get();
         layout_.add_object(std::move(object));
         journal_.push_back(CreateEntry{raw});
