@@ -265,15 +265,7 @@ private:
     }
 
     // Sets an attribute of a clause, journalled; `persistent` marks the layout modified on a change.
-    void set(Clause& clause, const Key& key, rt::String value, ValueForm form, bool persistent,
-             bool unjournalled = false) {
-        if (unjournalled) {   // an object being created is not in the layout yet; its keys come read once each
-            Attribute& a = clause.attributes.emplace_back();
-            a.key = key;
-            a.value = std::move(value);
-            a.form = form;
-            return;
-        }
+    void set(Clause& clause, const Key& key, rt::String value, ValueForm form, bool persistent) {
         Attribute* a = clause.find(key.view());
         if (a && a->form == form && a->value.same_as(value) && a->items.empty()) return;
         journal_.push_back(
@@ -281,6 +273,16 @@ private:
         clause.set(key.view(), std::move(value), form);
         changed_ = true;
         if (persistent) modified_ = true;
+    }
+
+    // set, or for an object being created (not in the layout yet, so unjournalled) the change of its attribute.
+    void store(Clause& clause, Attribute* created, const Key& key, rt::String value, ValueForm form, bool persistent) {
+        if (!created) {
+            set(clause, key, std::move(value), form, persistent);
+            return;
+        }
+        created->value = std::move(value);
+        created->form = form;
     }
 
     void set_display(std::u16string_view key, rt::String value) {
@@ -317,11 +319,13 @@ private:
         return &layout_.table.columns[static_cast<std::size_t>(id - 1)];
     }
 
-    // Checks and stores one attribute of an object (`creating` allows name and the attributes of a new object).
+    // Checks and stores one attribute of an object. `created` is the attribute of an object being created, which
+    // takes the checked value where it stands (and allows name); nullptr for an object in the layout.
     // `type` is the object_type_index of the object's type word.
     // `value` is taken over.
     void set_object_attribute(LayoutObject& o, std::ptrdiff_t type, const Key& key, rt::String& value, bool quoted,
-                              bool creating) {
+                              Attribute* created) {
+        const bool creating = created != nullptr;
         const std::u16string& word = o.clause.word;
         const SpecialKeys& special = special_keys();
         // An object being created is stored unjournalled, so only a change of a placed object asks.
@@ -342,7 +346,7 @@ private:
             key.known() ? find_known_object_info(type, word, *key.known()) : find_object_info(word, key.view());
         if (!info) {
             if (!creating && !o.clause.find(key) && !is_opaque_type(word)) refuse(kNoPropertyMessage);
-            set(o.clause, key, std::move(value), quoted ? ValueForm::Quoted : ValueForm::Bare, persistent, creating);
+            store(o.clause, created, key, std::move(value), quoted ? ValueForm::Quoted : ValueForm::Bare, persistent);
             return;
         }
         check_in_place(*info, value);
@@ -356,7 +360,7 @@ private:
             if (!parse_whole(v.view(), id) || id < 1 || static_cast<std::size_t>(id) > layout_.table.columns.size())
                 refuse(kValueMessage);
         }
-        set(o.clause, key, std::move(v), form_for(info, quoted), persistent, creating);
+        store(o.clause, created, key, std::move(v), form_for(info, quoted), persistent);
     }
 
     LayoutObject& object_of(const Assignment& a) {
@@ -389,7 +393,7 @@ private:
         }
         LayoutObject& o = object_of(a);
         rt::String value = a.value;
-        set_object_attribute(o, object_type_index(o.clause.word), a.key, value, a.quoted, false);
+        set_object_attribute(o, object_type_index(o.clause.word), a.key, value, a.quoted, nullptr);
     }
 
     void assign_report(const Assignment& a) {
@@ -465,15 +469,21 @@ private:
         const std::u16string_view folded = lower.empty() ? given : std::u16string_view(lower);
         if (layout_.find_object(folded) || folded == u"datawindow"sv || is_band_of(layout_, folded))
             refuse(kNameTakenMessage);
+        // The object takes over the statement's attributes, name first, each checked where it stands.
+        auto& attributes = c.clause.attributes;
+        const auto name_at = attributes.begin() + (name - attributes.data());
+        std::rotate(attributes.begin(), name_at, name_at + 1);
+        Attribute& first = attributes.front();
+        first.form = ValueForm::Bare;
+        first.items.clear();
         auto object = std::make_unique<LayoutObject>();
         object->clause.word = c.clause.word;
-        object->clause.attributes.reserve(c.clause.attributes.size());
-        object->name = name->value;
-        object->clause.set(u"name"sv, std::move(name->value));
+        object->name = first.value;
+        object->clause.attributes = std::move(attributes);
         const std::ptrdiff_t type = object_type_index(object->clause.word);
-        const std::u16string_view* name_key = special_keys().name;
-        for (auto& attr : c.clause.attributes) {
-            if (is_key(attr.key, name_key, u"name"sv)) continue;
+        auto& stored = object->clause.attributes;
+        for (std::size_t i = 1; i < stored.size(); ++i) {
+            Attribute& attr = stored[i];
             if (attr.form == ValueForm::List || attr.form == ValueForm::Raw) {
                 // Only an attribute the engine does not interpret takes a list or a parenthesised text, kept
                 // as written; one that spans lines would break the one-clause-a-line form of the text.
@@ -482,10 +492,10 @@ private:
                 if (attr.form == ValueForm::Raw &&
                     attr.value.view().find_first_of(u"\r\n"sv) != std::u16string_view::npos)
                     refuse(kValueMessage);
-                object->clause.attributes.push_back(std::move(attr));
                 continue;
             }
-            set_object_attribute(*object, type, attr.key, attr.value, attr.form == ValueForm::Quoted, true);
+            rt::String value = std::move(attr.value);
+            set_object_attribute(*object, type, attr.key, value, attr.form == ValueForm::Quoted, &attr);
         }
         if (object->clause.word == u"column"sv && !object->clause.find(u"id"sv)) refuse(kValueMessage);
         const bool persistent = !dw_.is_transient(object->name.view());
