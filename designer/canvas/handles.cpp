@@ -1,6 +1,29 @@
 // The four selection handles of an object: small black texts at its corners, or at a line's two ends.
+#include <string>
+
 #include "designer/canvas/canvas_text.h"
 #include "designer/canvas/uo_report.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// Appends a whole number in decimal.
+void append_number(std::u16string& out, std::int64_t v) {
+    if (v < 0) {
+        out += u'-';
+        v = -v;
+    }
+    char16_t digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n > 0) out += digits[--n];
+}
+
+}  // namespace
 
 void uo_report::uf_add_dot(const rt::String& objname, std::int16_t flag) {
     const rt::String ls_modify = dot_command(objname, flag);
@@ -30,13 +53,23 @@ rt::String uo_report::dot_command(const rt::String& objname, std::int16_t flag) 
             x[2] = ox - 10, y[2] = oy + h;
             x[3] = ox + w, y[3] = oy + h;
         }
+        const std::u16string_view name = dot.view();
+        std::u16string text;
+        text.reserve(4 * (330 + name.size()));
         for (int k = 0; k < 4; ++k) {
-            ls_modify += u"create text(name=" + dot + u"_" + canvas::num(k + 1) +
-                         u" band=detail font.charset='0' font.face='Arial' font.family='2' font.height='-12' "
-                         u"font.pitch='2' font.weight='400' background.mode='2' background.color='0' color='0' "
-                         u"alignment='0' border='0' x='" +
-                         canvas::num(x[k]) + u"' y='" + canvas::num(y[k]) + u"' height='16' width='14' text='') ";
+            text += u"create text(name="sv;
+            text += name;
+            text += u'_';
+            append_number(text, k + 1);
+            text += u" band=detail font.charset='0' font.face='Arial' font.family='2' font.height='-12' "
+                    u"font.pitch='2' font.weight='400' background.mode='2' background.color='0' color='0' "
+                    u"alignment='0' border='0' x='"sv;
+            append_number(text, x[k]);
+            text += u"' y='"sv;
+            append_number(text, y[k]);
+            text += u"' height='16' width='14' text='') "sv;
         }
+        ls_modify = rt::String(std::move(text));
     } else if (flag == deldot) {
         for (int k = 1; k <= 4; ++k) ls_modify += u"destroy " + dot + u"_" + canvas::num(k) + u" ";
     }

@@ -14,6 +14,8 @@
 namespace dw {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct Assignment {
     std::u16string target;   // folded
     std::u16string key;      // folded path after the target
@@ -43,16 +45,16 @@ std::vector<Statement> read_statements(std::u16string_view text) {
         try {
             const std::u16string word = fold(r.read_word());
             if (word.empty()) r.fail(st.start, kSyntaxMessage);
-            if ((word == u"create" || word == u"destroy") && is_space(r.peek())) {
+            if ((word == u"create"sv || word == u"destroy"sv) && is_space(r.peek())) {
                 r.skip_space();
                 const std::size_t at = r.position();
                 std::u16string name = fold(r.read_word());
-                if (word == u"destroy" && name == u"column" && is_space(r.peek())) {
+                if (word == u"destroy"sv && name == u"column"sv && is_space(r.peek())) {
                     r.skip_space();
                     name = fold(r.read_word());
                 }
                 if (name.empty()) r.fail(at, kSyntaxMessage);
-                if (word == u"destroy") {
+                if (word == u"destroy"sv) {
                     st.what = Destroy{std::move(name)};
                 } else {
                     r.expect(u'(');
@@ -110,50 +112,50 @@ bool parse_whole(std::u16string_view s, std::int64_t& n) {
 }
 
 bool is_switch_word(std::u16string_view v) {
-    return equals_folded(v, u"yes") || equals_folded(v, u"no") || equals_folded(v, u"true") ||
-           equals_folded(v, u"false");
+    return equals_folded(v, u"yes"sv) || equals_folded(v, u"no"sv) || equals_folded(v, u"true"sv) ||
+           equals_folded(v, u"false"sv);
 }
 
 rt::String switch_value(std::u16string_view v) {
-    return (equals_folded(v, u"yes") || equals_folded(v, u"true")) ? rt::String(u"yes") : rt::String(u"no");
+    return (equals_folded(v, u"yes"sv) || equals_folded(v, u"true"sv)) ? rt::String(u"yes"sv) : rt::String(u"no"sv);
 }
 
-// Checks a value against what is known of its attribute and gives the value to store, or nothing when it is refused.
-std::optional<rt::String> checked(const AttributeInfo& info, const rt::String& value) {
+// Checks a value against what is known of its attribute and turns it into the value to store; false when it is
+// refused. `expression` tells whether the value holds "DEFAULT<TAB>EXPRESSION".
+bool checked(const AttributeInfo& info, rt::String& value, bool& expression) {
     const auto v = value.view();
     const std::size_t tab = v.find(u'\t');
-    if (tab != std::u16string_view::npos) {
-        // "DEFAULT<TAB>EXPRESSION": the default must fit; the expression is stored as given.
+    expression = tab != std::u16string_view::npos;
+    if (expression) {
+        // The default must fit; the expression is stored as given.
         const auto def = v.substr(0, tab);
         if (info.kind == Kind::Number && !def.empty()) {
             std::int64_t n = 0;
-            if (!parse_whole(def, n) || n < info.min || n > info.max) return std::nullopt;
+            if (!parse_whole(def, n) || n < info.min || n > info.max) return false;
         }
-        return value;
+        return true;
     }
     switch (info.kind) {
         case Kind::Number: {
             std::int64_t n = 0;
-            if (!parse_whole(v, n) || n < info.min || n > info.max) return std::nullopt;
-            return value;
+            return parse_whole(v, n) && n >= info.min && n <= info.max;
         }
         case Kind::Switch:
-            if (!is_switch_word(v)) return std::nullopt;
-            return switch_value(v);
+            if (!is_switch_word(v)) return false;
+            value = switch_value(v);
+            return true;
         case Kind::Word:
-            if (info.key == u"edit.case" &&
-                !(equals_folded(v, u"any") || equals_folded(v, u"upper") || equals_folded(v, u"lower")))
-                return std::nullopt;
-            return value;
-        case Kind::Text: return value;
+            return !(info.key == u"edit.case"sv &&
+                     !(equals_folded(v, u"any"sv) || equals_folded(v, u"upper"sv) || equals_folded(v, u"lower"sv)));
+        case Kind::Text: return true;
     }
-    return value;
+    return true;
 }
 
 // The keys of a column object that belong to its result-set column.
 bool is_column_definition_key(std::u16string_view key) {
-    return key == u"dbname" || key == u"initial" || key == u"values" || key == u"key" || key == u"update" ||
-           key == u"updatewhereclause" || key == u"validation" || key == u"validationmsg";
+    return key == u"dbname"sv || key == u"initial"sv || key == u"values"sv || key == u"key"sv || key == u"update"sv ||
+           key == u"updatewhereclause"sv || key == u"validation"sv || key == u"validationmsg"sv;
 }
 
 // "Line 1 Column N: MESSAGE", N counted in UTF-16 units of the whole text, line breaks included.
@@ -162,12 +164,30 @@ rt::String modify_message(std::size_t position, const rt::String& message) {
     return rt::String(std::u16string(head.begin(), head.end())) + message;
 }
 
-const AttributeInfo kDisplaySwitch{u"", Kind::Switch, u"no"};
-const AttributeInfo kDisplayText{u"", Kind::Text, u""};
-const AttributeInfo kPreviewZoom{u"", Kind::Number, u"100", 1, 1000};
-const AttributeInfo kScroll{u"", Kind::Number, u"0", 0};
-const AttributeInfo kTableText{u"", Kind::Text, u""};
-const AttributeInfo kFreeText{u"", Kind::Text, u""};
+// The keys Modify treats apart, as the static texts known_key answers (nullptr for one the engine does not know).
+struct SpecialKeys {
+    const std::u16string_view* name = known_key(u"name"sv);
+    const std::u16string_view* type = known_key(u"type"sv);
+    const std::u16string_view* band = known_key(u"band"sv);
+    const std::u16string_view* id = known_key(u"id"sv);
+};
+
+const SpecialKeys& special_keys() {
+    static const SpecialKeys keys;
+    return keys;
+}
+
+// True when a key is `text`, whose known_key answer is `known`: a known key has a single static text.
+bool is_key(const Key& key, const std::u16string_view* known, std::u16string_view text) {
+    return known ? key.known() == known : key == text;
+}
+
+const AttributeInfo kDisplaySwitch{u""sv, Kind::Switch, u"no"sv};
+const AttributeInfo kDisplayText{u""sv, Kind::Text, u""sv};
+const AttributeInfo kPreviewZoom{u""sv, Kind::Number, u"100"sv, 1, 1000};
+const AttributeInfo kScroll{u""sv, Kind::Number, u"0"sv, 0};
+const AttributeInfo kTableText{u""sv, Kind::Text, u""sv};
+const AttributeInfo kFreeText{u""sv, Kind::Text, u""sv};
 
 }  // namespace
 
@@ -245,12 +265,7 @@ private:
     }
 
     // Sets an attribute of a clause, journalled; `persistent` marks the layout modified on a change.
-    void set(Clause& clause, const Key& key, rt::String value, ValueForm form, bool persistent,
-             bool unjournalled = false) {
-        if (unjournalled) {   // an object being created is not in the layout yet; its keys come read once each
-            clause.attributes.push_back(Attribute{key, std::move(value), form, {}});
-            return;
-        }
+    void set(Clause& clause, const Key& key, rt::String value, ValueForm form, bool persistent) {
         Attribute* a = clause.find(key.view());
         if (a && a->form == form && a->value.same_as(value) && a->items.empty()) return;
         journal_.push_back(
@@ -260,73 +275,96 @@ private:
         if (persistent) modified_ = true;
     }
 
+    // set, or for an object being created (not in the layout yet, so unjournalled) the change of its attribute.
+    void store(Clause& clause, Attribute* created, const Key& key, rt::String value, ValueForm form, bool persistent) {
+        if (!created) {
+            set(clause, key, std::move(value), form, persistent);
+            return;
+        }
+        created->value = std::move(value);
+        created->form = form;
+    }
+
     void set_display(std::u16string_view key, rt::String value) {
         const rt::String* old = dw_.display_->find(key);
         journal_.push_back(DisplayEntry{std::u16string(key), old ? std::optional<rt::String>(*old) : std::nullopt});
         dw_.display_->set(key, std::move(value));
     }
 
-    rt::String check(const AttributeInfo& info, const rt::String& value) const {
-        auto v = checked(info, value);
-        if (!v) refuse(kValueMessage);
-        if (!info.key.empty()) {
-            if (auto fault = dw_.expression_fault(info.key, *v)) throw SyntaxError{position_, *fault};
+    rt::String check(const AttributeInfo& info, rt::String value) const {
+        check_in_place(info, value);
+        return value;
+    }
+
+    // check for a value given to be changed where it stands.
+    void check_in_place(const AttributeInfo& info, rt::String& value) const {
+        bool expression = false;
+        if (!checked(info, value, expression)) refuse(kValueMessage);
+        // Only an expression, or a value with one after its default, can be faulty.
+        if (!info.key.empty() && (expression || info.key == u"expression"sv)) {
+            if (auto fault = dw_.expression_fault(info.key, value)) throw SyntaxError{position_, *fault};
         }
-        return *v;
     }
 
     static ValueForm form_for(const AttributeInfo* info, bool quoted) {
-        if (info && !info->key.ends_with(u".*")) return info->kind == Kind::Text ? ValueForm::Quoted : ValueForm::Bare;
+        if (info && !info->key.ends_with(u".*"sv)) return info->kind == Kind::Text ? ValueForm::Quoted : ValueForm::Bare;
         return quoted ? ValueForm::Quoted : ValueForm::Bare;
     }
 
     Clause* table_column_of(const LayoutObject& o) {
         std::int64_t id = 0;
-        const auto v = o.clause.get(u"id");
+        const auto v = o.clause.get(u"id"sv);
         if (!v || !parse_whole(v->view(), id) || id < 1 || static_cast<std::size_t>(id) > layout_.table.columns.size())
             return nullptr;
         return &layout_.table.columns[static_cast<std::size_t>(id - 1)];
     }
 
-    // Checks and stores one attribute of an object (`creating` allows name and the attributes of a new object).
-    void set_object_attribute(LayoutObject& o, const Key& key, const rt::String& value, bool quoted,
-                              bool creating) {
+    // Checks and stores one attribute of an object. `created` is the attribute of an object being created, which
+    // takes the checked value where it stands (and allows name); nullptr for an object in the layout.
+    // `type` is the object_type_index of the object's type word.
+    // `value` is taken over.
+    void set_object_attribute(LayoutObject& o, std::ptrdiff_t type, const Key& key, rt::String& value, bool quoted,
+                              Attribute* created) {
+        const bool creating = created != nullptr;
         const std::u16string& word = o.clause.word;
+        const SpecialKeys& special = special_keys();
         // An object being created is stored unjournalled, so only a change of a placed object asks.
         const bool persistent = !creating && !dw_.is_transient(o.name.view());
-        if (key == u"type") refuse(kValueMessage);
-        if (key == u"name") {
+        if (is_key(key, special.type, u"type"sv)) refuse(kValueMessage);
+        if (is_key(key, special.name, u"name"sv)) {
             if (!creating) refuse(kValueMessage);   // renames go through create and destroy
             return;
         }
-        if (word == u"column" && is_column_definition_key(key) && !creating) {
-            Clause* column = table_column_of(o);
-            if (!column) refuse(kNoPropertyMessage);
-            set(*column, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, true);
+        const bool column = word == u"column"sv;
+        if (column && is_column_definition_key(key) && !creating) {
+            Clause* definition = table_column_of(o);
+            if (!definition) refuse(kNoPropertyMessage);
+            set(*definition, key, std::move(value), quoted ? ValueForm::Quoted : ValueForm::Bare, true);
             return;
         }
         const AttributeInfo* info =
-            key.known() ? find_known_object_info(word, *key.known()) : find_object_info(word, key.view());
+            key.known() ? find_known_object_info(type, word, *key.known()) : find_object_info(word, key.view());
         if (!info) {
             if (!creating && !o.clause.find(key) && !is_opaque_type(word)) refuse(kNoPropertyMessage);
-            set(o.clause, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, persistent, creating);
+            store(o.clause, created, key, std::move(value), quoted ? ValueForm::Quoted : ValueForm::Bare, persistent);
             return;
         }
-        rt::String v = check(*info, value);
-        if (key == u"band") {
+        check_in_place(*info, value);
+        rt::String& v = value;
+        if (is_key(key, special.band, u"band"sv)) {
             if (!is_band_of(layout_, v.view())) refuse(kValueMessage);
             v = rt::String(fold(v.view()));
         }
-        if (key == u"id" && word == u"column") {
+        if (column && is_key(key, special.id, u"id"sv)) {
             std::int64_t id = 0;
             if (!parse_whole(v.view(), id) || id < 1 || static_cast<std::size_t>(id) > layout_.table.columns.size())
                 refuse(kValueMessage);
         }
-        set(o.clause, key, std::move(v), form_for(info, quoted), persistent, creating);
+        store(o.clause, created, key, std::move(v), form_for(info, quoted), persistent);
     }
 
     LayoutObject& object_of(const Assignment& a) {
-        if (a.target.starts_with(u"#")) {
+        if (a.target.starts_with(u"#"sv)) {
             std::int64_t id = 0;
             if (!parse_whole(std::u16string_view(a.target).substr(1), id) || id < 1) refuse(kNoObjectMessage);
             const LayoutObject* o = dw_.column_object(static_cast<std::size_t>(id));
@@ -339,52 +377,54 @@ private:
     }
 
     void assign(const Assignment& a) {
-        if (a.target == u"datawindow") {
+        if (a.target == u"datawindow"sv) {
             assign_report(a);
             return;
         }
-        if (!a.target.starts_with(u"#") && !layout_.find_object(a.target)) {
+        if (!a.target.starts_with(u"#"sv) && !layout_.find_object(a.target)) {
             // A result-set column without a display object takes its own definition keys.
             for (auto& column : layout_.table.columns) {
-                if (auto name = column.get(u"name"); name && fold(name->view()) == a.target) {
+                if (auto name = column.get(u"name"sv); name && fold(name->view()) == a.target) {
                     if (!is_column_definition_key(a.key)) refuse(kNoPropertyMessage);
                     set(column, a.key, a.value, a.quoted ? ValueForm::Quoted : ValueForm::Bare, true);
                     return;
                 }
             }
         }
-        set_object_attribute(object_of(a), a.key, a.value, a.quoted, false);
+        LayoutObject& o = object_of(a);
+        rt::String value = a.value;
+        set_object_attribute(o, object_type_index(o.clause.word), a.key, value, a.quoted, nullptr);
     }
 
     void assign_report(const Assignment& a) {
         std::u16string_view key = a.key;
-        if (key == u"background.color") key = u"color";
-        if (key == u"syntax.modified") {
+        if (key == u"background.color"sv) key = u"color"sv;
+        if (key == u"syntax.modified"sv) {
             if (!is_switch_word(a.value.view())) refuse(kValueMessage);
             modified_ = switch_value(a.value.view()) == u"yes";
             return;
         }
         if (is_display_only(key)) {
             const AttributeInfo* info = &kDisplayText;
-            if (key == u"print.preview.zoom") info = &kPreviewZoom;
-            else if (key == u"horizontalscrollposition" || key == u"verticalscrollposition") info = &kScroll;
-            else if (key != u"pointer") info = &kDisplaySwitch;
+            if (key == u"print.preview.zoom"sv) info = &kPreviewZoom;
+            else if (key == u"horizontalscrollposition"sv || key == u"verticalscrollposition"sv) info = &kScroll;
+            else if (key != u"pointer"sv) info = &kDisplaySwitch;
             set_display(key, check(*info, a.value));
             return;
         }
-        if (key.starts_with(u"table.")) {
+        if (key.starts_with(u"table."sv)) {
             std::u16string_view k = key.substr(6);
-            if (k == u"select") k = u"retrieve";
-            if (!(k == u"retrieve" || k == u"filter" || k == u"sort")) refuse(kNoPropertyMessage);
+            if (k == u"select"sv) k = u"retrieve"sv;
+            if (!(k == u"retrieve"sv || k == u"filter"sv || k == u"sort"sv)) refuse(kNoPropertyMessage);
             set(layout_.table, k, check(kTableText, a.value), ValueForm::Quoted, true);
             return;
         }
         if (const AttributeInfo* info = find_info(report_attributes(), key)) {
-            if (key == u"units" && !is_valid_units(a.value.view())) refuse(kValueMessage);
+            if (key == u"units"sv && !is_valid_units(a.value.view())) refuse(kValueMessage);
             set(layout_.report, key, check(*info, a.value), ValueForm::Bare, true);
             return;
         }
-        if (key.starts_with(u"print.") || layout_.report.find(key)) {
+        if (key.starts_with(u"print."sv) || layout_.report.find(key)) {
             set(layout_.report, key, check(kFreeText, a.value), a.quoted ? ValueForm::Quoted : ValueForm::Bare, true);
             return;
         }
@@ -396,7 +436,7 @@ private:
         if (dot == std::u16string_view::npos) refuse(kNoPropertyMessage);
         const auto band = key.substr(0, dot);
         const auto prop = key.substr(dot + 1);
-        if (band == u"header" || band == u"trailer") {
+        if (band == u"header"sv || band == u"trailer"sv) {
             const std::size_t dot2 = prop.find(u'.');
             std::int64_t level = 0;
             if (dot2 != std::u16string_view::npos && parse_whole(prop.substr(0, dot2), level)) {
@@ -406,7 +446,7 @@ private:
                 k += u'.';
                 k += prop.substr(dot2 + 1);
                 const AttributeInfo* info = find_info(group_attributes(), k);
-                if (!info || k == u"header.level") refuse(kNoPropertyMessage);
+                if (!info || k == u"header.level"sv) refuse(kNoPropertyMessage);
                 set(*g, k, check(*info, a.value), ValueForm::Bare, true);
                 return;
             }
@@ -420,33 +460,45 @@ private:
 
     void create(Create& c) {
         if (!is_object_type(c.clause.word)) refuse(kSyntaxMessage);
-        const auto name = c.clause.get(u"name");
-        if (!name || !is_valid_object_name(name->view())) refuse(kValueMessage);
-        const std::u16string folded = fold(name->view());
-        if (layout_.find_object(folded) || folded == u"datawindow" || is_band_of(layout_, folded))
+        Attribute* name = c.clause.find(u"name"sv);
+        if (!name || !is_valid_object_name(name->value.view())) refuse(kValueMessage);
+        const std::u16string_view given = name->value.view();
+        std::u16string lower;
+        if (std::any_of(given.begin(), given.end(), [](char16_t ch) { return ch >= u'A' && ch <= u'Z'; }))
+            lower = fold(given);
+        const std::u16string_view folded = lower.empty() ? given : std::u16string_view(lower);
+        if (layout_.find_object(folded) || folded == u"datawindow"sv || is_band_of(layout_, folded))
             refuse(kNameTakenMessage);
+        // The object takes over the statement's attributes, name first, each checked where it stands.
+        auto& attributes = c.clause.attributes;
+        const auto name_at = attributes.begin() + (name - attributes.data());
+        std::rotate(attributes.begin(), name_at, name_at + 1);
+        Attribute& first = attributes.front();
+        first.form = ValueForm::Bare;
+        first.items.clear();
         auto object = std::make_unique<LayoutObject>();
         object->clause.word = c.clause.word;
-        object->clause.attributes.reserve(c.clause.attributes.size());
-        object->name = *name;
-        object->clause.set(u"name", *name);
-        for (auto& attr : c.clause.attributes) {
-            if (attr.key == u"name") continue;
+        object->name = first.value;
+        object->clause.attributes = std::move(attributes);
+        const std::ptrdiff_t type = object_type_index(object->clause.word);
+        auto& stored = object->clause.attributes;
+        for (std::size_t i = 1; i < stored.size(); ++i) {
+            Attribute& attr = stored[i];
             if (attr.form == ValueForm::List || attr.form == ValueForm::Raw) {
                 // Only an attribute the engine does not interpret takes a list or a parenthesised text, kept
                 // as written; one that spans lines would break the one-clause-a-line form of the text.
                 const AttributeInfo* info = find_object_info(object->clause.word, attr.key);
-                if (attr.key == u"type" || (info && !info->key.ends_with(u".*"))) refuse(kValueMessage);
+                if (attr.key == u"type"sv || (info && !info->key.ends_with(u".*"sv))) refuse(kValueMessage);
                 if (attr.form == ValueForm::Raw &&
-                    attr.value.view().find_first_of(u"\r\n") != std::u16string_view::npos)
+                    attr.value.view().find_first_of(u"\r\n"sv) != std::u16string_view::npos)
                     refuse(kValueMessage);
-                object->clause.attributes.push_back(attr);
                 continue;
             }
-            set_object_attribute(*object, attr.key, attr.value, attr.form == ValueForm::Quoted, true);
+            rt::String value = std::move(attr.value);
+            set_object_attribute(*object, type, attr.key, value, attr.form == ValueForm::Quoted, &attr);
         }
-        if (object->clause.word == u"column" && !object->clause.find(u"id")) refuse(kValueMessage);
-        const bool persistent = !dw_.is_transient(name->view());
+        if (object->clause.word == u"column"sv && !object->clause.find(u"id"sv)) refuse(kValueMessage);
+        const bool persistent = !dw_.is_transient(object->name.view());
         LayoutObject* raw = object.get();
         layout_.add_object(std::move(object));
         journal_.push_back(CreateEntry{raw});
@@ -501,7 +553,7 @@ rt::String DataWindow::modify(const rt::String& text) {
     } catch (const SyntaxError& e) {
         return modify_message(e.position, e.message);
     }
-    return u"";
+    return u""sv;
 }
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 // The attribute tables of the clause types.
 #include "platform/engine/layout/attributes.h"
+#include "platform/engine/layout/layout.h"
 
 #include <array>
 #include <algorithm>
@@ -178,7 +179,7 @@ public:
         std::size_t at = static_cast<std::size_t>(key_hash(key)) & (kSlots - 1);
         while (slots_[at] != kEmpty) {
             const std::u16string_view& k = keys_[slots_[at]];
-            if (k == key) return &k;
+            if (same_text(k, key)) return &k;
             at = (at + 1) & (kSlots - 1);
         }
         return nullptr;
@@ -191,7 +192,7 @@ public:
     std::size_t size() const { return count_; }
     const std::u16string_view& key(std::size_t i) const { return keys_[i]; }
 
-    static constexpr std::size_t kCapacity = 256;
+    static constexpr std::size_t kCapacity = kKnownKeyCapacity;
 
 private:
     static constexpr std::size_t kSlots = 1024;   // a power of two, a quarter filled at most
@@ -254,6 +255,8 @@ const ObjectInfoTable& object_info_table() {
 
 const std::u16string_view* known_key(std::u16string_view key) { return known_keys().find(key); }
 
+std::size_t known_key_index(const std::u16string_view* known) { return known_keys().index_of(known); }
+
 bool is_opaque_type(std::u16string_view word) {
     return word == u"graph" || word == u"ole" || word == u"report" || word == u"tableblob";
 }
@@ -315,7 +318,13 @@ const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_v
 }
 
 const AttributeInfo* find_known_object_info(std::u16string_view word, const std::u16string_view& known) {
-    const std::ptrdiff_t type = type_index(word);
+    return find_known_object_info(type_index(word), word, known);
+}
+
+std::ptrdiff_t object_type_index(std::u16string_view word) { return type_index(word); }
+
+const AttributeInfo* find_known_object_info(std::ptrdiff_t type, std::u16string_view word,
+                                            const std::u16string_view& known) {
     if (type < 0) return search_object_info(word, known);
     return object_info_table().at(static_cast<std::size_t>(type), known_keys().index_of(&known));
 }

@@ -1,6 +1,7 @@
 // What the engine knows of each clause type: the attributes in their written order, their kinds and defaults.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -44,9 +45,18 @@ const AttributeInfo* find_info(std::span<const AttributeInfo> infos, std::u16str
 const AttributeInfo* find_object_info(std::u16string_view word, std::u16string_view key);
 /// The same for a key given as the static text `known_key` answered for it.
 const AttributeInfo* find_known_object_info(std::u16string_view word, const std::u16string_view& known);
+/// The position of an object type among those with a table of their known keys, or -1.
+std::ptrdiff_t object_type_index(std::u16string_view word);
+/// find_known_object_info for a type whose object_type_index is already at hand.
+const AttributeInfo* find_known_object_info(std::ptrdiff_t type, std::u16string_view word,
+                                            const std::u16string_view& known);
 
 /// The one static copy of a key the engine knows, or nullptr.
 const std::u16string_view* known_key(std::u16string_view key);
+/// How many keys the engine may know at most.
+inline constexpr std::size_t kKnownKeyCapacity = 256;
+/// The position (below kKnownKeyCapacity) of a key `known_key` answered.
+std::size_t known_key_index(const std::u16string_view* known);
 
 /// True for the report's display-only switches, which the layout text never holds.
 bool is_display_only(std::u16string_view report_key);

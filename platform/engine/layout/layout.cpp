@@ -27,27 +27,10 @@ Key::Key(std::u16string_view key) {
     }
 }
 
-Key::Key(const Key& other) {
-    if (other.owned()) {
-        own(other.view());
-    } else {
-        bits_ = other.bits_;
-    }
-}
-
 Key& Key::operator=(const Key& other) {
     if (this != &other) {
         Key copy(other);
         *this = std::move(copy);
-    }
-    return *this;
-}
-
-Key& Key::operator=(Key&& other) noexcept {
-    if (this != &other) {
-        release();
-        bits_ = other.bits_;
-        other.bits_ = 0;
     }
     return *this;
 }

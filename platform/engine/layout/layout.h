@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,26 @@ namespace dw {
 /// Raw holds a parenthesised value the engine does not interpret, kept exactly as written.
 enum class ValueForm : std::uint8_t { Bare, Quoted, List, Raw };
 
+/// True when two texts hold the same units; compares four units at a time.
+inline bool same_text(std::u16string_view a, std::u16string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char16_t* p = a.data();
+    const char16_t* q = b.data();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, p + i, sizeof x);
+        std::memcpy(&y, q + i, sizeof y);
+        if (x != y) return false;
+    }
+    for (; i < n; ++i) {
+        if (p[i] != q[i]) return false;
+    }
+    return true;
+}
+
 /// An attribute key in lower case. The keys the engine knows share one static text and compare by address;
 /// others own a copy of their text. One pointer wide, so that attribute lists stay compact.
 class Key {
@@ -23,10 +44,23 @@ public:
     Key(std::u16string_view key);              // NOLINT: keys convert implicitly
     Key(const char16_t* key) : Key(std::u16string_view(key)) {}   // NOLINT
     Key(const std::u16string& key) : Key(std::u16string_view(key)) {}   // NOLINT
-    Key(const Key& other);
+    Key(const Key& other) {
+        if (other.owned()) {
+            own(other.view());
+        } else {
+            bits_ = other.bits_;
+        }
+    }
     Key(Key&& other) noexcept : bits_(other.bits_) { other.bits_ = 0; }
     Key& operator=(const Key& other);
-    Key& operator=(Key&& other) noexcept;
+    Key& operator=(Key&& other) noexcept {
+        if (this != &other) {
+            if (owned()) release();
+            bits_ = other.bits_;
+            other.bits_ = 0;
+        }
+        return *this;
+    }
     ~Key() {
         if (owned()) release();
     }
@@ -47,9 +81,9 @@ public:
     friend bool operator==(const Key& a, const Key& b) {
         if (a.bits_ == b.bits_) return true;
         if (!a.owned() && !b.owned() && a.bits_ != 0 && b.bits_ != 0) return false;   // two different known keys
-        return a.view() == b.view();
+        return same_text(a.view(), b.view());
     }
-    friend bool operator==(const Key& a, std::u16string_view b) { return a.view() == b; }
+    friend bool operator==(const Key& a, std::u16string_view b) { return same_text(a.view(), b); }
     friend bool operator==(const Key& a, const char16_t* b) { return a.view() == std::u16string_view(b); }
 
 private:

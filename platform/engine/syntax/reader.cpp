@@ -1,6 +1,11 @@
 // The token reader shared by the layout parser and the Modify parser.
 #include "platform/engine/syntax/reader.h"
 
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+#include "platform/engine/layout/attributes.h"
 #include "platform/engine/syntax/quote.h"
 
 namespace dw {
@@ -11,12 +16,38 @@ void Reader::skip_space() {
     while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
 }
 
+namespace {
+
+// The ASCII units that belong to a word (1, and 2 for a capital letter); none of them is one
+// holds_refused_character looks at.
+constexpr std::array<std::uint8_t, 128> kAsciiWord = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (char16_t c = 0; c < 128; ++c) t[c] = c >= u'A' && c <= u'Z' ? 2 : is_word_char(c) ? 1 : 0;
+    return t;
+}();
+
+}  // namespace
+
 std::u16string_view Reader::read_word() {
     const std::size_t start = pos_;
+    const std::size_t n = text_.size();
     bool suspect = false;
-    while (pos_ < text_.size() && is_word_char(text_[pos_])) suspect |= may_be_refused(text_[pos_++]);
+    std::uint8_t ascii = 0;
+    while (pos_ < n) {
+        const char16_t c = text_[pos_];
+        if (c < 0x80) {
+            const std::uint8_t kind = kAsciiWord[c];
+            if (kind == 0) break;
+            ascii |= kind;
+        } else {
+            if (!is_word_char(c)) break;
+            suspect |= may_be_refused(c);
+        }
+        ++pos_;
+    }
     const auto word = text_.substr(start, pos_ - start);
     if (suspect && holds_refused_character(word)) fail(start, kSyntaxMessage);
+    word_has_capital_ = (ascii & 2) != 0;
     return word;
 }
 
@@ -197,6 +228,11 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
 
 void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested) {
     const std::size_t open = pos_ == 0 ? 0 : pos_ - 1;
+    // The known keys the list holds: a known key not among them is new without a search.
+    std::bitset<kKnownKeyCapacity> seen;
+    for (const auto& existing : list) {
+        if (const auto* known = existing.key.known()) seen.set(known_key_index(known));
+    }
     while (true) {
         skip_space();
         if (at_end()) fail(open, kSyntaxMessage);
@@ -210,9 +246,7 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
         skip_space();
         if (peek() != u'=') fail(pos_, kSyntaxMessage);
         ++pos_;
-        bool lower = true;
-        for (char16_t ch : key) lower = lower && !(ch >= u'A' && ch <= u'Z');
-        Key k = lower ? Key(key) : Key(fold(key));
+        Key k = word_has_capital_ ? Key(fold(key)) : Key(key);
         if (columns_nested && k == u"column") {
             Attribute a;
             a.key = std::move(k);
@@ -228,12 +262,17 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
         a.key = std::move(k);
         read_value(a, nullptr, nullptr);
         Attribute* old = nullptr;
-        for (auto& existing : list) {
-            if (existing.key == a.key) {
-                old = &existing;
-                break;
+        const auto* known = a.key.known();
+        const std::size_t index = known ? known_key_index(known) : 0;
+        if (!known || seen.test(index)) {
+            for (auto& existing : list) {
+                if (existing.key == a.key) {
+                    old = &existing;
+                    break;
+                }
             }
         }
+        if (known) seen.set(index);
         if (old) {
             *old = std::move(a);   // a later setting of the same attribute wins
         } else {

@@ -61,13 +61,14 @@ private:
 
     std::u16string_view text_;
     std::size_t pos_ = 0;
+    bool word_has_capital_ = false;   // whether the word read_word answered last holds an ASCII capital
     // The attributes of the clause being read gather here, so that each clause gets a list of its exact size.
     std::vector<Attribute> scratch_;
     bool scratch_busy_ = false;
 };
 
 /// True for a character of a word (key or type word).
-inline bool is_word_char(char16_t c) {
+constexpr bool is_word_char(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
            c == u'.' || c == u'#' || c == u'$' || (c >= 0x80 && c != 0x3000 && c != 0xFEFF && c != 0xA0);
 }
