@@ -203,7 +203,7 @@ namespace dw {
 std::shared_ptr<const view::PageBreaks> DataWindow::page_breaks() {
     if (!layout_) return nullptr;
     view::ControlState& state = control_state();
-    const std::shared_ptr<RowSet>& shown = data().rows;
+    const std::shared_ptr<RowSet> shown = data().rows;
     const std::uint64_t version = shown->version();
     const bool same_rows = !state.breaks_rows.owner_before(shown) && !shown.owner_before(state.breaks_rows);
     if (state.breaks && state.breaks_layout == layout_revision_ && same_rows && state.breaks_rows_version == version)
