@@ -70,13 +70,14 @@ QImage face() {
     return image;
 }
 
-// Preview on, at the first sheet, and drawn.
+// Preview on, at the first sheet, and drawn, with rows that have just changed: the pages are broken anew.
 void BM_PreviewFirstSheet(benchmark::State& state) {
     dw::DataWindow& report = bill();
     QImage image = face();
     for (auto _ : state) {
         state.PauseTiming();
         report.modify(u"DataWindow.Print.Preview=no DataWindow.VerticalScrollPosition=0");
+        report.set_item(1, u"amount", rt::Value(37.5));   // the item it holds
         state.ResumeTiming();
         report.modify(u"DataWindow.Print.Preview=yes DataWindow.Print.Preview.Rulers=yes");
         repaint(report, image);

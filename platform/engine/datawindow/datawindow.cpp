@@ -73,7 +73,7 @@ void DataWindow::install(std::unique_ptr<Layout> layout) {
         }
     }
     layout_ = std::move(layout);
-    syntax_cache_.reset();
+    layout_changed();
     modified_ = false;
     reset_data();
     edit_.reset();
@@ -100,7 +100,7 @@ std::int32_t DataWindow::set_dataobject(const rt::String& name) {
     layout_.reset();
     edit_.reset();
     reset_data();
-    syntax_cache_.reset();
+    layout_changed();
     display_ = std::make_unique<Display>();
     modified_ = false;
     if (name.empty() || name.is_null() || !environment_.registry) return -1;
@@ -110,6 +110,11 @@ std::int32_t DataWindow::set_dataobject(const rt::String& name) {
     if (!parsed.layout) return -1;
     install(std::move(parsed.layout));
     return 1;
+}
+
+void DataWindow::layout_changed() {
+    syntax_cache_.reset();
+    ++layout_revision_;
 }
 
 const rt::String& DataWindow::syntax() const {
@@ -147,7 +152,7 @@ std::int32_t DataWindow::set_position(const rt::String& object, const rt::String
         layout_->insert_object(to_front ? layout_->objects.size() : 0, std::move(taken));
     }
     if (band_changed || moved) {
-        syntax_cache_.reset();
+        layout_changed();
         if (!is_transient(object.view())) modified_ = true;
     }
     return 1;

@@ -18,6 +18,7 @@ struct PageNumbers;
 }
 namespace view {
 struct ControlState;
+struct PageBreaks;
 }
 
 class DataWindow final : public rt::Report {
@@ -119,6 +120,9 @@ public:
     void right_press(std::uint32_t flags, std::int32_t x, std::int32_t y) override;
     rt::String get_object_at_pointer() const override;
     rt::String pointer_shape() override;
+    /// Where the report breaks into pages with its own print setup; kept while the layout and the rows
+    /// stay as they are. Null without a layout.
+    std::shared_ptr<const view::PageBreaks> page_breaks();
     /// Sends every sheet to the default printer (view/print.cpp): 1, or -1 with print_error().
     std::int32_t print(bool show_cancel_dialog) override;
     std::int32_t print_watched(rt::PrintProgress& progress) override;
@@ -170,6 +174,8 @@ private:
 
     bool is_transient(std::u16string_view name) const;
     void install(std::unique_ptr<Layout> layout);
+    /// After every change of the layout: the syntax is serialised anew, the page breaks made anew.
+    void layout_changed();
     const rt::String& syntax() const;
     rt::String describe_report(std::u16string_view key) const;
     rt::String describe_object(const LayoutObject& object, std::u16string_view key) const;
@@ -218,6 +224,7 @@ private:
     std::unique_ptr<Layout> layout_;
     std::unique_ptr<Display> display_;
     mutable std::optional<rt::String> syntax_cache_;
+    std::uint64_t layout_revision_ = 0;   // counts the changes of the layout
     std::vector<rt::String> transient_prefixes_;
     std::shared_ptr<rt::Object> transaction_;
     rt::ReportListener* listener_ = nullptr;

@@ -546,7 +546,7 @@ rt::String DataWindow::modify(const rt::String& text) {
         ModifyRun run(*this);
         run.apply(statements);
         if (run.changed()) {
-            syntax_cache_.reset();
+            layout_changed();
             forget_evaluations();
         }
         modified_ = run.modified();

@@ -120,7 +120,7 @@ std::int32_t DataWindow::set_filter(const rt::String& expression) {
     if (!d.rows->set_filter(expression, d.schema(), nullptr)) return -1;
     if (expression.empty()) layout_->table.erase(u"filter");
     else layout_->table.set(u"filter", expression, ValueForm::Quoted);
-    syntax_cache_.reset();
+    layout_changed();
     return 1;
 }
 

@@ -17,9 +17,13 @@
 namespace dw::expr {
 
 struct Evaluator::Cache {
-    // group level -> first row of the group that holds each row (index row - 1)
-    std::map<int, std::vector<std::int32_t>> group_start;
-    std::map<int, std::vector<std::int32_t>> group_end;
+    // The groups of one level: first and last row of the group that holds each row (index row - 1), 0 for a
+    // row whose group is not found yet.
+    struct Groups {
+        std::vector<std::size_t> columns;
+        std::vector<std::int32_t> start, end;
+    };
+    std::map<int, Groups> groups;   // by level
     // (aggregate node, first row of its range) -> value
     std::map<std::pair<const Node*, std::int32_t>, rt::Value> aggregates;
 };
@@ -502,36 +506,46 @@ std::optional<bool> Evaluator::condition(const Expression& expression, std::int3
 std::pair<std::int32_t, std::int32_t> Evaluator::group_range(int level, std::int32_t row) {
     const std::int32_t total = rows_.row_count();
     if (level <= 0 || total <= 0) return {1, total};
-    auto it = cache_->group_start.find(level);
-    if (it == cache_->group_start.end()) {
-        const std::vector<std::size_t> columns = rows_.group_columns(level);
-        std::vector<std::int32_t> start(static_cast<std::size_t>(total)), end(static_cast<std::size_t>(total));
-        std::vector<rt::Value> previous;
-        std::int32_t first = 1;
-        for (std::int32_t r = 1; r <= total; ++r) {
-            std::vector<rt::Value> keys;
-            keys.reserve(columns.size());
-            for (std::size_t c : columns) keys.push_back(rows_.item(r, c));
-            bool same = r > 1;
-            for (std::size_t k = 0; same && k < keys.size(); ++k) {
-                const auto& a = keys[k];
-                const auto& b = previous[k];
-                same = compare_values(a, b) == 0;
-            }
-            if (!same) first = r;
-            start[static_cast<std::size_t>(r - 1)] = first;
-            previous = std::move(keys);
-        }
-        std::int32_t last = total;
-        for (std::int32_t r = total; r >= 1; --r) {
-            end[static_cast<std::size_t>(r - 1)] = last;
-            if (start[static_cast<std::size_t>(r - 1)] == r) last = r - 1;
-        }
-        it = cache_->group_start.emplace(level, std::move(start)).first;
-        cache_->group_end.emplace(level, std::move(end));
+    Cache::Groups& groups = cache_->groups[level];
+    if (groups.start.size() != static_cast<std::size_t>(total)) {
+        groups.columns = rows_.group_columns(level);
+        groups.start.assign(static_cast<std::size_t>(total), 0);
+        groups.end.assign(static_cast<std::size_t>(total), 0);
     }
     const auto index = static_cast<std::size_t>(std::clamp(row, 1, total) - 1);
-    return {it->second[index], cache_->group_end[level][index]};
+    if (groups.start[index] == 0) {
+        // A group is found from the row outwards, once for all its rows: drawing a few pages reads the
+        // rows of their groups only. Each row's keys are read once.
+        std::vector<rt::Value> keys, next;
+        const auto read = [&](std::int32_t r, std::vector<rt::Value>& out) {
+            out.clear();
+            for (std::size_t c : groups.columns) out.push_back(rows_.item(r, c));
+        };
+        const auto same = [](const std::vector<rt::Value>& after, const std::vector<rt::Value>& before) {
+            for (std::size_t k = 0; k < after.size(); ++k) {
+                if (compare_values(after[k], before[k]) != 0) return false;
+            }
+            return true;
+        };
+        const std::int32_t at = static_cast<std::int32_t>(index) + 1;
+        std::int32_t first = at, last = at;
+        read(at, keys);
+        for (std::vector<rt::Value> own = keys; first > 1; --first) {
+            read(first - 1, next);
+            if (!same(own, next)) break;
+            own.swap(next);
+        }
+        for (; last < total; ++last) {
+            read(last + 1, next);
+            if (!same(next, keys)) break;
+            keys.swap(next);
+        }
+        for (std::int32_t r = first; r <= last; ++r) {
+            groups.start[static_cast<std::size_t>(r - 1)] = first;
+            groups.end[static_cast<std::size_t>(r - 1)] = last;
+        }
+    }
+    return {groups.start[index], groups.end[index]};
 }
 
 }  // namespace dw::expr

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/datawindow/data_state.h"
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/layout/layout.h"
 #include "platform/engine/view/geometry.h"
@@ -49,6 +50,22 @@ bool in_preview(DataWindow& report) {
     return display_switch(&v);
 }
 
+// True when every group breaks on columns of the table, whose items alone give the breaks; a computed
+// field may read more than the rows (the current row, the page, the host).
+bool groups_on_table_columns(const LayoutGeometry& geometry) {
+    const auto& columns = geometry.layout().table.columns;
+    for (const GroupLevel& level : geometry.groups()) {
+        for (const std::u16string& by : level.by) {
+            const bool found = std::any_of(columns.begin(), columns.end(), [&](const Clause& c) {
+                const auto name = c.get(u"name");
+                return name && fold(name->view()) == by;
+            });
+            if (!found) return false;
+        }
+    }
+    return true;
+}
+
 // The preview sheet at the vertical scroll position.
 std::int32_t current_sheet(DataWindow& report, const Pagination& pages) {
     const rt::String v = report.describe(u"DataWindow.VerticalScrollPosition");
@@ -64,7 +81,7 @@ std::int32_t turn_sheet(DataWindow& report, std::int32_t step) {
     if (!report.layout() || !in_preview(report)) return -1;
     const LayoutGeometry geometry(*report.layout());
     ReportRows rows(report);
-    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const Pagination pages(geometry, rows, report.page_breaks());
     const std::int32_t sheets = pages.page_count() * pages.page_count_across();
     const std::int32_t sheet = std::clamp(current_sheet(report, pages) + step, 0, sheets - 1);
     const std::int64_t top = sheet_top(pages.setup().paper_height, sheet, preview_zoom(report));
@@ -76,7 +93,7 @@ std::int32_t turn_sheet(DataWindow& report, std::int32_t step) {
 void show_sheet_of_row(DataWindow& report, std::int32_t row) {
     const LayoutGeometry geometry(*report.layout());
     ReportRows rows(report);
-    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const Pagination pages(geometry, rows, report.page_breaks());
     const PageInfo info = page_info_of_row(report, row);
     const std::int32_t sheet = (info.page - 1) * pages.page_count_across();
     const std::int64_t top = sheet_top(pages.setup().paper_height, sheet, preview_zoom(report));
@@ -142,7 +159,7 @@ PageInfo page_info_of_row(DataWindow& report, std::int32_t row) {
     if (!report.layout()) return {};
     const LayoutGeometry geometry(*report.layout());
     ReportRows rows(report);
-    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const Pagination pages(geometry, rows, report.page_breaks());
     const std::int32_t page = std::max(1, pages.page_of_row(row));
     return pages.page_info(page);
 }
@@ -151,7 +168,7 @@ std::int32_t first_row_on_page(DataWindow& report, std::int32_t page) {
     if (!report.layout()) return 0;
     const LayoutGeometry geometry(*report.layout());
     ReportRows rows(report);
-    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const Pagination pages(geometry, rows, report.page_breaks());
     return pages.first_row_on_page(page);
 }
 
@@ -159,7 +176,7 @@ std::int32_t first_row_on_page(DataWindow& report) {
     if (!report.layout()) return 0;
     const LayoutGeometry geometry(*report.layout());
     ReportRows rows(report);
-    const Pagination pages(geometry, rows, page_setup(*report.layout()));
+    const Pagination pages(geometry, rows, report.page_breaks());
     const std::int32_t sheet = in_preview(report) ? current_sheet(report, pages) : 0;
     return pages.first_row_on_page(sheet / pages.page_count_across() + 1);
 }
@@ -182,6 +199,25 @@ std::int64_t sheet_top(std::int32_t paper_height, std::int32_t sheet, std::int32
 }  // namespace dw::view
 
 namespace dw {
+
+std::shared_ptr<const view::PageBreaks> DataWindow::page_breaks() {
+    if (!layout_) return nullptr;
+    view::ControlState& state = control_state();
+    const std::shared_ptr<RowSet> shown = data().rows;
+    const std::uint64_t version = shown->version();
+    const bool same_rows = !state.breaks_rows.owner_before(shown) && !shown.owner_before(state.breaks_rows);
+    if (state.breaks && state.breaks_layout == layout_revision_ && same_rows && state.breaks_rows_version == version)
+        return state.breaks;
+    const view::LayoutGeometry geometry(*layout_);
+    view::ReportRows rows(*this);
+    std::shared_ptr<const view::PageBreaks> breaks = view::break_pages(geometry, rows, view::page_setup(*layout_));
+    if (!view::groups_on_table_columns(geometry)) return breaks;   // made anew each time
+    state.breaks = breaks;
+    state.breaks_layout = layout_revision_;
+    state.breaks_rows = shown;
+    state.breaks_rows_version = version;
+    return breaks;
+}
 
 std::int32_t DataWindow::scroll_next_page() { return view::turn_sheet(*this, 1); }
 std::int32_t DataWindow::scroll_prior_page() { return view::turn_sheet(*this, -1); }
@@ -239,7 +275,7 @@ void DataWindow::paint(rt::ReportPainter& painter, const rt::ReportRect& visible
     view::ReportRows rows(*this);
     if (view::display_switch(display_->find(u"print.preview"))) {
         // Sheets one below the other, with their margins, at the preview's own zoom.
-        const view::Pagination pages(geometry, rows, view::page_setup(*layout_));
+        const view::Pagination pages(geometry, rows, page_breaks());
         const view::PageSetup& setup = pages.setup();
         std::int32_t zoom = view::display_number(display_->find(u"print.preview.zoom"));
         if (zoom < 1 || zoom > 1000) zoom = 100;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/engine/layout/layout.h"
@@ -35,12 +36,19 @@ rt::ReportRect dragged_box(const Drag& drag, rt::ReportPoint point);
 /// The Modify text that gives an object a new box: only the values that change; "" when none does.
 rt::String geometry_modify(const rt::String& name, const rt::ReportRect& from, const rt::ReportRect& to);
 
-/// The pointer state of one control.
+struct PageBreaks;
+
+/// The pointer state of one control, and the page breaks it keeps between paints.
 struct ControlState {
     rt::ReportPoint pointer;        // view coordinates (scroll positions added)
     std::optional<Drag> drag;
     rt::ReportRect applied;         // the box last applied during the drag
     std::int32_t visible_height = 0;   // of the last paint of the data view; 0 before the first
+    // The breaks, and the layout revision, rows and row version they were made of.
+    std::shared_ptr<const PageBreaks> breaks;
+    std::uint64_t breaks_layout = 0;
+    std::weak_ptr<const void> breaks_rows;
+    std::uint64_t breaks_rows_version = 0;
 };
 
 /// Where a row of the report prints with its print setup: page, page count and pages across (the

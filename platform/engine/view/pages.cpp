@@ -104,70 +104,84 @@ PageSetup page_setup(const Layout& layout) {
                            report_number(layout, u"zoom"));
 }
 
-Pagination::Pagination(const LayoutGeometry& geometry, const RowData& rows, const PageSetup& setup)
-    : geometry_(geometry), rows_(rows), setup_(setup), bands_(geometry), flow_(body_flow(geometry, rows)) {
+std::shared_ptr<const PageBreaks> break_pages(const LayoutGeometry& geometry, const RowData& rows,
+                                              const PageSetup& setup) {
+    auto out = std::make_shared<PageBreaks>();
+    PageBreaks& b = *out;
+    b.setup = setup;
+    b.flow = body_flow(geometry, rows);
     const auto unzoomed = [&](std::int32_t v) {
-        return std::max<std::int64_t>(1, std::int64_t{v} * 100 / setup_.zoom);
+        return std::max<std::int64_t>(1, std::int64_t{v} * 100 / setup.zoom);
     };
-    slice_width_ = clamp_units(unzoomed(setup_.printable_width()));
-    const std::int64_t body = unzoomed(setup_.printable_height()) - geometry.height_of({BandKind::Header, 0}) -
+    b.slice_width = clamp_units(unzoomed(setup.printable_width()));
+    const std::int64_t body = unzoomed(setup.printable_height()) - geometry.height_of({BandKind::Header, 0}) -
                               geometry.height_of({BandKind::Footer, 0});
     // Header and footer that fill the page leave one unit: every band then gets a page of its own.
-    body_height_ = clamp_units(std::max<std::int64_t>(1, body));
-    across_ = static_cast<std::int32_t>(
-        std::max<std::int64_t>(1, (std::int64_t{geometry.report_width()} + slice_width_ - 1) / slice_width_));
+    b.body_height = clamp_units(std::max<std::int64_t>(1, body));
+    b.across = static_cast<std::int32_t>(
+        std::max<std::int64_t>(1, (std::int64_t{geometry.report_width()} + b.slice_width - 1) / b.slice_width));
 
+    std::vector<PageSpan>& pages = b.pages;
+    const std::vector<BandInstance>& flow = b.flow;
     PageSpan page;
     std::int64_t used = 0;
     auto close = [&](std::size_t end) {
         page.last = end;
-        pages_.push_back(page);
+        pages.push_back(page);
         page = PageSpan{end, end, 0, 0};
         used = 0;
     };
-    for (std::size_t i = 0; i < flow_.size(); ++i) {
-        const BandInstance& b = flow_[i];
-        if (used > 0 && used + b.height > body_height_) close(i);
-        used += b.height;   // a band taller than the page stands alone on its page, cut at the bottom
-        if (b.band.kind == BandKind::Detail) {
-            if (page.first_row == 0) page.first_row = b.row;
-            page.last_row = b.row;
+    for (std::size_t i = 0; i < flow.size(); ++i) {
+        const BandInstance& band = flow[i];
+        if (used > 0 && used + band.height > b.body_height) close(i);
+        used += band.height;   // a band taller than the page stands alone on its page, cut at the bottom
+        if (band.band.kind == BandKind::Detail) {
+            if (page.first_row == 0) page.first_row = band.row;
+            page.last_row = band.row;
         }
     }
-    close(flow_.size());
-    if (pages_.size() > 1 && pages_.back().first == pages_.back().last) pages_.pop_back();
+    close(flow.size());
+    if (pages.size() > 1 && pages.back().first == pages.back().last) pages.pop_back();
     // A page without detail rows (a group trailer or the summary alone) names its neighbours' rows.
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        PageSpan& p = pages_[i];
+    for (PageSpan& p : pages) {
         if (p.first_row != 0 || p.first == p.last) continue;
-        p.first_row = p.last_row = flow_[p.first].row;
+        p.first_row = p.last_row = flow[p.first].row;
     }
+    return out;
 }
+
+Pagination::Pagination(const LayoutGeometry& geometry, const RowData& rows, const PageSetup& setup)
+    : Pagination(geometry, rows, break_pages(geometry, rows, setup)) {}
+
+Pagination::Pagination(const LayoutGeometry& geometry, const RowData& rows, std::shared_ptr<const PageBreaks> breaks)
+    : geometry_(geometry), rows_(rows), breaks_(std::move(breaks)), bands_(geometry) {}
 
 std::int32_t Pagination::first_row_on_page(std::int32_t page) const {
     if (page < 1 || page > page_count()) return 0;
-    return pages_[static_cast<std::size_t>(page - 1)].first_row;
+    return breaks_->pages[static_cast<std::size_t>(page - 1)].first_row;
 }
 
 std::int32_t Pagination::last_row_on_page(std::int32_t page) const {
     if (page < 1 || page > page_count()) return 0;
-    return pages_[static_cast<std::size_t>(page - 1)].last_row;
+    return breaks_->pages[static_cast<std::size_t>(page - 1)].last_row;
 }
 
 std::int32_t Pagination::page_of_row(std::int32_t row) const {
     if (row < 1 || row > rows_.row_count()) return 0;
     // The first page whose last row reaches the row.
-    const auto it = std::lower_bound(pages_.begin(), pages_.end(), row,
+    const std::vector<PageSpan>& pages = breaks_->pages;
+    const auto it = std::lower_bound(pages.begin(), pages.end(), row,
                                      [](const PageSpan& p, std::int32_t r) { return p.last_row < r; });
-    return it == pages_.end() ? page_count() : static_cast<std::int32_t>(it - pages_.begin()) + 1;
+    return it == pages.end() ? page_count() : static_cast<std::int32_t>(it - pages.begin()) + 1;
 }
 
-PageInfo Pagination::page_info(std::int32_t page) const { return {page, page_count(), across_}; }
+PageInfo Pagination::page_info(std::int32_t page) const { return {page, page_count(), page_count_across()}; }
 
 DisplayList Pagination::render(std::int32_t page, std::int32_t across) const {
     DisplayList out;
-    if (page < 1 || page > page_count() || across < 0 || across >= across_) return out;
-    const PageSpan& span = pages_[static_cast<std::size_t>(page - 1)];
+    if (page < 1 || page > page_count() || across < 0 || across >= page_count_across()) return out;
+    const PageBreaks& b = *breaks_;
+    const PageSpan& span = b.pages[static_cast<std::size_t>(page - 1)];
     const PageInfo info = page_info(page);
     const std::int32_t header = geometry_.height_of({BandKind::Header, 0});
     const std::int32_t first = span.first_row, last = span.last_row;
@@ -175,30 +189,30 @@ DisplayList Pagination::render(std::int32_t page, std::int32_t across) const {
     draw_band(geometry_, bands_, {BandKind::Header, 0}, first, {0, 0}, rows_, info, Content::Data, out);
     std::int32_t y = header;
     for (std::size_t i = span.first; i < span.last; ++i) {
-        const BandInstance& b = flow_[i];
-        draw_band(geometry_, bands_, b.band, b.row, {0, y}, rows_, info, Content::Data, out);
-        y = clamp_units(std::int64_t{y} + b.height);
+        const BandInstance& band = b.flow[i];
+        draw_band(geometry_, bands_, band.band, band.row, {0, y}, rows_, info, Content::Data, out);
+        y = clamp_units(std::int64_t{y} + band.height);
     }
-    draw_band(geometry_, bands_, {BandKind::Footer, 0}, last, {0, clamp_units(std::int64_t{header} + body_height_)},
+    draw_band(geometry_, bands_, {BandKind::Footer, 0}, last, {0, clamp_units(std::int64_t{header} + b.body_height)},
               rows_, info, Content::Data, out);
     draw_band(geometry_, bands_, {BandKind::Foreground, 0}, first, {0, 0}, rows_, info, Content::Data, out);
-    const std::int32_t left = clamp_units(std::int64_t{across} * slice_width_);
-    if (across_ > 1) {
+    const std::int32_t left = clamp_units(std::int64_t{across} * b.slice_width);
+    if (b.across > 1) {
         std::erase_if(out.items, [&](const DisplayItem& item) {
             const auto [x0, x1] = x_extent(item);
-            return x1 <= left || x0 >= left + slice_width_;
+            return x1 <= left || x0 >= left + b.slice_width;
         });
     }
     out.translate(-left, 0);
-    out.scale(setup_.zoom);
-    out.translate(setup_.margin_left, setup_.margin_top);
+    out.scale(b.setup.zoom);
+    out.translate(b.setup.margin_left, b.setup.margin_top);
     return out;
 }
 
 std::int32_t Pagination::print(PageSink& sink) const {
     std::int32_t sheets = 0;
     for (std::int32_t page = 1; page <= page_count(); ++page) {
-        for (std::int32_t across = 0; across < across_; ++across) {
+        for (std::int32_t across = 0; across < page_count_across(); ++across) {
             if (sheets > 0 && !sink.new_page()) return sheets;
             render(page, across).paint(sink.painter());
             ++sheets;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/view/bands.h"
@@ -50,6 +51,21 @@ struct PageSpan {
     std::int32_t first_row = 0, last_row = 0;
 };
 
+/// Where a report breaks into pages for one state of its layout, rows and setup: the body flow and the
+/// pages down. It refers to neither, so it may be kept while they stay as they are.
+struct PageBreaks {
+    PageSetup setup;
+    std::vector<BandInstance> flow;
+    std::vector<PageSpan> pages;
+    std::int32_t body_height = 0;   // report units between header and footer
+    std::int32_t slice_width = 1;   // report units of one page across
+    std::int32_t across = 1;
+};
+
+/// Breaks the body of a report into pages; at least one page.
+std::shared_ptr<const PageBreaks> break_pages(const LayoutGeometry& geometry, const RowData& rows,
+                                              const PageSetup& setup);
+
 /// Where each page receives its drawing: the painter of the current sheet, and the next sheet.
 class PageSink {
 public:
@@ -63,12 +79,14 @@ public:
 class Pagination {
 public:
     Pagination(const LayoutGeometry& geometry, const RowData& rows, const PageSetup& setup);
+    /// The pages of breaks made before of the same layout and rows.
+    Pagination(const LayoutGeometry& geometry, const RowData& rows, std::shared_ptr<const PageBreaks> breaks);
 
-    const PageSetup& setup() const { return setup_; }
+    const PageSetup& setup() const { return breaks_->setup; }
     /// Pages down (what page() and pageCount() count); at least 1.
-    std::int32_t page_count() const { return static_cast<std::int32_t>(pages_.size()); }
+    std::int32_t page_count() const { return static_cast<std::int32_t>(breaks_->pages.size()); }
     /// ⌈report width × zoom / 100 ÷ printable width⌉, at least 1.
-    std::int32_t page_count_across() const { return across_; }
+    std::int32_t page_count_across() const { return breaks_->across; }
     /// The first and last row shown on a page (1-based page); 0 on a page without rows.
     std::int32_t first_row_on_page(std::int32_t page) const;
     std::int32_t last_row_on_page(std::int32_t page) const;
@@ -83,13 +101,8 @@ public:
 private:
     const LayoutGeometry& geometry_;
     const RowData& rows_;
-    PageSetup setup_;
+    std::shared_ptr<const PageBreaks> breaks_;
     BandObjects bands_;
-    std::vector<BandInstance> flow_;
-    std::vector<PageSpan> pages_;
-    std::int32_t body_height_ = 0;   // report units between header and footer
-    std::int32_t slice_width_ = 1;   // report units of one page across
-    std::int32_t across_ = 1;
 };
 
 }  // namespace dw::view

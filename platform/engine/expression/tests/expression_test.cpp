@@ -175,6 +175,32 @@ TEST(Expression, AggregatesOverAllRowsAndGroups) {
     EXPECT_EQ(text_at(none, u"sum(amount for all)", 0).str(), u"null");
 }
 
+// A group is a run of rows with equal keys (a key that comes again later starts a group of its own, nulls
+// group together), whichever of its rows one evaluator is asked about first.
+TEST(Expression, GroupsAreRunsOfEqualKeysWhicheverRowIsAskedFirst) {
+    TableRows rows;
+    const rt::Value east(rt::String(u"east")), west(rt::String(u"west")), none;
+    const rt::Value regions[] = {east, east, west, none, none, east};
+    for (std::int64_t n = 1; n <= 6; ++n)
+        rows.rows.push_back({regions[n - 1], rt::Value(rt::Decimal(n, 0)), rt::Value(rt::String(u"x"))});
+    auto sum = Expression::compile(u"sum(amount for group 1)", schema(), nullptr);
+    ASSERT_TRUE(sum);
+    struct Case {
+        std::int32_t row;
+        const char16_t* expected;
+    };
+    const Case cases[] = {{5, u"9"}, {1, u"3"}, {6, u"6"}, {3, u"3"}, {2, u"3"}, {4, u"9"}};
+    Evaluator ev(rows);
+    for (const Case& c : cases) {
+        const Result r = ev.evaluate(*sum, c.row);
+        ASSERT_TRUE(r.ok()) << c.row;
+        EXPECT_EQ(rt::text::to_text(r.value).str(), c.expected) << c.row;
+        EXPECT_EQ(text_at(rows, u"sum(amount for group 1)", c.row).str(), c.expected) << c.row;
+    }
+    EXPECT_EQ(ev.group_range(1, 4), (std::pair<std::int32_t, std::int32_t>{4, 5}));
+    EXPECT_EQ(ev.group_range(1, 99), (std::pair<std::int32_t, std::int32_t>{6, 6})) << "a row past the end: the last";
+}
+
 TEST(Expression, WrongTypesAnswerAnErrorNotACrash) {
     const TableRows rows = sample();
     for (std::u16string_view text : {u"name * 2", u"'a' + date('2024-01-01')", u"upper(amount)", u"sum(name for all)",

@@ -370,6 +370,139 @@ TEST(ControlPages, RowsOfTheReportPageWithComputedFieldsThatKnowTheirPage) {
     EXPECT_EQ(dw->scroll_prior_page(), 1);
 }
 
+// The grouped bill in print preview, its footer "Page N of M", with `groups` departments of 20 rows.
+std::unique_ptr<DataWindow> bill_in_preview(int groups) {
+    auto dw = grouped("print.orientation=2 ");
+    EXPECT_EQ(dw->modify(u"page_no.expression=\"'Page ' + string(page()) + ' of ' + string(pageCount())\" "
+                         u"DataWindow.Print.Preview=yes"),
+              u"");
+    for (const auto& row : testing::grouped_rows(groups, 20).rows) {
+        const std::int32_t r = dw->insert_row(0);
+        dw->set_item(r, u"dept", row.at(u"dept"));
+        dw->set_item(r, u"item", row.at(u"item"));
+    }
+    return dw;
+}
+
+// Pages as counted by their footers, and the first row of each.
+struct PageRun {
+    std::int32_t count = 0;
+    std::vector<std::int32_t> first_rows;
+    friend bool operator==(const PageRun&, const PageRun&) = default;
+};
+
+// What the preview shows: every sheet painted, then turned to one after the other from the first.
+PageRun shown_pages(DataWindow& dw) {
+    PageRun run;
+    TextPainter painter;
+    dw.paint(painter, {0, 0, 20000, 1000000});
+    std::int32_t footers = 0;
+    for (const auto& [text, box] : painter.texts) {
+        if (!text.starts_with("Page ")) continue;
+        ++footers;
+        run.count = std::stoi(text.substr(text.find(" of ") + 4));
+    }
+    EXPECT_EQ(footers, run.count) << "one footer a sheet";
+    EXPECT_EQ(dw.modify(u"DataWindow.VerticalScrollPosition=0"), u"");
+    for (std::int32_t page = 1; page <= run.count; ++page) {
+        if (page > 1) dw.scroll_next_page();
+        run.first_rows.push_back(dw.get_property(u"datawindow.firstrowonpage").value.get<std::int32_t>());
+    }
+    return run;
+}
+
+// The pages of the report as they are now, laid out anew.
+PageRun fresh_pages(DataWindow& dw) {
+    const LayoutGeometry geometry(*dw.layout());
+    ReportRows rows(dw);
+    const Pagination pages(geometry, rows, page_setup(*dw.layout()));
+    PageRun run{pages.page_count(), {}};
+    for (std::int32_t page = 1; page <= pages.page_count(); ++page) run.first_rows.push_back(pages.first_row_on_page(page));
+    return run;
+}
+
+// Whatever changes the rows or the layout after the preview was shown shows in its next paint and turn.
+TEST(ControlPages, PreviewFollowsRowsAndLayoutChangedAfterItWasShown) {
+    struct Case {
+        const char* what;
+        // Changes the bill (or what it shares with another bill in preview): the report to look at then.
+        DataWindow& (*change)(DataWindow& bill, DataWindow& other);
+    };
+    const Case cases[] = {
+        {"row inserted", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.set_item(dw.insert_row(1), u"dept", u"dept 0");
+             return dw;
+         }},
+        {"rows deleted", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             for (int i = 0; i < 20; ++i) dw.delete_row(1);
+             return dw;
+         }},
+        {"group key set", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.set_item(10, u"dept", u"dept Z");
+             return dw;
+         }},
+        {"sorted", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.set_sort(u"item D");
+             dw.sort();
+             return dw;
+         }},
+        {"filtered", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.set_filter(u"dept <> 'dept B'");
+             dw.filter();
+             return dw;
+         }},
+        {"reset", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.reset();
+             return dw;
+         }},
+        {"shows the rows of another", [](DataWindow& dw, DataWindow& other) -> DataWindow& {
+             other.share_data(dw);
+             return dw;
+         }},
+        {"row inserted into the rows it shares", [](DataWindow& dw, DataWindow& other) -> DataWindow& {
+             dw.share_data(other);
+             shown_pages(other);
+             dw.set_item(dw.insert_row(1), u"dept", u"dept 0");
+             return other;
+         }},
+        {"detail height", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.modify(u"DataWindow.Detail.Height=120");
+             return dw;
+         }},
+        {"trailer height", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.modify(u"DataWindow.Trailer.1.Height=600");
+             return dw;
+         }},
+        {"top margin", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.modify(u"DataWindow.Print.Margin.Top=1500");
+             return dw;
+         }},
+        {"landscape", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.modify(u"DataWindow.Print.Orientation=1");
+             return dw;
+         }},
+        {"paper", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.modify(u"DataWindow.Print.Paper.Size=8");
+             return dw;
+         }},
+        {"zoom", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+             dw.modify(u"DataWindow.Zoom=50");
+             return dw;
+         }},
+    };
+    for (const Case& c : cases) {
+        auto dw = bill_in_preview(3);
+        auto other = bill_in_preview(1);
+        const PageRun before = shown_pages(*dw);
+        ASSERT_EQ(before, fresh_pages(*dw)) << c.what;
+        ASSERT_EQ(before.count, 2) << c.what;
+        DataWindow& changed = c.change(*dw, *other);
+        const PageRun after = fresh_pages(changed);
+        EXPECT_NE(after, before) << c.what << ": the change moves the page breaks";
+        EXPECT_EQ(shown_pages(changed), after) << c.what;
+    }
+}
+
 TEST(ControlPages, ExpressionColoursAndVisibilityFollowEachRow) {
     auto dw = std::make_unique<DataWindow>(rt::ReportEnvironment{});
     ASSERT_EQ(dw->create(rt::String::from_utf8(
