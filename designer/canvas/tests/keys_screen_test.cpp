@@ -1,6 +1,5 @@
 // The canvas's keys as Qt delivers them on a real screen: modifiers held, a modifier pressed on its own and
 // a held arrow's auto-repeat all reach the key event with the keys that are down.
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,17 +7,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "designer/canvas/registration.h"
+#include "designer/canvas/tests/screen_fixture.h"
 #include "designer/canvas/uo_report.h"
-#include "platform/engine/engine.h"
-#include "platform/gui/qt_presenter.h"
-#include "platform/gui/tests/test_application.h"
 #include "platform/gui/report_view.h"
-#include "platform/render/gui_start.h"
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/object/registry.h"
-#include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/window.h"
 
 namespace {
@@ -57,30 +49,17 @@ const char16_t* const kLayout =
     u"text(name=t_1 band=detail x=100 y=100 width=300 height=80 text=\"一\" )\r\n"
     u"text(name=t_2 band=detail x=600 y=150 width=300 height=80 text=\"二\" )\r\n";
 
-class KeysScreen : public ::testing::Test {
+class KeysScreen : public canvas::testing::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        guitest::start_application();
-        dw::register_engine();
-    }
-    KeysScreen() : ui(presenter), ui_scope(ui) {
-        registry.begin_library("plandesk");
-        canvas::register_canvas(registry);
+    KeysScreen() {
         registry.add_class(rt::class_info<w_keys>());
-        runtime.runtime().set_registry(&registry);
+        use_registry();
         w = rt::create<w_keys>();
         rt::open_window(w);
-        rt::String error;
-        EXPECT_EQ(w->uo_1->create(kLayout, &error), 1) << error.to_utf8();
-        w->uo_1->ue_init();
+        design(*w->uo_1, kLayout);
         rt::set_focus(rt::Ref<rt::Control>(w->uo_1));
         QApplication::processEvents();
         view = presenter.report_view(*w->uo_1);
-    }
-    ~KeysScreen() override {
-        w->destroy();
-        ui.windows().clear();
-        QApplication::processEvents();
     }
     std::string at(const char16_t* path) { return w->uo_1->describe(path).to_utf8(); }
     void key(QEvent::Type type, int k, Qt::KeyboardModifiers m, bool repeat = false) {
@@ -88,11 +67,6 @@ protected:
         QApplication::sendEvent(view, &e);
     }
 
-    rt::Registry registry;
-    rt::Runtime::Scope runtime;
-    gui::QtPresenter presenter;
-    rt::Ui ui;
-    rt::UiScope ui_scope;
     rt::Ref<w_keys> w;
     gui::ReportView* view = nullptr;
 };

@@ -39,7 +39,32 @@ protected:
         return out;
     }
     std::string syntax() { return utf8(c->describe(u"datawindow.syntax")); }
+    /// A fresh canvas on edit.txt, changed by `setup` ("": as it is), with this selection.
+    void fresh(const char16_t* setup, const std::vector<const char16_t*>& objects) {
+        c = designed("edit.txt");
+        if (*setup) set(setup);
+        c->is_obj.assign(objects.begin(), objects.end());
+    }
 };
+
+// A move or resize by one arrow press of `step` on the selection after `setup`, and the Modify text it gives.
+struct StepCase {
+    const char* what;
+    const char16_t* setup;
+    std::vector<const char16_t*> selection;
+    bool horizontal;
+    std::int32_t step;
+    const char* text;   // nullptr: cancelled
+};
+
+// A detail band 2000 high and no objects; and the same with three texts in a row, listed C, A, B.
+const char16_t* const kEmptyDetail =
+    u"datawindow(units=0 processing=0 color=16777215 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\n"
+    u"footer(height=0 )\r\ndetail(height=2000 )\r\ntable(column=(type=char(10) name=a dbname=\"a\" ) )\r\n";
+const char16_t* const kThreeInARow =
+    u"text(name=C band=detail x=500 y=100 width=10 height=50 text=\"\" )\r\n"
+    u"text(name=A band=detail x=100 y=100 width=10 height=50 text=\"\" )\r\n"
+    u"text(name=B band=detail x=300 y=100 width=10 height=50 text=\"\" )\r\n";
 
 // Which row a key event reaches: recognised by what it does to t_1 at (100, 200), 300 x 80, selected alone.
 TEST_F(KeysTest, FirstRowWhoseKeysAreDownWins) {
@@ -216,15 +241,7 @@ TEST_F(KeysTest, DataPreviewIgnoresEveryKeyAndTheResultIsTheMessageValue) {
 
 // The limits 0 and maxwidth are allowed positions; one value beyond cancels the whole press silently.
 TEST_F(KeysTest, MovesStayWithinTheCanvasOrNothingMoves) {
-    struct Case {
-        const char* what;
-        const char16_t* setup;
-        std::vector<const char16_t*> selection;
-        bool horizontal;
-        std::int32_t step;
-        const char* text;   // nullptr: cancelled
-    };
-    const Case cases[] = {
+    const StepCase cases[] = {
         {"to the right limit", u"t_1.x=32557 ", {u"t_1"}, true, 5, "t_1.x=32562 "},
         {"beyond it", u"t_1.x=32558 ", {u"t_1"}, true, 5, nullptr},
         {"to zero", u"t_1.x=5 ", {u"t_1"}, true, -5, "t_1.x=0 "},
@@ -246,9 +263,7 @@ TEST_F(KeysTest, MovesStayWithinTheCanvasOrNothingMoves) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        c = designed("edit.txt");
-        if (*k.setup) set(k.setup);
-        c->is_obj.assign(k.selection.begin(), k.selection.end());
+        fresh(k.setup, k.selection);
         const auto text = canvas::key_move_text(*c, c->is_obj.size(), k.horizontal, k.step);
         ASSERT_EQ(text.has_value(), k.text != nullptr);
         if (text) {
@@ -279,15 +294,7 @@ TEST_F(KeysTest, MoveAppliesOnceAndTheHandlesFollowButACancelledOneTouchesNothin
 }
 
 TEST_F(KeysTest, ResizesKnowNoBoundAndMoveOnlyALinesSecondEnd) {
-    struct Case {
-        const char* what;
-        const char16_t* setup;
-        std::vector<const char16_t*> selection;
-        bool horizontal;
-        std::int32_t step;
-        const char* text;
-    };
-    const Case cases[] = {
+    const StepCase cases[] = {
         {"to zero width", u"t_1.width=5 ", {u"t_1"}, true, -5, "t_1.width=0 "},
         {"below zero", u"t_1.width=3 ", {u"t_1"}, true, -5, "t_1.width=-2 "},
         {"past the bars", u"t_1.x=32500 t_1.width=60 ", {u"t_1"}, true, 5, "t_1.width=65 "},
@@ -301,9 +308,7 @@ TEST_F(KeysTest, ResizesKnowNoBoundAndMoveOnlyALinesSecondEnd) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        c = designed("edit.txt");
-        if (*k.setup) set(k.setup);
-        c->is_obj.assign(k.selection.begin(), k.selection.end());
+        fresh(k.setup, k.selection);
         EXPECT_EQ(utf8(canvas::key_resize_text(*c, c->is_obj.size(), k.horizontal, k.step)), k.text);
     }
 }
@@ -324,9 +329,7 @@ TEST_F(KeysTest, RefusedResizeIsReportedAndNotRefreshed) {
 
 // The walk's examples: touching edges count, equal positions count both ways, record order decides.
 TEST_F(KeysTest, WalkSelectsWhatLiesThatWayAndOverlapsTheAnchor) {
-    const rt::String layout =
-        u"datawindow(units=0 processing=0 color=16777215 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\n"
-        u"footer(height=0 )\r\ndetail(height=2000 )\r\ntable(column=(type=char(10) name=a dbname=\"a\" ) )\r\n";
+    const rt::String layout = kEmptyDetail;
     auto text = [](const char* name, int x, int y, int w, int h) {
         return rt::String::from_utf8("text(name=" + std::string(name) + " band=detail x=" + std::to_string(x) +
                                      " y=" + std::to_string(y) + " width=" + std::to_string(w) + " height=" +
@@ -370,13 +373,7 @@ TEST_F(KeysTest, WalkSelectsWhatLiesThatWayAndOverlapsTheAnchor) {
 }
 
 TEST_F(KeysTest, WalkGoesInRecordOrderAndNeedsAnAnchor) {
-    const rt::String layout =
-        u"datawindow(units=0 processing=0 color=16777215 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\n"
-        u"footer(height=0 )\r\ndetail(height=2000 )\r\ntable(column=(type=char(10) name=a dbname=\"a\" ) )\r\n"
-        u"text(name=C band=detail x=500 y=100 width=10 height=50 text=\"\" )\r\n"
-        u"text(name=A band=detail x=100 y=100 width=10 height=50 text=\"\" )\r\n"
-        u"text(name=B band=detail x=300 y=100 width=10 height=50 text=\"\" )\r\n";
-    c = canvas_from(layout);
+    c = canvas_from(rt::String(kEmptyDetail) + kThreeInARow);
     c->ue_init();
     c->is_obj = {u"A"};
     press(vk::kRight, {vk::kControl});
@@ -404,13 +401,7 @@ TEST_F(KeysTest, WalkGoesInRecordOrderAndNeedsAnAnchor) {
 // A name that two records hold is selected twice, with one set of handles; a cleared last entry is passed
 // over when the anchor is looked for.
 TEST_F(KeysTest, WalkEntersADoubledRecordTwiceWithOneSetOfHandles) {
-    const rt::String layout =
-        u"datawindow(units=0 processing=0 color=16777215 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\n"
-        u"footer(height=0 )\r\ndetail(height=2000 )\r\ntable(column=(type=char(10) name=a dbname=\"a\" ) )\r\n"
-        u"text(name=C band=detail x=500 y=100 width=10 height=50 text=\"\" )\r\n"
-        u"text(name=A band=detail x=100 y=100 width=10 height=50 text=\"\" )\r\n"
-        u"text(name=B band=detail x=300 y=100 width=10 height=50 text=\"\" )\r\n";
-    c = canvas_from(layout);
+    c = canvas_from(rt::String(kEmptyDetail) + kThreeInARow);
     c->ue_init();
     for (const auto& r : std::vector<s_dwdyn_objs>(c->istr_objs)) {
         if (r.obj == u"A") c->istr_objs.push_back(r);

@@ -9,23 +9,14 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "designer/canvas/registration.h"
+#include "designer/canvas/tests/canvas_fixture.h"
+#include "designer/canvas/tests/screen_fixture.h"
 #include "designer/canvas/uo_report.h"
 #include "designer/window/m_dwdyn_pop.h"
-#include "platform/engine/engine.h"
-#include "platform/gui/qt_presenter.h"
-#include "platform/gui/tests/test_application.h"
 #include "platform/gui/report_view.h"
-#include "platform/render/gui_start.h"
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/object/registry.h"
-#include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/value/number.h"
 #include "platform/runtime/window/window.h"
 
@@ -68,13 +59,6 @@ RT_CLASS_TABLE(w_dwdyn_properties) { return table.event(u"open", &w_dwdyn_proper
 
 namespace {
 
-rt::String golden(const char* name) {
-    std::ifstream in(std::string(PLANDESK_CANVAS_GOLDEN) + "/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return rt::String::from_utf8(ss.str());
-}
-
 void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, modifiers);
@@ -95,40 +79,20 @@ void when_popup(std::function<void(QMenu&)> answer) {
     timer->start();
 }
 
-class MouseScreen : public ::testing::Test {
+class MouseScreen : public canvas::testing::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        guitest::start_application();
-    }
-    MouseScreen() : ui(presenter), ui_scope(ui) {
-        dw::register_engine();
-        registry.begin_library("plandesk");
-        canvas::register_canvas(registry);
+    MouseScreen() {
         registry.add_class(rt::class_info<w_screen_canvas>());
         registry.add_class(rt::class_info<w_dwdyn_properties>());
         registry.add_class(rt::class_info<m_dwdyn_pop>());
         registry.add_class(rt::class_info<m_pop>());
         registry.add_class(rt::class_info<m_dwdyn_pop_item>());
-        runtime.runtime().set_registry(&registry);
-        w = rt::create<w_screen_canvas>();
-        w->set_width(4000);
-        w->set_height(3000);
-        rt::open_window(w);
+        use_registry();
+        w = open_host<w_screen_canvas>(canvas::testing::golden("edit.txt"));
         c = w->uo_1;
-        c->resize(3800, 2600);
-        rt::String error;
-        EXPECT_EQ(c->create(golden("edit.txt"), &error), 1) << error.to_utf8();
-        c->ue_init();
-        QApplication::processEvents();
         view = presenter.report_view(*c);
         port = view ? view->viewport() : nullptr;
         w->calls.clear();
-    }
-    ~MouseScreen() override {
-        auto windows = ui.windows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->destroy();
-        ui.windows().clear();
-        QApplication::processEvents();
     }
 
     QPoint at(std::int32_t x, std::int32_t y) const { return view->to_pixels({x, y}); }
@@ -156,11 +120,6 @@ protected:
         return rt::text::is_number(c->describe(u"sz__dot_" + rt::String(name) + u"_1.x"));
     }
 
-    rt::Registry registry;
-    rt::Runtime::Scope runtime;
-    gui::QtPresenter presenter;
-    rt::Ui ui;
-    rt::UiScope ui_scope;
     rt::Ref<w_screen_canvas> w;
     rt::Ref<uo_report> c;
     gui::ReportView* view = nullptr;

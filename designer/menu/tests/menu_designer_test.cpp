@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
 #include "designer/menu/m_dwdyntax.h"
-#include "designer/window/registration.h"
+#include "designer/window/tests/designer_fixture.h"
 #include "designer/window/w_edit.h"
-#include "platform/db/schema.h"
-#include "platform/db/tests/test_databases.h"
-#include "platform/engine/engine.h"
-#include "platform/runtime/file/tests/temp_dir.h"
-#include "platform/runtime/presenter/driver.h"
 #include "platform/runtime/value/charset.h"
-#include "platform/runtime/value/date_text.h"
 
 namespace {
 
@@ -36,43 +29,15 @@ constexpr const char16_t* kLayout =
     u"font.face=\"Arial\" font.height=-9 font.italic=1 font.underline=1 )\r\n"
     u"column(name=amount band=detail id=2 x=220 y=4 width=150 height=60 tabsequence=20 )\r\n";
 
-class DesignerThroughMenu : public rt::testing::TempDirTest {
+class DesignerThroughMenu : public window::testing::DesignerTest {
 protected:
+    DesignerThroughMenu()
+        : DesignerTest({kLayout, "dept VARCHAR(20), amount DECIMAL(12,2)", "('销售部', 120.5), ('财务部', 80.0)"}) {}
     void SetUp() override {
-        TempDirTest::SetUp();
-        dw::register_engine();
-        driver.set_failure_handler([this](const std::string& m) { failures.push_back(m); });
-        driver.runtime().set_error_hook([this](const rt::ErrorReport& e) { failures.push_back(e.text.to_utf8()); });
-        canvas::register_canvas(registry);
-        menu::register_classes(registry);
-        window::register_classes(registry);
-        driver.runtime().set_registry(&registry);
-        ASSERT_EQ(database.open(*sqlca), "");
-        ASSERT_EQ(db::create_schema(*sqlca), 0);
-        ASSERT_EQ(sqlca->execute("INSERT INTO T_Bill_Style VALUES ('R1', 'd_base', '', '', '', ?, ?)", rt::text::now(),
-                                 rt::text::blob_of(kLayout, Encoding::Utf16le)),
-                  0);
-        ASSERT_EQ(sqlca->execute("CREATE TABLE t_bill (dept VARCHAR(20), amount DECIMAL(12,2))"), 0);
-        ASSERT_EQ(sqlca->execute("INSERT INTO t_bill VALUES ('销售部', 120.5), ('财务部', 80.0)"), 0);
-        ASSERT_EQ(sqlca->commit(), 0);
-        sqlca_value = rt::Value(std::static_pointer_cast<rt::Object>(sqlca.shared()));
-        driver.runtime().publish_global(u"sqlca", &sqlca_value);
-        w = rt::create<w_edit>();
-        rt::open_window(w, rt::String(u"R1"));
-        driver.run_to_idle();
+        DesignerTest::SetUp();
+        if (HasFatalFailure()) return;
+        w = open_designer();
         ASSERT_TRUE(w->is_open());
-    }
-    void TearDown() override {
-        for (const auto& open : rt::open_windows()) {
-            if (auto* designer = dynamic_cast<w_edit*>(open.get()); designer && rt::is_valid(designer->uo_1))
-                designer->uo_1->il_design = 0;  // no question on the way out
-            rt::close_window(open);
-        }
-        driver.run_to_idle();
-        driver.runtime().publish_global(u"sqlca", nullptr);
-        EXPECT_TRUE(failures.empty()) << failures.front();
-        sqlca->disconnect();
-        TempDirTest::TearDown();
     }
 
     void pick(const char16_t* item) {
@@ -81,19 +46,8 @@ protected:
         i->user_click();
         driver.run_to_idle();
     }
-    std::string stored() {
-        rt::Blob blob;
-        sqlca->select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = 'R1'", blob);
-        return rt::text::text_of(blob).to_utf8();
-    }
     std::string modified() { return w->uo_1->describe(u"DataWindow.Syntax.Modified").to_utf8(); }
 
-    rt::testing::Driver driver;
-    rt::Registry registry;
-    std::vector<std::string> failures;
-    db::testing::TestDatabase database{db::testing::Backend::SQLite};
-    rt::Ref<db::Transaction> sqlca = rt::create<db::Transaction>();
-    rt::Value sqlca_value;
     rt::Ref<w_edit> w;
 };
 

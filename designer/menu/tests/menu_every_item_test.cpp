@@ -8,19 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
 #include "designer/menu/m_dwdyntax.h"
-#include "designer/window/registration.h"
+#include "designer/window/tests/designer_fixture.h"
 #include "designer/window/w_edit.h"
-#include "platform/db/schema.h"
-#include "platform/db/tests/test_databases.h"
-#include "platform/engine/engine.h"
-#include "platform/runtime/file/tests/temp_dir.h"
 #include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/driver.h"
 #include "platform/runtime/value/charset.h"
-#include "platform/runtime/value/date_text.h"
 
 namespace {
 
@@ -51,34 +44,9 @@ struct Case {
     std::vector<std::pair<const char16_t*, int>> answers = {};  // message boxes answered on the way
 };
 
-class MenuEveryItem : public rt::testing::TempDirTest {
+class MenuEveryItem : public window::testing::DesignerTest {
 protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        dw::register_engine();
-        driver.set_failure_handler([this](const std::string& m) { failures.push_back(m); });
-        driver.runtime().set_error_hook([this](const rt::ErrorReport& e) { failures.push_back(e.text.to_utf8()); });
-        canvas::register_canvas(registry);
-        menu::register_classes(registry);
-        window::register_classes(registry);
-        driver.runtime().set_registry(&registry);
-        ASSERT_EQ(database.open(*sqlca), "");
-        ASSERT_EQ(db::create_schema(*sqlca), 0);
-        ASSERT_EQ(sqlca->execute("INSERT INTO T_Bill_Style VALUES ('R1', 'd_base', '', '', '', ?, ?)", rt::text::now(),
-                                 rt::text::blob_of(kLayout, Encoding::Utf16le)),
-                  0);
-        ASSERT_EQ(sqlca->execute("CREATE TABLE t_bill (dept VARCHAR(20))"), 0);
-        ASSERT_EQ(sqlca->execute("INSERT INTO t_bill VALUES ('销售部'), ('财务部')"), 0);
-        ASSERT_EQ(sqlca->commit(), 0);
-        sqlca_value = rt::Value(std::static_pointer_cast<rt::Object>(sqlca.shared()));
-        driver.runtime().publish_global(u"sqlca", &sqlca_value);
-    }
-    void TearDown() override {
-        close_all();
-        driver.runtime().publish_global(u"sqlca", nullptr);
-        sqlca->disconnect();
-        TempDirTest::TearDown();
-    }
+    MenuEveryItem() : DesignerTest({kLayout, "dept VARCHAR(20)", "('销售部'), ('财务部')"}) {}
 
     // A designer window on the stored layout as the fixture wrote it, with the three objects selected.
     void open() {
@@ -87,22 +55,12 @@ protected:
                                  rt::text::blob_of(kLayout, Encoding::Utf16le)),
                   0);
         ASSERT_EQ(sqlca->commit(), 0);
-        w = rt::create<w_edit>();
-        rt::open_window(w, rt::String(u"R1"));
-        driver.run_to_idle();
+        w = open_designer();
         ASSERT_TRUE(w->is_open());
         w->uo_1->is_obj = {u"t_a", u"dept", u"r_1"};
         stored_at_open = stored();
         boxes_at_open = driver.boxes().size();
         std::filesystem::remove(native("R1.srd"));
-    }
-    void close_all() {
-        for (const auto& o : rt::open_windows()) {
-            if (auto* designer = dynamic_cast<w_edit*>(o.get()); designer && rt::is_valid(designer->uo_1))
-                designer->uo_1->il_design = 0;  // no question on the way out
-            rt::close_window(o);
-        }
-        driver.run_to_idle();
     }
 
     // A closed window is destroyed with its controls.
@@ -156,11 +114,6 @@ protected:
         }
         return out;
     }
-    std::string stored() {
-        rt::Blob blob;
-        sqlca->select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = 'R1'", blob);
-        return rt::text::text_of(blob).to_utf8();
-    }
 
     // What a user sees of the window beyond its layout, as words: closed or halted; the preview and its rows;
     // the kind armed for the next press; a changed layout not yet saved; the stored layout changed; the name form
@@ -187,12 +140,6 @@ protected:
         return out;
     }
 
-    rt::testing::Driver driver;
-    rt::Registry registry;
-    std::vector<std::string> failures;
-    db::testing::TestDatabase database{db::testing::Backend::SQLite};
-    rt::Ref<db::Transaction> sqlca = rt::create<db::Transaction>();
-    rt::Value sqlca_value;
     rt::Ref<w_edit> w;
     std::string stored_at_open;
     std::size_t boxes_at_open = 0;

@@ -5,17 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
 #include "designer/menu/m_dwdyntax.h"
-#include "designer/window/registration.h"
+#include "designer/window/tests/designer_fixture.h"
 #include "designer/window/w_edit.h"
-#include "platform/db/schema.h"
-#include "platform/db/tests/test_databases.h"
-#include "platform/engine/engine.h"
-#include "platform/runtime/presenter/driver.h"
-#include "platform/runtime/value/charset.h"
-#include "platform/runtime/value/date_text.h"
 
 namespace {
 
@@ -32,58 +25,18 @@ constexpr const char16_t* kLayout =
     u"rectangle(band=detail x=400 y=20 height=100 width=120 name=r_1 brush.hatch=7 brush.color=0 pen.color=0 "
     u"background.mode=1 )\r\n";
 
-class MenuOnLayout : public ::testing::Test {
+class MenuOnLayout : public window::testing::DesignerTest {
 protected:
-    void SetUp() override {
-        dw::register_engine();
-        driver.set_failure_handler([this](const std::string& m) { failures.push_back(m); });
-        driver.runtime().set_error_hook([this](const rt::ErrorReport& e) { failures.push_back(e.text.to_utf8()); });
-        canvas::register_canvas(registry);
-        menu::register_classes(registry);
-        window::register_classes(registry);
-        driver.runtime().set_registry(&registry);
-        ASSERT_EQ(database.open(*sqlca), "");
-        ASSERT_EQ(db::create_schema(*sqlca), 0);
-        ASSERT_EQ(sqlca->execute("INSERT INTO T_Bill_Style VALUES ('R1', 'd_base', '', '', '', ?, ?)", rt::text::now(),
-                                 rt::text::blob_of(kLayout, rt::text::Encoding::Utf16le)),
-                  0);
-        ASSERT_EQ(sqlca->execute("CREATE TABLE t_bill (dept VARCHAR(20))"), 0);
-        ASSERT_EQ(sqlca->commit(), 0);
-        sqlca_value = rt::Value(std::static_pointer_cast<rt::Object>(sqlca.shared()));
-        driver.runtime().publish_global(u"sqlca", &sqlca_value);
-    }
-    void TearDown() override {
-        close();
-        driver.runtime().publish_global(u"sqlca", nullptr);
-        sqlca->disconnect();
-    }
+    MenuOnLayout() : DesignerTest({kLayout, "dept VARCHAR(20)"}) {}
 
     rt::Ref<w_edit> open() {
-        close();
-        w = rt::create<w_edit>();
-        rt::open_window(w, rt::String(u"R1"));
-        driver.run_to_idle();
-        return w;
-    }
-    void close() {
-        for (const auto& o : rt::open_windows()) {
-            if (auto* designer = dynamic_cast<w_edit*>(o.get()); designer && rt::is_valid(designer->uo_1))
-                designer->uo_1->il_design = 0;
-            rt::close_window(o);
-        }
-        driver.run_to_idle();
+        close_all();
+        return w = open_designer();
     }
     std::string describe(const std::string& path) {
         return w->uo_1->describe(rt::String::from_utf8(path)).to_utf8();
     }
 
-    rt::testing::Driver driver;
-    rt::Registry registry;
-    std::vector<std::string> failures;
-    db::testing::Backend backend = db::testing::Backend::SQLite;
-    db::testing::TestDatabase database{backend};
-    rt::Ref<db::Transaction> sqlca = rt::create<db::Transaction>();
-    rt::Value sqlca_value;
     rt::Ref<w_edit> w;
 };
 

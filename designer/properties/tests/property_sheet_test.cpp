@@ -42,6 +42,11 @@ protected:
     static void set(rt::DataWindow& dw, std::int32_t row, const char16_t* column, const rt::String& value) {
         dw.set_item(row, column, rt::Value(value));
     }
+    /// The itemchanged event of row 1 as typing `data` into `column` raises it; answers the event's verdict.
+    static std::int32_t changed(rt::DataWindow& dw, const char16_t* column, const char16_t* data) {
+        return rt::ValueTraits<std::int32_t>::from(dw.trigger_event(
+            u"itemchanged", {rt::Value(1), rt::Value(rt::String(column)), rt::Value(rt::String(data))}));
+    }
     static std::int32_t row_of(w_dwdyn_properties& s, const char16_t* property) {
         for (std::int32_t r = 1; r <= s.dw_6->row_count(); ++r)
             if (s.dw_6->get_item_string(r, u"obj_properties") == property) return r;
@@ -160,10 +165,7 @@ TEST_F(PropertySheetTest, RefusedNamesKeepTheOldNameAndHoldTheSheetOpen) {
         SCOPED_TRACE(utf8(k.name));
         driver.answer_message_box(rt::String::from_utf8(k.message), 1);
         const std::string answer = open(c, u"t_1", [&](w_dwdyn_properties& s) {
-            const auto verdict =
-                s.dw_1->trigger_event(u"itemchanged", {rt::Value(1), rt::Value(rt::String(u"name")),
-                                                      rt::Value(rt::String(k.name))});
-            EXPECT_EQ(rt::ValueTraits<std::int32_t>::from(verdict), 2);
+            EXPECT_EQ(changed(*s.dw_1, u"name", k.name), 2);
             EXPECT_FALSE(s.ib_allowclose);
             s.ok();
             EXPECT_FALSE(s.is_closed());
@@ -173,11 +175,7 @@ TEST_F(PropertySheetTest, RefusedNamesKeepTheOldNameAndHoldTheSheetOpen) {
     EXPECT_EQ(boxes().size(), std::size(cases));
     // Its own name and a new free one pass.
     const std::string renamed = open(c, u"t_1", [](w_dwdyn_properties& s) {
-        for (const char16_t* n : {u"t_1", u"t_new"}) {
-            const auto v = s.dw_1->trigger_event(u"itemchanged", {rt::Value(1), rt::Value(rt::String(u"name")),
-                                                                 rt::Value(rt::String(n))});
-            EXPECT_EQ(rt::ValueTraits<std::int32_t>::from(v), 0);
-        }
+        for (const char16_t* n : {u"t_1", u"t_new"}) EXPECT_EQ(changed(*s.dw_1, u"name", n), 0);
         set(*s.dw_1, 1, u"name", u"t_new");
         s.ok();
     });
@@ -200,8 +198,7 @@ TEST_F(PropertySheetTest, ExpressionsAreCheckedOnTheWorkingCopy) {
     EXPECT_EQ(refused, "");
     const std::string answer = open(c, u"c_1", [](w_dwdyn_properties& s) {
         // A typed double quote becomes a single one.
-        s.dw_1->trigger_event(u"itemchanged", {rt::Value(1), rt::Value(rt::String(u"expression")),
-                                              rt::Value(rt::String(u"\"a\" + string(page())"))});
+        changed(*s.dw_1, u"expression", u"\"a\" + string(page())");
         s.ok();
     });
     EXPECT_EQ(answer, "c_1.expression=\"'a' + string(page())\" ");
@@ -231,10 +228,6 @@ TEST_F(PropertySheetTest, TheExpressionBuilderEditsTheComputedFieldsExpression) 
 
 TEST_F(PropertySheetTest, ChecksWhileTypingSetTheirFieldsAndRowsAsChanges) {
     auto c = designed("edit.txt");
-    auto changed = [](rt::DataWindow& dw, const char16_t* column, const char16_t* data) {
-        return rt::ValueTraits<std::int32_t>::from(dw.trigger_event(
-            u"itemchanged", {rt::Value(1), rt::Value(rt::String(column)), rt::Value(rt::String(data))}));
-    };
     // A pen style other than plain sets the width back to 5; a width other than 5 makes the style plain.
     const std::string pen = open(c, u"l_b", [&](w_dwdyn_properties& s) {
         set(*s.dw_1, 1, u"pen_width", u"9");

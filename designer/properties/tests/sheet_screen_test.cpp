@@ -12,26 +12,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "designer/canvas/registration.h"
+#include "designer/canvas/tests/canvas_fixture.h"
+#include "designer/canvas/tests/screen_fixture.h"
 #include "designer/canvas/uo_report.h"
 #include "designer/properties/registration.h"
 #include "designer/properties/w_dwdyn_properties.h"
 #include "designer/window/registration.h"
-#include "platform/engine/engine.h"
 #include "platform/gui/form_editor.h"
-#include "platform/gui/qt_presenter.h"
-#include "platform/gui/tests/test_application.h"
 #include "platform/gui/report_view.h"
-#include "platform/render/gui_start.h"
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/object/registry.h"
-#include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/ui.h"
 
 // The designer window's stand-in: only the canvas.
 class w_sheet_host : public rt::Window {
@@ -43,13 +34,6 @@ public:
 RT_CLASS_TABLE(w_sheet_host) { return table.child(&w_sheet_host::uo_1); }
 
 namespace {
-
-rt::String golden(const char* name) {
-    std::ifstream in(std::string(PLANDESK_CANVAS_GOLDEN) + "/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return rt::String::from_utf8(ss.str());
-}
 
 // Runs `act` once a modal dialog is up, from inside its own event loop.
 void when_modal(std::function<void(QWidget&)> act) {
@@ -71,35 +55,15 @@ void commit_text(QWidget* w, const QString& text) {
     QApplication::sendEvent(w, &e);
 }
 
-class SheetScreen : public ::testing::Test {
+class SheetScreen : public canvas::testing::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        guitest::start_application();
-    }
-    SheetScreen() : ui(presenter), ui_scope(ui) {
-        dw::register_engine();
-        registry.begin_library("plandesk");
-        canvas::register_canvas(registry);
+    SheetScreen() {
         window::register_classes(registry);
         sheet::register_classes(registry);
         registry.add_class(rt::class_info<w_sheet_host>());
-        runtime.runtime().set_registry(&registry);
-        w = rt::create<w_sheet_host>();
-        w->set_width(4000);
-        w->set_height(3000);
-        rt::open_window(w);
+        use_registry();
+        w = open_host<w_sheet_host>(canvas::testing::golden("edit.txt"));
         c = w->uo_1;
-        c->resize(3800, 2600);
-        rt::String error;
-        EXPECT_EQ(c->create(golden("edit.txt"), &error), 1) << error.to_utf8();
-        c->ue_init();
-        QApplication::processEvents();
-    }
-    ~SheetScreen() override {
-        auto windows = ui.windows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->destroy();
-        ui.windows().clear();
-        QApplication::processEvents();
     }
 
     /// The sheet on screen: the open response window and the view of its basic form.
@@ -109,11 +73,6 @@ protected:
         return nullptr;
     }
 
-    rt::Registry registry;
-    rt::Runtime::Scope runtime;
-    gui::QtPresenter presenter;
-    rt::Ui ui;
-    rt::UiScope ui_scope;
     rt::Ref<w_sheet_host> w;
     rt::Ref<uo_report> c;
 };

@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
-#include "designer/window/uo_showpmpt_meter.h"
 #include "designer/menu/m_dwdyntax.h"
-#include "designer/window/registration.h"
+#include "designer/window/tests/designer_fixture.h"
+#include "designer/window/uo_showpmpt_meter.h"
 #include "designer/window/w_edit.h"
 #include "designer/window/w_expression.h"
-#include "platform/db/schema.h"
-#include "platform/db/tests/test_databases.h"
-#include "platform/engine/engine.h"
-#include "platform/runtime/file/tests/temp_dir.h"
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/presenter/driver.h"
 #include "platform/runtime/value/charset.h"
 #include "platform/runtime/value/date_text.h"
 
@@ -59,60 +53,22 @@ RT_CLASS_TABLE(test_application) {
 
 namespace {
 
-class DesignerWindow : public rt::testing::TempDirTest {
+class DesignerWindow : public window::testing::DesignerTest {
 protected:
+    DesignerWindow()
+        : DesignerTest({kLayout, "dept VARCHAR(20), amount DECIMAL(12,2)",
+                        "('销售部', 120.5), ('财务部', 80.0), ('采购部', 300.0)"}) {}
     void SetUp() override {
-        TempDirTest::SetUp();
-        dw::register_engine();
-        driver.set_failure_handler([this](const std::string& m) { failures.push_back(m); });
-        canvas::register_canvas(registry);
-        menu::register_classes(registry);
-        window::register_classes(registry);
-        driver.runtime().set_registry(&registry);
-        ASSERT_EQ(database.open(*sqlca), "");
-        ASSERT_EQ(db::create_schema(*sqlca), 0);
-        store(u"R1", kLayout);
-        ASSERT_EQ(sqlca->execute("CREATE TABLE t_bill (dept VARCHAR(20), amount DECIMAL(12,2))"), 0);
-        for (const auto& [dept, amount] : {std::pair{"销售部", 120.5}, {"财务部", 80.0}, {"采购部", 300.0}})
-            ASSERT_EQ(sqlca->execute("INSERT INTO t_bill VALUES (?, ?)", rt::String::from_utf8(dept), amount), 0);
-        ASSERT_EQ(sqlca->commit(), 0);
-        sqlca_value = rt::Value(std::static_pointer_cast<rt::Object>(sqlca.shared()));
+        DesignerTest::SetUp();
         app_value = rt::Value(std::static_pointer_cast<rt::Object>(app.shared()));
-        driver.runtime().publish_global(u"sqlca", &sqlca_value);
         driver.runtime().publish_global(u"application", &app_value);
     }
     void TearDown() override {
-        for (const auto& w : rt::open_windows()) {
-            if (auto* designer = dynamic_cast<w_edit*>(w.get()); designer && rt::is_valid(designer->uo_1))
-                designer->uo_1->il_design = 0;  // no question on the way out
-            rt::close_window(w);
-        }
-        driver.run_to_idle();
-        driver.runtime().publish_global(u"sqlca", nullptr);
+        close_all();
         driver.runtime().publish_global(u"application", nullptr);
-        EXPECT_TRUE(failures.empty()) << failures.front();
-        sqlca->disconnect();
-        TempDirTest::TearDown();
+        DesignerTest::TearDown();
     }
 
-    void store(const rt::String& name, const rt::String& syntax) {
-        ASSERT_EQ(sqlca->execute("INSERT INTO T_Bill_Style VALUES (?, 'd_base', '', '', '', ?, ?)", name,
-                                 rt::text::now(), rt::text::blob_of(syntax, Encoding::Utf16le)),
-                  0)
-            << sqlca->SQLErrText().to_utf8();
-        ASSERT_EQ(sqlca->commit(), 0);
-    }
-    std::string stored(const rt::String& name) {
-        rt::Blob blob;
-        sqlca->select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = ?", blob, name);
-        return rt::text::text_of(blob).to_utf8();
-    }
-    rt::Ref<w_edit> open_designer(const rt::String& name) {
-        auto w = rt::create<w_edit>();
-        rt::open_window(w, name);
-        driver.run_to_idle();
-        return w;
-    }
     std::vector<std::string> checked(const rt::Ref<w_edit>& w, std::int32_t position) {
         std::vector<std::string> out;
         for (const auto& i : w->menu()->item_at(position)->item())
@@ -120,13 +76,8 @@ protected:
         return out;
     }
 
-    rt::testing::Driver driver;
-    rt::Registry registry;
-    std::vector<std::string> failures;
-    db::testing::TestDatabase database{db::testing::Backend::SQLite};
-    rt::Ref<db::Transaction> sqlca = rt::create<db::Transaction>();
     rt::Ref<test_application> app = rt::create<test_application>();
-    rt::Value sqlca_value, app_value;
+    rt::Value app_value;
 };
 
 TEST_F(DesignerWindow, OpeningLoadsTheReportUnderItsTitleWithTheMeterDoneAndTheApplicationSettingOff) {
