@@ -61,7 +61,9 @@ rt::ReportPainter& PdfDocument::painter() { return qt_painter(); }
 QtPainter& PdfDocument::qt_painter() { return state_->painter; }
 
 bool PdfDocument::new_page() {
-    if (!state_->open || !state_->writer.newPage()) return false;
+    if (!state_->open) return false;
+    state_->painter.flush();
+    if (!state_->writer.newPage()) return false;
     ++state_->pages;
     return true;
 }
@@ -71,6 +73,7 @@ std::int32_t PdfDocument::page_count() const { return state_->pages; }
 bool PdfDocument::finish() {
     if (state_->open) {
         state_->open = false;
+        state_->painter.flush();
         state_->written = state_->qpainter.end();
     }
     return state_->written;

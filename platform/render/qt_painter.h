@@ -18,6 +18,9 @@ namespace render {
 /// per axis (4.57 units a 96-dpi pixel across, 4 down), times the device's resolution and the zoom.
 /// Empty or negative boxes draw nothing; a picture that cannot be read draws an empty frame with its name.
 /// A text is one line, never wrapped, clipped to its box; alignment 3 spreads its spaces over the box.
+/// Into PDF, texts and fills are held back and drawn together (a font's texts in one colour and one band
+/// of the page as one run, a colour's fills at once) before anything that would touch them and at
+/// flush(): the owner of the PDF flushes before each new page.
 class QtPainter final : public rt::ReportPainter {
 public:
     /// `device_dpi` is the resolution of the painter's device; `zoom_percent` scales the whole report.
@@ -26,8 +29,14 @@ public:
     explicit QtPainter(QPainter& painter, double device_dpi = 96.0, double zoom_percent = 100.0,
                        QPaintDevice* restart_device = nullptr);
 
+    ~QtPainter() override;
+    QtPainter(const QtPainter&) = delete;
+    QtPainter& operator=(const QtPainter&) = delete;
+
     /// The layout point drawn at the device's top-left (scroll positions, page origins).
     void set_origin(rt::ReportPoint origin);
+    /// Draws the texts and fills held back.
+    void flush();
 
     void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
                    std::uint32_t color, std::int32_t alignment) override;
@@ -50,6 +59,19 @@ private:
     std::optional<QRectF> shape_rect(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush);
     /// The Qt font of a layout font and its number in the painter's font table.
     std::size_t font_for(const rt::ReportFont& font);
+    /// The font of the table's entry as the painter holds it for its device.
+    const QFont& device_font(std::size_t font_id);
+    /// True when drawing goes into PDF, where texts and fills are held back.
+    bool holds() const;
+    /// Draws what is held first when `area` (device dots) touches it: the fills alone when it touches
+    /// no held text. Held texts of `colour`, the one colour of what comes, may stay: either order
+    /// paints the same.
+    void before_drawing(const QRectF& area, std::optional<QRgb> colour = std::nullopt);
+    bool touches_held_text(const QRectF& area, std::optional<QRgb> colour) const;
+    void flush_fills();
+    // Holds a shaped line back, its top-left at `at`, cut to the band of `clip` when it has one.
+    void hold(const ShapedLine& shaped, QPointF at, const QColor& colour, const QRectF& ink,
+              const std::optional<QRectF>& clip);
     void draw_missing_picture(const QRectF& box, const rt::String& filename);
     // Draws a line with its spaces widened to fill the box; false when there is nothing to widen.
     bool draw_justified(const QRectF& rect, const QString& line);
@@ -60,9 +82,33 @@ private:
     double zoom_ = 1.0;
     rt::ReportPoint origin_{};
     PictureCache pictures_;
-    std::vector<std::pair<rt::ReportFont, QFont>> fonts_;
+    struct Font {
+        rt::ReportFont layout;
+        QFont qt;
+        std::optional<QFont> device;
+    };
+    std::vector<Font> fonts_;
     std::size_t last_font_ = 0;
     ShapedTexts shaped_;
+    // Glyphs of one font in one colour waiting to be drawn, with the union of their ink; those cut to
+    // their boxes share the boxes' top and bottom, and their ink lies inside their boxes across.
+    struct HeldRun {
+        QRawFont font;
+        QRgb colour = 0;
+        std::optional<QRectF> clip;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        QRectF ink;
+    };
+    struct HeldFill {
+        QRgb colour = 0;
+        QList<QRectF> rects;
+    };
+    std::vector<HeldRun> held_;
+    std::vector<HeldFill> held_fills_;
+    std::vector<std::pair<QRectF, QRgb>> held_inks_;   // each held text's ink and colour
+    QRectF held_ink_;                 // their union
+    QRectF held_fill_area_;           // the union of the held fills
 };
 
 /// The colour of a colour code (RGB as R + 256·G + 65536·B, system and transparent codes as the runtime
