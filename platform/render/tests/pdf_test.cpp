@@ -183,6 +183,67 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
     }
 }
 
+// Into PDF texts and fills are held back and drawn together; what is drawn over them must still cover
+// them, and what they are drawn over must stay under them, on the page they were drawn on.
+TEST_F(PdfTest, HeldTextsAndFillsKeepTheirOrderWithWhatIsDrawnAfter) {
+    const std::uint32_t kRed = 255;
+    struct Case {
+        const char* name;
+        rt::ReportRect box;
+        bool fill_after;         // a red fill over the black text, or under it
+        std::uint32_t second;    // the colour of the same text drawn again on top, or none
+        bool dark_expected;      // black ink left in the box
+    };
+    const Case cases[] = {
+        {"fill over the text hides it", {400, 400, 1400, 80}, true, 0xFFFFFFFF, false},
+        {"text over the fill shows", {400, 600, 1400, 80}, false, 0xFFFFFFFF, true},
+        {"red text over the black one covers it", {400, 800, 1400, 80}, false, kRed, false},
+        {"cut text then a fill over it hides it", {400, 1000, 1400, 56}, true, 0xFFFFFFFF, false},
+    };
+    const auto file = testing::output_dir() / "held.pdf";
+    rt::ReportFont font = face(u"黑体");
+    font.height = -9;
+    {
+        PdfDocument pdf(file.string(), kA4Width, kA4Height);
+        ASSERT_TRUE(pdf.ok());
+        for (int page = 0; page < 2; ++page) {
+            if (page > 0) {
+                ASSERT_TRUE(pdf.new_page());
+            }
+            for (const Case& c : cases) {
+                if (!c.fill_after && c.second == 0xFFFFFFFF) pdf.painter().fill(c.box, kRed);
+                pdf.painter().draw_text(c.box, rt::u8s("WWWW 商品合计 Widget"), font, 0, 0);
+                if (c.second != 0xFFFFFFFF) pdf.painter().draw_text(c.box, rt::u8s("WWWW 商品合计 Widget"), font, c.second, 0);
+                if (c.fill_after) pdf.painter().fill(c.box, kRed);
+            }
+            // A line drawn after the texts of the first page crosses them there only.
+            if (page == 0) pdf.painter().draw_line({300, 1300}, {2000, 1300}, {0, 20, 0});
+        }
+        ASSERT_TRUE(pdf.finish());
+    }
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QImage image = testing::pdf_page_image(file, page, 96);
+        ASSERT_FALSE(image.isNull());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QRect box(static_cast<int>(c.box.x / 4.57) + 1, c.box.y / 4 + 1, static_cast<int>(c.box.width / 4.57) - 2,
+                            c.box.height / 4 - 2);
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor px = image.pixelColor(x, y);
+                    dark += px.red() < 100 && px.green() < 100;
+                }
+            }
+            EXPECT_EQ(dark > 0, c.dark_expected) << dark;
+        }
+        const bool line = image.pixelColor(200, 325).lightness() < 128;
+        EXPECT_EQ(line, page == 1);
+    }
+    EXPECT_EQ(pdf_page_count(file), 2);
+}
+
 TEST_F(PdfTest, UnwritablePathIsReportedAndPaintingStillSafe) {
     for (const std::string& path : {std::string("/nonexistent-folder/x/out.pdf"), std::string()}) {
         PdfDocument pdf(path, kA4Width, kA4Height);
