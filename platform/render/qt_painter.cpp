@@ -60,6 +60,12 @@ int text_flags(std::int32_t alignment) {
     }
 }
 
+// QRectF::intersects, inline: the held texts are tested against every shape drawn.
+bool overlaps(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom() &&
+           !a.isEmpty() && !b.isEmpty();
+}
+
 // Fonts a painter keeps at once; a report uses a handful.
 constexpr std::size_t kMaxFonts = 64;
 
@@ -142,10 +148,10 @@ void QtPainter::before_drawing(const QRectF& area, std::optional<QRgb> colour) {
         flush();
         return;
     }
-    if (!around.intersects(held_fill_area_)) return;
+    if (!overlaps(around, held_fill_area_)) return;
     for (const HeldFill& fill : held_fills_) {
         for (const QRectF& r : fill.rects) {
-            if (around.intersects(r)) {
+            if (overlaps(around, r)) {
                 flush_fills();
                 return;
             }
@@ -154,9 +160,11 @@ void QtPainter::before_drawing(const QRectF& area, std::optional<QRgb> colour) {
 }
 
 bool QtPainter::touches_held_text(const QRectF& area, std::optional<QRgb> colour) const {
-    if (!area.intersects(held_ink_)) return false;
-    for (const auto& [ink, rgb] : held_inks_) {
-        if (area.intersects(ink) && (!colour || *colour != rgb || qAlpha(rgb) != 255)) return true;
+    if (!overlaps(area, held_ink_)) return false;
+    // By runs: a band's texts lie close together.
+    for (const HeldRun& run : held_) {
+        if (colour && *colour == run.colour && qAlpha(run.colour) == 255) continue;
+        if (overlaps(area, run.ink)) return true;
     }
     return false;
 }
@@ -177,7 +185,7 @@ void QtPainter::hold(const ShapedLine& shaped, QPointF at, const QColor& colour,
                 into = &*it;
                 break;
             }
-            if (it->ink.intersects(ink)) break;
+            if (overlaps(it->ink, ink)) break;
         }
         if (into == nullptr) into = &held_.emplace_back(HeldRun{font, rgb, clip, {}, {}, {}});
         else if (clip) into->clip = into->clip->united(*clip);
@@ -189,7 +197,6 @@ void QtPainter::hold(const ShapedLine& shaped, QPointF at, const QColor& colour,
         for (qsizetype i = 0; i < n; ++i) into->positions.append(at + positions[i]);
         into->ink |= ink;
     }
-    held_inks_.emplace_back(ink, rgb);
     held_ink_ |= ink;
 }
 
@@ -217,7 +224,6 @@ void QtPainter::flush() {
     std::vector<HeldRun> runs;
     runs.swap(held_);
     held_ink_ = QRectF();
-    held_inks_.clear();
     if (!painter_.isActive()) return;
     for (const HeldRun& held : runs) {
         QGlyphRun run;

@@ -106,8 +106,7 @@ private:
     };
     std::vector<HeldRun> held_;
     std::vector<HeldFill> held_fills_;
-    std::vector<std::pair<QRectF, QRgb>> held_inks_;   // each held text's ink and colour
-    QRectF held_ink_;                 // their union
+    QRectF held_ink_;                 // the union of the held texts' ink
     QRectF held_fill_area_;           // the union of the held fills
 };
 

@@ -35,6 +35,8 @@ const ShapedLine& ShapedTexts::line(const QString& text, const QFont& font, std:
 
 void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped) {
     QTextLayout layout(text, font, device);
+    // Keeps the glyphs of the layout for the glyph runs instead of shaping the text again.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
