@@ -148,11 +148,12 @@ void QtPainter::before_drawing(const QRectF& area, std::optional<QRgb> colour) {
         flush();
         return;
     }
-    if (!overlaps(around, held_fill_area_)) return;
-    for (const HeldFill& fill : held_fills_) {
-        for (const QRectF& r : fill.rects) {
+    if (!overlaps(around, held_shape_area_)) return;
+    for (const HeldShapes& shapes : held_shapes_) {
+        if (!overlaps(around, shapes.area)) continue;
+        for (const QRectF& r : shapes.areas) {
             if (overlaps(around, r)) {
-                flush_fills();
+                flush_shapes();
                 return;
             }
         }
@@ -200,26 +201,63 @@ void QtPainter::hold(const ShapedLine& shaped, QPointF at, const QColor& colour,
     held_ink_ |= ink;
 }
 
-void QtPainter::flush_fills() {
-    if (held_fills_.empty()) return;
-    std::vector<HeldFill> fills;
-    fills.swap(held_fills_);
-    held_fill_area_ = QRectF();
+void QtPainter::hold_shape(const QRectF& area, const QPen* pen, QRgb colour, const QRectF& rect,
+                           const QLineF& line) {
+    const QRectF around = area.adjusted(-dots_per_px_, -dots_per_px_, dots_per_px_, dots_per_px_);
+    const auto touches = [&around](const HeldShapes& shapes) {
+        if (!overlaps(around, shapes.area)) return false;
+        for (const QRectF& r : shapes.areas) {
+            if (overlaps(around, r)) return true;
+        }
+        return false;
+    };
+    HeldShapes* into = nullptr;
+    for (auto it = held_shapes_.rbegin(); it != held_shapes_.rend(); ++it) {
+        const bool same = pen ? it->pen && *it->pen == *pen : !it->pen && it->colour == colour;
+        // Lines stroked as one path would paint where they cross once, not twice.
+        if (same && !(pen && touches(*it))) {
+            into = &*it;
+            break;
+        }
+        if (touches(*it)) break;
+    }
+    if (into == nullptr) {
+        into = &held_shapes_.emplace_back();
+        if (pen) into->pen = *pen;
+        into->colour = colour;
+    }
+    if (pen) into->lines.append(line);
+    else into->rects.append(rect);
+    into->areas.push_back(area);
+    into->area |= area;
+    held_shape_area_ |= area;
+}
+
+void QtPainter::flush_shapes() {
+    if (held_shapes_.empty()) return;
+    std::vector<HeldShapes> shapes;
+    shapes.swap(held_shapes_);
+    held_shape_area_ = QRectF();
     if (!painter_.isActive()) return;
     const QPen pen = painter_.pen();
     const QBrush brush = painter_.brush();
-    painter_.setPen(Qt::NoPen);
-    for (const HeldFill& fill : fills) {
-        painter_.setBrush(QColor::fromRgba(fill.colour));
-        painter_.drawRects(fill.rects.constData(), static_cast<int>(fill.rects.size()));
+    for (const HeldShapes& held : shapes) {
+        if (held.pen) {
+            painter_.setPen(*held.pen);
+            painter_.drawLines(held.lines.constData(), static_cast<int>(held.lines.size()));
+        } else {
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(QColor::fromRgba(held.colour));
+            painter_.drawRects(held.rects.constData(), static_cast<int>(held.rects.size()));
+        }
     }
     painter_.setPen(pen);
     painter_.setBrush(brush);
 }
 
 void QtPainter::flush() {
-    // The fills first: a text held before a fill that touches it was drawn then.
-    flush_fills();
+    // The shapes first: a text held before a shape that touches it was drawn then.
+    flush_shapes();
     if (held_.empty()) return;
     std::vector<HeldRun> runs;
     runs.swap(held_);
@@ -332,7 +370,12 @@ void QtPainter::draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::Re
     const double half = qpen.widthF() / 2.0;
     const std::optional<QRgb> solid =
         qpen.style() == Qt::SolidLine ? std::optional<QRgb>(qpen.color().rgba()) : std::nullopt;
-    before_drawing(QRectF(a, b).normalized().adjusted(-half, -half, half, half), solid);
+    const QRectF area = QRectF(a, b).normalized().adjusted(-half, -half, half, half);
+    if (holds()) {
+        if (touches_held_text(area.adjusted(-dots_per_px_, -dots_per_px_, dots_per_px_, dots_per_px_), solid)) flush();
+        hold_shape(area, &qpen, 0, QRectF(), QLineF(a, b));
+        return;
+    }
     painter_.setPen(qpen);
     painter_.drawLine(a, b);
 }
@@ -414,10 +457,17 @@ void QtPainter::draw_border(const rt::ReportRect& box, std::int32_t code) {
     if (rect.isEmpty() || code < 1 || code > 6) return;
     const double px = dots_per_px_;
     const QRectF outer = rect.adjusted(-px / 2, -px / 2, px / 2, px / 2);
+    if (code == 4 && holds()) {
+        // The underline is a black line like those of line objects, held with them.
+        const QPen underline(Qt::black, px, Qt::SolidLine, Qt::FlatCap);
+        const QRectF area(outer.left(), outer.bottom() - px / 2, outer.width(), px);
+        if (touches_held_text(area.adjusted(-px, -px, px, px), underline.color().rgba())) flush();
+        hold_shape(area, &underline, 0, QRectF(), QLineF(outer.bottomLeft(), outer.bottomRight()));
+        return;
+    }
     switch (code) {
         case 1: before_drawing(rect.adjusted(-px, -px, 4 * px, 4 * px)); break;
         case 3: before_drawing(rect.adjusted(-3 * px, -3 * px, 3 * px, 3 * px)); break;
-        case 4: before_drawing(QRectF(outer.left(), outer.bottom() - px / 2, outer.width(), px), QColor(Qt::black).rgba()); break;
         default: before_drawing(outer.adjusted(-px, -px, px, px)); break;
     }
     // Pen and brush put back by hand: a saved state costs the PDF its whole graphics state again.
@@ -474,9 +524,7 @@ void QtPainter::fill(const rt::ReportRect& box, std::uint32_t color) {
     // Over a held text the text is drawn first; fills of one colour in a row are drawn together.
     const QRgb rgb = to_qcolor(color).rgba();
     if (touches_held_text(rect.adjusted(-dots_per_px_, -dots_per_px_, dots_per_px_, dots_per_px_), rgb)) flush();
-    if (held_fills_.empty() || held_fills_.back().colour != rgb) held_fills_.push_back(HeldFill{rgb, {}});
-    held_fills_.back().rects.append(rect);
-    held_fill_area_ |= rect;
+    hold_shape(rect, nullptr, rgb, rect, QLineF());
 }
 
 }  // namespace render

@@ -18,9 +18,9 @@ namespace render {
 /// per axis (4.57 units a 96-dpi pixel across, 4 down), times the device's resolution and the zoom.
 /// Empty or negative boxes draw nothing; a picture that cannot be read draws an empty frame with its name.
 /// A text is one line, never wrapped, clipped to its box; alignment 3 spreads its spaces over the box.
-/// Into PDF, texts and fills are held back and drawn together (a font's texts in one colour and one band
-/// of the page as one run, a colour's fills at once) before anything that would touch them and at
-/// flush(): the owner of the PDF flushes before each new page.
+/// Into PDF, texts, fills and lines are held back and drawn together (a font's texts in one colour and
+/// one band of the page as one run, a colour's fills at once, a pen's lines at once) before anything
+/// that would touch them and at flush(): the owner of the PDF flushes before each new page.
 class QtPainter final : public rt::ReportPainter {
 public:
     /// `device_dpi` is the resolution of the painter's device; `zoom_percent` scales the whole report.
@@ -35,7 +35,7 @@ public:
 
     /// The layout point drawn at the device's top-left (scroll positions, page origins).
     void set_origin(rt::ReportPoint origin);
-    /// Draws the texts and fills held back.
+    /// Draws the texts, fills and lines held back.
     void flush();
 
     void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
@@ -63,12 +63,15 @@ private:
     const QFont& device_font(std::size_t font_id);
     /// True when drawing goes into PDF, where texts and fills are held back.
     bool holds() const;
-    /// Draws what is held first when `area` (device dots) touches it: the fills alone when it touches
-    /// no held text. Held texts of `colour`, the one colour of what comes, may stay: either order
+    /// Draws what is held first when `area` (device dots) touches it: the fills and lines alone when it
+    /// touches no held text. Held texts of `colour`, the one colour of what comes, may stay: either order
     /// paints the same.
     void before_drawing(const QRectF& area, std::optional<QRgb> colour = std::nullopt);
     bool touches_held_text(const QRectF& area, std::optional<QRgb> colour) const;
-    void flush_fills();
+    // Holds a fill (no pen) or a line (a pen) back with the latest of its kind that nothing held since
+    // lies under; `area` is what it covers.
+    void hold_shape(const QRectF& area, const QPen* pen, QRgb colour, const QRectF& rect, const QLineF& line);
+    void flush_shapes();
     // Holds a shaped line back, its top-left at `at`, cut to the band of `clip` when it has one.
     void hold(const ShapedLine& shaped, QPointF at, const QColor& colour, const QRectF& ink,
               const std::optional<QRectF>& clip);
@@ -100,14 +103,19 @@ private:
         QList<QPointF> positions;
         QRectF ink;
     };
-    struct HeldFill {
+    // Fills of one colour, or lines of one pen, none of the lines touching another.
+    struct HeldShapes {
+        std::optional<QPen> pen;
         QRgb colour = 0;
         QList<QRectF> rects;
+        QList<QLineF> lines;
+        std::vector<QRectF> areas;
+        QRectF area;
     };
     std::vector<HeldRun> held_;
-    std::vector<HeldFill> held_fills_;
+    std::vector<HeldShapes> held_shapes_;
     QRectF held_ink_;                 // the union of the held texts' ink
-    QRectF held_fill_area_;           // the union of the held fills
+    QRectF held_shape_area_;          // the union of the held shapes
 };
 
 /// The colour of a colour code (RGB as R + 256·G + 65536·B, system and transparent codes as the runtime
