@@ -7,6 +7,7 @@
 
 #include "platform/render/font.h"
 #include "platform/render/gui_start.h"
+#include "platform/render/pdf_deflate.h"
 #include "platform/render/qt_painter.h"
 
 namespace render {
@@ -63,6 +64,7 @@ QtPainter& PdfDocument::qt_painter() { return state_->painter; }
 bool PdfDocument::new_page() {
     if (!state_->open) return false;
     state_->painter.flush();
+    const LightDeflate light;   // the page ends here, its stream deflated
     if (!state_->writer.newPage()) return false;
     ++state_->pages;
     return true;
@@ -74,6 +76,7 @@ bool PdfDocument::finish() {
     if (state_->open) {
         state_->open = false;
         state_->painter.flush();
+        const LightDeflate light;
         state_->written = state_->qpainter.end();
     }
     return state_->written;

@@ -1,7 +1,11 @@
 // Report pages into PDF: page count, paper size and the texts on each page, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include <QImage>
@@ -10,6 +14,7 @@
 #include <QPdfWriter>
 
 #include "platform/render/font.h"
+#include "platform/render/pdf_deflate.h"
 #include "platform/render/pdf_document.h"
 #include "platform/render/testing/pdf_images.h"
 #include "platform/render/testing/pdf_reading.h"
@@ -242,6 +247,69 @@ TEST_F(PdfTest, HeldTextsAndFillsKeepTheirOrderWithWhatIsDrawnAfter) {
         EXPECT_EQ(line, page == 1);
     }
     EXPECT_EQ(pdf_page_count(file), 2);
+}
+
+std::string deflated(const std::string& data, int level) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, level), Z_OK);
+    std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+// Page streams are deflated at the light level while the document writes them; deflating anywhere else
+// keeps zlib's default level.
+TEST_F(PdfTest, PageStreamsAreDeflatedLightlyAndOtherDeflatingKeepsTheDefault) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += std::to_string(i * 37 % 1000) + " 0 Td <00" + std::to_string(i % 90) + "> Tj\n";
+    EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, 6));
+    {
+        const LightDeflate light;
+        EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, kPdfDeflateLevel));
+        EXPECT_EQ(deflated(text, 9), deflated(text, 9)) << "an asked level stays";
+    }
+    EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, 6));
+
+    const auto file = testing::output_dir() / "deflated.pdf";
+    {
+        PdfDocument pdf(file.string(), kA4Width, kA4Height);
+        ASSERT_TRUE(pdf.ok());
+        for (int row = 0; row < 60; ++row)
+            pdf.painter().draw_text({200, 200 + row * 64, 1600, 56}, rt::u8s("商品 " + std::to_string(row) + " Widget"),
+                                    face(u"黑体"), 0, 0);
+        ASSERT_TRUE(pdf.finish());
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The page's stream: the longest one that inflates to drawing operators.
+    std::string page, stored;
+    for (std::size_t at = bytes.find("stream\n"); at != std::string::npos; at = bytes.find("stream\n", at + 1)) {
+        const std::size_t start = at + 7;
+        const std::size_t end = bytes.find("endstream", start);
+        if (end == std::string::npos) break;
+        std::string out(1 << 20, '\0');
+        uLongf size = static_cast<uLongf>(out.size());
+        const std::string raw = bytes.substr(start, end - start);
+        if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                       static_cast<uLong>(raw.size())) != Z_OK)
+            continue;
+        out.resize(size);
+        if (out.find(" Tj") != std::string::npos && out.size() > page.size()) {
+            page = out;
+            stored = raw;
+        }
+    }
+    ASSERT_FALSE(page.empty());
+    const std::size_t light = deflated(page, kPdfDeflateLevel).size();
+    EXPECT_NEAR(static_cast<double>(stored.size()), static_cast<double>(light), 16.0);
+    EXPECT_GT(light, deflated(page, 6).size());
+    EXPECT_NE(pdf_page_text(file, 1).find("商品 59 Widget"), std::string::npos);
 }
 
 TEST_F(PdfTest, UnwritablePathIsReportedAndPaintingStillSafe) {
