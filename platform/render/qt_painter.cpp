@@ -66,6 +66,9 @@ bool overlaps(const QRectF& a, const QRectF& b) {
            !a.isEmpty() && !b.isEmpty();
 }
 
+// Runs of texts, and shapes, held at most at once: what comes is tested against each.
+constexpr std::size_t kMaxHeld = 2048;
+
 // Fonts a painter keeps at once; a report uses a handful.
 constexpr std::size_t kMaxFonts = 64;
 
@@ -172,6 +175,7 @@ bool QtPainter::touches_held_text(const QRectF& area, std::optional<QRgb> colour
 
 void QtPainter::hold(const ShapedLine& shaped, QPointF at, const QColor& colour, const QRectF& ink,
                      const std::optional<QRectF>& clip) {
+    if (held_.size() >= kMaxHeld) flush();
     const QRgb rgb = colour.rgba();
     const auto same_band = [&clip](const std::optional<QRectF>& other) {
         if (clip.has_value() != other.has_value()) return false;
@@ -211,11 +215,12 @@ void QtPainter::hold_shape(const QRectF& area, const QPen* pen, QRgb colour, con
         }
         return false;
     };
+    if (held_shape_count_ >= kMaxHeld) flush_shapes();
     HeldShapes* into = nullptr;
     for (auto it = held_shapes_.rbegin(); it != held_shapes_.rend(); ++it) {
         const bool same = pen ? it->pen && *it->pen == *pen : !it->pen && it->colour == colour;
-        // Lines stroked as one path would paint where they cross once, not twice.
-        if (same && !(pen && touches(*it))) {
+        // Shapes drawn as one path would paint where they meet once, not twice.
+        if (same && !touches(*it)) {
             into = &*it;
             break;
         }
@@ -231,6 +236,7 @@ void QtPainter::hold_shape(const QRectF& area, const QPen* pen, QRgb colour, con
     into->areas.push_back(area);
     into->area |= area;
     held_shape_area_ |= area;
+    ++held_shape_count_;
 }
 
 void QtPainter::flush_shapes() {
@@ -238,6 +244,7 @@ void QtPainter::flush_shapes() {
     std::vector<HeldShapes> shapes;
     shapes.swap(held_shapes_);
     held_shape_area_ = QRectF();
+    held_shape_count_ = 0;
     if (!painter_.isActive()) return;
     const QPen pen = painter_.pen();
     const QBrush brush = painter_.brush();

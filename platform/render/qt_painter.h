@@ -116,6 +116,7 @@ private:
     std::vector<HeldShapes> held_shapes_;
     QRectF held_ink_;                 // the union of the held texts' ink
     QRectF held_shape_area_;          // the union of the held shapes
+    std::size_t held_shape_count_ = 0;
 };
 
 /// The colour of a colour code (RGB as R + 256·G + 65536·B, system and transparent codes as the runtime

@@ -223,6 +223,11 @@ TEST_F(PdfTest, HeldTextsAndFillsKeepTheirOrderWithWhatIsDrawnAfter) {
             }
             // A line drawn after the texts of the first page crosses them there only.
             if (page == 0) pdf.painter().draw_line({300, 1300}, {2000, 1300}, {0, 20, 0});
+            // A thick black line over a red text, and a red text over such a line.
+            pdf.painter().draw_text({400, 1500, 1400, 80}, rt::u8s("WWWWWWWWWWWW"), font, kRed, 0);
+            pdf.painter().draw_line({300, 1530}, {2000, 1530}, {0, 40, 0});
+            pdf.painter().draw_line({300, 1730}, {2000, 1730}, {0, 40, 0});
+            pdf.painter().draw_text({400, 1700, 1400, 80}, rt::u8s("WWWWWWWWWWWW"), font, kRed, 0);
         }
         ASSERT_TRUE(pdf.finish());
     }
@@ -245,6 +250,16 @@ TEST_F(PdfTest, HeldTextsAndFillsKeepTheirOrderWithWhatIsDrawnAfter) {
         }
         const bool line = image.pixelColor(200, 325).lightness() < 128;
         EXPECT_EQ(line, page == 1);
+        const auto red_on = [&image](int y) {
+            int red = 0;
+            for (int x = 90; x < 390; ++x) {
+                const QColor px = image.pixelColor(x, y);
+                red += px.red() > 160 && px.green() < 100;
+            }
+            return red;
+        };
+        EXPECT_EQ(red_on(1530 / 4), 0) << "the line covers the text";
+        EXPECT_GT(red_on(1730 / 4), 0) << "the text covers the line";
     }
     EXPECT_EQ(pdf_page_count(file), 2);
 }
