@@ -68,6 +68,7 @@ bool overlaps(const QRectF& a, const QRectF& b) {
 
 // Runs of texts, and shapes, held at most at once: what comes is tested against each.
 constexpr std::size_t kMaxHeld = 2048;
+constexpr std::size_t kShapesPerBatch = 64;
 
 // Fonts a painter keeps at once; a report uses a handful.
 constexpr std::size_t kMaxFonts = 64;
@@ -219,9 +220,10 @@ void QtPainter::hold_shape(const QRectF& area, const QPen* pen, QRgb colour, con
     HeldShapes* into = nullptr;
     for (auto it = held_shapes_.rbegin(); it != held_shapes_.rend(); ++it) {
         const bool same = pen ? it->pen && *it->pen == *pen : !it->pen && it->colour == colour;
-        // Shapes drawn as one path would paint where they meet once, not twice.
-        if (same && !touches(*it)) {
-            into = &*it;
+        // Shapes drawn as one path would paint where they meet once, not twice; a batch is kept short, as
+        // each shape that joins it is tested against all of its shapes.
+        if (same) {
+            if (it->areas.size() < kShapesPerBatch && !touches(*it)) into = &*it;
             break;
         }
         if (touches(*it)) break;
