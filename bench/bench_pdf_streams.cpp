@@ -1,7 +1,7 @@
 // The compression of PDF page streams: the streams of 50 report pages (a grouped bill's worth of texts,
 // lines and fills), inflated from the file Qt's writer made, deflated again at no compression, the fastest
-// level and zlib's default level (the one Qt's writer uses, and cannot be told otherwise), with the bytes
-// each leaves.
+// level (the one PdfDocument has Qt's writer use) and zlib's default level (the writer's own), with the
+// bytes each leaves.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 

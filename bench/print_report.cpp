@@ -29,6 +29,28 @@
 //     in 5 alternated runs 0.85-1.37 s before (median 1.32 s), 1.06-1.52 s after (median 1.27 s), the
 //     load at 9-11. Instructions under callgrind: print 8.023 G before, 8.040 G after (+0.2 %); the same
 //     PDF (pdftotext -bbox identical but for the creation time).
+// Every text drawn into PDF from its shaped glyphs and held back, a band's texts of one font and colour
+// drawn as one glyph run under one cut, fills and lines held and drawn together, page streams deflated at
+// zlib's fastest level; against the build just above (the same binary, the render library of that build
+// swapped in), runs alternated, the machine under load 19-23 (so both take about twice the CPU of an idle
+// machine):
+//   10,000 rows, 3 runs of each: print CPU 2.38-2.63 s before (median 2.54 s), 1.19-1.24 s after (median
+//     1.23 s), 2.07x; peak 39.8-39.9 MiB before, 39.6-39.7 MiB after; PDF 1.9 MiB before, 1.1 MiB after
+//     (0.9 MiB with the default level); the same 160 pages, pdftotext -bbox the same but one coordinate in
+//     its sixth decimal, page images at 150 dpi the same but for some hundred antialiased edge pixels one
+//     level (1/255) apart.
+//   100,000 rows, 3 runs of each: print CPU 23.8-26.1 s before (median 25.1 s), 11.7-12.6 s after (median
+//     12.5 s), 2.0x; peak 58.5-58.9 MiB before, 58.4-58.5 MiB after; PDF 18.5 MiB before, 11.1 MiB after.
+//   Instructions under callgrind, whole process, 10,000 rows: 8.18 G before, 4.24 G after (1.93x); by
+//     steps: glyph runs held by band 6.18 G, layouts keeping their glyphs and held texts looked up by run
+//     4.95 G, fills and lines held 4.71 G, the fastest deflate level 4.19 G, held shapes in short batches
+//     4.24 G.
+//   Shares of the process after: display lists 22.7 % (laying out texts 16.2 %, of it measuring lines
+//     12.6 %); painting 62.0 %: shaping texts for their glyphs 26.7 %, Qt's writer turning the held glyph
+//     runs into PDF 16.1 % (a position and a glyph written out one by one for every glyph), cutting runs to
+//     their bands 4.4 %, held fills and lines 4.2 %; deflating page streams 7.8 %; the rows and the rest
+//     7.5 %. What is left is mostly shaping twice: the measurer shapes a text for its width and the painter
+//     shapes it again for its glyphs, both at 1200 dpi.
 #include <sys/resource.h>
 
 #include <chrono>

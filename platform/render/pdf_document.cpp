@@ -7,6 +7,7 @@
 
 #include "platform/render/font.h"
 #include "platform/render/gui_start.h"
+#include "platform/render/pdf_deflate.h"
 #include "platform/render/qt_painter.h"
 
 namespace render {
@@ -61,7 +62,10 @@ rt::ReportPainter& PdfDocument::painter() { return qt_painter(); }
 QtPainter& PdfDocument::qt_painter() { return state_->painter; }
 
 bool PdfDocument::new_page() {
-    if (!state_->open || !state_->writer.newPage()) return false;
+    if (!state_->open) return false;
+    state_->painter.flush();
+    const LightDeflate light;   // the page ends here, its stream deflated
+    if (!state_->writer.newPage()) return false;
     ++state_->pages;
     return true;
 }
@@ -71,6 +75,8 @@ std::int32_t PdfDocument::page_count() const { return state_->pages; }
 bool PdfDocument::finish() {
     if (state_->open) {
         state_->open = false;
+        state_->painter.flush();
+        const LightDeflate light;
         state_->written = state_->qpainter.end();
     }
     return state_->written;

@@ -60,6 +60,16 @@ int text_flags(std::int32_t alignment) {
     }
 }
 
+// QRectF::intersects, inline: the held texts are tested against every shape drawn.
+bool overlaps(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom() &&
+           !a.isEmpty() && !b.isEmpty();
+}
+
+// Runs of texts, and shapes, held at most at once: what comes is tested against each.
+constexpr std::size_t kMaxHeld = 2048;
+constexpr std::size_t kShapesPerBatch = 64;
+
 // Fonts a painter keeps at once; a report uses a handful.
 constexpr std::size_t kMaxFonts = 64;
 
@@ -106,17 +116,175 @@ QPen QtPainter::qt_pen(const rt::ReportPen& pen) const {
     return qpen;
 }
 
+QtPainter::~QtPainter() { flush(); }
+
 std::size_t QtPainter::font_for(const rt::ReportFont& font) {
-    if (last_font_ < fonts_.size() && same_font(font, fonts_[last_font_].first)) return last_font_;
+    if (last_font_ < fonts_.size() && same_font(font, fonts_[last_font_].layout)) return last_font_;
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
-        if (same_font(font, fonts_[i].first)) return last_font_ = i;
+        if (same_font(font, fonts_[i].layout)) return last_font_ = i;
     }
     if (fonts_.size() >= kMaxFonts) {
         fonts_.clear();
         shaped_.clear();
     }
-    fonts_.emplace_back(font, to_zoomed_font(font, zoom_));
+    fonts_.push_back(Font{font, to_zoomed_font(font, zoom_), std::nullopt});
     return last_font_ = fonts_.size() - 1;
+}
+
+const QFont& QtPainter::device_font(std::size_t font_id) {
+    Font& f = fonts_[font_id];
+    if (!f.device) {
+        painter_.setFont(f.qt);
+        f.device = painter_.font();
+    }
+    return *f.device;
+}
+
+bool QtPainter::holds() const {
+    const QPaintEngine* engine = painter_.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Pdf;
+}
+
+void QtPainter::before_drawing(const QRectF& area, std::optional<QRgb> colour) {
+    // A pixel's margin: edges that share a pixel are drawn in their order.
+    const QRectF around = area.adjusted(-dots_per_px_, -dots_per_px_, dots_per_px_, dots_per_px_);
+    if (touches_held_text(around, colour)) {
+        flush();
+        return;
+    }
+    if (!overlaps(around, held_shape_area_)) return;
+    for (const HeldShapes& shapes : held_shapes_) {
+        if (!overlaps(around, shapes.area)) continue;
+        for (const QRectF& r : shapes.areas) {
+            if (overlaps(around, r)) {
+                flush_shapes();
+                return;
+            }
+        }
+    }
+}
+
+bool QtPainter::touches_held_text(const QRectF& area, std::optional<QRgb> colour) const {
+    if (!overlaps(area, held_ink_)) return false;
+    // By runs: a band's texts lie close together.
+    for (const HeldRun& run : held_) {
+        if (colour && *colour == run.colour && qAlpha(run.colour) == 255) continue;
+        if (overlaps(area, run.ink)) return true;
+    }
+    return false;
+}
+
+void QtPainter::hold(const ShapedLine& shaped, QPointF at, const QColor& colour, const QRectF& ink,
+                     const std::optional<QRectF>& clip) {
+    if (held_.size() >= kMaxHeld) flush();
+    const QRgb rgb = colour.rgba();
+    const auto same_band = [&clip](const std::optional<QRectF>& other) {
+        if (clip.has_value() != other.has_value()) return false;
+        return !clip || (clip->top() == other->top() && clip->bottom() == other->bottom());
+    };
+    for (const QGlyphRun& run : shaped.runs) {
+        const QRawFont font = run.rawFont();
+        // A text joins the latest run of its font, colour and band unless a later run lies under its ink.
+        HeldRun* into = nullptr;
+        for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
+            if (it->colour == rgb && same_band(it->clip) && it->font == font) {
+                into = &*it;
+                break;
+            }
+            if (overlaps(it->ink, ink)) break;
+        }
+        if (into == nullptr) into = &held_.emplace_back(HeldRun{font, rgb, clip, {}, {}, {}});
+        else if (clip) into->clip = into->clip->united(*clip);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const qsizetype n = std::min(glyphs.size(), positions.size());
+        into->glyphs.append(glyphs.first(n));
+        into->positions.reserve(into->positions.size() + n);
+        for (qsizetype i = 0; i < n; ++i) into->positions.append(at + positions[i]);
+        into->ink |= ink;
+    }
+    held_ink_ |= ink;
+}
+
+void QtPainter::hold_shape(const QRectF& area, const QPen* pen, QRgb colour, const QRectF& rect,
+                           const QLineF& line) {
+    const QRectF around = area.adjusted(-dots_per_px_, -dots_per_px_, dots_per_px_, dots_per_px_);
+    const auto touches = [&around](const HeldShapes& shapes) {
+        if (!overlaps(around, shapes.area)) return false;
+        for (const QRectF& r : shapes.areas) {
+            if (overlaps(around, r)) return true;
+        }
+        return false;
+    };
+    if (held_shape_count_ >= kMaxHeld) flush_shapes();
+    HeldShapes* into = nullptr;
+    for (auto it = held_shapes_.rbegin(); it != held_shapes_.rend(); ++it) {
+        const bool same = pen ? it->pen && *it->pen == *pen : !it->pen && it->colour == colour;
+        // Shapes drawn as one path would paint where they meet once, not twice; a batch is kept short, as
+        // each shape that joins it is tested against all of its shapes.
+        if (same) {
+            if (it->areas.size() < kShapesPerBatch && !touches(*it)) into = &*it;
+            break;
+        }
+        if (touches(*it)) break;
+    }
+    if (into == nullptr) {
+        into = &held_shapes_.emplace_back();
+        if (pen) into->pen = *pen;
+        into->colour = colour;
+    }
+    if (pen) into->lines.append(line);
+    else into->rects.append(rect);
+    into->areas.push_back(area);
+    into->area |= area;
+    held_shape_area_ |= area;
+    ++held_shape_count_;
+}
+
+void QtPainter::flush_shapes() {
+    if (held_shapes_.empty()) return;
+    std::vector<HeldShapes> shapes;
+    shapes.swap(held_shapes_);
+    held_shape_area_ = QRectF();
+    held_shape_count_ = 0;
+    if (!painter_.isActive()) return;
+    const QPen pen = painter_.pen();
+    const QBrush brush = painter_.brush();
+    for (const HeldShapes& held : shapes) {
+        if (held.pen) {
+            painter_.setPen(*held.pen);
+            painter_.drawLines(held.lines.constData(), static_cast<int>(held.lines.size()));
+        } else {
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(QColor::fromRgba(held.colour));
+            painter_.drawRects(held.rects.constData(), static_cast<int>(held.rects.size()));
+        }
+    }
+    painter_.setPen(pen);
+    painter_.setBrush(brush);
+}
+
+void QtPainter::flush() {
+    // The shapes first: a text held before a shape that touches it was drawn then.
+    flush_shapes();
+    if (held_.empty()) return;
+    std::vector<HeldRun> runs;
+    runs.swap(held_);
+    held_ink_ = QRectF();
+    if (!painter_.isActive()) return;
+    for (const HeldRun& held : runs) {
+        QGlyphRun run;
+        run.setRawFont(held.font);
+        run.setGlyphIndexes(held.glyphs);
+        run.setPositions(held.positions);
+        painter_.setPen(QColor::fromRgba(held.colour));
+        if (held.clip) {
+            painter_.save();
+            painter_.setClipRect(*held.clip, Qt::IntersectClip);
+        }
+        painter_.drawGlyphRun(QPointF(0, 0), run);
+        if (held.clip) painter_.restore();
+    }
 }
 
 void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
@@ -126,41 +294,53 @@ void QtPainter::draw_text(const rt::ReportRect& box, const rt::String& text, con
     if (rect.isEmpty() || text.empty() || transparent(color)) return;
     if (is_barcode_face(font)) {
         if (const auto symbol = encode_code128(text)) {
+            before_drawing(rect);
             draw_code128(painter_, rect, *symbol, to_qcolor(color));
             return;
         }
     }
     // One line, never wrapped: the engine has broken the lines.
     const std::size_t font_id = font_for(font);
-    painter_.setFont(fonts_[font_id].second);
-    painter_.setPen(to_qcolor(color));
     const QString line = to_qstring(text);
-    if (alignment == 3 && draw_justified(rect, line)) return;
-    // Into PDF, a text that repeats is drawn from glyphs shaped once, placed as drawText places a single
-    // line at the box's top and clipped to the box only where some ink would cross it (drawText clips
-    // whenever the line's extent does). Raster devices keep drawText, whose glyph placement differs from
-    // drawn glyph runs by fractions of a pixel, and so do underlined and struck-out texts, whose lines
-    // drawText draws across the whole line.
-    const QPaintEngine* engine = painter_.paintEngine();
-    const bool glyphs = engine != nullptr && engine->type() == QPaintEngine::Pdf && !font.underline &&
-                        !font.strikethrough;
-    const ShapedLine* repeated =
-        glyphs ? shaped_.repeated(line, painter_.font(), font_id, painter_.device()) : nullptr;
-    if (repeated == nullptr) {
-        painter_.drawText(rect, text_flags(alignment), line);
-        return;
+    // Into PDF, a text is drawn from its shaped glyphs, placed as drawText places a single line at the
+    // box's top and clipped to the box only where some ink would cross it (drawText clips whenever the
+    // line's extent does). Raster devices keep drawText, whose glyph placement differs from drawn glyph
+    // runs by fractions of a pixel, and so do underlined and struck-out texts, whose lines drawText draws
+    // across the whole line.
+    const bool glyphs = holds() && !font.underline && !font.strikethrough;
+    if (!glyphs || alignment == 3) {
+        before_drawing(rect);
+        painter_.setFont(fonts_[font_id].qt);
+        painter_.setPen(to_qcolor(color));
+        if (alignment == 3 && draw_justified(rect, line)) return;
+        if (!glyphs) {
+            painter_.drawText(rect, text_flags(alignment), line);
+            return;
+        }
     }
-    const ShapedLine& shaped = *repeated;
+    const ShapedLine& shaped = shaped_.line(line, device_font(font_id), font_id, painter_.device());
     double x = rect.left();
     if (alignment == 1) x = rect.right() - shaped.width;
     else if (alignment == 2) x = rect.left() + (rect.width() - shaped.width) / 2.0;
-    const bool clip = !rect.contains(QRectF(x, rect.top(), shaped.width, shaped.height)) &&
-                      !rect.contains(shaped.ink.translated(x, rect.top()));
+    const QPointF at(x, rect.top());
+    const QRectF ink = shaped.ink.translated(at);
+    const bool clip = !rect.contains(QRectF(x, rect.top(), shaped.width, shaped.height)) && !rect.contains(ink);
+    // A text cut only at its box's top or bottom is held with the texts of the same band.
+    bool plain = !clip || (ink.left() >= rect.left() && ink.right() <= rect.right());
+    for (const QGlyphRun& run : shaped.runs) plain = plain && run.flags() == QGlyphRun::GlyphRunFlags();
+    if (plain) {
+        // What shows of a cut text is its ink inside the box.
+        if (clip) hold(shaped, at, to_qcolor(color), ink.intersected(rect), rect);
+        else hold(shaped, at, to_qcolor(color), ink, std::nullopt);
+        return;
+    }
+    before_drawing(rect);
+    painter_.setPen(to_qcolor(color));
     if (clip) {
         painter_.save();
         painter_.setClipRect(rect, Qt::IntersectClip);
     }
-    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, rect.top()), run);
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(at, run);
     if (clip) painter_.restore();
 }
 
@@ -194,8 +374,19 @@ void QtPainter::draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::Re
     if (!ready()) return;
     const QPen qpen = qt_pen(pen);
     if (qpen.style() == Qt::NoPen) return;
+    const QPointF a = device_point(from);
+    const QPointF b = device_point(to);
+    const double half = qpen.widthF() / 2.0;
+    const std::optional<QRgb> solid =
+        qpen.style() == Qt::SolidLine ? std::optional<QRgb>(qpen.color().rgba()) : std::nullopt;
+    const QRectF area = QRectF(a, b).normalized().adjusted(-half, -half, half, half);
+    if (holds()) {
+        if (touches_held_text(area.adjusted(-dots_per_px_, -dots_per_px_, dots_per_px_, dots_per_px_), solid)) flush();
+        hold_shape(area, &qpen, 0, QRectF(), QLineF(a, b));
+        return;
+    }
     painter_.setPen(qpen);
-    painter_.drawLine(device_point(from), device_point(to));
+    painter_.drawLine(a, b);
 }
 
 std::optional<QRectF> QtPainter::shape_rect(const rt::ReportRect& box, const rt::ReportPen& pen,
@@ -203,6 +394,7 @@ std::optional<QRectF> QtPainter::shape_rect(const rt::ReportRect& box, const rt:
     const QRectF rect = device_rect(box);
     if (rect.isEmpty()) return std::nullopt;
     const QPen qpen = qt_pen(pen);
+    before_drawing(rect.adjusted(-qpen.widthF(), -qpen.widthF(), qpen.widthF(), qpen.widthF()));
     const double inset = qpen.style() == Qt::NoPen ? 0.0 : qpen.widthF() / 2.0;
     painter_.setPen(qpen);
     painter_.setBrush(qt_brush(brush));
@@ -236,6 +428,7 @@ void QtPainter::draw_image(const rt::ReportRect& box, const rt::String& filename
     if (!ready()) return;
     const QRectF rect = device_rect(box);
     if (rect.isEmpty()) return;
+    before_drawing(rect);
     const QImage& picture = pictures_.find(filename);
     if (picture.isNull()) {
         draw_missing_picture(rect, filename);
@@ -273,7 +466,22 @@ void QtPainter::draw_border(const rt::ReportRect& box, std::int32_t code) {
     if (rect.isEmpty() || code < 1 || code > 6) return;
     const double px = dots_per_px_;
     const QRectF outer = rect.adjusted(-px / 2, -px / 2, px / 2, px / 2);
-    painter_.save();
+    if (code == 4 && holds()) {
+        // The underline is a black line like those of line objects, held with them.
+        const QPen underline(Qt::black, px, Qt::SolidLine, Qt::FlatCap);
+        const QRectF area(outer.left(), outer.bottom() - px / 2, outer.width(), px);
+        if (touches_held_text(area.adjusted(-px, -px, px, px), underline.color().rgba())) flush();
+        hold_shape(area, &underline, 0, QRectF(), QLineF(outer.bottomLeft(), outer.bottomRight()));
+        return;
+    }
+    switch (code) {
+        case 1: before_drawing(rect.adjusted(-px, -px, 4 * px, 4 * px)); break;
+        case 3: before_drawing(rect.adjusted(-3 * px, -3 * px, 3 * px, 3 * px)); break;
+        default: before_drawing(outer.adjusted(-px, -px, px, px)); break;
+    }
+    // Pen and brush put back by hand: a saved state costs the PDF its whole graphics state again.
+    const QPen pen = painter_.pen();
+    const QBrush brush = painter_.brush();
     painter_.setBrush(Qt::NoBrush);
     auto edges = [&](const QColor& top_left, const QColor& bottom_right, const QRectF& r) {
         painter_.setPen(QPen(top_left, px, Qt::SolidLine, Qt::SquareCap));
@@ -310,14 +518,22 @@ void QtPainter::draw_border(const rt::ReportRect& box, std::int32_t code) {
             edges(Qt::white, kShadowGrey, outer);
             break;
     }
-    painter_.restore();
+    painter_.setPen(pen);
+    painter_.setBrush(brush);
 }
 
 void QtPainter::fill(const rt::ReportRect& box, std::uint32_t color) {
     if (!ready()) return;
     const QRectF rect = device_rect(box);
     if (rect.isEmpty() || transparent(color)) return;
-    painter_.fillRect(rect, to_qcolor(color));
+    if (!holds()) {
+        painter_.fillRect(rect, to_qcolor(color));
+        return;
+    }
+    // Over a held text the text is drawn first; fills of one colour in a row are drawn together.
+    const QRgb rgb = to_qcolor(color).rgba();
+    if (touches_held_text(rect.adjusted(-dots_per_px_, -dots_per_px_, dots_per_px_, dots_per_px_), rgb)) flush();
+    hold_shape(rect, nullptr, rgb, rect, QLineF());
 }
 
 }  // namespace render

@@ -1,4 +1,4 @@
-// Shaping a line once with QTextLayout and keeping its glyph runs.
+// Shaping a line with QTextLayout and keeping its glyph runs.
 #include "platform/render/shaped_text.h"
 
 #include <QTextLayout>
@@ -6,39 +6,82 @@
 
 namespace render {
 
-const ShapedLine* ShapedTexts::repeated(const QString& text, const QFont& font, std::size_t font_id,
-                                        QPaintDevice* device) {
+namespace {
+
+// Fonts whose glyph boxes are kept at once; a report uses a handful.
+constexpr std::size_t kMaxGlyphFonts = 64;
+
+}  // namespace
+
+const ShapedLine& ShapedTexts::line(const QString& text, const QFont& font, std::size_t font_id,
+                                    QPaintDevice* device) {
     Key key{font_id, text};
-    if (auto found = current_.find(key); found != current_.end()) return &found->second;
-    if (auto node = previous_.extract(key)) return &current_.insert(std::move(node)).position->second;
-    // A hash seen twice by chance only shapes a text early.
+    if (auto found = current_.find(key); found != current_.end()) return found->second;
+    if (auto node = previous_.extract(key)) return current_.insert(std::move(node)).position->second;
+    // A hash seen twice by chance only keeps a text early.
     if (seen_.size() >= 8 * capacity_) seen_.clear();
-    if (seen_.insert(KeyHash{}(key)).second) return nullptr;
+    if (seen_.insert(KeyHash{}(key)).second) {
+        shape(text, font, device, once_);
+        return once_;
+    }
     if (current_.size() >= capacity_) {
         previous_ = std::move(current_);
         current_.clear();
     }
+    ShapedLine& shaped = current_.emplace(std::move(key), ShapedLine{}).first->second;
+    shape(text, font, device, shaped);
+    return shaped;
+}
+
+void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped) {
     QTextLayout layout(text, font, device);
+    // Keeps the glyphs of the layout for the glyph runs instead of shaping the text again.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    ShapedLine shaped;
-    if (line.isValid()) {
-        shaped.runs = line.glyphRuns();
-        shaped.width = line.naturalTextWidth();
-        shaped.height = line.height();
-        for (const QGlyphRun& run : shaped.runs) shaped.ink |= run.boundingRect();
+    shaped = ShapedLine{};
+    if (!line.isValid()) return;
+    shaped.runs = line.glyphRuns();
+    shaped.width = line.naturalTextWidth();
+    shaped.height = line.height();
+    for (const QGlyphRun& run : shaped.runs) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF box = glyph_box(raw, glyphs[i]);
+            if (!box.isEmpty()) shaped.ink |= box.translated(positions[i]);
+        }
     }
-    return &current_.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
+QRectF ShapedTexts::glyph_box(const QRawFont& font, std::uint32_t glyph) {
+    GlyphBoxes* boxes = nullptr;
+    for (GlyphBoxes& b : boxes_) {
+        if (b.first == font) {
+            boxes = &b;
+            break;
+        }
+    }
+    if (boxes == nullptr) {
+        if (boxes_.size() >= kMaxGlyphFonts) boxes_.clear();
+        boxes = &boxes_.emplace_back(font, std::unordered_map<std::uint32_t, QRectF>{});
+    }
+    auto [it, added] = boxes->second.try_emplace(glyph);
+    if (added) it->second = font.boundingRect(glyph);
+    return it->second;
 }
 
 void ShapedTexts::clear() {
     current_.clear();
     previous_.clear();
     seen_.clear();
+    once_ = ShapedLine{};
+    boxes_.clear();
 }
 
 }  // namespace render

@@ -1,15 +1,18 @@
-// Texts shaped once for a painter: the glyph runs of one line in a font on a device, kept in a bounded cache
-// so that texts which repeat (captions, group values, page footers) are not shaped again. A text seen once
-// is not shaped here at all: drawing it whole costs less than shaping it and drawing the glyphs.
+// Texts shaped for a painter: the glyph runs of one line in a font on a device, kept in a bounded cache
+// so that texts which repeat (captions, group values, page footers) are not shaped again.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
@@ -32,8 +35,8 @@ public:
     explicit ShapedTexts(std::size_t capacity = 1024) : capacity_(capacity) {}
 
     /// The line of `text` in `font` (whose number `font_id` the caller gives to each font it uses) on
-    /// `device` once the text is seen again, valid until the next call; null the first time.
-    const ShapedLine* repeated(const QString& text, const QFont& font, std::size_t font_id, QPaintDevice* device);
+    /// `device`, valid until the next call. A text is kept once it is seen a second time.
+    const ShapedLine& line(const QString& text, const QFont& font, std::size_t font_id, QPaintDevice* device);
     /// Drops every line (the caller's font numbers start again).
     void clear();
 
@@ -47,10 +50,17 @@ private:
         std::size_t operator()(const Key& k) const { return qHash(k.text) ^ (k.font * 0x9E3779B97F4A7C15ULL); }
     };
     using Lines = std::unordered_map<Key, ShapedLine, KeyHash>;
+    // The ink boxes of the glyphs of one font, measured once.
+    using GlyphBoxes = std::pair<QRawFont, std::unordered_map<std::uint32_t, QRectF>>;
+
+    void shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped);
+    QRectF glyph_box(const QRawFont& font, std::uint32_t glyph);
 
     std::size_t capacity_;
     Lines current_, previous_;
     std::unordered_set<std::size_t> seen_;   // hashes of the texts seen once
+    ShapedLine once_;                        // the last text seen for the first time
+    std::vector<GlyphBoxes> boxes_;
 };
 
 }  // namespace render

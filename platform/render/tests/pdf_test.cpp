@@ -1,7 +1,11 @@
 // Report pages into PDF: page count, paper size and the texts on each page, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include <QImage>
@@ -10,6 +14,7 @@
 #include <QPdfWriter>
 
 #include "platform/render/font.h"
+#include "platform/render/pdf_deflate.h"
 #include "platform/render/pdf_document.h"
 #include "platform/render/testing/pdf_images.h"
 #include "platform/render/testing/pdf_reading.h"
@@ -181,6 +186,145 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
         EXPECT_EQ(testing::pdf_page_image(shaped, page, 300), expected);
         EXPECT_EQ(testing::pdf_page_text(shaped, page, true), testing::pdf_page_text(drawn, 1, true));
     }
+}
+
+// Into PDF texts and fills are held back and drawn together; what is drawn over them must still cover
+// them, and what they are drawn over must stay under them, on the page they were drawn on.
+TEST_F(PdfTest, HeldTextsAndFillsKeepTheirOrderWithWhatIsDrawnAfter) {
+    const std::uint32_t kRed = 255;
+    struct Case {
+        const char* name;
+        rt::ReportRect box;
+        bool fill_after;         // a red fill over the black text, or under it
+        std::uint32_t second;    // the colour of the same text drawn again on top, or none
+        bool dark_expected;      // black ink left in the box
+    };
+    const Case cases[] = {
+        {"fill over the text hides it", {400, 400, 1400, 80}, true, 0xFFFFFFFF, false},
+        {"text over the fill shows", {400, 600, 1400, 80}, false, 0xFFFFFFFF, true},
+        {"red text over the black one covers it", {400, 800, 1400, 80}, false, kRed, false},
+        {"cut text then a fill over it hides it", {400, 1000, 1400, 56}, true, 0xFFFFFFFF, false},
+    };
+    const auto file = testing::output_dir() / "held.pdf";
+    rt::ReportFont font = face(u"黑体");
+    font.height = -9;
+    {
+        PdfDocument pdf(file.string(), kA4Width, kA4Height);
+        ASSERT_TRUE(pdf.ok());
+        for (int page = 0; page < 2; ++page) {
+            if (page > 0) {
+                ASSERT_TRUE(pdf.new_page());
+            }
+            for (const Case& c : cases) {
+                if (!c.fill_after && c.second == 0xFFFFFFFF) pdf.painter().fill(c.box, kRed);
+                pdf.painter().draw_text(c.box, rt::u8s("WWWW 商品合计 Widget"), font, 0, 0);
+                if (c.second != 0xFFFFFFFF) pdf.painter().draw_text(c.box, rt::u8s("WWWW 商品合计 Widget"), font, c.second, 0);
+                if (c.fill_after) pdf.painter().fill(c.box, kRed);
+            }
+            // A line drawn after the texts of the first page crosses them there only.
+            if (page == 0) pdf.painter().draw_line({300, 1300}, {2000, 1300}, {0, 20, 0});
+            // A thick black line over a red text, and a red text over such a line.
+            pdf.painter().draw_text({400, 1500, 1400, 80}, rt::u8s("WWWWWWWWWWWW"), font, kRed, 0);
+            pdf.painter().draw_line({300, 1530}, {2000, 1530}, {0, 40, 0});
+            pdf.painter().draw_line({300, 1730}, {2000, 1730}, {0, 40, 0});
+            pdf.painter().draw_text({400, 1700, 1400, 80}, rt::u8s("WWWWWWWWWWWW"), font, kRed, 0);
+        }
+        ASSERT_TRUE(pdf.finish());
+    }
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QImage image = testing::pdf_page_image(file, page, 96);
+        ASSERT_FALSE(image.isNull());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QRect box(static_cast<int>(c.box.x / 4.57) + 1, c.box.y / 4 + 1, static_cast<int>(c.box.width / 4.57) - 2,
+                            c.box.height / 4 - 2);
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor px = image.pixelColor(x, y);
+                    dark += px.red() < 100 && px.green() < 100;
+                }
+            }
+            EXPECT_EQ(dark > 0, c.dark_expected) << dark;
+        }
+        const bool line = image.pixelColor(200, 325).lightness() < 128;
+        EXPECT_EQ(line, page == 1);
+        const auto red_on = [&image](int y) {
+            int red = 0;
+            for (int x = 90; x < 390; ++x) {
+                const QColor px = image.pixelColor(x, y);
+                red += px.red() > 160 && px.green() < 100;
+            }
+            return red;
+        };
+        EXPECT_EQ(red_on(1530 / 4), 0) << "the line covers the text";
+        EXPECT_GT(red_on(1730 / 4), 0) << "the text covers the line";
+    }
+    EXPECT_EQ(pdf_page_count(file), 2);
+}
+
+std::string deflated(const std::string& data, int level) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, level), Z_OK);
+    std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+// Page streams are deflated at the light level while the document writes them; deflating anywhere else
+// keeps zlib's default level.
+TEST_F(PdfTest, PageStreamsAreDeflatedLightlyAndOtherDeflatingKeepsTheDefault) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += std::to_string(i * 37 % 1000) + " 0 Td <00" + std::to_string(i % 90) + "> Tj\n";
+    EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, 6));
+    {
+        const LightDeflate light;
+        EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, kPdfDeflateLevel));
+        EXPECT_EQ(deflated(text, 9), deflated(text, 9)) << "an asked level stays";
+    }
+    EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, 6));
+
+    const auto file = testing::output_dir() / "deflated.pdf";
+    {
+        PdfDocument pdf(file.string(), kA4Width, kA4Height);
+        ASSERT_TRUE(pdf.ok());
+        for (int row = 0; row < 60; ++row)
+            pdf.painter().draw_text({200, 200 + row * 64, 1600, 56}, rt::u8s("商品 " + std::to_string(row) + " Widget"),
+                                    face(u"黑体"), 0, 0);
+        ASSERT_TRUE(pdf.finish());
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The page's stream: the longest one that inflates to drawing operators.
+    std::string page, stored;
+    for (std::size_t at = bytes.find("stream\n"); at != std::string::npos; at = bytes.find("stream\n", at + 1)) {
+        const std::size_t start = at + 7;
+        const std::size_t end = bytes.find("endstream", start);
+        if (end == std::string::npos) break;
+        std::string out(1 << 20, '\0');
+        uLongf size = static_cast<uLongf>(out.size());
+        const std::string raw = bytes.substr(start, end - start);
+        if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                       static_cast<uLong>(raw.size())) != Z_OK)
+            continue;
+        out.resize(size);
+        if (out.find(" Tj") != std::string::npos && out.size() > page.size()) {
+            page = out;
+            stored = raw;
+        }
+    }
+    ASSERT_FALSE(page.empty());
+    const std::size_t light = deflated(page, kPdfDeflateLevel).size();
+    EXPECT_NEAR(static_cast<double>(stored.size()), static_cast<double>(light), 16.0);
+    EXPECT_GT(light, deflated(page, 6).size());
+    EXPECT_NE(pdf_page_text(file, 1).find("商品 59 Widget"), std::string::npos);
 }
 
 TEST_F(PdfTest, UnwritablePathIsReportedAndPaintingStillSafe) {
