@@ -43,6 +43,8 @@ public:
     void expect(char16_t c);
     /// Reads a quoted value, undoing the escapes; the position stands on the opening quote.
     rt::String read_quoted();
+    /// read_quoted into a string at hand, reusing its storage.
+    void read_quoted_into(rt::String& value);
     /// Reads an unquoted value up to a blank or an unbalanced ")" (and "," when `stop_at_comma`).
     std::u16string_view read_bare(bool stop_at_comma);
     /// Reads one value into an attribute (quoted, bare, a list, a nested clause or a raw parenthesised text).
