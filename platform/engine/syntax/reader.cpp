@@ -237,11 +237,20 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
     } busy(scratch_busy_);
+    if (recent_size_ != 0) {
+        // Read in place into room for as many attributes as the last clause had, made exact afterwards.
+        into.attributes.reserve(recent_size_);
+        read_attribute_list(into.attributes, into, columns_nested);
+        if (into.attributes.capacity() != into.attributes.size()) into.attributes.shrink_to_fit();
+        recent_size_ = into.attributes.size();
+        return;
+    }
     scratch_.clear();
     read_attribute_list(scratch_, into, columns_nested);
     into.attributes.reserve(scratch_.size());
     for (auto& a : scratch_) into.attributes.push_back(std::move(a));
     scratch_.clear();
+    recent_size_ = into.attributes.size();
 }
 
 void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested) {
@@ -251,7 +260,7 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
     for (const auto& existing : list) {
         if (const auto* known = existing.key.known()) seen.set(known_key_index(known));
     }
-    while (true) {
+    for (std::size_t place = 0;; ++place) {
         skip_space();
         if (at_end()) fail(open, kSyntaxMessage);
         if (peek() == u')') {
@@ -264,7 +273,16 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
         skip_space();
         if (peek() != u'=') fail(pos_, kSyntaxMessage);
         ++pos_;
-        Key k = word_has_capital_ ? Key(fold(key)) : Key(key);
+        Key k;
+        if (word_has_capital_) {
+            k = Key(fold(key));
+        } else if (place < recent_keys_.size() && recent_keys_[place] && same_text(*recent_keys_[place], key)) {
+            k = Key::of_known(recent_keys_[place]);
+        } else {
+            k = Key(key);
+        }
+        if (place >= recent_keys_.size()) recent_keys_.resize(place + 1);
+        recent_keys_[place] = k.known();
         if (columns_nested && k == u"column") {
             Attribute a;
             a.key = std::move(k);

@@ -67,6 +67,10 @@ private:
     // The attributes of the clause being read gather here, so that each clause gets a list of its exact size.
     std::vector<Attribute> scratch_;
     bool scratch_busy_ = false;
+    // Clauses read one after another tend to repeat their keys in the same order: the known key read at each
+    // place of the last list, and the size of the last clause.
+    std::vector<const std::u16string_view*> recent_keys_;
+    std::size_t recent_size_ = 0;
 };
 
 /// True for a character of a word (key or type word).
