@@ -146,7 +146,7 @@ bool holds_pairs(const Reader& r) {
 }  // namespace
 
 void Reader::read_value(Attribute& into, Clause* nested, bool* was_nested) {
-    skip_space();
+    if (is_space(peek())) skip_space();
     if (was_nested) *was_nested = false;
     const char16_t c = peek();
     if (c == u'"' || c == u'\'') {
@@ -270,7 +270,7 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
         const std::size_t key_start = pos_;
         const auto key = read_word();
         if (key.empty()) fail(key_start, kSyntaxMessage);
-        skip_space();
+        if (is_space(peek())) skip_space();
         if (peek() != u'=') fail(pos_, kSyntaxMessage);
         ++pos_;
         Key k;
