@@ -492,6 +492,7 @@ private:
         object->name = first.value;
         object->clause.attributes = std::move(attributes);
         const std::ptrdiff_t type = object_type_index(object->clause.word);
+        const SpecialKeys& special = special_keys();
         auto& stored = object->clause.attributes;
         for (std::size_t i = 1; i < stored.size(); ++i) {
             Attribute& attr = stored[i];
@@ -504,6 +505,16 @@ private:
                     attr.value.view().find_first_of(u"\r\n"sv) != std::u16string_view::npos)
                     refuse(kValueMessage);
                 continue;
+            }
+            if (const auto* known = attr.key.known(); known && known != special.id) {
+                // A whole number in the range of a numeric attribute stands as it is, written bare.
+                const AttributeInfo* info = find_known_object_info(type, object->clause.word, *known);
+                std::int64_t n = 0;
+                if (info && info->kind == Kind::Number && parse_whole(attr.value.view(), n) && n >= info->min &&
+                    n <= info->max) {
+                    attr.form = ValueForm::Bare;
+                    continue;
+                }
             }
             set_object_attribute(*object, type, attr.key, attr.value, attr.form == ValueForm::Quoted, &attr);
         }
