@@ -268,19 +268,22 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
             return;
         }
         const std::size_t key_start = pos_;
-        const auto key = read_word();
-        if (key.empty()) fail(key_start, kSyntaxMessage);
+        Key k;
+        const std::u16string_view* hint = place < recent_keys_.size() ? recent_keys_[place] : nullptr;
+        const std::size_t hint_end = hint ? pos_ + hint->size() : 0;
+        if (hint && hint_end <= text_.size() && same_text(text_.substr(pos_, hint->size()), *hint) &&
+            (hint_end == text_.size() || !is_word_char(text_[hint_end]))) {
+            // The word is the known key of the clause before, in lower case and ASCII.
+            pos_ = hint_end;
+            k = Key::of_known(hint);
+        } else {
+            const auto key = read_word();
+            if (key.empty()) fail(key_start, kSyntaxMessage);
+            k = word_has_capital_ ? Key(fold(key)) : Key(key);
+        }
         if (is_space(peek())) skip_space();
         if (peek() != u'=') fail(pos_, kSyntaxMessage);
         ++pos_;
-        Key k;
-        if (word_has_capital_) {
-            k = Key(fold(key));
-        } else if (place < recent_keys_.size() && recent_keys_[place] && same_text(*recent_keys_[place], key)) {
-            k = Key::of_known(recent_keys_[place]);
-        } else {
-            k = Key(key);
-        }
         if (place >= recent_keys_.size()) recent_keys_.resize(place + 1);
         recent_keys_[place] = k.known();
         if (columns_nested && k == u"column") {
