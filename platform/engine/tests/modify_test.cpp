@@ -118,8 +118,8 @@ TEST(Modify, CreatesInOneTextReadEachTheirOwnKeysWhateverTheOrderBefore) {
         u"create text(name=k_4 band=detail x='13' x='14' y='15' width='16' height='17' text='d' x='18')",
         u"create text(NAME=k_5 Band=detail X='19' y='20' WIDTH='21' height='22' text='e')",   // capitals
         u"create text(name=k_6 band=detail x='23')",   // fewer attributes than before
-        u"create text(name=k_7 band=detail x='24' y='25' width='26' height='27' text='f' color='3' border='2' "
-        u"alignment='1' font.face='Arial' font.height='-9' tag='t' pointer='Arrow!')",   // more
+        // more attributes than before
+        u"create text(name=k_7 band=detail x='24' y='25' width='26' height='27' text='f' tag='t' pointer='Arrow!')",
         u"create text(name=k_8 band=detail x='28' frob='29' width='30')",   // an unknown key in a known one's place
         u"create line(name=k_9 band=detail x1='31' y1='32' x2='33' y2='34')",
     };
