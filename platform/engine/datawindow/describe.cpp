@@ -1,11 +1,13 @@
 // Describe: one property path of the report, a band, an object or a result-set column.
 #include "platform/engine/datawindow/datawindow.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/engine/layout/attributes.h"
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/syntax/quote.h"
+#include "platform/runtime/value/ascii.h"
 
 namespace dw {
 namespace {
@@ -51,14 +53,25 @@ rt::String clause_value(const Clause& clause, std::span<const AttributeInfo> inf
 }  // namespace
 
 rt::String DataWindow::describe(const rt::String& path) {
-    const std::u16string key = fold(trim(path.view()));
+    // Most paths are short: folded on the stack.
+    const std::u16string_view trimmed = trim(path.view());
+    char16_t short_key[64];
+    std::u16string long_key;
+    std::u16string_view key;
+    if (trimmed.size() <= std::size(short_key)) {
+        for (std::size_t i = 0; i < trimmed.size(); ++i) short_key[i] = rt::ascii_lower(trimmed[i]);
+        key = std::u16string_view(short_key, trimmed.size());
+    } else {
+        long_key = fold(trimmed);
+        key = long_key;
+    }
     if (!layout_) return key == u"datawindow.syntax" ? syntax() : rt::String(kNoObject);
-    if (key.starts_with(u"evaluate") && trim(std::u16string_view(key).substr(8)).starts_with(u"("))
+    if (key.starts_with(u"evaluate") && trim(key.substr(8)).starts_with(u"("))
         return describe_evaluate(trim(path.view()));
     const std::size_t dot = key.find(u'.');
     if (dot == std::u16string::npos) return kNoObject;
-    const std::u16string_view target = std::u16string_view(key).substr(0, dot);
-    const std::u16string_view rest = std::u16string_view(key).substr(dot + 1);
+    const std::u16string_view target = key.substr(0, dot);
+    const std::u16string_view rest = key.substr(dot + 1);
     if (target == u"datawindow") return describe_report(rest);
     if (target.starts_with(u"#")) {
         const long id = small_number(target.substr(1));
@@ -111,7 +124,7 @@ rt::String DataWindow::describe_object(const LayoutObject& object, std::u16strin
                               : rt::String(kNoProperty);
         }
     }
-    if (auto v = c.get(key)) return *v;
+    if (const Attribute* a = c.find(key)) return a->value;
     if (const AttributeInfo* info = find_object_info(c.word, key)) {
         if (info->key.ends_with(u".*")) return kNoProperty;
         return rt::String(info->fallback);

@@ -124,6 +124,14 @@ rt::String switch_value(std::u16string_view v) {
 // refused. `expression` tells whether the value holds "DEFAULT<TAB>EXPRESSION".
 bool checked(const AttributeInfo& info, rt::String& value, bool& expression) {
     const auto v = value.view();
+    if (info.kind == Kind::Number) {
+        // A whole number holds no tab, so it is no expression.
+        std::int64_t n = 0;
+        if (parse_whole(v, n)) {
+            expression = false;
+            return n >= info.min && n <= info.max;
+        }
+    }
     const std::size_t tab = v.find(u'\t');
     expression = tab != std::u16string_view::npos;
     if (expression) {
@@ -275,13 +283,14 @@ private:
         if (persistent) modified_ = true;
     }
 
-    // set, or for an object being created (not in the layout yet, so unjournalled) the change of its attribute.
-    void store(Clause& clause, Attribute* created, const Key& key, rt::String value, ValueForm form, bool persistent) {
+    // set, or for an object being created (not in the layout yet, so unjournalled) the change of its attribute;
+    // `value` may be that attribute's own value.
+    void store(Clause& clause, Attribute* created, const Key& key, rt::String& value, ValueForm form, bool persistent) {
         if (!created) {
             set(clause, key, std::move(value), form, persistent);
             return;
         }
-        created->value = std::move(value);
+        if (&created->value != &value) created->value = std::move(value);
         created->form = form;
     }
 
@@ -322,7 +331,7 @@ private:
     // Checks and stores one attribute of an object. `created` is the attribute of an object being created, which
     // takes the checked value where it stands (and allows name); nullptr for an object in the layout.
     // `type` is the object_type_index of the object's type word.
-    // `value` is taken over.
+    // `value` is taken over; for an object being created it may be the value of `created` itself.
     void set_object_attribute(LayoutObject& o, std::ptrdiff_t type, const Key& key, rt::String& value, bool quoted,
                               Attribute* created) {
         const bool creating = created != nullptr;
@@ -346,21 +355,23 @@ private:
             key.known() ? find_known_object_info(type, word, *key.known()) : find_object_info(word, key.view());
         if (!info) {
             if (!creating && !o.clause.find(key) && !is_opaque_type(word)) refuse(kNoPropertyMessage);
-            store(o.clause, created, key, std::move(value), quoted ? ValueForm::Quoted : ValueForm::Bare, persistent);
+            store(o.clause, created, key, value, quoted ? ValueForm::Quoted : ValueForm::Bare, persistent);
             return;
         }
         check_in_place(*info, value);
         rt::String& v = value;
         if (is_key(key, special.band, u"band"sv)) {
             if (!is_band_of(layout_, v.view())) refuse(kValueMessage);
-            v = rt::String(fold(v.view()));
+            const auto b = v.view();
+            if (std::any_of(b.begin(), b.end(), [](char16_t ch) { return ch >= u'A' && ch <= u'Z'; }))
+                v = rt::String(fold(b));
         }
         if (column && is_key(key, special.id, u"id"sv)) {
             std::int64_t id = 0;
             if (!parse_whole(v.view(), id) || id < 1 || static_cast<std::size_t>(id) > layout_.table.columns.size())
                 refuse(kValueMessage);
         }
-        store(o.clause, created, key, std::move(v), form_for(info, quoted), persistent);
+        store(o.clause, created, key, v, form_for(info, quoted), persistent);
     }
 
     LayoutObject& object_of(const Assignment& a) {
@@ -481,6 +492,7 @@ private:
         object->name = first.value;
         object->clause.attributes = std::move(attributes);
         const std::ptrdiff_t type = object_type_index(object->clause.word);
+        const SpecialKeys& special = special_keys();
         auto& stored = object->clause.attributes;
         for (std::size_t i = 1; i < stored.size(); ++i) {
             Attribute& attr = stored[i];
@@ -494,8 +506,17 @@ private:
                     refuse(kValueMessage);
                 continue;
             }
-            rt::String value = std::move(attr.value);
-            set_object_attribute(*object, type, attr.key, value, attr.form == ValueForm::Quoted, &attr);
+            if (const auto* known = attr.key.known(); known && known != special.id) {
+                // A whole number in the range of a numeric attribute stands as it is, written bare.
+                const AttributeInfo* info = find_known_object_info(type, object->clause.word, *known);
+                std::int64_t n = 0;
+                if (info && info->kind == Kind::Number && parse_whole(attr.value.view(), n) && n >= info->min &&
+                    n <= info->max) {
+                    attr.form = ValueForm::Bare;
+                    continue;
+                }
+            }
+            set_object_attribute(*object, type, attr.key, attr.value, attr.form == ValueForm::Quoted, &attr);
         }
         if (object->clause.word == u"column"sv && !object->clause.find(u"id"sv)) refuse(kValueMessage);
         const bool persistent = !dw_.is_transient(object->name.view());

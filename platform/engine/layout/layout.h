@@ -52,6 +52,12 @@ public:
         }
     }
     Key(Key&& other) noexcept : bits_(other.bits_) { other.bits_ = 0; }
+    /// The key of a static text `known_key` answered.
+    static Key of_known(const std::u16string_view* known) {
+        Key k;
+        k.bits_ = reinterpret_cast<std::uintptr_t>(known);
+        return k;
+    }
     Key& operator=(const Key& other);
     Key& operator=(Key&& other) noexcept {
         if (this != &other) {

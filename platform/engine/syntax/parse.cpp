@@ -112,7 +112,9 @@ bool is_valid_object_name(std::u16string_view name) {
 bool is_valid_units(std::u16string_view units) { return units == u"0"; }
 
 bool is_band_of(const Layout& layout, std::u16string_view band) {
-    for (std::u16string_view plain : {u"detail", u"header", u"summary", u"footer", u"foreground", u"background"}) {
+    static constexpr std::u16string_view kPlain[] = {u"detail", u"header", u"summary",
+                                                     u"footer", u"foreground", u"background"};
+    for (std::u16string_view plain : kPlain) {
         if (equals_folded(band, plain)) return true;
     }
     std::u16string_view rest;

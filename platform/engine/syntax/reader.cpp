@@ -13,7 +13,11 @@ namespace dw {
 void Reader::fail(std::size_t position, const char16_t* message) const { throw SyntaxError{position, message}; }
 
 void Reader::skip_space() {
-    while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
+    const char16_t* const begin = text_.data();
+    const char16_t* const end = begin + text_.size();
+    const char16_t* p = begin + pos_;
+    while (p < end && is_space(*p)) ++p;
+    pos_ = static_cast<std::size_t>(p - begin);
 }
 
 namespace {
@@ -30,11 +34,13 @@ constexpr std::array<std::uint8_t, 128> kAsciiWord = [] {
 
 std::u16string_view Reader::read_word() {
     const std::size_t start = pos_;
-    const std::size_t n = text_.size();
+    const char16_t* const begin = text_.data();
+    const char16_t* const end = begin + text_.size();
+    const char16_t* p = begin + start;
     bool suspect = false;
     std::uint8_t ascii = 0;
-    while (pos_ < n) {
-        const char16_t c = text_[pos_];
+    for (; p < end; ++p) {
+        const char16_t c = *p;
         if (c < 0x80) {
             const std::uint8_t kind = kAsciiWord[c];
             if (kind == 0) break;
@@ -43,8 +49,8 @@ std::u16string_view Reader::read_word() {
             if (!is_word_char(c)) break;
             suspect |= may_be_refused(c);
         }
-        ++pos_;
     }
+    pos_ = static_cast<std::size_t>(p - begin);
     const auto word = text_.substr(start, pos_ - start);
     if (suspect && holds_refused_character(word)) fail(start, kSyntaxMessage);
     word_has_capital_ = (ascii & 2) != 0;
@@ -58,6 +64,12 @@ void Reader::expect(char16_t c) {
 }
 
 rt::String Reader::read_quoted() {
+    rt::String value;
+    read_quoted_into(value);
+    return value;
+}
+
+void Reader::read_quoted_into(rt::String& value) {
     const std::size_t start = pos_;
     const char16_t q = text_[pos_++];
     // Most values hold no escape and no unit to check: take them in one piece.
@@ -65,9 +77,12 @@ rt::String Reader::read_quoted() {
         const char16_t c = text_[i];
         if (c == u'~' || may_be_refused(c)) break;
         if (c == q) {
-            rt::String value(text_.data() + pos_, i - pos_);
+            if (value.is_null()) value = rt::String();
+            std::u16string& s = value.str();
+            s.clear();
+            s.append(text_.data() + pos_, i - pos_);
             pos_ = i + 1;
-            return value;
+            return;
         }
     }
     std::u16string out;
@@ -88,7 +103,7 @@ rt::String Reader::read_quoted() {
         out += c;
     }
     if (holds_refused_character(out)) fail(start, kValueMessage);
-    return rt::String(std::move(out));
+    value = rt::String(std::move(out));
 }
 
 std::u16string_view Reader::read_bare(bool stop_at_comma) {
@@ -131,11 +146,11 @@ bool holds_pairs(const Reader& r) {
 }  // namespace
 
 void Reader::read_value(Attribute& into, Clause* nested, bool* was_nested) {
-    skip_space();
+    if (is_space(peek())) skip_space();
     if (was_nested) *was_nested = false;
     const char16_t c = peek();
     if (c == u'"' || c == u'\'') {
-        into.value = read_quoted();
+        read_quoted_into(into.value);
         into.form = ValueForm::Quoted;
         return;
     }
@@ -184,7 +199,10 @@ void Reader::read_value(Attribute& into, Clause* nested, bool* was_nested) {
     const std::size_t start = pos_;
     const auto bare = read_bare(false);
     if (bare.empty()) fail(start, kSyntaxMessage);
-    into.value = rt::String(bare.data(), bare.size());
+    if (into.value.is_null()) into.value = rt::String();
+    std::u16string& s = into.value.str();
+    s.clear();
+    s.append(bare.data(), bare.size());
     into.form = ValueForm::Bare;
 }
 
@@ -219,11 +237,20 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
     } busy(scratch_busy_);
+    if (recent_size_ != 0) {
+        // Read in place into room for as many attributes as the last clause had, made exact afterwards.
+        into.attributes.reserve(recent_size_);
+        read_attribute_list(into.attributes, into, columns_nested);
+        if (into.attributes.capacity() != into.attributes.size()) into.attributes.shrink_to_fit();
+        recent_size_ = into.attributes.size();
+        return;
+    }
     scratch_.clear();
     read_attribute_list(scratch_, into, columns_nested);
     into.attributes.reserve(scratch_.size());
     for (auto& a : scratch_) into.attributes.push_back(std::move(a));
     scratch_.clear();
+    recent_size_ = into.attributes.size();
 }
 
 void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested) {
@@ -233,7 +260,7 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
     for (const auto& existing : list) {
         if (const auto* known = existing.key.known()) seen.set(known_key_index(known));
     }
-    while (true) {
+    for (std::size_t place = 0;; ++place) {
         skip_space();
         if (at_end()) fail(open, kSyntaxMessage);
         if (peek() == u')') {
@@ -241,12 +268,24 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
             return;
         }
         const std::size_t key_start = pos_;
-        const auto key = read_word();
-        if (key.empty()) fail(key_start, kSyntaxMessage);
-        skip_space();
+        Key k;
+        const std::u16string_view* hint = place < recent_keys_.size() ? recent_keys_[place] : nullptr;
+        const std::size_t hint_end = hint ? pos_ + hint->size() : 0;
+        if (hint && hint_end <= text_.size() && same_text(text_.substr(pos_, hint->size()), *hint) &&
+            (hint_end == text_.size() || !is_word_char(text_[hint_end]))) {
+            // The word is the known key of the clause before, in lower case and ASCII.
+            pos_ = hint_end;
+            k = Key::of_known(hint);
+        } else {
+            const auto key = read_word();
+            if (key.empty()) fail(key_start, kSyntaxMessage);
+            k = word_has_capital_ ? Key(fold(key)) : Key(key);
+        }
+        if (is_space(peek())) skip_space();
         if (peek() != u'=') fail(pos_, kSyntaxMessage);
         ++pos_;
-        Key k = word_has_capital_ ? Key(fold(key)) : Key(key);
+        if (place >= recent_keys_.size()) recent_keys_.resize(place + 1);
+        recent_keys_[place] = k.known();
         if (columns_nested && k == u"column") {
             Attribute a;
             a.key = std::move(k);
@@ -258,26 +297,23 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
             into.columns.push_back(std::move(column));
             continue;
         }
-        Attribute a;
+        // Read in place at the end of the list; a key met before takes the value over.
+        const std::size_t before = list.size();
+        Attribute& a = list.emplace_back();
         a.key = std::move(k);
         read_value(a, nullptr, nullptr);
-        Attribute* old = nullptr;
         const auto* known = a.key.known();
         const std::size_t index = known ? known_key_index(known) : 0;
         if (!known || seen.test(index)) {
-            for (auto& existing : list) {
-                if (existing.key == a.key) {
-                    old = &existing;
+            for (std::size_t i = 0; i < before; ++i) {
+                if (list[i].key == a.key) {
+                    list[i] = std::move(a);   // a later setting of the same attribute wins
+                    list.pop_back();
                     break;
                 }
             }
         }
         if (known) seen.set(index);
-        if (old) {
-            *old = std::move(a);   // a later setting of the same attribute wins
-        } else {
-            list.push_back(std::move(a));
-        }
     }
 }
 

@@ -43,6 +43,8 @@ public:
     void expect(char16_t c);
     /// Reads a quoted value, undoing the escapes; the position stands on the opening quote.
     rt::String read_quoted();
+    /// read_quoted into a string at hand, reusing its storage.
+    void read_quoted_into(rt::String& value);
     /// Reads an unquoted value up to a blank or an unbalanced ")" (and "," when `stop_at_comma`).
     std::u16string_view read_bare(bool stop_at_comma);
     /// Reads one value into an attribute (quoted, bare, a list, a nested clause or a raw parenthesised text).
@@ -65,6 +67,10 @@ private:
     // The attributes of the clause being read gather here, so that each clause gets a list of its exact size.
     std::vector<Attribute> scratch_;
     bool scratch_busy_ = false;
+    // Clauses read one after another tend to repeat their keys in the same order: the known key read at each
+    // place of the last list, and the size of the last clause.
+    std::vector<const std::u16string_view*> recent_keys_;
+    std::size_t recent_size_ = 0;
 };
 
 /// True for a character of a word (key or type word).

@@ -108,6 +108,47 @@ TEST(Modify, CreateTextsOfTheDesignerApplyAsTheyStand) {
     EXPECT_TRUE(copy.describe(u"DataWindow.Syntax").same_as(dw->describe(u"DataWindow.Syntax")));
 }
 
+// Creates read one after another in one text, their keys in the order of the one before or not: each object
+// holds its own attributes, as when every create is a text of its own.
+TEST(Modify, CreatesInOneTextReadEachTheirOwnKeysWhateverTheOrderBefore) {
+    const char16_t* creates[] = {
+        u"create text(name=k_1 band=detail x='1' y='2' width='3' height='4' text='a' color='0')",
+        u"create text(name=k_2 band=detail x='5' y='6' width='7' height='8' text='b' color='1')",   // same keys
+        u"create text(name=k_3 band=detail y='9' x='10' height='11' width='12' color='2' text='c')",   // swapped
+        u"create text(name=k_4 band=detail x='13' x='14' y='15' width='16' height='17' text='d' x='18')",
+        u"create text(NAME=k_5 Band=detail X='19' y='20' WIDTH='21' height='22' text='e')",   // capitals
+        u"create text(name=k_6 band=detail x='23')",   // fewer attributes than before
+        // more attributes than before
+        u"create text(name=k_7 band=detail x='24' y='25' width='26' height='27' text='f' tag='t' pointer='Arrow!')",
+        u"create text(name=k_8 band=detail x='28' frob='29' width='30')",   // an unknown key in a known one's place
+        u"create line(name=k_9 band=detail x1='31' y1='32' x2='33' y2='34')",
+    };
+    auto together = dw::testing::load("every_type.golden.txt");
+    auto apart = dw::testing::load("every_type.golden.txt");
+    rt::String all;
+    for (const char16_t* c : creates) {
+        all += rt::String(c) + u" ";
+        SCOPED_TRACE(rt::String(c).to_utf8());
+        ASSERT_EQ(utf8(apart->modify(c)), "");
+    }
+    ASSERT_EQ(utf8(together->modify(all)), "");
+    EXPECT_TRUE(together->describe(u"DataWindow.Syntax").same_as(apart->describe(u"DataWindow.Syntax")));
+    struct Case {
+        const char16_t* path;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {u"k_2.x", "5"},      {u"k_2.color", "1"},   {u"k_3.x", "10"},      {u"k_3.y", "9"},
+        {u"k_3.text", "c"},   {u"k_4.x", "18"},      {u"k_4.y", "15"},      {u"k_5.width", "21"},
+        {u"k_5.x", "19"},     {u"k_6.x", "23"},      {u"k_6.text", ""},     {u"k_7.pointer", "Arrow!"},
+        {u"k_7.tag", "t"},    {u"k_8.frob", "29"},   {u"k_8.width", "30"},  {u"k_9.x2", "33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rt::String(c.path).to_utf8());
+        EXPECT_EQ(utf8(together->describe(c.path)), c.answer);
+    }
+}
+
 TEST(Modify, RefusalsAnswerTheirMessageAtTheFailingStatement) {
     struct Case {
         const char16_t* text;
@@ -138,6 +179,11 @@ TEST(Modify, RefusalsAnswerTheirMessageAtTheFailingStatement) {
         {u"create text(x=1)", "Line 1 Column 1: 属性值无效"},
         {u"create text(name=a.b)", "Line 1 Column 1: 属性值无效"},
         {u"create column(name=c_9 id=9)", "Line 1 Column 1: 属性值无效"},
+        {u"create text(name=n_1 x='1' border='7')", "Line 1 Column 1: 属性值无效"},
+        {u"create text(name=n_2 x='1a')", "Line 1 Column 1: 属性值无效"},
+        {u"create text(name=n_3 font.weight='-1')", "Line 1 Column 1: 属性值无效"},
+        {u"create text(name=n_4 x='5\tif(1=1,5,6)' width='6\t(') ",
+         "Line 1 Column 1: 表达式错误: 表达式不完整 (位置 2)"},
         {u"t_title.x=", "Line 1 Column 1: 语法错误"},
         {u"t_title.x=1 t_title", "Line 1 Column 13: 语法错误"},
         {u"\r\n  t_nothing.x=1", "Line 1 Column 5: 对象不存在"},
