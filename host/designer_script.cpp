@@ -212,17 +212,17 @@ bool parse_key(LineParser& p, ScriptAction& a) {
     const int at = p.column();
     const Token* t = p.take("KEY");
     if (!t) return false;
-    std::string spec = lower(t->text);
+    std::string chord = lower(t->text);
     std::size_t plus;
-    while ((plus = spec.find('+')) != std::string::npos && plus + 1 < spec.size()) {
-        const std::string mod = spec.substr(0, plus);
+    while ((plus = chord.find('+')) != std::string::npos && plus + 1 < chord.size()) {
+        const std::string mod = chord.substr(0, plus);
         if (mod == "ctrl") a.ctrl = true;
         else if (mod == "shift") a.shift = true;
         else return p.fail(at, "unknown modifier: " + mod + " (ctrl or shift)");
-        spec = spec.substr(plus + 1);
+        chord = chord.substr(plus + 1);
     }
-    const auto code = key_code(spec);
-    if (!code) return p.fail(at, "unknown key: " + spec);
+    const auto code = key_code(chord);
+    if (!code) return p.fail(at, "unknown key: " + chord);
     a.key = *code;
     if (const Token* r = p.peek(); r && !r->quoted && r->text == "repeat") {
         p.take("");

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct ColourSpec {
+struct ColourDef {
     const char16_t* fore_name;
     const char16_t* back_name;
     const char16_t* text;
@@ -16,7 +16,7 @@ struct ColourSpec {
     const char16_t* picture;
 };
 
-constexpr ColourSpec kColours[] = {
+constexpr ColourDef kColours[] = {
     {u"m_black", u"m_black1", u"黑", u"0", u"image\\black.bmp"},
     {u"m_white", u"m_white1", u"白", u"16777215", u"image\\white.bmp"},
     {u"m_light_oray", u"m_light_gray1", u"浅灰", u"12632256", u"image\\light_gray.bmp"},
@@ -45,7 +45,7 @@ void m_forecolor::constructor() {
     set_toolbaritemspace(2);
     set_columns(3);
     std::int16_t k = 0;
-    for (const ColourSpec& c : kColours) {
+    for (const ColourDef& c : kColours) {
         const std::int16_t index = ++k;
         const rt::String path = c.value ? u".color" : u".background.mode";
         const rt::String value = c.value ? c.value : u"1";
@@ -59,7 +59,7 @@ void m_forecolor::constructor() {
 void m_backgroundcolor::constructor() {
     set_columns(3);
     std::int16_t k = 0;
-    for (const ColourSpec& c : kColours) {
+    for (const ColourDef& c : kColours) {
         const std::int16_t index = ++k;
         const rt::String value = c.value ? c.value : u"";
         menu::add_item(*this, {c.back_name, c.text, c.picture})->action = [index, value](m_dwdyntax_item& self) {

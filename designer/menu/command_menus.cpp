@@ -10,17 +10,17 @@
 
 namespace {
 
-struct CommandSpec {
-    menu::ItemSpec item;
+struct CommandDef {
+    menu::ItemDef item;
     const char16_t* event;  // null: the item has no click script
 };
 
 // Creates the items of a cascade in table order; a command item's toolbar text is its caption.
-void add_commands(rt::Menu& cascade, std::span<const CommandSpec> commands) {
-    for (const CommandSpec& c : commands) {
-        menu::ItemSpec spec = c.item;
-        if (spec.picture && !spec.tip) spec.tip = spec.text;
-        auto item = menu::add_item(cascade, spec);
+void add_commands(rt::Menu& cascade, std::span<const CommandDef> commands) {
+    for (const CommandDef& c : commands) {
+        menu::ItemDef def = c.item;
+        if (def.picture && !def.tip) def.tip = def.text;
+        auto item = menu::add_item(cascade, def);
         if (c.event) {
             const rt::String event = c.event;
             item->action = [event](m_dwdyntax_item& self) { menu::raise_window_event(self, event); };
@@ -28,7 +28,7 @@ void add_commands(rt::Menu& cascade, std::span<const CommandSpec> commands) {
     }
 }
 
-constexpr CommandSpec kFile[] = {
+constexpr CommandDef kFile[] = {
     {{u"m_new", u"新建", u"new!"}, nullptr},
     {{u"m_open1", u"打开", u"tab!"}, nullptr},
     {{u"m_edit", u"编辑", u"datawindow!"}, u"ue_init"},
@@ -41,7 +41,7 @@ constexpr CommandSpec kFile[] = {
 
 // The record menu's "保存" raises ue_save, which the designer window does not declare: it has no effect, and the
 // file menu's "保存" is the one that saves.
-constexpr CommandSpec kRecord[] = {
+constexpr CommandDef kRecord[] = {
     {{u"m_retrieve", u"取数", u"movemode!"}, u"ue_retrieve"},
     {{u"m_add", u"新增", u"insert5!"}, u"ue_append"},
     {{u"m_delete", u"删除", u"custom009!"}, u"ue_delete"},
@@ -54,7 +54,7 @@ constexpr CommandSpec kRecord[] = {
     {{u"m_print_preview", u"打印", u"print!"}, nullptr},
 };
 
-constexpr CommandSpec kEdit[] = {
+constexpr CommandDef kEdit[] = {
     {{u"m_", u"属性...", u"custom094!"}, u"ue_property"},
     {{u"m_pop_line1", u"-"}, nullptr},
     {{u"m_pop_cut", u"剪切", u"custom091!"}, u"ue_pop_cut"},

@@ -10,24 +10,24 @@
 
 namespace {
 
-using menu::ItemSpec;
+using menu::ItemDef;
 
 // Items whose position k sends `path` with the code k - 1, after moving the mark to k.
-void add_coded_items(rt::Menu& cascade, std::span<const ItemSpec> items, const char16_t* path) {
+void add_coded_items(rt::Menu& cascade, std::span<const ItemDef> items, const char16_t* path) {
     std::int16_t k = 0;
-    for (ItemSpec spec : items) {
+    for (ItemDef def : items) {
         const std::int16_t index = ++k;
-        spec.tip = spec.text;
+        def.tip = def.text;
         const rt::String p = path;
         const rt::String code = rt::String::from_utf8(std::to_string(index - 1));
-        menu::add_item(cascade, spec)->action = [index, p, code](m_dwdyntax_item& self) {
+        menu::add_item(cascade, def)->action = [index, p, code](m_dwdyntax_item& self) {
             menu::check_me(self, index);
             menu::modify_selection(self, p, code);
         };
     }
 }
 
-constexpr ItemSpec kBorders[] = {
+constexpr ItemDef kBorders[] = {
     {u"m_none", u"无边框", u"bordernone!"},
     {u"m_shadow", u"带阴影边框", u"bordershadowbox!"},
     {u"m_rectangle", u"方框", u"borderbox!"},
@@ -37,33 +37,33 @@ constexpr ItemSpec kBorders[] = {
     {u"m_3d_raised", u"立体凸出边框", u"border3draised!"},
 };
 
-constexpr ItemSpec kAlignments[] = {
+constexpr ItemDef kAlignments[] = {
     {u"m_left1", u"左对齐", u"left!"},
     {u"m_right1", u"右对齐", u"right!"},
     {u"m_center", u"居中", u"center!"},
     {u"m_justified", u"两端对齐", u"justify!"},
 };
 
-struct StyleSpec {
-    ItemSpec item;
+struct StyleDef {
+    ItemDef item;
     const char16_t* path;
     const char16_t* off;  // sent when the item is checked
     const char16_t* on;   // sent when it is not
 };
 
-constexpr StyleSpec kStyles[] = {
+constexpr StyleDef kStyles[] = {
     {{u"m_bold", u"粗体", u"bold!", u"粗体", 2}, u".font.weight", u"'400'", u"'700'"},
     {{u"m_italic", u"斜体", u"italic!", u"斜体"}, u".font.italic", u"'0'", u"'1'"},
     {{u"m_underline1", u"下划线", u"underline!", u"下划线"}, u".font.underline", u"'0'", u"'1'"},
 };
 
-struct FaceSpec {
+struct FaceDef {
     const char16_t* name;
     const char16_t* text;
     const char16_t* family;
 };
 
-constexpr FaceSpec kFaces[] = {
+constexpr FaceDef kFaces[] = {
     {u"m_arial", u"Arial", u"2"},
     {u"m_couriernew", u"Courier New", u"1"},
     {u"m_system", u"System", u"0"},
@@ -94,7 +94,7 @@ constexpr FaceSpec kFaces[] = {
 };
 constexpr std::int16_t kBarcodePosition = 9;  // "Code 128" also sets the character set
 
-constexpr ItemSpec kSizes[] = {
+constexpr ItemDef kSizes[] = {
     {u"m_1", u"6"},   {u"m_8", u"8"},   {u"m_9", u"9"},   {u"m_10", u"10"}, {u"m_11", u"11"}, {u"m_12", u"12"},
     {u"m_14", u"14"}, {u"m_16", u"16"}, {u"m_18", u"18"}, {u"m_20", u"20"}, {u"m_22", u"22"}, {u"m_24", u"24"},
     {u"m_26", u"26"}, {u"m_28", u"28"}, {u"m_36", u"36"}, {u"m_48", u"48"}, {u"m_72", u"72"},
@@ -122,7 +122,7 @@ void m_alignment::constructor() {
 
 void m_style::constructor() {
     set_mergeoption(4);
-    for (const StyleSpec& s : kStyles) {
+    for (const StyleDef& s : kStyles) {
         const rt::String path = s.path, off = s.off, on = s.on;
         menu::add_item(*this, s.item)->action = [path, off, on](m_dwdyntax_item& self) {
             const bool was = self.checked();
@@ -134,7 +134,7 @@ void m_style::constructor() {
 
 void m_font::constructor() {
     std::int16_t k = 0;
-    for (const FaceSpec& f : kFaces) {
+    for (const FaceDef& f : kFaces) {
         const std::int16_t index = ++k;
         const rt::String family = f.family;
         menu::add_item(*this, {f.name, f.text})->action = [index, family](m_dwdyntax_item& self) {
@@ -148,7 +148,7 @@ void m_font::constructor() {
 
 void m_fontsize::constructor() {
     std::int16_t k = 0;
-    for (const ItemSpec& s : kSizes) {
+    for (const ItemDef& s : kSizes) {
         const std::int16_t index = ++k;
         const rt::String value = u"-" + rt::String(s.text);
         menu::add_item(*this, s)->action = [index, value](m_dwdyntax_item& self) {

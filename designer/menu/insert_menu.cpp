@@ -6,12 +6,12 @@
 
 namespace {
 
-struct InsertSpec {
-    menu::ItemSpec item;
+struct InsertDef {
+    menu::ItemDef item;
     const char16_t* kind;
 };
 
-constexpr InsertSpec kInsert[] = {
+constexpr InsertDef kInsert[] = {
     {{u"m_button", u"按钮", u"commandbutton!", u"按钮"}, u"button"},
     {{u"m_text", u"标签", u"statictext!", u"标签"}, u"text"},
     {{u"m_graph", u"图像", u"picture5!", u"图像"}, u"bitmap"},
@@ -40,7 +40,7 @@ RT_CLASS_TABLE(m_new1) { return table.event(u"constructor", &m_new1::constructor
 void m_new1::constructor() {
     set_toolbaritemspace(2);
     set_columns(2);
-    for (const InsertSpec& s : kInsert) {
+    for (const InsertDef& s : kInsert) {
         const rt::String kind = s.kind;
         menu::add_item(*this, s.item)->action = [kind](m_dwdyntax_item& self) {
             menu::call_window_function(self, u"wf_add_object", {rt::Value(kind)});

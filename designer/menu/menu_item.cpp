@@ -15,13 +15,13 @@ void m_dwdyntax_item::clicked() {
 
 namespace menu {
 
-rt::Ref<m_dwdyntax_item> add_item(rt::Menu& cascade, const ItemSpec& spec) {
+rt::Ref<m_dwdyntax_item> add_item(rt::Menu& cascade, const ItemDef& def) {
     auto item = rt::create<m_dwdyntax_item>(&cascade);
-    item->set_name(spec.name);
-    item->set_text(spec.text);
-    if (spec.picture) item->set_toolbaritemname(spec.picture);
-    if (spec.tip) item->set_toolbaritemtext(spec.tip);
-    if (spec.space != 0) item->set_toolbaritemspace(spec.space);
+    item->set_name(def.name);
+    item->set_text(def.text);
+    if (def.picture) item->set_toolbaritemname(def.picture);
+    if (def.tip) item->set_toolbaritemtext(def.tip);
+    if (def.space != 0) item->set_toolbaritemspace(def.space);
     apply_common_style(*item);
     return item;
 }

@@ -22,7 +22,7 @@ public:
 namespace menu {
 
 /// What the table of a cascade gives for one item. `tip` is the toolbar text (null: none).
-struct ItemSpec {
+struct ItemDef {
     const char16_t* name;
     const char16_t* text;
     const char16_t* picture = nullptr;
@@ -32,7 +32,7 @@ struct ItemSpec {
 
 /// Creates an item under `cascade` (it takes the next position of `item`) with its caption, toolbar settings and
 /// the common item style.
-rt::Ref<m_dwdyntax_item> add_item(rt::Menu& cascade, const ItemSpec& spec);
+rt::Ref<m_dwdyntax_item> add_item(rt::Menu& cascade, const ItemDef& def);
 
 /// The window the item's menu belongs to; none is the null-object script error.
 rt::Ref<rt::Window> window_of(const rt::Menu& item);

@@ -6,12 +6,12 @@
 
 namespace {
 
-struct AlignSpec {
-    menu::ItemSpec item;
+struct AlignDef {
+    menu::ItemDef item;
     const char16_t* context;
 };
 
-constexpr AlignSpec kAlign[] = {
+constexpr AlignDef kAlign[] = {
     {{u"m_left", u"左对齐", u"alignleft!", u"左对齐"}, u"x"},
     {{u"m_right", u"右对齐", u"alignright!", u"右对齐"}, u"xpos"},
     {{u"m_center_v", u"水平居中", u"alignhcenter!", u"水平居中"}, u"xcenter"},
@@ -31,7 +31,7 @@ RT_CLASS_TABLE(m_allinline) { return table.event(u"constructor", &m_allinline::c
 void m_allinline::constructor() {
     set_toolbaritemspace(2);
     set_columns(2);
-    for (const AlignSpec& s : kAlign) {
+    for (const AlignDef& s : kAlign) {
         const rt::String context = s.context;
         menu::add_item(*this, s.item)->action = [context](m_dwdyntax_item& self) {
             menu::call_window_function(self, u"wf_multi_modify", {rt::Value(context)});
