@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/runtime/value/number.h"
 #include "platform/runtime/value/string.h"
@@ -14,6 +15,25 @@ inline std::int32_t number(const rt::String& answer) { return rt::text::to_long(
 
 /// A whole number in plain decimal.
 inline rt::String num(std::int32_t v) { return rt::text::to_text(v); }
+
+/// Describe paths "NAME.PROPERTY" of one object, built in one buffer.
+class ObjectPaths {
+public:
+    explicit ObjectPaths(std::u16string_view object) : path_(object) {
+        path_.str() += u'.';
+        base_ = path_.size();
+    }
+    /// The path of a property; valid until the next call.
+    const rt::String& operator()(std::u16string_view property) {
+        path_.str().resize(base_);
+        path_.str() += property;
+        return path_;
+    }
+
+private:
+    rt::String path_;
+    std::size_t base_ = 0;
+};
 
 /// True when `name` begins with `prefix`.
 inline bool starts_with(const rt::String& name, std::u16string_view prefix) {

@@ -37,10 +37,11 @@ rt::String uo_report::dot_command(const rt::String& objname, std::int16_t flag) 
     rt::String ls_modify;
     if (flag == adddot) {
         if (rt::text::is_number(describe(dot + u"_1.x"))) return u"";
-        const rt::String type = describe(objname + u".type");
+        canvas::ObjectPaths path(objname.view());
+        const rt::String type = describe(path(u"type"));
         if (type == u"!") return u"";
         std::int32_t x[4], y[4];
-        auto v = [&](const char16_t* p) { return canvas::number(describe(objname + u"." + p)); };
+        auto v = [&](const char16_t* p) { return canvas::number(describe(path(p))); };
         if (type == u"line") {
             x[0] = x[1] = v(u"x1");
             y[0] = y[1] = v(u"y1");

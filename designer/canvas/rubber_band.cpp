@@ -12,8 +12,9 @@ void uo_report::uf_sel_range(std::int16_t x1, std::int16_t y1, std::int16_t x2, 
     for (std::size_t i = 0; i < istr_objs.size(); ++i) {
         const rt::String n = istr_objs[i].obj;
         if (n.empty() || n.is_null() || canvas::starts_with(n, u"sz__")) continue;
-        const rt::String type = describe(n + u".type");
-        auto v = [&](const char16_t* p) { return canvas::number(describe(n + u"." + p)); };
+        canvas::ObjectPaths path(n.view());
+        const rt::String type = describe(path(u"type"));
+        auto v = [&](const char16_t* p) { return canvas::number(describe(path(p))); };
         bool caught;
         if (type == u"line") {
             const std::int32_t ax = v(u"x1"), ay = v(u"y1"), bx = v(u"x2"), by = v(u"y2");
@@ -52,12 +53,13 @@ void uo_report::uf_resort_selectedobjs(std::int16_t ai_begx, std::int16_t ai_beg
     std::int32_t best = rightwards ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
     for (std::size_t i = 0; i < is_obj.size(); ++i) {
         const rt::String& n = is_obj[i];
-        if (describe(n + u".type") == u"line") continue;
-        const std::int32_t x = canvas::number(describe(n + u".x"));
+        canvas::ObjectPaths path(n.view());
+        if (describe(path(u"type")) == u"line") continue;
+        const std::int32_t x = canvas::number(describe(path(u"x")));
         if (rightwards) {
             if (chosen == is_obj.size() || x < best) best = x, chosen = i;
         } else {
-            const std::int32_t edge = x + canvas::number(describe(n + u".width"));
+            const std::int32_t edge = x + canvas::number(describe(path(u"width")));
             if (chosen == is_obj.size() || edge > best) best = edge, chosen = i;
         }
     }

@@ -34,9 +34,9 @@ struct Statement {
 };
 
 // Reads every statement; a statement that does not read fails at its first character.
-std::vector<Statement> read_statements(std::u16string_view text) {
+std::vector<Statement> read_statements(std::u16string_view text, ReadMemo& memo) {
     std::vector<Statement> out;
-    Reader r(text);
+    Reader r(text, memo);
     while (true) {
         r.skip_space();
         if (r.at_end()) break;
@@ -563,7 +563,12 @@ rt::String DataWindow::modify(const rt::String& text) {
     const auto view = text.view();
     if (!layout_) return modify_message(0, kNoObjectMessage);
     try {
-        auto statements = read_statements(view);
+        if (!read_memo_) {
+            // The designer sends the same creates again and again: what it read is kept from call to call.
+            read_memo_ = std::make_shared<ReadMemo>();
+            read_memo_->attributes = true;
+        }
+        auto statements = read_statements(view, *read_memo_);
         ModifyRun run(*this);
         run.apply(statements);
         if (run.changed()) {

@@ -237,12 +237,12 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
     } busy(scratch_busy_);
-    if (recent_size_ != 0) {
+    if (memo_->size != 0) {
         // Read in place into room for as many attributes as the last clause had, made exact afterwards.
-        into.attributes.reserve(recent_size_);
+        into.attributes.reserve(memo_->size);
         read_attribute_list(into.attributes, into, columns_nested);
         if (into.attributes.capacity() != into.attributes.size()) into.attributes.shrink_to_fit();
-        recent_size_ = into.attributes.size();
+        memo_->size = into.attributes.size();
         return;
     }
     scratch_.clear();
@@ -250,7 +250,18 @@ void Reader::read_attributes(Clause& into, bool columns_nested) {
     into.attributes.reserve(scratch_.size());
     for (auto& a : scratch_) into.attributes.push_back(std::move(a));
     scratch_.clear();
-    recent_size_ = into.attributes.size();
+    memo_->size = into.attributes.size();
+}
+
+bool Reader::repeats(const ReadMemo::Place& place) const {
+    if (!place.has_attribute) return false;
+    const std::u16string_view was = place.text;
+    if (was.size() > text_.size() - pos_ || !same_text(text_.substr(pos_, was.size()), was)) return false;
+    const std::size_t end = pos_ + was.size();
+    if (place.attribute.form != ValueForm::Bare || end == text_.size()) return true;
+    // A bare value reads on unless a blank, a quote or the closing parenthesis ends it.
+    const char16_t next = text_[end];
+    return is_space(next) || next == u')' || next == u'"' || next == u'\'';
 }
 
 void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested) {
@@ -260,6 +271,22 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
     for (const auto& existing : list) {
         if (const auto* known = existing.key.known()) seen.set(known_key_index(known));
     }
+    // The attribute just read at the end of the list: a key met before takes the value over.
+    auto keep_last = [&](std::size_t before) {
+        Attribute& a = list.back();
+        const auto* known = a.key.known();
+        const std::size_t index = known ? known_key_index(known) : 0;
+        if (!known || seen.test(index)) {
+            for (std::size_t i = 0; i < before; ++i) {
+                if (list[i].key == a.key) {
+                    list[i] = std::move(a);   // a later setting of the same attribute wins
+                    list.pop_back();
+                    break;
+                }
+            }
+        }
+        if (known) seen.set(index);
+    };
     for (std::size_t place = 0;; ++place) {
         skip_space();
         if (at_end()) fail(open, kSyntaxMessage);
@@ -268,8 +295,18 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
             return;
         }
         const std::size_t key_start = pos_;
+        if (place >= memo_->places.size()) memo_->places.resize(place + 1);
+        ReadMemo::Place& slot = memo_->places[place];
+        if (repeats(slot)) {
+            // The same text as at this place of the clause before: the same attribute.
+            pos_ += slot.text.size();
+            const std::size_t before = list.size();
+            list.push_back(slot.attribute);
+            keep_last(before);
+            continue;
+        }
         Key k;
-        const std::u16string_view* hint = place < recent_keys_.size() ? recent_keys_[place] : nullptr;
+        const std::u16string_view* hint = slot.key;
         const std::size_t hint_end = hint ? pos_ + hint->size() : 0;
         if (hint && hint_end <= text_.size() && same_text(text_.substr(pos_, hint->size()), *hint) &&
             (hint_end == text_.size() || !is_word_char(text_[hint_end]))) {
@@ -284,8 +321,8 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
         if (is_space(peek())) skip_space();
         if (peek() != u'=') fail(pos_, kSyntaxMessage);
         ++pos_;
-        if (place >= recent_keys_.size()) recent_keys_.resize(place + 1);
-        recent_keys_[place] = k.known();
+        slot.key = k.known();
+        slot.has_attribute = false;
         if (columns_nested && k == u"column") {
             Attribute a;
             a.key = std::move(k);
@@ -297,23 +334,16 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
             into.columns.push_back(std::move(column));
             continue;
         }
-        // Read in place at the end of the list; a key met before takes the value over.
         const std::size_t before = list.size();
         Attribute& a = list.emplace_back();
         a.key = std::move(k);
         read_value(a, nullptr, nullptr);
-        const auto* known = a.key.known();
-        const std::size_t index = known ? known_key_index(known) : 0;
-        if (!known || seen.test(index)) {
-            for (std::size_t i = 0; i < before; ++i) {
-                if (list[i].key == a.key) {
-                    list[i] = std::move(a);   // a later setting of the same attribute wins
-                    list.pop_back();
-                    break;
-                }
-            }
+        if (memo_->attributes && (a.form == ValueForm::Quoted || a.form == ValueForm::Bare)) {
+            slot.text.assign(text_.data() + key_start, pos_ - key_start);
+            slot.attribute = a;
+            slot.has_attribute = true;
         }
-        if (known) seen.set(index);
+        keep_last(before);
     }
 }
 

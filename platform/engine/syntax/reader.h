@@ -24,10 +24,31 @@ inline constexpr const char16_t* kNoObjectMessage = u"对象不存在";
 inline constexpr const char16_t* kNoPropertyMessage = u"属性不存在";
 inline constexpr const char16_t* kNameTakenMessage = u"对象名已存在";
 
+/// What a reader keeps of the clause it read last, to read the next one faster where that one repeats it.
+/// Clauses read one after another tend to repeat their keys in the same order, and the creates of the same
+/// helper objects whole attributes. A memo may outlive the text it was read from: it owns what it keeps.
+struct ReadMemo {
+    struct Place {
+        const std::u16string_view* key = nullptr;   // the known key read at this place, or nullptr
+        // The quoted or bare attribute read at this place, as it stood in the text ("key=value"), and what it
+        // read as.
+        std::u16string text;
+        Attribute attribute;
+        bool has_attribute = false;
+    };
+    std::vector<Place> places;
+    std::size_t size = 0;      // the number of attributes of the last clause
+    bool attributes = false;   // whether whole attributes are kept, not only keys
+};
+
 /// Reads tokens from a text; every failure throws SyntaxError.
 class Reader {
 public:
-    explicit Reader(std::u16string_view text) : text_(text) {}
+    explicit Reader(std::u16string_view text) : text_(text), memo_(&own_memo_) {}
+    /// A reader that starts from, and updates, a memo kept by its caller.
+    Reader(std::u16string_view text, ReadMemo& memo) : text_(text), memo_(&memo) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     std::size_t position() const { return pos_; }
     void seek(std::size_t pos) { pos_ = pos; }
@@ -60,6 +81,8 @@ public:
 
 private:
     void read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested);
+    /// True when the text at the position is the attribute the memo holds for a place.
+    bool repeats(const ReadMemo::Place& place) const;
 
     std::u16string_view text_;
     std::size_t pos_ = 0;
@@ -67,10 +90,8 @@ private:
     // The attributes of the clause being read gather here, so that each clause gets a list of its exact size.
     std::vector<Attribute> scratch_;
     bool scratch_busy_ = false;
-    // Clauses read one after another tend to repeat their keys in the same order: the known key read at each
-    // place of the last list, and the size of the last clause.
-    std::vector<const std::u16string_view*> recent_keys_;
-    std::size_t recent_size_ = 0;
+    ReadMemo own_memo_;
+    ReadMemo* memo_;
 };
 
 /// True for a character of a word (key or type word).

@@ -149,6 +149,46 @@ TEST(Modify, CreatesInOneTextReadEachTheirOwnKeysWhateverTheOrderBefore) {
     }
 }
 
+// Modify keeps what it read from one call to the next; a text that repeats part of the one before, or only
+// seems to, reads as a report that never saw the one before reads it.
+TEST(Modify, ATextReadsTheSameAfterTheTextsBeforeIt) {
+    const char16_t* texts[] = {
+        u"create text(name=m_1 band=detail x='1' y='2' tag=ab text='a' frob='u' color='0')",
+        u"create text(name=m_2 band=detail x='1' y='2' tag=abc text='a' frob='u' color='0')",   // bare runs on
+        u"create text(name=m_3 band=detail x='1' y='2' tag=ab(c) text='a~'b' frob='u' color='0')",
+        u"create text(name=m_4 band=detail x='1' y='2' tag=ab text='a' frob='u' color='0')",     // as the first
+        u"create text(name=m_5 band=detail X='1' y = '2' tag=ab)",                               // capitals, blanks
+        u"create text(name=m_6 band=detail x='1' x='7' tag=ab tag=cd)",                          // a key twice
+        u"create text(name=m_7 band=detail x='1' y='2' tag=ab text=\"a\" frob='u' color='0')", // other quotes
+        u"create text(name=m_8 band=detail y='1' x='2' tag=ab)",                                 // other places
+        u"create text(name=m_9 band=detail x='1' y='2' tag=ab",                                  // cut off
+        u"create text(name=m_10 band=detail x='1' y='2' tag=ab text='a' frob='u' color='x')",    // refused
+        u"create text(name=m_11 band=detail x='1' y='2' tag=ab text='a' frob='u' color='0')",
+    };
+    auto seen = load("every_type.golden.txt");
+    for (const char16_t* t : texts) {
+        SCOPED_TRACE(rt::String(t).to_utf8());
+        dw::DataWindow fresh({});
+        rt::String error;
+        ASSERT_EQ(fresh.create(seen->describe(u"DataWindow.Syntax"), &error), 1) << utf8(error);
+        EXPECT_EQ(utf8(seen->modify(t)), utf8(fresh.modify(t)));
+        EXPECT_TRUE(seen->describe(u"DataWindow.Syntax").same_as(fresh.describe(u"DataWindow.Syntax")));
+    }
+    struct Case {
+        const char16_t* path;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {u"m_2.tag", "abc"}, {u"m_3.tag", "ab(c)"}, {u"m_3.text", "a'b"}, {u"m_4.tag", "ab"}, {u"m_5.y", "2"},
+        {u"m_6.x", "7"},     {u"m_6.tag", "cd"},    {u"m_7.text", "a"},   {u"m_8.x", "2"},   {u"m_9.x", "!"},
+        {u"m_10.x", "!"},    {u"m_11.frob", "u"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rt::String(c.path).to_utf8());
+        EXPECT_EQ(utf8(seen->describe(c.path)), c.answer);
+    }
+}
+
 TEST(Modify, RefusalsAnswerTheirMessageAtTheFailingStatement) {
     struct Case {
         const char16_t* text;

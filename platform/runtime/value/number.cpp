@@ -43,6 +43,20 @@ std::optional<std::u16string_view> number_text(const String& s) {
     return v;
 }
 
+// A plain whole number of at most nine digits with an optional minus sign, the common case, read directly.
+bool small_whole(const String& s, std::int32_t& out) {
+    const std::u16string_view v = s.view();
+    const std::size_t sign = !v.empty() && v[0] == u'-' ? 1 : 0;
+    if (s.is_null() || v.size() == sign || v.size() - sign > 9) return false;
+    std::int32_t n = 0;
+    for (std::size_t i = sign; i < v.size(); ++i) {
+        if (!is_digit(v[i])) return false;
+        n = n * 10 + (v[i] - u'0');
+    }
+    out = sign ? -n : n;
+    return true;
+}
+
 std::optional<Decimal> whole_part(const String& s) {
     const auto t = number_text(s);
     if (!t) return std::nullopt;
@@ -63,12 +77,14 @@ std::string ascii(std::u16string_view v) {
 bool is_number(const String& s) { return number_text(s).has_value(); }
 
 std::int32_t to_long(const String& s) {
+    if (std::int32_t n = 0; small_whole(s, n)) return n;
     const auto d = whole_part(s);
     if (!d || *d < Decimal(INT32_MIN) || *d > Decimal(INT32_MAX)) return 0;
     return static_cast<std::int32_t>(d->coefficient());
 }
 
 std::int16_t to_int(const String& s) {
+    if (std::int32_t n = 0; small_whole(s, n) && n >= -32768 && n <= 32767) return static_cast<std::int16_t>(n);
     const auto d = whole_part(s);
     if (!d || *d < Decimal(-32768) || *d > Decimal(32767)) return 0;
     return static_cast<std::int16_t>(d->coefficient());
