@@ -1,5 +1,6 @@
 // The mouse on a design canvas of 2,000 objects: a press that selects, one pointer-move step of a 200-object
-// group drag with its outline, the release that moves the group, and a rubber band over every object.
+// group drag with its outline, the release that moves the group, a rubber band over every object and the
+// deselection of them all.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -108,6 +109,18 @@ void BM_RubberBandOverEveryObject(benchmark::State& state) {
     state.counters["selected"] = static_cast<double>(k.c->is_obj.size());
 }
 
+// Every object's handles taken away again, as a click on the empty canvas does after a rubber band over them.
+void BM_DeselectEveryObject(benchmark::State& state) {
+    Canvas k;
+    for (auto _ : state) {
+        state.PauseTiming();
+        k.c->uf_sel_range(2, 2, 2500, 2300);
+        state.ResumeTiming();
+        k.c->uf_dealwithdot(uo_report::deldot);
+    }
+    state.counters["left"] = static_cast<double>(rt::text::to_long(k.c->describe(u"sz__dot_o_0_1.x")));
+}
+
 // The same through the mouse: a press on the empty canvas, one move drawing the band, the release that selects.
 void BM_RubberBandReleaseOverEveryObject(benchmark::State& state) {
     Canvas k;
@@ -130,3 +143,4 @@ BENCHMARK(BM_GroupDragMoveStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupDragRelease)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubberBandOverEveryObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubberBandReleaseOverEveryObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeselectEveryObject)->Unit(benchmark::kMillisecond);
