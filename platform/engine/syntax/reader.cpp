@@ -12,7 +12,7 @@ namespace dw {
 
 void Reader::fail(std::size_t position, const char16_t* message) const { throw SyntaxError{position, message}; }
 
-void Reader::skip_blanks() {
+void Reader::skip_space() {
     const char16_t* const begin = text_.data();
     const char16_t* const end = begin + text_.size();
     const char16_t* p = begin + pos_;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/engine/layout/layout.h"
-#include "platform/engine/syntax/quote.h"
 #include "platform/runtime/value/string.h"
 
 namespace dw {
@@ -58,10 +57,7 @@ public:
         return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : char16_t{0};
     }
     std::u16string_view text() const { return text_; }
-    void skip_space() {
-        if (pos_ < text_.size() && !is_space(text_[pos_])) return;   // mostly nothing to skip
-        skip_blanks();
-    }
+    void skip_space();
     /// A word of letters, digits, "_", ".", "#", "$" or non-ASCII characters; empty when none stands here.
     std::u16string_view read_word();
     /// Expects one character (after blanks).
@@ -84,7 +80,6 @@ public:
     [[noreturn]] void fail(std::size_t position, const char16_t* message) const;
 
 private:
-    void skip_blanks();
     void read_attribute_list(std::vector<Attribute>& list, Clause& into, bool columns_nested);
     /// True when the text at the position is the attribute the memo holds for a place.
     bool repeats(const ReadMemo::Place& place) const;
