@@ -12,7 +12,6 @@
 
 namespace dw {
 
-struct ReadMemo;
 namespace expr {
 class HostFunctions;
 struct PageNumbers;
@@ -170,6 +169,7 @@ public:
 
 private:
     class ModifyRun;
+    struct ModifyMemo;
     struct DataState;
     class RowView;
 
@@ -226,7 +226,7 @@ private:
     std::unique_ptr<Display> display_;
     mutable std::optional<rt::String> syntax_cache_;
     std::uint64_t layout_revision_ = 0;   // counts the changes of the layout
-    std::shared_ptr<ReadMemo> read_memo_;   // Modify's reader keeps what it read last here
+    std::shared_ptr<ModifyMemo> modify_memo_;   // what Modify keeps from one call to the next
     std::vector<rt::String> transient_prefixes_;
     std::shared_ptr<rt::Object> transaction_;
     rt::ReportListener* listener_ = nullptr;

@@ -199,9 +199,28 @@ const AttributeInfo kFreeText{u""sv, Kind::Text, u""sv};
 
 }  // namespace
 
+// What Modify keeps from one call to the next, as the designer sends the same creates again and again: what the
+// reader read last, and for each place of the object created last an attribute whose check depends on nothing
+// but its type, key and value (not on bands, columns or expressions), with what the check made of it.
+struct DataWindow::ModifyMemo {
+    struct Checked {
+        bool valid = false;
+        std::ptrdiff_t type = -1;
+        const std::u16string_view* key = nullptr;
+        rt::String given;
+        ValueForm given_form = ValueForm::Bare;
+        rt::String value;   // when the check changed it
+        bool changed = false;
+        ValueForm form = ValueForm::Bare;
+    };
+    ReadMemo read;
+    std::vector<Checked> checked;
+};
+
 class DataWindow::ModifyRun {
 public:
-    explicit ModifyRun(DataWindow& dw) : dw_(dw), layout_(*dw.layout_), modified_(dw.modified_) {}
+    ModifyRun(DataWindow& dw, ModifyMemo& memo)
+        : dw_(dw), layout_(*dw.layout_), memo_(memo), modified_(dw.modified_) {}
 
     // Applies every statement; on a refusal undoes what was done and throws.
     void apply(std::vector<Statement>& statements) {
@@ -506,6 +525,9 @@ private:
                     refuse(kValueMessage);
                 continue;
             }
+            if (repeat_check(i, type, attr)) continue;
+            rt::String as_given = attr.value;
+            const ValueForm given_form = attr.form;
             if (const auto* known = attr.key.known(); known && known != special.id) {
                 // A whole number in the range of a numeric attribute stands as it is, written bare.
                 const AttributeInfo* info = find_known_object_info(type, object->clause.word, *known);
@@ -513,10 +535,12 @@ private:
                 if (info && info->kind == Kind::Number && parse_whole(attr.value.view(), n) && n >= info->min &&
                     n <= info->max) {
                     attr.form = ValueForm::Bare;
+                    keep_check(i, type, attr, std::move(as_given), given_form);
                     continue;
                 }
             }
             set_object_attribute(*object, type, attr.key, attr.value, attr.form == ValueForm::Quoted, &attr);
+            keep_check(i, type, attr, std::move(as_given), given_form);
         }
         if (object->clause.word == u"column"sv && !object->clause.find(u"id"sv)) refuse(kValueMessage);
         const bool persistent = !dw_.is_transient(object->name.view());
@@ -525,6 +549,38 @@ private:
         journal_.push_back(CreateEntry{raw});
         changed_ = true;
         if (persistent) modified_ = true;
+    }
+
+    // For the attribute at a place of an object being created: when the object created last held the same
+    // attribute there, it is checked as that one was, and true answered.
+    bool repeat_check(std::size_t place, std::ptrdiff_t type, Attribute& attr) const {
+        if (place >= memo_.checked.size()) return false;
+        const ModifyMemo::Checked& c = memo_.checked[place];
+        if (!c.valid || c.key != attr.key.known() || c.type != type || c.given_form != attr.form ||
+            !same_text(c.given.view(), attr.value.view()))
+            return false;
+        if (c.changed) attr.value = c.value;
+        attr.form = c.form;
+        return true;
+    }
+
+    // Keeps the check of an attribute of an object being created, when it depended on its value alone.
+    void keep_check(std::size_t place, std::ptrdiff_t type, const Attribute& attr, rt::String given,
+                    ValueForm given_form) {
+        const SpecialKeys& special = special_keys();
+        const auto* known = attr.key.known();
+        if (place >= memo_.checked.size()) memo_.checked.resize(place + 1);
+        ModifyMemo::Checked& c = memo_.checked[place];
+        c.valid = known && known != special.band && known != special.id && *known != u"expression"sv &&
+                  given.view().find(u'\t') == std::u16string_view::npos;
+        if (!c.valid) return;
+        c.type = type;
+        c.key = known;
+        c.changed = !attr.value.same_as(given);
+        if (c.changed) c.value = attr.value;
+        c.given = std::move(given);
+        c.given_form = given_form;
+        c.form = attr.form;
     }
 
     // Destroys the objects of the destroy statements from `first` on, as one pass over the layout; answers
@@ -553,6 +609,7 @@ private:
 
     DataWindow& dw_;
     Layout& layout_;
+    ModifyMemo& memo_;
     std::vector<Entry> journal_;
     std::size_t position_ = 0;
     bool changed_ = false;
@@ -563,13 +620,12 @@ rt::String DataWindow::modify(const rt::String& text) {
     const auto view = text.view();
     if (!layout_) return modify_message(0, kNoObjectMessage);
     try {
-        if (!read_memo_) {
-            // The designer sends the same creates again and again: what it read is kept from call to call.
-            read_memo_ = std::make_shared<ReadMemo>();
-            read_memo_->attributes = true;
+        if (!modify_memo_) {
+            modify_memo_ = std::make_shared<ModifyMemo>();
+            modify_memo_->read.attributes = true;
         }
-        auto statements = read_statements(view, *read_memo_);
-        ModifyRun run(*this);
+        auto statements = read_statements(view, modify_memo_->read);
+        ModifyRun run(*this, *modify_memo_);
         run.apply(statements);
         if (run.changed()) {
             layout_changed();

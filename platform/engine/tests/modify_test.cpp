@@ -164,6 +164,11 @@ TEST(Modify, ATextReadsTheSameAfterTheTextsBeforeIt) {
         u"create text(name=m_9 band=detail x='1' y='2' tag=ab",                                  // cut off
         u"create text(name=m_10 band=detail x='1' y='2' tag=ab text='a' frob='u' color='x')",    // refused
         u"create text(name=m_11 band=detail x='1' y='2' tag=ab text='a' frob='u' color='0')",
+        // a value the check changes, then the same one again, then under another type of object
+        u"create column(name=m_12 band=detail id=1 x='1' edit.autoselect=TRUE)",
+        u"create column(name=m_13 band=detail id=1 x='1' edit.autoselect=TRUE)",
+        u"create text(name=m_14 band=detail id=1 x='1' edit.autoselect=TRUE)",
+        u"create column(name=m_15 band=detail id=99 x='1' edit.autoselect=TRUE)",   // refused: no column 99
     };
     auto seen = load("every_type.golden.txt");
     for (const char16_t* t : texts) {
@@ -181,7 +186,8 @@ TEST(Modify, ATextReadsTheSameAfterTheTextsBeforeIt) {
     const Case cases[] = {
         {u"m_2.tag", "abc"}, {u"m_3.tag", "ab(c)"}, {u"m_3.text", "a'b"}, {u"m_4.tag", "ab"}, {u"m_5.y", "2"},
         {u"m_6.x", "7"},     {u"m_6.tag", "cd"},    {u"m_7.text", "a"},   {u"m_8.x", "2"},   {u"m_9.x", "!"},
-        {u"m_10.x", "!"},    {u"m_11.frob", "u"},
+        {u"m_10.x", "!"},    {u"m_11.frob", "u"},   {u"m_12.edit.autoselect", "yes"},
+        {u"m_13.edit.autoselect", "yes"},  {u"m_14.edit.autoselect", "TRUE"},  {u"m_15.x", "!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(rt::String(c.path).to_utf8());
