@@ -45,9 +45,10 @@ rt::String f_replace(const rt::String& ls_str, const rt::String& ls_a, const rt:
     const std::u16string& b = ls_b.str();
     // A replacement holding the search text would be found again for ever: the search then resumes
     // behind each inserted replacement. Otherwise every search starts again at the beginning.
-    // A cascade that keeps forming new occurrences past any reasonable count goes on the same way.
+    // A cascade that keeps forming new occurrences past any reasonable count goes on the same way; one whose
+    // replacements grow the text can form them for ever, so it goes on so after as many as the text's length.
     bool resume_behind = b.find(a) != std::u16string::npos;
-    const std::size_t cascade_limit = s.size() + 1000000;
+    const std::size_t cascade_limit = b.size() > a.size() ? s.size() : s.size() + 1000000;
     for (std::size_t replaced = 0; p != std::u16string::npos; ++replaced) {
         s.replace(p, a.size(), b);
         if (replaced >= cascade_limit) resume_behind = true;

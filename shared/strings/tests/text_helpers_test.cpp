@@ -48,6 +48,9 @@ TEST(Replace, CascadesFromTheStartAndEndsWhenTheReplacementHoldsTheSearch) {
         {u"aXbXc", u"X", u"YY", u"aYYbYYc"}, {u"aabb", u"ab", u"", u""},    {u"aaa", u"aa", u"b", u"ba"},
         {u"abc", u"", u"x", u"abc"},         {u"abc", u"B", u"x", u"abc"},  {u"aba", u"a", u"aa", u"aabaa"},
         {u"xx", u"x", u"yxy", u"yxyyxy"},
+        // each replacement would form a new occurrence with the ":" before it for ever: past as many
+        // replacements as the text is long, the search goes on behind the last one
+        {u"::y", u":y", u"yy::", u"yyyy::y::::"},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(f_replace(c.text, c.find, c.by).str(), std::u16string(c.result)) << rt::String(c.text).to_utf8();
