@@ -181,7 +181,8 @@ public:
     const Clause* band(std::u16string_view name) const;
 
 private:
-    // Objects by folded name: open addressing with linear probing, each slot holding its folded name.
+    // Objects by folded name: open addressing with linear probing; a slot holds the hash of the folded name
+    // and the object, whose name is compared ignoring ASCII case.
     class NameIndex {
     public:
         LayoutObject* find(std::u16string_view name) const;
@@ -194,7 +195,6 @@ private:
         struct Slot {
             std::uint64_t hash = 0;
             LayoutObject* object = nullptr;   // nullptr for a free slot
-            std::u16string folded;
         };
         std::size_t locate(std::u16string_view name, std::uint64_t hash) const;
         void grow();
