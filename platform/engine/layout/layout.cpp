@@ -117,7 +117,11 @@ namespace {
 std::uint64_t folded_hash(std::u16string_view name) {
     std::uint64_t h = 1469598103934665603ull;
     for (char16_t c : name) h = (h ^ rt::ascii_lower(c)) * 1099511628211ull;
-    return h ^ (h >> 29) ^ (h >> 47);   // the slot is taken from the low bits, which alone mix poorly
+    // The slot is taken from the low bits, which alone mix poorly: every bit is mixed into them.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
 }
 
 // True when two names are the same but for ASCII case.
