@@ -6,18 +6,6 @@
 #include "platform/spool/win/cups_backend.h"
 
 namespace spool {
-namespace {
-
-bool same_name(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (rt::ascii_lower(a[i]) != rt::ascii_lower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 SpoolSettings spool_settings(const rt::Settings& settings) {
     SpoolSettings out;
     out.builtin_printer = settings.builtin_printer();
@@ -29,7 +17,7 @@ PrintSpooler::PrintSpooler(SpoolSettings settings)
     : settings_(std::move(settings)), cups_(settings_.timeout_ms), builtin_(settings_.builtin_folder) {}
 
 bool PrintSpooler::is_builtin_name(const rt::String& name) const {
-    return settings_.builtin_printer && same_name(name.view(), kBuiltinPrinterName) &&
+    return settings_.builtin_printer && rt::ascii_equal(name.view(), kBuiltinPrinterName) &&
            !cups_.has(name.to_utf8());
 }
 
@@ -39,7 +27,7 @@ std::vector<PrinterEntry> PrintSpooler::printers() const {
     bool shadowed = false;
     for (const std::string& name : cups.names) {
         out.push_back({rt::u8s(name), name == cups.default_name, false});
-        shadowed = shadowed || same_name(out.back().name.view(), kBuiltinPrinterName);
+        shadowed = shadowed || rt::ascii_equal(out.back().name.view(), kBuiltinPrinterName);
     }
     if (settings_.builtin_printer && !shadowed)
         out.push_back({rt::String(kBuiltinPrinterName), cups.default_name.empty(), true});

@@ -129,11 +129,8 @@ void DataWindow::set_transient_object_prefixes(std::vector<rt::String> prefixes)
 bool DataWindow::is_transient(std::u16string_view name) const {
     return std::any_of(transient_prefixes_.begin(), transient_prefixes_.end(), [&](const rt::String& p) {
         const auto prefix = p.view();
-        if (prefix.empty() || prefix.size() > name.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i) {
-            if (rt::ascii_lower(name[i]) != rt::ascii_lower(prefix[i])) return false;
-        }
-        return true;
+        return !prefix.empty() && prefix.size() <= name.size() &&
+               rt::ascii_equal(name.substr(0, prefix.size()), prefix);
     });
 }
 

@@ -124,21 +124,12 @@ std::uint64_t folded_hash(std::u16string_view name) {
     return h;
 }
 
-// True when two names are the same but for ASCII case.
-bool same_name(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i] && rt::ascii_lower(a[i]) != rt::ascii_lower(b[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::size_t Layout::NameIndex::locate(std::u16string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = static_cast<std::size_t>(hash) & mask;
-    while (slots_[at].object && !(slots_[at].hash == hash && same_name(name, slots_[at].object->name.view())))
+    while (slots_[at].object && !(slots_[at].hash == hash && rt::ascii_equal(name, slots_[at].object->name.view())))
         at = (at + 1) & mask;
     return at;
 }
