@@ -56,4 +56,13 @@ std::string connect_sqlca(const rt::Value& sqlca_value, db::Transaction& sqlca, 
            key(ini, u"DataBase").to_utf8() + ": " + sqlca.SQLErrText().to_utf8();
 }
 
+std::string stored_report_problem(db::Transaction& sqlca, const std::string& report) {
+    std::int32_t stored = 0;
+    if (sqlca.select_into("SELECT Count ( reportdw ) FROM T_Bill_Style WHERE reportdw = ?", {&stored},
+                          rt::String::from_utf8(report)) != 0)
+        return "cannot look up report " + report + ": " + sqlca.SQLErrText().to_utf8();
+    if (stored == 0) return "no report named " + report + " is stored in T_Bill_Style";
+    return {};
+}
+
 }  // namespace host

@@ -22,4 +22,7 @@ bool database_section_absent(const rt::String& ini);
 /// message naming the file, the section and what is wrong (never a password).
 std::string connect_sqlca(const rt::Value& sqlca_value, db::Transaction& sqlca, const rt::String& ini);
 
+/// Answers "" when T_Bill_Style holds the report NAME, else why not.
+std::string stored_report_problem(db::Transaction& sqlca, const std::string& report);
+
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "host/database.h"
 #include "host/designer_script.h"
 #include "host/globals.h"
 #include "host/host_app.h"
@@ -54,16 +55,6 @@ std::string parse(const std::vector<std::string>& args, Options& o) {
     if (o.report.empty()) return "the report name is empty";
     if (o.headless && o.screenshot) return "--headless takes no screenshot";
     if (o.script && !o.headless) return "--script runs the window headless: add --headless";
-    return {};
-}
-
-/// Answers "" when T_Bill_Style holds the report, else why not.
-std::string check_report(db::Transaction& sqlca, const std::string& report) {
-    std::int32_t stored = 0;
-    if (sqlca.select_into("SELECT Count ( reportdw ) FROM T_Bill_Style WHERE reportdw = ?", {&stored},
-                          rt::String::from_utf8(report)) != 0)
-        return "cannot look up report " + report + ": " + sqlca.SQLErrText().to_utf8();
-    if (stored == 0) return "no report named " + report + " is stored in T_Bill_Style";
     return {};
 }
 
@@ -185,7 +176,7 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
     if (!note.empty()) out << note << "\n";
 
     if (const int rc = app.open_database(out, err, false); rc != kSuccess) return rc;
-    if (auto e = check_report(app.globals().sqlca(), options.report); !e.empty()) {
+    if (auto e = stored_report_problem(app.globals().sqlca(), options.report); !e.empty()) {
         err << e << "\n";
         return kLoadOrUsageError;
     }

@@ -12,6 +12,7 @@
 #include "host/designer_command.h"
 #include "host/globals.h"
 #include "host/ini_file.h"
+#include "host/report_commands.h"
 #include "platform/engine/engine.h"
 #ifdef HOST_QT_SCREEN
 #include "platform/render/report_measurer.h"
@@ -111,11 +112,21 @@ int HostApp::list(std::ostream& out) {
 int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << "usage: host [--ini FILE] list | call FUNCTION ARG... | demo [--print [PAPER]]"
-               " | demo --preview [PAPER] | designer NAME [--screenshot FILE | --headless [--script FILE]]\n";
+               " | demo --preview [PAPER] | designer NAME [--screenshot FILE | --headless [--script FILE]]"
+               " | print NAME [PAPER] | preview NAME [PAPER] [--headless --script FILE]"
+               " | excel NAME [TITLE [SUBTITLE]]\n";
         return kLoadOrUsageError;
     }
     if (args[0] == "list") return list(out);
-    if (args[0] == "call") return call_command(registry_, {args.begin() + 1, args.end()}, out, err);
+    if (args[0] == "call") {
+        // The look-ups in the system tables answer from the database the ini names.
+        if (!database_section_absent(rt::String::from_utf8(ini_.string())))
+            if (const int rc = open_database(out, err, false); rc != kSuccess) return rc;
+        return call_command(registry_, {args.begin() + 1, args.end()}, out, err);
+    }
+    if (args[0] == "print") return print_command(*this, {args.begin() + 1, args.end()}, out, err);
+    if (args[0] == "preview") return preview_command(*this, {args.begin() + 1, args.end()}, out, err);
+    if (args[0] == "excel") return excel_command(*this, {args.begin() + 1, args.end()}, out, err);
     if (args[0] == "demo") {
         const bool print = (args.size() == 2 || args.size() == 3) && args[1] == "--print";
         const bool preview = (args.size() == 2 || args.size() == 3) && args[1] == "--preview";
