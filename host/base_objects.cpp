@@ -54,12 +54,12 @@ std::u16string bill_start(std::u16string_view order_by) {
 
 std::u16string sales_bill() {
     std::u16string s = bill_start(u"bill_no, item");
-    s += u"text(band=header text=\"销售清单\" x=10 y=10 width=2060 height=80 name=title_t alignment=\"2\" "
+    s += u"text(band=header text=\"销售清单\" x=10 y=10 width=2060 height=80 name=title alignment=\"2\" "
          u"font.height=\"-14\" font.weight=\"700\")\n";
     s += kColumns;
-    s += u"text(band=summary text=\"合计\" x=1480 y=16 width=360 height=60 name=total_t alignment=\"1\")\n"
+    s += u"text(band=summary text=\"合计\" x=1480 y=16 width=360 height=60 name=s_price alignment=\"1\")\n"
          u"compute(band=summary expression=\"sum(amount for all)\" x=1850 y=16 width=220 height=60 "
-         u"name=total_amount alignment=\"1\" format=\"#,##0.00\")\n";
+         u"name=s_amount alignment=\"1\" format=\"#,##0.00\")\n";
     return s;
 }
 
@@ -67,17 +67,17 @@ std::u16string sales_bill_by_dept() {
     std::u16string s = bill_start(u"dept, bill_no, item");
     s += u"group(level=1 header.height=80 trailer.height=80 by=(\"dept\" ) header.color=\"536870912\" "
          u"trailer.color=\"536870912\" sort=\"dept A,\" )\n";
-    s += u"text(band=header text=\"部门销售汇总\" x=10 y=10 width=2060 height=80 name=title_t alignment=\"2\" "
+    s += u"text(band=header text=\"部门销售汇总\" x=10 y=10 width=2060 height=80 name=title alignment=\"2\" "
          u"font.height=\"-14\" font.weight=\"700\")\n";
     s += kColumns;
     s += u"compute(band=header.1 expression=\"'部门: ' + dept\" x=10 y=10 width=1100 height=60 name=dept_head "
          u"font.weight=\"700\")\n"
-         u"text(band=trailer.1 text=\"小计\" x=1480 y=10 width=360 height=60 name=dept_total_t alignment=\"1\")\n"
+         u"text(band=trailer.1 text=\"小计\" x=1480 y=10 width=360 height=60 name=dept_total_label alignment=\"1\")\n"
          u"compute(band=trailer.1 expression=\"sum(amount for group 1)\" x=1850 y=10 width=220 height=60 "
          u"name=dept_total alignment=\"1\" format=\"#,##0.00\")\n"
-         u"text(band=summary text=\"合计\" x=1480 y=16 width=360 height=60 name=total_t alignment=\"1\")\n"
+         u"text(band=summary text=\"合计\" x=1480 y=16 width=360 height=60 name=s_price alignment=\"1\")\n"
          u"compute(band=summary expression=\"sum(amount for all)\" x=1850 y=16 width=220 height=60 "
-         u"name=total_amount alignment=\"1\" format=\"#,##0.00\")\n";
+         u"name=s_amount alignment=\"1\" format=\"#,##0.00\")\n";
     return s;
 }
 

@@ -1,5 +1,5 @@
 // kest_public through the host: a stored bill whose summary calls f_sys_chineseamount prints the total in
-// capital words into the PDF, and the demo bill exported to a workbook.
+// capital words into the PDF, and the demo bill exported to a workbook of its real columns.
 #include "host/tests/work_folder.h"
 
 #include <gtest/gtest.h>
@@ -72,22 +72,22 @@ TEST_F(HostKestPublic, DemoBillExportsToAWorkbook) {
     EXPECT_TRUE(files[0].filename().string().starts_with("销售清单_"));
     const std::string xml = office::testing::xlsx_part(files[0], "xl/worksheets/sheet1.xml");
     const std::string strings = office::testing::xlsx_part(files[0], "xl/sharedStrings.xml");
-    // Every object named *_t heads a column, so the bill's title_t (at x 10, before bill_no_t) and its
-    // summary text total_t (at the x of qty_t, after it) head columns of their own, with empty cells:
-    // ten columns, twelve rows from row 4, the grid down to row 16.
-    EXPECT_NE(xml.find("<mergeCell ref=\"A1:J1\"/>"), std::string::npos) << xml;
-    EXPECT_NE(xml.find("<mergeCell ref=\"A2:J2\"/>"), std::string::npos);
-    EXPECT_NE(xml.find("<col min=\"10\" max=\"10\" width=\"10.7109375\""), std::string::npos);
-    EXPECT_NE(xml.find("<c r=\"J16\" s=\""), std::string::npos);
-    EXPECT_EQ(xml.find("r=\"K1\""), std::string::npos);
-    EXPECT_NE(office::testing::cell_xml(xml, "A4").find(" s=\""), std::string::npos);
-    EXPECT_EQ(office::testing::cell_xml(xml, "A4").find("<v>"), std::string::npos);   // title_t heads no data
-    for (const char* text : {"销售清单", "2026年12月", "单号", "金额", "微波炉"})
+    // The headings *_t give the columns: eight, twelve rows from row 4, the summary row 16 from s_price
+    // and s_amount; the title and the summary's label head none.
+    EXPECT_NE(xml.find("<mergeCell ref=\"A1:H1\"/>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<mergeCell ref=\"A2:H2\"/>"), std::string::npos);
+    EXPECT_NE(xml.find("<c r=\"H16\" s=\""), std::string::npos);
+    EXPECT_EQ(xml.find("r=\"I1\""), std::string::npos);
+    EXPECT_EQ(xml.find("r=\"I3\""), std::string::npos);
+    for (const char* text : {"销售清单", "2026年12月", "单号", "金额", "微波炉", "XS20261201", "合计"})
         EXPECT_NE(strings.find(std::string("<t>") + text + "</t>"), std::string::npos) << text;
-    EXPECT_NE(office::testing::cell_xml(xml, "J4").find("<v>1378.5</v>"), std::string::npos)
-        << office::testing::cell_xml(xml, "J4");
-    EXPECT_NE(office::testing::cell_xml(xml, "G4").find("<v>3</v>"), std::string::npos);   // qty, a long
-    EXPECT_NE(office::testing::cell_xml(xml, "H3").find("t=\"s\""), std::string::npos);   // 合计 heads column H
+    EXPECT_NE(office::testing::cell_xml(xml, "A4").find("t=\"s\""), std::string::npos);   // a bill number
+    EXPECT_NE(office::testing::cell_xml(xml, "H4").find("<v>1378.5</v>"), std::string::npos)
+        << office::testing::cell_xml(xml, "H4");
+    EXPECT_NE(office::testing::cell_xml(xml, "F4").find("<v>3</v>"), std::string::npos);   // qty, a long
+    EXPECT_NE(office::testing::cell_xml(xml, "G16").find("t=\"s\""), std::string::npos);  // 合计
+    EXPECT_NE(office::testing::cell_xml(xml, "H16").find("<v>28563.3</v>"), std::string::npos)
+        << office::testing::cell_xml(xml, "H16");
 }
 
 }  // namespace
