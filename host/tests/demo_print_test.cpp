@@ -9,7 +9,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/base_objects.h"
+#include "host/globals.h"
 #include "host/host_app.h"
+#include "platform/engine/engine.h"
+#include "platform/render/text_fit.h"
+#include "platform/runtime/report/print_service.h"
 #include "platform/render/testing/pdf_reading.h"
 #include "platform/runtime/window/window.h"
 
@@ -68,6 +73,55 @@ TEST_F(HostDemoPrint, NamedPaperGoesThroughThePrintEntryFunction) {
     std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk\n";
     EXPECT_EQ(run({"demo", "--print", "A4"}), host::kLoadOrUsageError);
     EXPECT_NE(err_.str().find("no library of the library list registers f_print"), std::string::npos) << err_.str();
+}
+
+// The printer of the fit check: every sheet goes to one painter that measures each text against its box.
+class FitCheckPrinter final : public rt::PrintService {
+public:
+    class Job final : public rt::PrintJob {
+    public:
+        explicit Job(render::TextFitCheck& check) : check_(check) {}
+        rt::ReportPainter* next_page() override { return &check_; }
+        std::int32_t copies_to_paint() const override { return 1; }
+        void cancel() override {}
+        std::int32_t finish() override { return 1; }
+        const rt::String& error() const override { return error_; }
+
+    private:
+        render::TextFitCheck& check_;
+        rt::String error_;
+    };
+    std::unique_ptr<rt::PrintJob> start(const rt::PrintRequest&, rt::String&) override {
+        return std::make_unique<Job>(check);
+    }
+    render::TextFitCheck check;
+};
+
+// On paper every text of both demo bills, values, headings, subtotals and totals, fits its box whole.
+TEST_F(HostDemoPrint, EveryTextOfTheDemoBillsFitsItsBoxOnPaper) {
+    host::HostApp app(HOST_BIN_DIR);
+    ASSERT_EQ(app.load(dir_ / "host.ini"), "");
+    std::ostringstream out, err;
+    ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
+    for (const auto& base : host::base_objects()) {
+        auto printer = std::make_shared<FitCheckPrinter>();
+        dw::EngineServices services;
+        services.measurer = std::make_shared<render::ReportMeasurer>();
+        services.printing = printer;
+        dw::register_engine(services);
+        std::unique_ptr<rt::Report> report = rt::make_report({&app.registry(), true});
+        ASSERT_EQ(report->set_dataobject(base.name), 1);
+        report->set_trans_object(app.globals().sqlca_value().get<std::shared_ptr<rt::Object>>());
+        ASSERT_EQ(report->retrieve(), 12);
+        ASSERT_EQ(report->print(false), 1);
+        std::string seen;
+        for (const auto& t : printer->check.texts()) seen += t.to_utf8() + " ";
+        for (const char* text : {"XS20261201", "2026-12-01", "2,999.00", "28,563.30"})
+            EXPECT_NE(seen.find(text), std::string::npos) << text << " in " << seen;
+        for (const auto& o : printer->check.overflows())
+            ADD_FAILURE() << base.name.to_utf8() << ": \"" << o.text.to_utf8() << "\" is " << o.width
+                          << " units wide in a box " << o.box.width << " wide at x " << o.box.x;
+    }
 }
 
 // The preview needs the library that registers it and a desktop to show on; without either it says so.
