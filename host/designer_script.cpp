@@ -1,8 +1,13 @@
 // Reading the designer script: UTF-8 check, tokens (quoted with backslash escapes), one action a line.
 #include "host/designer_script.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <new>
+
+#include "host/outside_text.h"
+#include "host/script_actions.h"
+#include "host/script_line.h"
+
 #include <map>
 #include <sstream>
 
@@ -10,11 +15,7 @@ namespace host {
 
 namespace {
 
-struct Token {
-    std::string text;
-    int column = 1;
-    bool quoted = false;
-};
+using Kind = ScriptAction::Kind;
 
 /// Where a script's text stops being UTF-8: line and column (characters) of the first bad byte, or nothing.
 std::optional<std::pair<int, int>> first_bad_byte(const std::string& text) {
@@ -105,208 +106,16 @@ std::string tokenize(const std::string& line, std::vector<Token>& tokens, int& a
     return {};
 }
 
-std::optional<int> whole_number(const std::string& s) {
-    if (s.empty() || s.size() > 9) return std::nullopt;
-    std::size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
-    if (i == s.size()) return std::nullopt;
-    int n = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return std::nullopt;
-        n = n * 10 + (s[i] - '0');
-    }
-    return s[0] == '-' ? -n : n;
-}
-
 std::string lower(std::string s) {
     for (auto& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
-/// One line's parse: the tokens, a cursor and the error with its column.
-class LineParser {
-public:
-    LineParser(std::vector<Token> tokens, int end_column) : tokens_(std::move(tokens)), end_(end_column) {}
-
-    bool done() const { return next_ >= tokens_.size(); }
-    int column() const { return done() ? end_ : tokens_[next_].column; }
-    const Token* peek() const { return done() ? nullptr : &tokens_[next_]; }
-    /// The next token, or an error naming what is missing.
-    const Token* take(const std::string& what) {
-        if (done()) return fail(end_, "missing argument: " + what), nullptr;
-        return &tokens_[next_++];
-    }
-    std::optional<int> number(const std::string& what, int lowest) {
-        const int at = column();
-        const Token* t = take(what);
-        if (!t) return std::nullopt;
-        const auto n = whole_number(t->text);
-        if (!n || *n < lowest) {
-            fail(at, what + " must be a whole number" + (lowest > 0 ? " from " + std::to_string(lowest) : "") +
-                         ": " + t->text);
-            return std::nullopt;
-        }
-        return n;
-    }
-    bool end() {
-        if (done()) return true;
-        fail(tokens_[next_].column, "too many arguments: " + tokens_[next_].text);
-        return false;
-    }
-    bool fail(int column, std::string message) {
-        if (error_.empty()) {
-            error_ = std::move(message);
-            error_column_ = column;
-        }
-        return false;
-    }
-    const std::string& error() const { return error_; }
-    int error_column() const { return error_column_; }
-
-private:
-    std::vector<Token> tokens_;
-    std::size_t next_ = 1;  // after the action
-    int end_;
-    std::string error_;
-    int error_column_ = 1;
-};
-
-using Kind = ScriptAction::Kind;
-
-const std::map<std::string, Kind>& actions() {
-    static const std::map<std::string, Kind> m{
-        {"press", Kind::press},         {"move", Kind::move},     {"release", Kind::release},
-        {"click", Kind::click},         {"dblclick", Kind::dblclick}, {"rclick", Kind::rclick},
-        {"key", Kind::key},             {"menu", Kind::menu},     {"toolbar", Kind::toolbar},
-        {"button", Kind::button},       {"tab", Kind::tab},       {"type", Kind::type},
-        {"answer", Kind::answer},       {"save-dialog", Kind::save_dialog}, {"open-dialog", Kind::open_dialog},
-        {"popup", Kind::popup},         {"in", Kind::in},         {"print", Kind::print},
-        {"wait", Kind::wait}};
-    return m;
-}
-
-bool parse_point(LineParser& p, ScriptAction& a) {
-    const int at = p.column();
-    const Token* first = p.peek();
-    if (!first) return p.fail(at, "missing argument: X Y or @NAME"), false;
-    if (!first->quoted && first->text.size() > 1 && first->text[0] == '@') {
-        a.point.object = first->text.substr(1);
-        p.take("@NAME");
-    } else {
-        const auto x = p.number("X", -1000000);
-        if (!x) return false;
-        const auto y = p.number("Y", -1000000);
-        if (!y) return false;
-        a.point.x = *x;
-        a.point.y = *y;
-    }
-    while (const Token* m = p.peek()) {
-        if (m->quoted || (m->text != "ctrl" && m->text != "shift")) break;
-        (m->text == "ctrl" ? a.ctrl : a.shift) = true;
-        p.take("");
-    }
-    return p.end();
-}
-
-bool parse_key(LineParser& p, ScriptAction& a) {
-    const int at = p.column();
-    const Token* t = p.take("KEY");
-    if (!t) return false;
-    std::string chord = lower(t->text);
-    std::size_t plus;
-    while ((plus = chord.find('+')) != std::string::npos && plus + 1 < chord.size()) {
-        const std::string mod = chord.substr(0, plus);
-        if (mod == "ctrl") a.ctrl = true;
-        else if (mod == "shift") a.shift = true;
-        else return p.fail(at, "unknown modifier: " + mod + " (ctrl or shift)");
-        chord = chord.substr(plus + 1);
-    }
-    const auto code = key_code(chord);
-    if (!code) return p.fail(at, "unknown key: " + chord);
-    a.key = *code;
-    if (const Token* r = p.peek(); r && !r->quoted && r->text == "repeat") {
-        p.take("");
-        const auto n = p.number("the repeat count", 1);
-        if (!n) return false;
-        a.repeat = *n;
-    }
-    return p.end();
-}
-
-/// An unquoted `word` given instead of the argument means "none" (answers an empty text).
-bool parse_or(LineParser& p, ScriptAction& a, const std::string& what, const char* word) {
-    const Token* t = p.take(what);
-    if (!t) return false;
-    a.text = !t->quoted && t->text == word ? std::string() : t->text;
-    return p.end();
-}
-
-bool parse_print(LineParser& p, ScriptAction& a) {
-    const int at = p.column();
-    const Token* t = p.take("what to print (syntax, describe EXPR, title, status, selection, boxes, modified)");
-    if (!t) return false;
-    a.text = t->text;
-    if (a.text == "describe") {
-        const Token* e = p.take("EXPR");
-        if (!e) return false;
-        a.value = e->text;
-    } else if (a.text != "syntax" && a.text != "title" && a.text != "status" && a.text != "selection" &&
-               a.text != "boxes" && a.text != "modified") {
-        return p.fail(at, "cannot print " + a.text +
-                              " (syntax, describe EXPR, title, status, selection, boxes or modified)");
-    }
-    return p.end();
-}
-
-bool parse_arguments(LineParser& p, ScriptAction& a) {
-    switch (a.kind) {
-        case Kind::press:
-        case Kind::move:
-        case Kind::release:
-        case Kind::click:
-        case Kind::dblclick:
-        case Kind::rclick: return parse_point(p, a);
-        case Kind::key: return parse_key(p, a);
-        case Kind::menu:
-        case Kind::toolbar:
-        case Kind::button:
-        case Kind::in: {
-            const Token* t = p.take(a.kind == Kind::menu ? "PATH" : a.kind == Kind::in ? "CLASS" : "ITEM");
-            if (!t) return false;
-            a.text = t->text;
-            return p.end();
-        }
-        case Kind::tab: {
-            const auto n = p.number("N", 1);
-            if (!n) return false;
-            a.number = *n;
-            return p.end();
-        }
-        case Kind::type: {
-            const Token* c = p.take("CONTROL");
-            if (!c) return false;
-            a.text = c->text;
-            const Token* t = p.take("TEXT");
-            if (!t) return false;
-            a.value = t->text;
-            return p.end();
-        }
-        case Kind::answer: {
-            const Token* t = p.take("TEXT-PART");
-            if (!t) return false;
-            a.text = t->text;
-            const auto n = p.number("BUTTON", 1);
-            if (!n) return false;
-            a.number = *n;
-            return p.end();
-        }
-        case Kind::save_dialog:
-        case Kind::open_dialog: return parse_or(p, a, "PATH or cancel", "cancel");
-        case Kind::popup: return parse_or(p, a, "ITEM or none", "none");
-        case Kind::print: return parse_print(p, a);
-        case Kind::wait: return p.end();
-    }
-    return false;
+/// True for a line whose first character after blanks is `#`.
+bool comment_line(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    return first != std::string::npos && line[first] == '#';
 }
 
 }  // namespace
@@ -344,29 +153,34 @@ std::string parse_script(const std::string& file, const std::string& text, Scrip
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
+        if (comment_line(line)) continue;  // skipped whole, whatever it holds
         std::vector<Token> tokens;
         int at = 1;
         if (auto e = tokenize(line, tokens, at); !e.empty()) return where(number, at) + e;
-        if (tokens.empty() || (!tokens[0].quoted && tokens[0].text[0] == '#')) continue;
+        if (tokens.empty()) continue;
         const Token& head = tokens[0];
         int end_column = 1;
         for (const char c : line)
             if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') ++end_column;
         if (!head.quoted && head.text == "end") {
-            if (tokens.size() > 1) return where(number, tokens[1].column) + "too many arguments: " + tokens[1].text;
+            if (tokens.size() > 1) return where(number, tokens[1].column) + "too many arguments: " + excerpt(tokens[1].text);
             if (open.size() == 1) return where(number, head.column) + "end without in";
             open.pop_back();
             opened_at.pop_back();
             continue;
         }
-        const auto kind = actions().find(head.text);
-        if (head.quoted || kind == actions().end()) return where(number, head.column) + "unknown action: " + head.text;
+        const ActionSpec* spec = head.quoted ? nullptr : find_script_action(head.text);
+        if (!spec) return where(number, head.column) + "unknown action: " + excerpt(head.text);
+        if (spec->kind == Kind::in && open.size() > kMostNestedBlocks)
+            return where(number, head.column) + "more than " + std::to_string(kMostNestedBlocks) +
+                   " nested in ... end blocks";
         ScriptAction a;
-        a.kind = kind->second;
+        a.kind = spec->kind;
+        a.spec = spec;
         a.line = number;
         LineParser p(std::move(tokens), end_column);
         a.column = p.column();
-        if (!parse_arguments(p, a)) return where(number, p.error_column()) + p.error();
+        if (!spec->parse(p, a)) return where(number, p.error_column()) + p.error();
         open.back()->push_back(std::move(a));
         if (open.back()->back().kind == Kind::in) {
             open.push_back(&open.back()->back().block);
@@ -381,11 +195,30 @@ std::string read_script(const std::filesystem::path& file, Script& script) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return file.string() + ": the script file does not exist";
     if (std::filesystem::is_directory(file, ec)) return file.string() + ": the script is a directory, not a file";
-    std::ifstream in(file, std::ios::binary);
+    std::FILE* in = std::fopen(file.c_str(), "rb");
     if (!in) return file.string() + ": the script file cannot be read";
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return file.string() + ": the script file cannot be read";
-    return parse_script(file.string(), text, script);
+    // Read in pieces up to one byte past the bound: an endless source (a device, a pipe) ends there.
+    std::string text;
+    char piece[65536];
+    bool failed = false;
+    while (text.size() <= kMostScriptBytes) {
+        const std::size_t n = std::fread(piece, 1, sizeof piece, in);
+        text.append(piece, n);
+        if (n < sizeof piece) {
+            failed = std::ferror(in) != 0;
+            break;
+        }
+    }
+    std::fclose(in);
+    if (failed) return file.string() + ": the script file cannot be read";
+    if (text.size() > kMostScriptBytes)
+        return file.string() + ": the script is larger than " + std::to_string(kMostScriptBytes >> 20) + " MiB";
+    try {
+        return parse_script(file.string(), text, script);
+    } catch (const std::bad_alloc&) {
+        script.actions.clear();
+        return file.string() + ": the script is too large to be held in memory";
+    }
 }
 
 }  // namespace host

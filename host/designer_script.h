@@ -8,11 +8,14 @@
 
 namespace host {
 
+struct ActionSpec;
+
 /// A point on the canvas: layout units from its visible top-left, or the centre of a named object.
 struct ScriptPoint {
     int x = 0;
     int y = 0;
     std::string object;  // set for "@NAME"
+    int row = 0;         // a row of a list control (drag), else 0
 };
 
 struct ScriptAction {
@@ -20,6 +23,7 @@ struct ScriptAction {
         press, move, release, click, dblclick, rclick,  // the mouse on the canvas
         key,                                            // a key with modifiers to the focused control
         menu, toolbar, button, tab, type,               // the window's controls
+        select, drag,                                   // list picks, drag and drop between controls
         answer, save_dialog, open_dialog, popup, in,    // answers for what comes next
         print, wait
     };
@@ -33,7 +37,10 @@ struct ScriptAction {
     int repeat = 1;
     int number = 0;  // tab index, answer button
     std::string text;   // menu path, item, control, text part, path ("" cancels), what to print
-    std::string value;  // typed text, describe expression
+    std::string value;  // typed or chosen text, describe expression, menu path or control to print
+    std::string target;     // the control a drag drops on
+    int target_row = 0;     // the row it drops on (0: none)
+    const ActionSpec* spec = nullptr;  // the action's entry in the table of actions
     std::vector<ScriptAction> block;  // the actions of an `in CLASS` block
 };
 
@@ -41,6 +48,11 @@ struct Script {
     std::string file;  // as named on the command line
     std::vector<ScriptAction> actions;
 };
+
+/// The largest script file read; a larger one is refused before anything runs.
+inline constexpr std::size_t kMostScriptBytes = std::size_t{64} << 20;
+/// The deepest nesting of `in ... end` blocks.
+inline constexpr std::size_t kMostNestedBlocks = 64;
 
 /// Reads and parses a script file. Answers "" and the script, or the error: "FILE:LINE:COLUMN: what", for a
 /// file that cannot be read ("FILE: ..."), is not UTF-8, or has a line that does not parse.

@@ -5,12 +5,17 @@
 #include <ostream>
 #include <string>
 
+#include "host/outside_text.h"
+#include "host/script_actions.h"
+#include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
 #include "platform/runtime/presenter/driver.h"
 #include "platform/runtime/presenter/key_state.h"
 #include "platform/runtime/window/control.h"
 #include "platform/runtime/window/datawindow.h"
+#include "platform/runtime/window/list_controls.h"
+#include "platform/runtime/window/menu.h"
 #include "platform/runtime/window/tab.h"
 #include "platform/runtime/window/window.h"
 
@@ -32,6 +37,39 @@ std::string one_line(const std::string& s) {
     return out;
 }
 
+/// A caption as the menu shows it: "&" removed, "&&" kept as one "&".
+std::string shown_caption(const std::string& caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
+        else if (caption[i] == '&') continue;
+        out += caption[i];
+    }
+    return out;
+}
+
+/// A menu path with each step's "&" removed, as the driver matches captions.
+std::string shown_path(const std::string& path) { return shown_caption(path); }
+
+bool same_name(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
+/// The control a window's class declares as the member `name` (a control whose own name was never set).
+rt::Ref<rt::Control> member_control(rt::Window& window, const std::string& name) {
+    for (const rt::ClassDef* d = &window.class_def(); d; d = d->ancestor())
+        for (const auto& slot : d->children())
+            if (same_name(slot.name.to_utf8(), name))
+                if (auto* c = dynamic_cast<rt::Control*>(slot.get(window)))
+                    return rt::ref_of(c);
+    return {};
+}
+
 template <class T>
 rt::Ref<rt::Control> first_of(const std::vector<rt::Ref<rt::Control>>& list) {
     for (const auto& c : list) {
@@ -41,7 +79,7 @@ rt::Ref<rt::Control> first_of(const std::vector<rt::Ref<rt::Control>>& list) {
     return {};
 }
 
-class Run {
+class Run final : public ScriptSteps {
 public:
     Run(rt::testing::Driver& driver, const rt::Ref<rt::Window>& window, const Script& script, std::ostream& out,
         std::ostream& err)
@@ -123,11 +161,15 @@ private:
                 right = left + std::max(number(dw, n + ".width"), 1);
                 bottom = top + std::max(number(dw, n + ".height"), 1);
             }
-            // From the report's top-left to the visible one (the bands above the detail, less the scrolling),
-            // then the centre of what the canvas shows of the object.
+            // From the band's top-left to the visible one (the header at the top, the footer at the bottom,
+            // the rest below the header less the scrolling), then the centre of what the control shows of it.
             const std::int32_t dx = -number(dw, "DataWindow.HorizontalScrollPosition");
+            const std::string band = dw.describe(rt::String::from_utf8(n + ".band")).to_utf8();
             const std::int32_t dy =
-                number(dw, "DataWindow.Header.Height") - number(dw, "DataWindow.VerticalScrollPosition");
+                band == "header"   ? 0
+                : band == "footer" ? dw.client_height() - number(dw, "DataWindow.Footer.Height")
+                                   : number(dw, "DataWindow.Header.Height") -
+                                         number(dw, "DataWindow.VerticalScrollPosition");
             left = std::max(left + dx, 0);
             right = std::min(right + dx, dw.client_width());
             top = std::max(top + dy, 0);
@@ -150,7 +192,78 @@ private:
         return true;
     }
 
-    void mouse(const ScriptAction& a) {
+    /// A point inside row `row` of a DataWindow control as it shows now; false (after the error) when the
+    /// row is not in view.
+    bool row_point(const ScriptAction& a, rt::DataWindow& dw, int row, std::int32_t& x, std::int32_t& y) {
+        const std::int32_t first = std::max(number(dw, "DataWindow.FirstRowOnPage"), 1);
+        const std::int32_t height = std::max(number(dw, "DataWindow.Detail.Height"), 1);
+        const std::int32_t top = number(dw, "DataWindow.Header.Height") + (row - first) * height;
+        if (row > dw.row_count() || row < first || top + height / 2 >= dw.client_height()) {
+            bad(a, "row " + std::to_string(row) + " is not in view in " + excerpt(dw.name().to_utf8()) + " (" +
+                       std::to_string(dw.row_count()) + " rows)");
+            return false;
+        }
+        x = std::min<std::int32_t>(40, std::max(dw.client_width() - 1, 0));
+        y = top + height / 2;
+        return true;
+    }
+
+    /// A click on an object inside a DataWindow control of the active window (a dialog's button object).
+    void click_in_control(const ScriptAction& a) {
+        const auto c = named_control(a.text, a);
+        if (c.is_null()) return;
+        auto* dw = dynamic_cast<rt::DataWindow*>(c.get());
+        if (!dw) return bad(a, excerpt(a.text) + " is not a DataWindow control");
+        std::int32_t x = 0, y = 0;
+        if (!resolve(a, *dw, x, y)) return;
+        say(driver_.press(c, x, y) && driver_.release(c, x, y), a.text + " takes no input now");
+    }
+
+    void drag(const ScriptAction& a) override {
+        const auto from = named_control(a.text, a);
+        if (from.is_null()) return;
+        const auto to = named_control(a.target, a);
+        if (to.is_null()) return;
+        auto* source = dynamic_cast<rt::DataWindow*>(from.get());
+        if (!source) return bad(a, excerpt(a.text) + " is not a DataWindow control");
+        if (!dynamic_cast<rt::DataWindow*>(to.get())) return bad(a, excerpt(a.target) + " is not a DataWindow control");
+        std::int32_t x = 0, y = 0;
+        if (a.point.object.empty() ? !row_point(a, *source, a.point.row, x, y) : !resolve(a, *source, x, y)) return;
+        if (!driver_.press(from, x, y)) return say(false, a.text + " takes no input now");
+        say(driver_.drop(to, a.target_row), "nothing is dragged from " + a.text);
+    }
+
+    void select(const ScriptAction& a) override {
+        const auto c = named_control(a.text, a);
+        if (c.is_null()) return;
+        const auto list = rt::ref_cast<rt::ListControl>(c);
+        if (list.is_null()) return bad(a, excerpt(a.text) + " is not a list box or drop-down list");
+        const std::int32_t index = list->find_item(rt::String::from_utf8(a.value), 0);
+        if (index < 1) return say(false, a.text + " has no item " + excerpt(a.value));
+        say(driver_.select_item(list, index), a.text + " takes no input now");
+    }
+
+    /// The menu item of the active window at a path of member names or captions (with or without their &).
+    rt::Ref<rt::Menu> menu_item(const std::string& path) const {
+        const auto w = active();
+        rt::Ref<rt::Menu> m = w.is_null() ? rt::Ref<rt::Menu>() : w->menu();
+        std::size_t from = 0;
+        while (!m.is_null() && from <= path.size()) {
+            std::size_t end = path.find('/', from);
+            if (end == std::string::npos) end = path.size();
+            const std::string step = path.substr(from, end - from);
+            const rt::String shown = rt::String::from_utf8(shown_caption(step));
+            rt::Ref<rt::Menu> next;
+            for (const auto& item : m->item())
+                if (same_name(item->name().to_utf8(), step) || item->plain_text() == shown) next = item;
+            m = next;
+            from = end + 1;
+        }
+        return m;
+    }
+
+    void mouse(const ScriptAction& a) override {
+        if (!a.text.empty()) return click_in_control(a);
         const auto c = canvas();
         auto* dw = dynamic_cast<rt::DataWindow*>(c.get());
         if (!dw) return say(false, "the window shows no canvas");
@@ -173,7 +286,7 @@ private:
         say(done, "the canvas takes no input now");
     }
 
-    void key(const ScriptAction& a) {
+    void key(const ScriptAction& a) override {
         if (active().is_null()) return say(false, "no window is open");
         if (a.ctrl) driver_.key_down(rt::vk::kControl);
         if (a.shift) driver_.key_down(rt::vk::kShift);
@@ -185,14 +298,15 @@ private:
         say(true, "");
     }
 
-    rt::Ref<rt::Control> named_control(const ScriptAction& a) {
+    rt::Ref<rt::Control> named_control(const std::string& name, const ScriptAction& a) {
         const auto w = active();
-        auto c = w.is_null() ? rt::Ref<rt::Control>() : w->find_control(rt::String::from_utf8(a.text));
-        if (c.is_null()) bad(a, "the window has no control named " + a.text);
+        auto c = w.is_null() ? rt::Ref<rt::Control>() : w->find_control(rt::String::from_utf8(name));
+        if (c.is_null() && !w.is_null()) c = member_control(*w, name);
+        if (c.is_null()) bad(a, "the window has no control named " + excerpt(name));
         return c;
     }
 
-    void print(const ScriptAction& a) {
+    void print(const ScriptAction& a) override {
         const auto c = canvas();
         auto* dw = dynamic_cast<rt::DataWindow*>(c.get());
         if (a.text == "title") {
@@ -215,6 +329,16 @@ private:
                 for (const auto& part : bar->child_controls())
                     if (!part->text().empty()) line += (line.empty() ? "" : " | ") + part->text().to_utf8();
             out_ << one_line(line) << "\n";
+        } else if (a.text == "checked") {
+            const auto item = menu_item(a.value);
+            if (item.is_null()) out_ << "refused: no menu item " << excerpt(a.value) << "\n";
+            else out_ << (item->checked() ? "yes" : "no") << "\n";
+        } else if (a.text == "rows") {
+            const auto control = named_control(a.value, a);
+            if (control.is_null()) return;
+            if (auto* list = dynamic_cast<rt::DataWindow*>(control.get())) out_ << list->row_count() << "\n";
+            else if (auto* items = dynamic_cast<rt::ListControl*>(control.get())) out_ << items->total_items() << "\n";
+            else bad(a, excerpt(a.value) + " has no rows: it is neither a DataWindow nor a list control");
         } else if (!dw) {
             out_ << "refused: the window shows no canvas\n";
         } else if (a.text == "syntax") {
@@ -254,59 +378,58 @@ private:
     }
 
     void run_action(const ScriptAction& a) {
-        switch (a.kind) {
-            case Kind::press:
-            case Kind::move:
-            case Kind::release:
-            case Kind::click:
-            case Kind::dblclick:
-            case Kind::rclick: return mouse(a);
-            case Kind::key: return key(a);
-            case Kind::menu:
-                return say(driver_.choose_menu(active(), a.text), "no visible and enabled menu item " + a.text);
-            case Kind::toolbar:
-                return say(driver_.toolbar_click(active(), rt::String::from_utf8(a.text)),
-                           "no visible and enabled toolbar item " + a.text);
-            case Kind::button: {
-                const auto c = named_control(a);
-                if (c.is_null()) return;
-                if (!dynamic_cast<rt::CommandButton*>(c.get())) return bad(a, a.text + " is not a command button");
-                return say(driver_.click_button(c), "the button " + a.text + " takes no input now");
-            }
-            case Kind::tab: {
-                const auto w = active();
-                const auto t = w.is_null() ? rt::Ref<rt::Control>() : first_of<rt::Tab>(w->control());
-                if (t.is_null()) return say(false, "the window has no tab control");
-                return say(driver_.select_tab(rt::ref_cast<rt::Tab>(t), a.number),
-                           "the tab control has no page " + std::to_string(a.number) + " to select");
-            }
-            case Kind::type: {
-                const auto c = named_control(a);
-                if (c.is_null()) return;
-                return say(driver_.type(c, rt::String::from_utf8(a.value)), a.text + " takes no typing now");
-            }
-            case Kind::answer:
-                driver_.answer_message_box(rt::String::from_utf8(a.text), a.number);
-                return say(true, "");
-            case Kind::save_dialog:
-                driver_.answer_save_dialog(rt::String::from_utf8(a.text));
-                return say(true, "");
-            case Kind::open_dialog:
-                driver_.answer_open_dialog(rt::String::from_utf8(a.text));
-                return say(true, "");
-            case Kind::popup:
-                driver_.answer_popup(rt::String::from_utf8(a.text));
-                return say(true, "");
-            case Kind::in: {
-                const std::vector<ScriptAction>* block = &a.block;
-                driver_.on_modal_open(rt::String::from_utf8(a.text), [this, block](rt::Window&) { run_block(*block); });
-                return say(true, "");
-            }
-            case Kind::print: return print(a);
-            case Kind::wait:
-                driver_.run_to_idle();
-                return say(true, "");
-        }
+        const ActionSpec* spec = a.spec;
+        for (const auto& entry : script_actions())
+            if (!spec && entry.kind == a.kind) spec = &entry;
+        if (spec) spec->run(*this, a);
+    }
+
+    void menu(const ScriptAction& a) override {
+        say(driver_.choose_menu(active(), shown_path(a.text)), "no visible and enabled menu item " + a.text);
+    }
+    void toolbar(const ScriptAction& a) override {
+        say(driver_.toolbar_click(active(), rt::String::from_utf8(a.text)),
+            "no visible and enabled toolbar item " + a.text);
+    }
+    void button(const ScriptAction& a) override {
+        const auto c = named_control(a.text, a);
+        if (c.is_null()) return;
+        if (!dynamic_cast<rt::CommandButton*>(c.get())) return bad(a, a.text + " is not a command button");
+        say(driver_.click_button(c), "the button " + a.text + " takes no input now");
+    }
+    void tab(const ScriptAction& a) override {
+        const auto w = active();
+        const auto t = w.is_null() ? rt::Ref<rt::Control>() : first_of<rt::Tab>(w->control());
+        if (t.is_null()) return say(false, "the window has no tab control");
+        say(driver_.select_tab(rt::ref_cast<rt::Tab>(t), a.number),
+            "the tab control has no page " + std::to_string(a.number) + " to select");
+    }
+    void type(const ScriptAction& a) override {
+        const auto c = named_control(a.text, a);
+        if (c.is_null()) return;
+        say(driver_.type(c, rt::String::from_utf8(a.value)), a.text + " takes no typing now");
+    }
+    void answer(const ScriptAction& a) override {
+        driver_.answer_message_box(rt::String::from_utf8(a.text), a.number);
+        say(true, "");
+    }
+    void file_dialog(const ScriptAction& a) override {
+        if (a.kind == Kind::save_dialog) driver_.answer_save_dialog(rt::String::from_utf8(a.text));
+        else driver_.answer_open_dialog(rt::String::from_utf8(a.text));
+        say(true, "");
+    }
+    void popup(const ScriptAction& a) override {
+        driver_.answer_popup(rt::String::from_utf8(a.text));
+        say(true, "");
+    }
+    void in(const ScriptAction& a) override {
+        const std::vector<ScriptAction>* block = &a.block;
+        driver_.on_modal_open(rt::String::from_utf8(a.text), [this, block](rt::Window&) { run_block(*block); });
+        say(true, "");
+    }
+    void wait(const ScriptAction&) override {
+        driver_.run_to_idle();
+        say(true, "");
     }
 
     /// The close box, as the user ends; its questions need answers like any other.

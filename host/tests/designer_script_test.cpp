@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "host/script_actions.h"
 
 namespace {
 
@@ -51,6 +55,34 @@ TEST(DesignerScript, LinesBecomeTheirActions) {
     a = only("print describe \"title_t.x title_t.y\"");
     EXPECT_EQ(a.text, "describe");
     EXPECT_EQ(a.value, "title_t.x title_t.y");
+
+    a = only("click dw_1 @b_ok");  // an object of a DataWindow control, not the canvas
+    EXPECT_EQ(a.text, "dw_1");
+    EXPECT_EQ(a.point.object, "b_ok");
+    EXPECT_EQ(only("click @b_ok").text, "");
+    a = only("drag dw_10 3 to dw_4 2");
+    EXPECT_EQ(a.kind, Kind::drag);
+    EXPECT_EQ(a.text, "dw_10");
+    EXPECT_EQ(a.point.row, 3);
+    EXPECT_EQ(a.target, "dw_4");
+    EXPECT_EQ(a.target_row, 2);
+    a = only("drag uo_1 @title to dw_4");
+    EXPECT_EQ(a.point.object, "title");
+    EXPECT_EQ(a.target_row, 0);
+    a = only("select ddlb_pre \"75%\"");
+    EXPECT_EQ(a.kind, Kind::select);
+    EXPECT_EQ(a.value, "75%");
+    EXPECT_EQ(only("print checked 字型/粗体").value, "字型/粗体");
+    EXPECT_EQ(only("print rows dw_4").value, "dw_4");
+}
+
+// Every action of the table has its line in the README's table of actions.
+TEST(DesignerScript, EveryActionIsInTheReadme) {
+    std::ifstream in(std::string(HOST_SOURCE_DIR) + "/../README.md");
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(readme.empty());
+    for (const auto& action : host::script_actions())
+        EXPECT_NE(readme.find(std::string(action.syntax)), std::string::npos) << action.syntax;
 }
 
 TEST(DesignerScript, BlocksCommentsAndBlankLines) {
@@ -90,7 +122,15 @@ TEST(DesignerScript, BadLinesNameTheLineAndColumn) {
         {"type mle_1 \"a\\q\"\n", "s.txt:1:14: unknown escape \\q"},
         {"type mle_1 \"a\"b\n", "s.txt:1:15: a blank must follow the closing quote"},
         {"print everything\n", "s.txt:1:7: cannot print everything (syntax, describe EXPR, title, status, selection, "
-                               "boxes or modified)"},
+                               "boxes, modified, checked PATH or rows CONTROL)"},
+        {"print checked\n", "s.txt:1:14: missing argument: PATH"},
+        {"select lb_1\n", "s.txt:1:12: missing argument: TEXT"},
+        {"drag dw_1 x to dw_2\n", "s.txt:1:11: ROW must be a whole number from 1: x"},
+        {"drag dw_1 2 onto dw_2\n", "s.txt:1:13: expected \"to\", found: onto"},
+        {"drag dw_1 2 to\n", "s.txt:1:15: missing argument: the CONTROL to drop on"},
+        {"drag dw_1 @a to dw_2 0\n", "s.txt:1:22: ROW must be a whole number from 1: 0"},
+        {std::string(300, 'x') + "\n", "s.txt:1:1: unknown action: " + std::string(200, 'x') + "…"},
+        {"wait " + std::string(250, 'y') + "\n", "s.txt:1:6: too many arguments: " + std::string(200, 'y') + "…"},
         {"print describe\n", "s.txt:1:15: missing argument: EXPR"},
         {"tab 0\n", "s.txt:1:5: N must be a whole number from 1: 0"},
         {"wait 5\n", "s.txt:1:6: too many arguments: 5"},
@@ -104,6 +144,24 @@ TEST(DesignerScript, BadLinesNameTheLineAndColumn) {
         host::Script s;
         EXPECT_EQ(host::parse_script("s.txt", c.text, s), c.error) << c.text;
     }
+}
+
+// A comment line is skipped before it is read, whatever it holds; the nesting of blocks is bounded.
+TEST(DesignerScript, CommentLinesAreSkippedWholeAndNestingIsBounded) {
+    host::Script s;
+    ASSERT_EQ(host::parse_script("s.txt", "# a lone \" in a comment\n  # \"\\q\nwait\n", s), "");
+    EXPECT_EQ(s.actions.size(), 1u);
+
+    const auto nested = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += "in w_dialog\n";
+        for (std::size_t i = 0; i < depth; ++i) text += "end\n";
+        return text;
+    };
+    EXPECT_EQ(host::parse_script("s.txt", nested(host::kMostNestedBlocks), s), "");
+    EXPECT_EQ(host::parse_script("s.txt", nested(host::kMostNestedBlocks + 1), s),
+              "s.txt:65:1: more than 64 nested in ... end blocks");
+    EXPECT_EQ(host::parse_script("s.txt", nested(100000), s), "s.txt:65:1: more than 64 nested in ... end blocks");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # Runs one designer scenario through the host and compares its printout with the expected one, line by line.
 #   cmake -DHOST=<host> -DSCENARIO=<dir>/NAME.script -DWORK=<folder> -P run_scenario.cmake
 # The scenario's runs are NAME.script, then NAME.2.script, NAME.3.script ... on the same database, each
-# `host designer REPORT --headless --script FILE` with REPORT from the script's first line "# report: REPORT".
+# `host designer REPORT --headless --script FILE` with REPORT from the script's first line "# report: REPORT",
+# or `host preview REPORT --headless --script FILE` for a first line "# preview: REPORT".
 # The printout holds each run's output, its error output (lines marked "! "), its exit code and whether the
 # run changed the database. It is compared with NAME.expected beside the scripts.
 foreach(var HOST SCENARIO WORK)
@@ -35,12 +36,17 @@ set(printout "")
 foreach(run ${runs})
   file(COPY "${dir}/${run}" DESTINATION "${WORK}")
   file(STRINGS "${dir}/${run}" first LIMIT_COUNT 1)
-  if(NOT first MATCHES "^# report: (.+)$")
-    message(FATAL_ERROR "${run}: the first line must be \"# report: NAME\"")
+  if(NOT first MATCHES "^# (report|preview): (.+)$")
+    message(FATAL_ERROR "${run}: the first line must be \"# report: NAME\" or \"# preview: NAME\"")
   endif()
-  set(report "${CMAKE_MATCH_1}")
+  set(kind "${CMAKE_MATCH_1}")
+  set(report "${CMAKE_MATCH_2}")
+  set(command designer)
+  if(kind STREQUAL "preview")
+    set(command preview)
+  endif()
   file(SHA256 "${WORK}/plandesk_demo.db" before)
-  execute_process(COMMAND "${HOST}" --ini host.ini designer "${report}" --headless --script "${run}"
+  execute_process(COMMAND "${HOST}" --ini host.ini ${command} "${report}" --headless --script "${run}"
                   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   file(SHA256 "${WORK}/plandesk_demo.db" after)
   string(APPEND printout "== ${run}\n${out}")
