@@ -12,6 +12,7 @@
 #include "host/designer_command.h"
 #include "host/globals.h"
 #include "host/ini_file.h"
+#include "host/outside_text.h"
 #include "host/report_commands.h"
 #include "platform/engine/engine.h"
 #ifdef HOST_QT_SCREEN
@@ -45,6 +46,14 @@ rt::FunctionInfo chinese_amount_function(const rt::Registry& registry) {
     return f;
 }
 
+/// A settings problem ("[section] key: cannot use \"VALUE\"") with its quoted value cut to an excerpt.
+std::string value_excerpt(const std::string& problem) {
+    const auto open = problem.find('"');
+    const auto close = problem.rfind('"');
+    if (open == std::string::npos || close <= open) return excerpt(problem);
+    return problem.substr(0, open + 1) + excerpt(problem.substr(open + 1, close - open - 1)) + problem.substr(close);
+}
+
 }  // namespace
 
 HostApp::HostApp(std::filesystem::path bin_dir)
@@ -61,7 +70,7 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     if (list.is_null()) return "no library list: key libraries of section [host] is missing in " + ini.string();
     rt::Runtime& runtime = runtime_.runtime();
     rt::Settings settings = rt::Settings::load();
-    for (const auto& p : settings.problems()) warnings_.push_back("settings.ini: " + p.to_utf8());
+    for (const auto& p : settings.problems()) warnings_.push_back("settings.ini: " + value_excerpt(p.to_utf8()));
     if (auto w = ini_password_warning(ini); !w.empty()) warnings_.push_back(w);
     runtime.configure(std::move(settings));
     runtime.set_registry(&registry_);
