@@ -16,9 +16,18 @@ for preset in $presets; do
 done
 if [[ " $presets " == *" release "* ]]; then
   echo "== benchmarks (smoke)"
+  # Debian's libbenchmark is built without NDEBUG and warns of it on every run: the smoke pass only checks that
+  # each benchmark runs, so its output is kept and shown when it fails.
+  smoke_log=$(mktemp)
   for b in build/release/bin/bench_*; do
     [ -x "$b" ] || continue
-    "$b" --benchmark_min_time=0.01 >/dev/null
+    if ! "$b" --benchmark_min_time=0.01 >"$smoke_log" 2>&1; then
+      echo "FAILED $(basename "$b"):"
+      cat "$smoke_log"
+      rm -f "$smoke_log"
+      exit 1
+    fi
     echo "ran $(basename "$b")"
   done
+  rm -f "$smoke_log"
 fi
