@@ -357,22 +357,12 @@ private:
             out_ << one_line(dw->describe(rt::String::from_utf8(a.value)).to_utf8()) << "\n";
         } else if (a.text == "modified") {
             out_ << dw->describe(u"DataWindow.Syntax.Modified").to_utf8() << "\n";
-        } else {  // selection: the objects that carry the canvas's handles, in the order they were selected
-            const std::string objects = dw->describe(u"DataWindow.Objects").to_utf8();
-            std::string names, name;
-            const auto take = [&] {
-                const std::string prefix = "sz__dot_", suffix = "_1";
-                if (name.size() > prefix.size() + suffix.size() && name.rfind(prefix, 0) == 0 &&
-                    name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                    names += (names.empty() ? "" : " ") +
-                             name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-                name.clear();
-            };
-            for (const char ch : objects) {
-                if (ch == '\t') take();
-                else name += ch;
-            }
-            take();
+        } else {  // selection: in the canvas's own order, the alignment reference first
+            std::vector<rt::Value> none;
+            rt::Value answer;
+            if (!dw->class_def().functions(u"uf_selected_objects").empty()) answer = dw->call_function(u"uf_selected_objects", none);
+            std::string names = answer.holds<rt::String>() ? answer.get<rt::String>().to_utf8() : std::string();
+            std::replace(names.begin(), names.end(), '\t', ' ');
             out_ << (names.empty() ? "none" : names) << "\n";
         }
     }

@@ -40,7 +40,18 @@ RT_CLASS_TABLE(uo_report) {
         .function(u"uf_add_dot", &uo_report::uf_add_dot)
         .function(u"uf_dealwithdot", &uo_report::uf_dealwithdot)
         .function(u"uf_resort_selectedobjs", &uo_report::uf_resort_selectedobjs)
-        .function(u"uf_sel_range", &uo_report::uf_sel_range);
+        .function(u"uf_sel_range", &uo_report::uf_sel_range)
+        .function(u"uf_selected_objects", &uo_report::uf_selected_objects);
+}
+
+rt::String uo_report::uf_selected_objects() const {
+    std::u16string names;
+    for (const rt::String& name : is_obj) {
+        if (name.is_null() || name.empty()) continue;
+        if (!names.empty()) names += u'\t';
+        names += name.view();
+    }
+    return rt::String(std::move(names));
 }
 
 uo_report::uo_report() {

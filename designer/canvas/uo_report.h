@@ -134,6 +134,8 @@ public:
     void uf_absoluteposition(std::int16_t& xpos, std::int16_t& ypos);
     /// Selects what the rectangle between two corners catches, each object with its handles.
     void uf_sel_range(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+    /// The selected objects in the selection's order (the alignment reference first), separated by tabs.
+    rt::String uf_selected_objects() const;
     /// Records the rubber band's direction and puts the alignment reference at the head of the selection.
     void uf_resort_selectedobjs(std::int16_t ai_begx, std::int16_t ai_begy, std::int16_t ai_endx,
                                 std::int16_t ai_endy);
