@@ -163,7 +163,8 @@ std::string parse_script(const std::string& file, const std::string& text, Scrip
         for (const char c : line)
             if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') ++end_column;
         if (!head.quoted && head.text == "end") {
-            if (tokens.size() > 1) return where(number, tokens[1].column) + "too many arguments: " + excerpt(tokens[1].text);
+            if (tokens.size() > 1)
+                return where(number, tokens[1].column) + "too many arguments: " + excerpt(tokens[1].text);
             if (open.size() == 1) return where(number, head.column) + "end without in";
             open.pop_back();
             opened_at.pop_back();

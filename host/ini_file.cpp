@@ -35,6 +35,12 @@ std::string ini_file_problem(const std::filesystem::path& ini) {
     if (ec) return "the ini file " + ini.string() + " cannot be read: " + ec.message();
     if (status.type() == std::filesystem::file_type::directory)
         return "the ini file " + ini.string() + " cannot be read: it is a directory";
+    // The ini reader takes the file whole: a device or a pipe could feed it without end.
+    if (status.type() != std::filesystem::file_type::regular)
+        return "the ini file " + ini.string() + " cannot be read: it is not a regular file";
+    if (const auto size = std::filesystem::file_size(ini, ec); !ec && size > kMostIniBytes)
+        return "the ini file " + ini.string() + " cannot be read: it is larger than " +
+               std::to_string(kMostIniBytes >> 20) + " MiB";
     const int fd = ::open(ini.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return "the ini file " + ini.string() + " cannot be read: " + std::strerror(errno);
     ::close(fd);

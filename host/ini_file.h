@@ -1,12 +1,17 @@
 // Checks on host.ini before it is read: that it can be read at all, and that a file holding passwords is private.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace host {
 
-/// "" when the file exists and can be read, else why not ("... does not exist", "... cannot be read: ...").
+/// The largest ini file the host reads.
+inline constexpr std::uintmax_t kMostIniBytes = std::uintmax_t{16} << 20;
+
+/// "" when the file exists, is a regular file of at most kMostIniBytes and can be read, else why not
+/// ("... does not exist", "... cannot be read: ...").
 std::string ini_file_problem(const std::filesystem::path& ini);
 
 /// The warning for an ini whose database section holds a password (DbPass, LogPass or a password in DBParm)

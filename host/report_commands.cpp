@@ -61,7 +61,8 @@ std::string load_report(HostApp& app, const std::string& name, rt::Ref<rt::DataW
     const rt::Ref<rt::DataWindow> canvas = rt::ref_cast<rt::DataWindow>(rt::create(u"uo_report"));
     if (canvas.is_null()) return "the designer's canvas cannot be made";
     // No database type: a report without a stored layout is never seeded here.
-    std::vector<rt::Value> args{rt::Value(rt::String(u"")), rt::Value(std::static_pointer_cast<rt::Object>(canvas.shared())),
+    std::vector<rt::Value> args{rt::Value(rt::String(u"")),
+                                rt::Value(std::static_pointer_cast<rt::Object>(canvas.shared())),
                                 rt::Value(rt::String(u"")), rt::Value(rt::String::from_utf8(name)),
                                 app.globals().sqlca_value(), rt::Value(false)};
     std::string problem;
@@ -106,8 +107,8 @@ std::set<std::filesystem::path> files_in(const std::filesystem::path& folder) {
 }
 
 /// The file of `now` that `before` lacks, with the given extension; empty when there is none.
-std::filesystem::path new_file(const std::set<std::filesystem::path>& before, const std::set<std::filesystem::path>& now,
-                               const std::string& extension) {
+std::filesystem::path new_file(const std::set<std::filesystem::path>& before,
+                               const std::set<std::filesystem::path>& now, const std::string& extension) {
     for (const auto& f : now)
         if (!before.contains(f) && f.extension() == extension) return f;
     return {};

@@ -360,7 +360,8 @@ private:
         } else {  // selection: in the canvas's own order, the alignment reference first
             std::vector<rt::Value> none;
             rt::Value answer;
-            if (!dw->class_def().functions(u"uf_selected_objects").empty()) answer = dw->call_function(u"uf_selected_objects", none);
+            if (!dw->class_def().functions(u"uf_selected_objects").empty())
+                answer = dw->call_function(u"uf_selected_objects", none);
             std::string names = answer.holds<rt::String>() ? answer.get<rt::String>().to_utf8() : std::string();
             std::replace(names.begin(), names.end(), '\t', ' ');
             out_ << (names.empty() ? "none" : names) << "\n";

@@ -81,6 +81,16 @@ TEST_F(HostOutsideInput, EndlessOrHugeScriptEndsWithAReasonUnderAMemoryLimit) {
 #endif
 }
 
+// The ini file is read whole, so a device, a pipe or a huge file is refused before it is read.
+TEST_F(HostOutsideInput, IniThatIsNoRegularFileOrTooLargeIsRefused) {
+    EXPECT_EQ(run({"--ini", "/dev/zero", "list"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("the ini file /dev/zero cannot be read: it is not a regular file"), std::string::npos)
+        << err_.str();
+    std::filesystem::resize_file(dir_ / "host.ini", (std::uintmax_t{16} << 20) + 1);
+    EXPECT_EQ(run({"list"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("cannot be read: it is larger than 16 MiB"), std::string::npos) << err_.str();
+}
+
 TEST_F(HostOutsideInput, LongIniValuesAreQuotedAsExcerpts) {
     const std::string huge(100000, 'x');
     std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk\n[database]\nDBMS=SQLite\nDataBase=/no/such/"

@@ -125,7 +125,8 @@ TEST_F(HostReportCommands, CallAnswersLookUpsFromTheDatabaseTheIniNames) {
         std::ostringstream out, err;
         ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
         auto& sqlca = app.globals().sqlca();
-        ASSERT_EQ(sqlca.execute("INSERT INTO T_Sys_Option (IID, KeyName, KeyData) VALUES ('7', 'company', '澜岳')"), 0);
+        ASSERT_EQ(sqlca.execute("INSERT INTO T_Sys_Option (IID, KeyName, KeyData) VALUES ('7', 'company', '澜岳')"),
+                  0);
         ASSERT_EQ(sqlca.commit(), 0);
     }
     ASSERT_EQ(run({"call", "f_getkey", "company"}), host::kSuccess) << err_.str();
