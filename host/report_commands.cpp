@@ -367,9 +367,11 @@ int excel_command(HostApp& app, const std::vector<std::string>& args, std::ostre
     try {
         const rt::Value answer = rt::runtime().call_global(u"f_dwtoexcel", call);
         if (!answered_one(answer)) {
-            err << "excel: " << name << " was not exported (f_dwtoexcel answered "
-                << (answer.holds<std::int16_t>() ? std::to_string(answer.get<std::int16_t>()) : std::string("?"))
-                << ")\n";
+            const int code = answer.holds<std::int16_t>() ? answer.get<std::int16_t>() : -1;
+            err << "excel: " << name << " was not exported: "
+                << (code == 0 ? "no workbook can be made in the output folder " + folder.string()
+                              : std::string("the workbook refused a call of the export"))
+                << " (f_dwtoexcel answered " << code << ")\n";
             rc = kLoadOrUsageError;
         }
     } catch (const rt::ScriptError& e) {

@@ -110,6 +110,12 @@ TEST_F(HostReportCommands, MissingUnknownOrUnretrievableReportIsRefusedWithNothi
         EXPECT_EQ(run(c.args), host::kLoadOrUsageError) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
         EXPECT_NE(err_.str().find(c.says), std::string::npos) << err_.str();
     }
+    std::ofstream(dir_ / "settings.ini") << "[office]\noutput_folder=no_such_folder\n";
+    EXPECT_EQ(run({"excel", "sales_bill"}), host::kLoadOrUsageError);
+    EXPECT_NE(err_.str().find("excel: sales_bill was not exported: no workbook can be made in the output folder "
+                              "no_such_folder (f_dwtoexcel answered 0)"),
+              std::string::npos)
+        << err_.str();
     EXPECT_TRUE(files(dir_, ".pdf").empty());
     EXPECT_TRUE(files(dir_, ".xlsx").empty());
     EXPECT_EQ(std::filesystem::file_size(database), size_before);
