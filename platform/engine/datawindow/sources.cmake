@@ -11,5 +11,6 @@ target_link_libraries(dw PUBLIC db)
 plandesk_test(dw_rows_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/rows_test.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/retrieve_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tests/decimal_comma_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tests/null_items_test.cpp
           ${PROJECT_SOURCE_DIR}/platform/db/tests/test_databases.cpp
   LIBS dw)

@@ -163,6 +163,20 @@ TEST_F(DwToExcel, WorkbookHoldsMergesWidthsFormatsBordersAndValues) {
     for (const char* ref : {"A3", "C6"}) EXPECT_NE(cell_xml(xml, ref).find(" s=\""), std::string::npos) << ref;
 }
 
+TEST_F(DwToExcel, EmptyNumbersAndDatesGiveEmptyCells) {
+    auto d = bill(2);
+    for (const char16_t* column : {u"amount", u"sold", u"rate"})
+        ASSERT_EQ(d->set_item(2, column, rt::Value(rt::String::null())), 1);
+    ASSERT_EQ(f_dwtoexcel(d, rt::u8s("销售清单"), u"2026"), 1);
+    const std::string xml = xlsx_part(only_file().string(), "xl/worksheets/sheet1.xml");
+    EXPECT_NE(cell_xml(xml, "B4").find("<v>7.5</v>"), std::string::npos) << xml;
+    for (const char* ref : {"B5", "C5", "D5"}) {
+        const std::string cell = cell_xml(xml, ref);
+        EXPECT_EQ(cell.find("<v>"), std::string::npos) << ref << ": " << cell;   // no 0, no 1900-01-01
+    }
+    EXPECT_NE(cell_xml(xml, "B6").find("<v>7.5</v>"), std::string::npos);   // the sum skips the empty amount
+}
+
 TEST_F(DwToExcel, WithoutRowsTheGridCoversHeadingsAndSummary) {
     auto d = bill(0);
     auto ole = rt::create<office::OleObject>();
