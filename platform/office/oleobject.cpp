@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/runtime/file/file_name.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
@@ -337,19 +338,7 @@ Automation OleObject::object() const {
 const Sheet* OleObject::sheet() const { return session_ && session_->has_workbook ? &session_->sheet : nullptr; }
 
 std::string workbook_file_name(const rt::String& title, const std::string& stamp) {
-    std::string base = title.is_null() ? std::string() : title.to_utf8();
-    for (char& c : base)
-        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-            c == '|' || (static_cast<unsigned char>(c) < 0x20))
-            c = '_';
-    if (base.empty() || base == "." || base == "..") base = "workbook";
-    if (base.size() > 200) {
-        // cut before the character the cut would split
-        base.resize(200);
-        while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0x80) base.pop_back();
-        if (!base.empty() && (static_cast<unsigned char>(base.back()) & 0x80)) base.pop_back();
-    }
-    return base + "_" + stamp + ".xlsx";
+    return rt::file_name_stem(title, "workbook") + "_" + stamp + ".xlsx";
 }
 
 }  // namespace office

@@ -139,6 +139,8 @@ TEST(WorkbookFileName, TitleCharactersThatNoFileNameHolds) {
     EXPECT_EQ(office::workbook_file_name(u"a/b:c*?", "20261231120000"), "a_b_c___20261231120000.xlsx");
     EXPECT_EQ(office::workbook_file_name(u"", "1"), "workbook_1.xlsx");
     EXPECT_EQ(office::workbook_file_name(u"..", "1"), "workbook_1.xlsx");
+    EXPECT_EQ(office::workbook_file_name(u"../../evil", "1"), "_.._evil_1.xlsx");   // never a hidden file
+    EXPECT_EQ(office::workbook_file_name(u"\u202Eslx.exe", "1"), "slx.exe_1.xlsx");
 }
 
 }  // namespace
