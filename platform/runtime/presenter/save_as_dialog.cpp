@@ -1,4 +1,5 @@
-// The save dialog of SaveAs over the presenter's file dialog and message boxes.
+// The save dialog of SaveAs over the presenter's file dialog and message boxes; a dialog that does not ask
+// before an existing file is chosen gets a Yes/No box of its own.
 #include "platform/runtime/presenter/save_as_dialog.h"
 
 #include <filesystem>
@@ -30,7 +31,8 @@ SaveAsChoice save_as_dialog(const String& proposal) {
     const FileDialogAnswer answer = Ui::current().presenter().file_dialog(request);
     if (answer.result != 1 || answer.path.is_null() || answer.path.empty()) return {};
     std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::path(answer.path.to_utf8()), ec)) {
+    const bool asked = Ui::current().presenter().save_dialog_confirms_overwrite();
+    if (!asked && std::filesystem::exists(std::filesystem::path(answer.path.to_utf8()), ec)) {
         const String text = u8s("文件 \"") + answer.path + u8s("\" 已存在。\n要替换它吗？");
         MessageBoxRequest box{u8s("另存为"), text, Icon::question, Buttons::yes_no, 2};
         if (Ui::current().presenter().message_box(box) != 1) return {};

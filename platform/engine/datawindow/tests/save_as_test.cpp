@@ -10,8 +10,11 @@
 #include <string>
 
 #include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/engine.h"
 #include "platform/office/tests/xlsx_reading.h"
+#include "platform/runtime/object/runtime.h"
 #include "platform/runtime/value/value_text.h"
+#include "platform/runtime/window/datawindow.h"
 
 namespace dw {
 namespace {
@@ -147,6 +150,20 @@ TEST_F(SaveAs, TemporariesOfEndedProcessesGoAtTheNextSave) {
         EXPECT_FALSE(std::filesystem::exists(dir / stale));
         EXPECT_TRUE(std::filesystem::exists(dir / live));
         EXPECT_TRUE(std::filesystem::exists(dir / ".notes.part-x"));
+    }
+}
+
+TEST_F(SaveAs, DataStoreAndControlSaveTheirRows) {
+    rt::Runtime::Scope scope;
+    register_engine();
+    auto store = rt::create<rt::DataStore>();
+    auto control = rt::create<rt::DataWindow>();
+    for (rt::ReportFunctions* owner : {static_cast<rt::ReportFunctions*>(store.get()),
+                                       static_cast<rt::ReportFunctions*>(control.get())}) {
+        ASSERT_EQ(owner->create(kLayout), 1);
+        owner->set_item(owner->insert_row(0), u"item", rt::Value(rt::String(u"tea")));
+        ASSERT_EQ(owner->save_as(file("tea.csv"), rt::SaveAsType::CSV, false), 1);
+        EXPECT_EQ(read(dir / "tea.csv"), "\xEF\xBB\xBFtea,,\r\n");
     }
 }
 
