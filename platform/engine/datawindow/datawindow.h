@@ -228,7 +228,8 @@ private:
     std::int32_t print_into(const JobStart& start, rt::PrintProgress* progress, bool one_copy, rt::String& failure);
     /// The file SaveAs writes: 1, or -1 with save_error_.
     std::int32_t write_file(const rt::String& file, rt::SaveAsType type, bool headings);
-    /// The name the save dialog proposes: the document name, else the object's name, by the file-name rule.
+    /// The name the save dialog proposes, without an extension: the document name, else the object's name,
+    /// by the file-name rule.
     rt::String save_as_proposal() const;
 
     rt::ReportEnvironment environment_;

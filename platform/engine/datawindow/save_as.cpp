@@ -47,7 +47,7 @@ office::CellValue cell_of(const rt::Value& v) {
 rt::String DataWindow::save_as_proposal() const {
     rt::String name = layout_ ? layout_->report.get(u"print.documentname").value_or(rt::String()) : rt::String();
     if (name.is_null() || name.empty()) name = dataobject_;
-    return rt::String::from_utf8(rt::file_name_stem(name) + ".txt");
+    return rt::String::from_utf8(rt::file_name_stem(name));   // the extension follows the format chosen
 }
 
 std::int32_t DataWindow::save_as() {

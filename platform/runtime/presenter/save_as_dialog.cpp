@@ -11,7 +11,8 @@
 namespace rt {
 
 const String& save_as_filter() {
-    static const String filter = u8s("文本文件,*.txt,CSV文件,*.csv,Excel工作簿,*.xlsx,PDF文件,*.pdf");
+    static const String filter =
+        u8s("文本文件 (*.txt),*.txt,CSV文件 (*.csv),*.csv,Excel工作簿 (*.xlsx),*.xlsx,PDF文件 (*.pdf),*.pdf");
     return filter;
 }
 

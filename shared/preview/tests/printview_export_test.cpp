@@ -124,7 +124,8 @@ TEST_F(PreviewExport, EachFormatReadsBack) {
         EXPECT_NE(text.find(shown), std::string::npos) << shown << ": " << text;
 
     const auto& dialog = ui.presenter().dialogs().front().request;
-    EXPECT_EQ(dialog.path.to_utf8(), "bill.txt");   // proposed from the document name
+    EXPECT_EQ(dialog.path.to_utf8(), "bill");   // proposed from the document name
+    EXPECT_EQ(dialog.default_ext.to_utf8(), "txt");
     EXPECT_NE(dialog.filter.to_utf8().find("*.xlsx"), std::string::npos);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++files;
