@@ -243,8 +243,9 @@ private:
         if (args(k).size() != 1 || !args(k)[0].holds<rt::String>()) reject(text() + ": range takes a text");
         const std::u16string_view range = args(k)[0].get<rt::String>().view();
         const auto r = parse_range(range);
-        if (!r) reject(text() + (beyond_last_row(range) ? ": the range reaches beyond the last row of a worksheet (1,048,576)"
-                                                         : ": bad range"));
+        if (!r && beyond_last_row(range))
+            reject(text() + ": the range reaches beyond the last row of a worksheet (1,048,576)");
+        if (!r) reject(text() + ": bad range");
         return *r;
     }
 

@@ -162,7 +162,8 @@ std::string write_xlsx(const Sheet& sheet, const std::string& path) {
         }
     }
     const lxw_error closed = workbook_close(owner.release());
-    if (failed || closed) return std::string("the workbook cannot be written: ") + lxw_strerror(failed ? failed : closed);
+    if (failed || closed)
+        return std::string("the workbook cannot be written: ") + lxw_strerror(failed ? failed : closed);
     guard.path.clear();
     if (std::string why = rt::publish_temporary(temporary_path, target); !why.empty())
         return "cannot rename the workbook to " + path + ": " + why;

@@ -89,7 +89,8 @@ TEST_F(OleObjectTest, SheetLimitsAreRefusedWithTheirReason) {
     const Case cases[] = {
         {sheet().member(u"cells", {3, 2}), rt::Value(rt::String(std::u16string(32768, u'x'))),
          "row 3, column 2 has 32768 characters; a cell holds at most 32,767"},
-        {sheet().member(u"cells", {1048577, 1}), rt::Value(1), "row 1048577 is beyond the last row of a worksheet (1,048,576)"},
+        {sheet().member(u"cells", {1048577, 1}), rt::Value(1),
+         "row 1048577 is beyond the last row of a worksheet (1,048,576)"},
         {sheet().member(u"cells", {1, 16385}), rt::Value(1), "column 16385 is beyond the last column"},
         {sheet().member(u"range", {u"A3:E1048577"}).member(u"borders", {1}).member(u"linestyle"), rt::Value(1),
          "the range reaches beyond the last row of a worksheet (1,048,576)"},

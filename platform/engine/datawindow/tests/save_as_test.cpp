@@ -124,7 +124,8 @@ TEST_F(SaveAs, AFileThatCannotBeWrittenLeavesNothingAndKeepsTheOldFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(report.save_as(file(c.name), c.type, true), -1);
-        EXPECT_NE(report.save_as_error().to_utf8().find(c.reason), std::string::npos) << report.save_as_error().to_utf8();
+        const std::string why = report.save_as_error().to_utf8();
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
         EXPECT_FALSE(report.save_as_error().empty());
     }
     EXPECT_EQ(report.save_as(rt::String(), rt::SaveAsType::Text, true), -1);
