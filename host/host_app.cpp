@@ -21,6 +21,7 @@
 #include "platform/runtime/file/ini.h"
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/object/runtime.h"
+#include "platform/spool/pdf_file.h"
 #include "platform/spool/print_spooler.h"
 
 namespace host {
@@ -79,6 +80,7 @@ std::string HostApp::load(const std::filesystem::path& ini) {
     services.measurer = std::make_shared<render::ReportMeasurer>();
 #endif
     services.printing = spool::make_print_service(runtime.settings());
+    services.pdf_file = spool::start_pdf_file;
     services.max_text_length = static_cast<std::size_t>(runtime.settings().max_text_length());
     dw::register_engine(services);
     registry_.begin_library("host");

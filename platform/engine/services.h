@@ -3,13 +3,18 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/engine/expression/expression.h"
 
 namespace rt {
 class ReportTextMeasurer;
 class PrintService;
+class PrintJob;
+struct PrintRequest;
+class String;
 }  // namespace rt
 
 namespace dw {
@@ -20,6 +25,10 @@ struct EngineServices {
     std::shared_ptr<const rt::ReportTextMeasurer> measurer;
     /// The printers Print sends pages to; null makes Print answer -1.
     std::shared_ptr<rt::PrintService> printing;
+    /// Starts a job whose sheets become the PDF file at `path`, written whole (SaveAs as PDF); null leaves
+    /// SaveAs without that format.
+    std::function<std::unique_ptr<rt::PrintJob>(const rt::PrintRequest&, const std::string& path, rt::String& error)>
+        pdf_file;
     /// The longest text in UTF-16 units an expression may build (settings.ini [engine] max_text_length).
     std::size_t max_text_length = expr::kDefaultMaxTextLength;
 };

@@ -56,6 +56,7 @@ public:
     void destroyed(rt::UiObject& object) override;
     int message_box(const rt::MessageBoxRequest& request) override;
     rt::FileDialogAnswer file_dialog(const rt::FileDialogRequest& request) override;
+    bool save_dialog_confirms_overwrite() const override { return true; }
     rt::Menu* popup_menu(rt::Menu& menu, int x_px, int y_px) override;
     void run_modal(rt::Window& window, rt::ModalLoop& loop) override;
     void process_pending(rt::Window& window) override;

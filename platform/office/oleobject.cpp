@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/runtime/file/file_name.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
@@ -41,6 +42,20 @@ std::u16string fold(std::u16string_view name) {
     for (auto& c : s)
         if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
     return s;
+}
+
+// True when a range text names a row past the sheet's last one.
+bool beyond_last_row(std::u16string_view range) {
+    std::int64_t n = -1;
+    for (const char16_t c : range) {
+        if (c >= u'0' && c <= u'9') {
+            n = std::min<std::int64_t>((n < 0 ? 0 : n) * 10 + (c - u'0'), std::int64_t{1} << 40);
+            if (n > Sheet::kMaxRows) return true;
+        } else {
+            n = -1;
+        }
+    }
+    return false;
 }
 
 [[noreturn]] void reject(const std::string& what) {
@@ -126,7 +141,14 @@ public:
                 return;
             }
         }
-        if (rest == 1 && is(k, u"cells")) return assign(cell_at(k), value);
+        if (rest == 1 && is(k, u"cells")) {
+            Cell& cell = cell_at(k);
+            if (value.holds<rt::String>() && value.get<rt::String>().size() > Sheet::kMaxCellText)
+                reject(text() + ": the text for row " + std::to_string(number(args(k)[0])) + ", column " +
+                       std::to_string(number(args(k)[1])) + " has " + std::to_string(value.get<rt::String>().size()) +
+                       " characters; a cell holds at most 32,767");
+            return assign(cell, value);
+        }
         if (rest == 3 && is(k, u"range") && is(k + 1, u"borders") && is(k + 2, u"linestyle")) {
             const CellRange r = range_at(k);
             if (args(k + 1).size() != 1) reject(text() + ": one border index");
@@ -206,14 +228,23 @@ private:
         const auto index = [&](const rt::Value& v) {
             return static_cast<std::int32_t>(std::clamp<std::int64_t>(number(v), 0, std::int64_t{1} << 30));
         };
-        Cell* cell = s_.sheet.cell(index(args(k)[0]), index(args(k)[1]));
+        const std::int32_t row = index(args(k)[0]), column = index(args(k)[1]);
+        if (row > Sheet::kMaxRows)
+            reject(text() + ": row " + std::to_string(row) + " is beyond the last row of a worksheet (1,048,576)");
+        if (column > Sheet::kMaxColumns)
+            reject(text() + ": column " + std::to_string(column) +
+                   " is beyond the last column of a worksheet (16,384)");
+        Cell* cell = s_.sheet.cell(row, column);
         if (!cell) reject(text() + ": outside the sheet");
         return *cell;
     }
 
     CellRange range_at(std::size_t k) const {
         if (args(k).size() != 1 || !args(k)[0].holds<rt::String>()) reject(text() + ": range takes a text");
-        const auto r = parse_range(args(k)[0].get<rt::String>().view());
+        const std::u16string_view range = args(k)[0].get<rt::String>().view();
+        const auto r = parse_range(range);
+        if (!r && beyond_last_row(range))
+            reject(text() + ": the range reaches beyond the last row of a worksheet (1,048,576)");
         if (!r) reject(text() + ": bad range");
         return *r;
     }
@@ -337,19 +368,7 @@ Automation OleObject::object() const {
 const Sheet* OleObject::sheet() const { return session_ && session_->has_workbook ? &session_->sheet : nullptr; }
 
 std::string workbook_file_name(const rt::String& title, const std::string& stamp) {
-    std::string base = title.is_null() ? std::string() : title.to_utf8();
-    for (char& c : base)
-        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-            c == '|' || (static_cast<unsigned char>(c) < 0x20))
-            c = '_';
-    if (base.empty() || base == "." || base == "..") base = "workbook";
-    if (base.size() > 200) {
-        // cut before the character the cut would split
-        base.resize(200);
-        while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0x80) base.pop_back();
-        if (!base.empty() && (static_cast<unsigned char>(base.back()) & 0x80)) base.pop_back();
-    }
-    return base + "_" + stamp + ".xlsx";
+    return rt::file_name_stem(title, "workbook") + "_" + stamp + ".xlsx";
 }
 
 }  // namespace office

@@ -79,8 +79,8 @@ private:
     std::string error_;
 };
 
-/// The file name of a hand-over: the title less the characters a file name cannot hold, "_", the time
-/// stamp, ".xlsx" ("workbook" stands for an empty title).
+/// The file name of a hand-over: the title by the runtime's file-name rule (rt::file_name_stem), "_", the
+/// time stamp, ".xlsx" ("workbook" stands for an empty title).
 std::string workbook_file_name(const rt::String& title, const std::string& stamp);
 
 }  // namespace office

@@ -51,6 +51,8 @@ public:
     /// The largest row and column numbers of a sheet.
     static constexpr std::int32_t kMaxRows = 1048576;
     static constexpr std::int32_t kMaxColumns = 16384;
+    /// The longest text of a cell, in UTF-16 units.
+    static constexpr std::size_t kMaxCellText = 32767;
 
     /// The cell for writing (grows the sheet); null outside the sheet's limits.
     Cell* cell(std::int32_t row, std::int32_t column);
@@ -79,7 +81,9 @@ std::optional<CellRange> parse_range(std::u16string_view text);
 std::string column_letters(std::int32_t n);
 
 /// Writes the sheet as an xlsx file at `path`: first under a temporary name beside it, then renamed, so
-/// `path` never holds a half-written file. Answers "" or the reason of the failure.
+/// `path` never holds a half-written file; the temporary is removed on every failure, and those that ended
+/// processes left in the folder go first. Answers "" or the reason of the failure (a text longer than a
+/// cell holds names its cell, row and column).
 std::string write_xlsx(const Sheet& sheet, const std::string& path);
 
 }  // namespace office

@@ -8,9 +8,14 @@
 #include <memory>
 #include <tuple>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "platform/office/workbook.h"
+#include "platform/runtime/file/temporary_file.h"
 
 namespace office {
 namespace {
@@ -78,13 +83,46 @@ struct BookCloser {
     void operator()(lxw_workbook* b) const { workbook_close(b); }
 };
 
+// The first cell whose text is longer than a cell holds: "" when there is none.
+std::string oversized_text(const Sheet& sheet) {
+    const auto& columns = sheet.columns();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const auto& cells = columns[c].cells;
+        for (std::size_t r = 0; r < cells.size(); ++r) {
+            const auto* s = std::get_if<rt::String>(&cells[r].value);
+            if (s && s->size() > Sheet::kMaxCellText)
+                return "the text of cell " + column_letters(static_cast<std::int32_t>(c + 1)) + std::to_string(r + 1) +
+                       " (row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + ") has " +
+                       std::to_string(s->size()) + " characters; a cell holds at most 32,767";
+        }
+    }
+    return {};
+}
+
+// Removes the temporary file unless it was published.
+struct TemporaryGuard {
+    std::filesystem::path path;
+    ~TemporaryGuard() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove(path, ignored);
+    }
+};
+
 }  // namespace
 
 std::string write_xlsx(const Sheet& sheet, const std::string& path) {
+    if (std::string why = oversized_text(sheet); !why.empty()) return why;
     const std::filesystem::path target(path);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const std::string temporary =
-        (folder / ("." + target.filename().string() + ".part-" + std::to_string(::getpid()))).string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(target, ec)) return "cannot write " + path + ": it is a folder";
+    rt::remove_stale_temporaries(target.has_parent_path() ? target.parent_path() : ".");
+    const std::filesystem::path temporary_path = rt::temporary_name(target);
+    const std::string temporary = temporary_path.string();
+    // made here first, so a folder that cannot take the file is told with the system's reason
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return "cannot write " + path + ": " + std::generic_category().message(errno);
+    ::close(fd);
+    TemporaryGuard guard{temporary_path};
     lxw_workbook* book = workbook_new(temporary.c_str());
     if (!book) return "cannot create " + temporary;
     std::unique_ptr<lxw_workbook, BookCloser> owner(book);
@@ -124,16 +162,11 @@ std::string write_xlsx(const Sheet& sheet, const std::string& path) {
         }
     }
     const lxw_error closed = workbook_close(owner.release());
-    if (failed || closed) {
-        std::remove(temporary.c_str());
+    if (failed || closed)
         return std::string("the workbook cannot be written: ") + lxw_strerror(failed ? failed : closed);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::remove(temporary.c_str());
-        return "cannot rename the workbook to " + path + ": " + ec.message();
-    }
+    guard.path.clear();
+    if (std::string why = rt::publish_temporary(temporary_path, target); !why.empty())
+        return "cannot rename the workbook to " + path + ": " + why;
     return {};
 }
 

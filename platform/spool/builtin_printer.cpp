@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/runtime/file/file_name.h"
+#include "platform/runtime/file/temporary_file.h"
 #include "platform/spool/pdf_job.h"
 
 namespace spool {
@@ -59,8 +60,9 @@ bool publish(const std::filesystem::path& from, const std::filesystem::path& fol
     return false;
 }
 
-// Makes a new hidden file in the folder under a name of its own. It is made with the user's umask, like any
-// file the user saves, so the finished PDF can be read as the user's other documents are.
+// Makes a new hidden file in the folder under a name of its own, marked with this process (".print-X.pdf.part-PID")
+// so that one a killed job left behind is found and removed by the next. It is made with the user's umask,
+// like any file the user saves, so the finished PDF can be read as the user's other documents are.
 int make_part_file(const std::filesystem::path& folder, std::filesystem::path& made) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device device;
@@ -69,7 +71,7 @@ int make_part_file(const std::filesystem::path& folder, std::filesystem::path& m
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = ".print-";
         for (int i = 0; i < 12; ++i) name += kLetters[letter(random)];
-        const std::filesystem::path path = folder / (name + ".part");
+        const std::filesystem::path path = rt::temporary_name(folder / (name.substr(1) + ".pdf"));
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             made = path;
@@ -117,6 +119,7 @@ std::unique_ptr<rt::PrintJob> BuiltinPrinter::start(const rt::PrintRequest& requ
         error = rt::u8s("The print folder \"" + folder_.string() + "\" cannot be made: " + ec.message() + ".");
         return nullptr;
     }
+    rt::remove_stale_temporaries(folder_);
     std::filesystem::path part;
     const int fd = make_part_file(folder_, part);
     if (fd < 0) {

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/value/ascii.h"
+#include "platform/spool/user_default.h"
 #include "platform/spool/win/cups_backend.h"
 
 namespace spool {
@@ -29,12 +30,18 @@ std::vector<PrinterEntry> PrintSpooler::printers() const {
         out.push_back({rt::u8s(name), name == cups.default_name, false});
         shadowed = shadowed || rt::ascii_equal(out.back().name.view(), kBuiltinPrinterName);
     }
-    if (settings_.builtin_printer && !shadowed)
-        out.push_back({rt::String(kBuiltinPrinterName), cups.default_name.empty(), true});
+    if (settings_.builtin_printer && !shadowed) {
+        const bool chosen = builtin_is_user_default();
+        if (chosen)
+            for (PrinterEntry& e : out) e.is_default = false;
+        out.push_back({rt::String(kBuiltinPrinterName), chosen || cups.default_name.empty(), true});
+    }
     return out;
 }
 
 rt::String PrintSpooler::default_printer() const {
+    if (settings_.builtin_printer && builtin_is_user_default() && is_builtin_name(rt::String(kBuiltinPrinterName)))
+        return rt::String(kBuiltinPrinterName);
     const std::string cups = cups_.default_name();
     if (!cups.empty()) return rt::u8s(cups);
     return settings_.builtin_printer ? rt::String(kBuiltinPrinterName) : rt::String();

@@ -1,6 +1,7 @@
 // f_dwtoexcel: header objects ordered by x through a DataStore, then the sheet filled call by call.
 #include "shared/excel/dw_to_excel.h"
 
+#include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/value/number.h"
@@ -153,12 +154,19 @@ std::int16_t export_to_excel(rt::DataWindow& dw_data, const rt::String& tabname,
 
         // 15. hand-over
         application.member(u"activeworkbook").member(u"saved").set(rt::Value(false));
-    } catch (const rt::ScriptError&) {
-        // A rejected call ends the export; nothing of the unfinished workbook is written.
+    } catch (const rt::ScriptError& e) {
+        // A rejected call ends the export; nothing of the unfinished workbook is written, and the user is told
+        // why as of any external-object error.
         ole.abandon();
+        rt::runtime().report(e, u"f_dwtoexcel", u"");
         return -1;
     }
-    return ole.DisconnectObject() == 0 ? 1 : -1;
+    if (ole.DisconnectObject() == 0) return 1;
+    rt::runtime().report(rt::ScriptError(office::kErrorAutomation,
+                                         rt::String::from_utf8("Error calling external object function save: " +
+                                                               ole.error())),
+                         u"f_dwtoexcel", u"");
+    return -1;
 }
 
 }  // namespace kest

@@ -67,6 +67,7 @@ public:
         return 1;
     }
     std::int32_t print(bool) override { return -1; }
+    using EmptyReport::save_as;
     std::int32_t save_as() override { return -1; }
 
 private:

@@ -1,6 +1,7 @@
 // The engine's report: one layout with its display state, behind the runtime's abstract report.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -128,7 +129,11 @@ public:
     std::int32_t print_watched(rt::PrintProgress& progress) override;
     /// Why the last Print failed ("" after a success).
     const rt::String& print_error() const { return print_error_; }
-    std::int32_t save_as() override { return -1; }
+    /// SaveAs (datawindow/save_as.cpp): the dialog, then the file; a failure is shown in a message box.
+    std::int32_t save_as() override;
+    std::int32_t save_as(const rt::String& file, rt::SaveAsType type, bool headings) override;
+    /// Why the last SaveAs failed ("" after a success).
+    const rt::String& save_as_error() const { return save_error_; }
 
     // editing forms in place (platform/engine/edit/form_edit.cpp)
     /// The key notification, then in the data view Up, Down, Home and End move the current row into view,
@@ -218,6 +223,14 @@ private:
     bool pending_text(std::int32_t row, const rt::String& column, rt::String* text) const;
     /// Print's sheets, told to `progress` when there is one (view/print.cpp).
     std::int32_t print_sheets(rt::PrintProgress* progress);
+    using JobStart = std::function<std::unique_ptr<rt::PrintJob>(const rt::PrintRequest&, rt::String& error)>;
+    /// The sheets into the job `start` makes (one copy when `one_copy`): 1, or -1 with `failure`.
+    std::int32_t print_into(const JobStart& start, rt::PrintProgress* progress, bool one_copy, rt::String& failure);
+    /// The file SaveAs writes: 1, or -1 with save_error_.
+    std::int32_t write_file(const rt::String& file, rt::SaveAsType type, bool headings);
+    /// The name the save dialog proposes, without an extension: the document name, else the object's name,
+    /// by the file-name rule.
+    rt::String save_as_proposal() const;
 
     rt::ReportEnvironment environment_;
     EngineServices services_;
@@ -233,6 +246,7 @@ private:
     bool modified_ = false;
     bool redraw_ = true;
     rt::String print_error_;
+    rt::String save_error_;
     mutable std::shared_ptr<DataState> data_;
     mutable std::unique_ptr<view::ControlState> control_;
     mutable std::shared_ptr<EditState> edit_;

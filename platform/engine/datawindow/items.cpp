@@ -38,12 +38,14 @@ rt::String DataWindow::get_item_string(std::int32_t row, const rt::String& colum
 
 rt::Value DataWindow::get_item_number(std::int32_t row, const rt::String& column) {
     rt::Value v = get_item(row, column);
-    if (!expr::is_numeric(v)) return {};
+    if (v.is_null() || !expr::is_numeric(v)) return {};
     return v;
 }
 
+// A null item holds a zero payload of its type: the null state is read first.
 rt::Decimal DataWindow::get_item_decimal(std::int32_t row, const rt::String& column) {
     const rt::Value v = get_item(row, column);
+    if (v.is_null()) return rt::Decimal::null();
     if (v.holds<rt::Decimal>()) return v.get<rt::Decimal>();
     if (v.holds<double>()) return rt::Decimal::from_double(v.get<double>());
     if (auto d = expr::as_double(v)) return rt::Decimal(static_cast<std::int64_t>(*d));
@@ -52,6 +54,7 @@ rt::Decimal DataWindow::get_item_decimal(std::int32_t row, const rt::String& col
 
 rt::DateTime DataWindow::get_item_datetime(std::int32_t row, const rt::String& column) {
     const rt::Value v = get_item(row, column);
+    if (v.is_null()) return rt::DateTime::null_datetime();
     if (v.holds<rt::DateTime>()) return v.get<rt::DateTime>();
     if (v.holds<rt::Date>()) {
         rt::DateTime d;

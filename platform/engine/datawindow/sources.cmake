@@ -5,11 +5,14 @@ target_sources(dw PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sharing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/evaluate.cpp)
-target_link_libraries(dw PUBLIC db)
+  ${CMAKE_CURRENT_LIST_DIR}/evaluate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/save_as.cpp)
+target_link_libraries(dw PUBLIC db PRIVATE office)
 
 plandesk_test(dw_rows_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/rows_test.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/retrieve_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tests/decimal_comma_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tests/null_items_test.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/save_as_test.cpp
+          ${PROJECT_SOURCE_DIR}/platform/office/tests/xlsx_reading.cpp
           ${PROJECT_SOURCE_DIR}/platform/db/tests/test_databases.cpp
   LIBS dw)

@@ -63,12 +63,23 @@ std::int32_t DataWindow::print_watched(rt::PrintProgress& progress) { return pri
 
 std::int32_t DataWindow::print_sheets(rt::PrintProgress* progress) {
     print_error_ = rt::String();
-    auto refuse = [this](rt::String why) {
-        print_error_ = std::move(why);
+    if (layout_ && !services_.printing) {
+        print_error_ = u"No print service is available.";
+        return -1;
+    }
+    const JobStart start = [this](const rt::PrintRequest& request, rt::String& error) {
+        return services_.printing->start(request, error);
+    };
+    return print_into(start, progress, false, print_error_);
+}
+
+std::int32_t DataWindow::print_into(const JobStart& start, rt::PrintProgress* progress, bool one_copy,
+                                    rt::String& failure) {
+    auto refuse = [&failure](rt::String why) {
+        failure = std::move(why);
         return -1;
     };
     if (!layout_) return refuse(u"The report has no layout.");
-    if (!services_.printing) return refuse(u"No print service is available.");
 
     const view::LayoutGeometry geometry(*layout_);
     view::ReportRows rows(*this);
@@ -78,7 +89,7 @@ std::int32_t DataWindow::print_sheets(rt::PrintProgress* progress) {
     request.paper_code = view::clamp_units(view::number_of(report, u"print.paper.size", 0));
     // A paper code is the printer's own: its size comes from the printer when it knows the code.
     view::PaperSize paper = view::paper_size(request.paper_code);
-    if (request.paper_code != 0)
+    if (request.paper_code != 0 && services_.printing)
         services_.printing->paper_size(request.printer, request.paper_code, paper.width_tenth_mm, paper.height_tenth_mm);
     const view::Pagination pages(geometry, rows, view::page_setup(*layout_, paper));
     request.paper_width_tenth_mm = paper.width_tenth_mm;
@@ -87,12 +98,12 @@ std::int32_t DataWindow::print_sheets(rt::PrintProgress* progress) {
     request.orientation = view::clamp_units(view::number_of(report, u"print.orientation", 0));
     request.page_width = pages.setup().paper_width;
     request.page_height = pages.setup().paper_height;
-    request.copies = std::max(1, view::clamp_units(view::number_of(report, u"print.copies", 1)));
+    request.copies = one_copy ? 1 : std::max(1, view::clamp_units(view::number_of(report, u"print.copies", 1)));
     request.document_name = report.get(u"print.documentname").value_or(rt::String());
     if (request.document_name.empty()) request.document_name = dataobject_.empty() ? rt::String(u"report") : dataobject_;
 
     rt::String error;
-    const std::unique_ptr<rt::PrintJob> job = services_.printing->start(request, error);
+    const std::unique_ptr<rt::PrintJob> job = start(request, error);
     if (!job) return refuse(error.empty() ? rt::String(u"The printer refused the job.") : error);
     if (progress) progress->started(request.document_name);
     view::JobSink sink(*job, progress);

@@ -25,6 +25,7 @@
 #include "platform/gui/tests/screen_fixture.h"
 #include "platform/render/font.h"
 #include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/presenter/save_as_dialog.h"
 #include "platform/runtime/units.h"
 
 namespace guitest {
@@ -378,6 +379,31 @@ TEST_F(Dialogs, ResponseWindowRunsItsOwnLoopUntilItCloses) {
     auto second = rt::create<w_answer>();
     when_modal([this, second] { presenter.widget_of(*second)->close(); });  // the close box
     EXPECT_EQ(rt::open_window(second).to_utf8(), "");
+}
+
+TEST_F(Dialogs, SaveAsDialogTakesTheExtensionOfTheChosenFormat) {
+    const std::filesystem::path typed = screenshot_dir() / "report";
+    const QString wanted = QString::fromStdString(typed.string() + ".pdf");
+    when_modal([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->nameFilters().size(), 4);
+        dialog->selectNameFilter(dialog->nameFilters().at(3));   // PDF
+        auto* retry = new QTimer(dialog);
+        QObject::connect(retry, &QTimer::timeout, dialog, [dialog, typed, wanted, tries = 0]() mutable {
+            if (++tries > 200) QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection);
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(QString::fromStdString(typed.string()));
+            // typed without an extension; the dialog adds the chosen format's on accepting
+            if (dialog->selectedFiles() == QStringList{wanted.chopped(4) + QStringLiteral(".txt")})
+                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
+        retry->start(20);
+    });
+    const rt::SaveAsChoice choice = rt::save_as_dialog(u"bill");
+    EXPECT_EQ(choice.result, 1);
+    EXPECT_EQ(choice.path.to_utf8(), wanted.toStdString());
+    EXPECT_EQ(choice.type, rt::SaveAsType::PDF);
 }
 
 TEST_F(Dialogs, FileDialogShowsTheFiltersAndHandsBackThePath) {

@@ -78,6 +78,36 @@ TEST_F(OleObjectTest, RejectedMembersAreScriptErrorsAndLeaveTheWorkbook) {
     EXPECT_NE(ole->sheet(), nullptr);
 }
 
+TEST_F(OleObjectTest, SheetLimitsAreRefusedWithTheirReason) {
+    ASSERT_EQ(ole->ConnectToNewObject(u"Excel.application"), 0);
+    ole->object().member(u"application").member(u"workbooks").member(u"add").call();
+    struct Case {
+        office::Automation target;
+        rt::Value value;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {sheet().member(u"cells", {3, 2}), rt::Value(rt::String(std::u16string(32768, u'x'))),
+         "row 3, column 2 has 32768 characters; a cell holds at most 32,767"},
+        {sheet().member(u"cells", {1048577, 1}), rt::Value(1),
+         "row 1048577 is beyond the last row of a worksheet (1,048,576)"},
+        {sheet().member(u"cells", {1, 16385}), rt::Value(1), "column 16385 is beyond the last column"},
+        {sheet().member(u"range", {u"A3:E1048577"}).member(u"borders", {1}).member(u"linestyle"), rt::Value(1),
+         "the range reaches beyond the last row of a worksheet (1,048,576)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.target.set(c.value);
+            ADD_FAILURE() << c.reason;
+        } catch (const rt::ScriptError& e) {
+            EXPECT_EQ(e.code, office::kErrorAutomation);
+            EXPECT_NE(e.text.to_utf8().find(c.reason), std::string::npos) << e.text.to_utf8();
+        }
+    }
+    sheet().member(u"cells", {3, 2}).set(rt::Value(rt::String(std::u16string(32767, u'x'))));   // at the limit
+    EXPECT_EQ(ole->DisconnectObject(), 0) << ole->error();
+}
+
 TEST_F(OleObjectTest, HandOverWritesTheWorkbookOnce) {
     ole->record_calls(true);
     ASSERT_EQ(ole->ConnectToNewObject(u"Excel.application"), 0);
@@ -139,6 +169,8 @@ TEST(WorkbookFileName, TitleCharactersThatNoFileNameHolds) {
     EXPECT_EQ(office::workbook_file_name(u"a/b:c*?", "20261231120000"), "a_b_c___20261231120000.xlsx");
     EXPECT_EQ(office::workbook_file_name(u"", "1"), "workbook_1.xlsx");
     EXPECT_EQ(office::workbook_file_name(u"..", "1"), "workbook_1.xlsx");
+    EXPECT_EQ(office::workbook_file_name(u"../../evil", "1"), "_.._evil_1.xlsx");   // never a hidden file
+    EXPECT_EQ(office::workbook_file_name(u"\u202Eslx.exe", "1"), "slx.exe_1.xlsx");
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
-// The sheet model: A1 ranges, column letters, and what deleting a column does to cells and merges.
+// The sheet model: A1 ranges, column letters, what deleting a column does to cells and merges, and the
+// cell limit of the writer.
 #include "platform/office/workbook.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -39,6 +44,22 @@ TEST(Workbook, DeletingAColumnMovesCellsAndNarrowsMerges) {
     EXPECT_TRUE(!sheet.find(1, 1) || std::holds_alternative<std::monostate>(sheet.find(1, 1)->value));
     EXPECT_EQ(sheet.cell(0, 1), nullptr);
     EXPECT_EQ(sheet.cell(1, office::Sheet::kMaxColumns + 1), nullptr);
+}
+
+TEST(Workbook, AnOversizedTextWritesNothing) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("workbook_limit_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    office::Sheet sheet;
+    sheet.cell(1, 1)->value = rt::String(u"ok");
+    sheet.cell(2, 3)->value = rt::String(std::u16string(office::Sheet::kMaxCellText + 1, u'x'));
+    const std::string why = office::write_xlsx(sheet, (dir / "book.xlsx").string());
+    EXPECT_NE(why.find("cell C2 (row 2, column 3)"), std::string::npos) << why;
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    EXPECT_NE(office::write_xlsx(sheet, (dir / "missing" / "book.xlsx").string()), "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ public:
     virtual int message_box(const MessageBoxRequest& request) = 0;
     /// Shows a modal file dialog.
     virtual FileDialogAnswer file_dialog(const FileDialogRequest& request) = 0;
+    /// True when the save dialog itself asks before an existing file is chosen (the screen's does).
+    virtual bool save_dialog_confirms_overwrite() const { return false; }
     /// Shows `menu`'s items as a popup at a screen point (pixels) and answers the chosen item, or null.
     virtual Menu* popup_menu(Menu& menu, int x_px, int y_px) = 0;
     /// Runs the nested loop of a response window until it has closed.

@@ -150,6 +150,9 @@ public:
 /// The buffers of a report's rows.
 enum class ReportBuffer : std::uint8_t { Primary, Filter, Delete };
 
+/// The file formats of SaveAs: tab-separated text, CSV, a workbook, a PDF of the printed pages.
+enum class SaveAsType : std::uint8_t { Text, CSV, Excel, PDF };
+
 /// The change state of an item in the primary buffer.
 enum class ItemStatus : std::uint8_t { NotModified, DataModified, New, NewModified };
 
@@ -248,7 +251,11 @@ public:
     /// Print with a cancel dialog: `progress` hears of every sheet and may stop the job. A report that
     /// cannot report its sheets prints as Print(true) without it.
     virtual std::int32_t print_watched(PrintProgress& /*progress*/) { return print(true); }
+    /// Asks for a file name and format in a modal dialog and saves there: 1, or -1 (cancelled, or the file
+    /// could not be written, which a message box has said).
     virtual std::int32_t save_as() = 0;
+    /// Saves the rows the report shows into `file`, with the column headings first when `headings`: 1 or -1.
+    virtual std::int32_t save_as(const String& file, SaveAsType type, bool headings) = 0;
 
     // --- editing forms in place ---
     /// The current cell when it can be edited in place (a form in its data view with a row and a column of

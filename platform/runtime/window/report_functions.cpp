@@ -75,4 +75,9 @@ std::int32_t ReportFunctions::print(bool show_cancel_dialog) {
     return report_->print_watched(progress);
 }
 
+std::int32_t ReportFunctions::save_as() { return report_ ? report_->save_as() : -1; }
+std::int32_t ReportFunctions::save_as(const String& file, SaveAsType type, bool headings) {
+    return report_ ? report_->save_as(file, type, headings) : -1;
+}
+
 }  // namespace rt

@@ -44,6 +44,9 @@ public:
     std::int32_t sort();
     std::int32_t find(const String& expression, std::int32_t start, std::int32_t end);
     std::int32_t print(bool show_cancel_dialog = true);
+    /// SaveAs with the report's own dialog, and SaveAs into a file of a format: 1 or -1.
+    std::int32_t save_as();
+    std::int32_t save_as(const String& file, SaveAsType type, bool headings = true);
 
 protected:
     /// Makes the report (again) with a listener; the control passes itself, the store passes none.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -163,6 +165,30 @@ TEST_F(BuiltinPrinterTest, RefusedJobsLeaveNothingBehind) {
         job.reset();
         EXPECT_TRUE(files_in(folder()).empty());
     }
+}
+
+TEST_F(BuiltinPrinterTest, TheNextJobRemovesWhatAKilledOneLeft) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    std::filesystem::create_directories(folder());
+    const std::string stale = ".print-abc.pdf.part-" + std::to_string(child);
+    std::ofstream(folder() / stale) << "%PDF-1.4 half";
+    rt::PrintRequest request;
+    request.printer = u"PDF";
+    request.page_width = 3627;
+    request.page_height = 4490;
+    request.document_name = u"bill";
+    rt::String error;
+    auto job = spooler()->start(request, error);
+    ASSERT_NE(job, nullptr) << error.to_utf8();
+    const auto open = files_in(folder());
+    ASSERT_EQ(open.size(), 1u);   // the stale file went, the job's own is marked with this process
+    EXPECT_NE(open[0].find(".pdf.part-" + std::to_string(::getpid())), std::string::npos) << open[0];
+    job->next_page()->draw_text({100, 100, 1000, 80}, u"kept", {}, 0, 0);
+    ASSERT_EQ(job->finish(), 1) << job->error().to_utf8();
+    EXPECT_EQ(files_in(folder()), std::vector<std::string>{"bill.pdf"});
 }
 
 TEST(FileStem, DocumentNamesBecomeNamesInsideTheFolder) {

@@ -20,6 +20,7 @@
 #include <sys/socket.h>
 
 #include "platform/spool/builtin_printer.h"
+#include "platform/spool/user_default.h"
 
 namespace spool::win {
 namespace {
@@ -289,9 +290,12 @@ std::vector<PrinterModel> CupsBackend::printers() {
         shadowed = shadowed || same_name_ascii_fold(p.name.view(), kBuiltinPrinterName);
     }
     if (settings_.builtin_printer && !shadowed) {
+        const bool chosen = builtin_is_user_default();
+        if (chosen)
+            for (PrinterModel& p : out) p.is_default = false;
         out.push_back(builtin_model());
         out.back().defaults = builtin_defaults_;
-        out.back().is_default = !has_default;
+        out.back().is_default = chosen || !has_default;
     }
     return out;
 }
@@ -323,6 +327,7 @@ std::optional<PrinterModel> CupsBackend::printer(const rt::String& name) {
 }
 
 rt::String CupsBackend::default_printer() {
+    if (settings_.builtin_printer && builtin_is_user_default() && !shadows_builtin()) return rt::String(kBuiltinPrinterName);
     if (const Http http = connect(settings_.timeout_ms)) {
         if (cups_dest_t* d = cupsGetNamedDest(http.get(), nullptr, nullptr)) {
             const rt::String name = rt::u8s(d->name ? d->name : "");
@@ -334,18 +339,25 @@ rt::String CupsBackend::default_printer() {
 }
 
 bool CupsBackend::set_default(const rt::String& name) {
+    const bool builtin = settings_.builtin_printer && same_name_ascii_fold(name.view(), kBuiltinPrinterName);
     const Http http = connect(settings_.timeout_ms);
-    if (!http) return false;
     Dests dests;
-    dests.count = cupsGetDests2(http.get(), &dests.list);
+    if (http) dests.count = cupsGetDests2(http.get(), &dests.list);
     const std::string utf8 = name.to_utf8();
-    cups_dest_t* chosen = cupsGetDest(utf8.c_str(), nullptr, dests.count, dests.list);
-    if (!chosen) return false;
+    cups_dest_t* chosen = http ? cupsGetDest(utf8.c_str(), nullptr, dests.count, dests.list) : nullptr;
+    forget();
+    if (!chosen) return builtin && set_builtin_user_default(true);   // a queue of that name wins
     for (int i = 0; i < dests.count; ++i) dests.list[i].is_default = 0;
     chosen->is_default = 1;
-    forget();
     // The user's own lpoptions; the server-wide default stays as the administrator set it.
-    return cupsSetDests2(http.get(), dests.count, dests.list) == 0;
+    if (cupsSetDests2(http.get(), dests.count, dests.list) != 0) return false;
+    return set_builtin_user_default(false);
+}
+
+bool CupsBackend::shadows_builtin() {
+    for (const PrinterModel& p : snapshot().printers)
+        if (same_name_ascii_fold(p.name.view(), kBuiltinPrinterName)) return true;
+    return false;
 }
 
 std::optional<std::int32_t> CupsBackend::queued_jobs(const rt::String& name, std::int32_t most) {

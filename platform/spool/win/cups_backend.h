@@ -33,6 +33,8 @@ private:
     static constexpr std::chrono::milliseconds kFreshFor{2000};
     const Snapshot& snapshot();
     void forget() { snapshot_.reset(); }
+    /// True when a CUPS queue has the built-in printer's name (and so stands for it).
+    bool shadows_builtin();
 
     SpoolSettings settings_;
     DeviceSettings builtin_defaults_;

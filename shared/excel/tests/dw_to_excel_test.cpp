@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include <unistd.h>
@@ -161,6 +162,56 @@ TEST_F(DwToExcel, WorkbookHoldsMergesWidthsFormatsBordersAndValues) {
     EXPECT_NE(styles.find("<left style=\"thin\">"), std::string::npos);
     EXPECT_NE(styles.find("horizontal=\"center\""), std::string::npos);
     for (const char* ref : {"A3", "C6"}) EXPECT_NE(cell_xml(xml, ref).find(" s=\""), std::string::npos) << ref;
+}
+
+TEST_F(DwToExcel, EmptyNumbersAndDatesGiveEmptyCells) {
+    auto d = bill(2);
+    for (const char16_t* column : {u"amount", u"sold", u"rate"})
+        ASSERT_EQ(d->set_item(2, column, rt::Value(rt::String::null())), 1);
+    ASSERT_EQ(f_dwtoexcel(d, rt::u8s("销售清单"), u"2026"), 1);
+    const std::string xml = xlsx_part(only_file().string(), "xl/worksheets/sheet1.xml");
+    EXPECT_NE(cell_xml(xml, "B4").find("<v>7.5</v>"), std::string::npos) << xml;
+    for (const char* ref : {"B5", "C5", "D5"}) {
+        const std::string cell = cell_xml(xml, ref);
+        EXPECT_EQ(cell.find("<v>"), std::string::npos) << ref << ": " << cell;   // no 0, no 1900-01-01
+    }
+    EXPECT_NE(cell_xml(xml, "B6").find("<v>7.5</v>"), std::string::npos);   // the sum skips the empty amount
+}
+
+TEST_F(DwToExcel, WorkbookLimitsAreToldAsExternalObjectErrorsAndWriteNothing) {
+    std::vector<rt::ErrorReport> errors;
+    driver.runtime().set_error_hook([&](const rt::ErrorReport& e) { errors.push_back(e); });
+    struct Case {
+        const char* limit;
+        std::function<rt::Ref<rt::DataWindow>()> report;
+        std::vector<std::string> reason;
+    };
+    const Case cases[] = {
+        {"cell text",
+         [&] {
+             auto d = bill(2);
+             d->set_item(2, u"code", rt::Value(rt::String(std::u16string(32768, u'x'))));
+             return d;
+         },
+         {"cells(5,1)", "row 5, column 1", "32768 characters", "32,767"}},
+        {"rows",
+         [&] {
+             auto d = bill(0);
+             for (std::int32_t r = 1; r <= office::Sheet::kMaxRows - 3; ++r) d->insert_row(0);
+             return d;
+         },
+         {"1,048,576"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        errors.clear();
+        EXPECT_EQ(f_dwtoexcel(c.report(), u"t", u"s"), -1);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].code, office::kErrorAutomation);
+        for (const std::string& part : c.reason)
+            EXPECT_NE(errors[0].text.to_utf8().find(part), std::string::npos) << part << " in " << errors[0].text.to_utf8();
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "out"));   // no workbook, no temporary
+    }
 }
 
 TEST_F(DwToExcel, WithoutRowsTheGridCoversHeadingsAndSummary) {

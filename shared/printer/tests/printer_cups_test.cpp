@@ -110,6 +110,33 @@ TEST_F(PrinterOverCups, QueuesAndTheDefaultPrinterAsTheObjectSeesThem) {
     EXPECT_EQ(printer->of_getprinterjobs(u"Nowhere"), -1);
 }
 
+TEST_F(PrinterOverCups, TheBuiltInPrinterCanBeTheDefaultUntilAQueueIsChosenAgain) {
+    const std::filesystem::path config = cupsd_.root() / "config";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    rt::String name, port, driver, comment;
+    ASSERT_EQ(printer->of_setprintertodefault(u"PDF"), 1);
+    ASSERT_EQ(printer->of_getdefaultprinter(name, port, driver, comment), 1);
+    EXPECT_EQ(name, u"PDF");
+    EXPECT_EQ(port, u"FILE:");
+    EXPECT_EQ(spool::PrintSpooler(spool::SpoolSettings{}).default_printer(), u"PDF");
+    // printing without a printer name goes to the built-in printer now
+    const auto dw = rt::create<rt::DataWindow>();
+    ASSERT_EQ(dw->create(rt::String::from_utf8(kLayout)), 1);
+    dw->set_item(dw->insert_row(0), u"item", rt::String(u"row 1"));
+    ASSERT_EQ(dw->print(false), 1);
+    const std::filesystem::path pdf = cupsd_.root() / "builtin" / "bill.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_NE(render::testing::pdf_text(pdf).find("Sales bill"), std::string::npos);
+
+    ASSERT_EQ(printer->of_setprintertodefault(u"Bills"), 1);
+    ASSERT_EQ(printer->of_getdefaultprinter(name, port, driver, comment), 1);
+    EXPECT_EQ(name, u"Bills");
+    EXPECT_EQ(printer->of_setprintertodefault(u"Nowhere"), -1);
+    EXPECT_EQ(spool::PrintSpooler(spool::SpoolSettings{}).default_printer(), u"Bills");
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(config);
+}
+
 TEST_F(PrinterOverCups, BillPrintedOnANamedPaperArrivesOnThatPaper) {
     struct Case {
         const char16_t* paper;

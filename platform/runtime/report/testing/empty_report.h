@@ -68,6 +68,7 @@ public:
     String get_object_at_pointer() const override { return u""; }
     std::int32_t print(bool) override { return 1; }
     std::int32_t save_as() override { return 1; }
+    std::int32_t save_as(const String&, SaveAsType, bool) override { return 1; }
 
 protected:
     ReportListener* listener_ = nullptr;
