@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/object/installed.h"
 #include "platform/runtime/presenter/dialogs.h"
 #include "platform/runtime/presenter/key_state.h"
 #include "platform/runtime/presenter/presenter.h"
@@ -86,7 +87,6 @@ public:
     void defer(std::function<void()> work);
 
 private:
-    friend class UiScope;
     Presenter* presenter_;
     KeyState keys_;
     std::unique_ptr<RandomSource> random_;
@@ -97,7 +97,6 @@ private:
     PointerPosition pointer_position_;
     std::vector<std::shared_ptr<Window>> windows_;
     std::vector<std::function<void()>> deferred_;
-    Ui* previous_ = nullptr;
 };
 
 /// Installs a Ui for its lifetime and restores the previous one after.
@@ -109,7 +108,7 @@ public:
     ~UiScope();
 
 private:
-    Ui& ui_;
+    InstalledSlot<Ui>::Scope installation_;
 };
 
 /// RAII bracket of one input-dispatched event (see `Ui::enter_dispatch`).
