@@ -43,8 +43,20 @@ std::string pseudo_attribute(std::string_view text, std::string_view name) {
     return {};
 }
 
-/// The first character XML 1.0 forbids in UTF-16 text, as its offset; npos when there is none.
-std::size_t forbidden_at(std::u16string_view s) {
+std::string hex(unsigned v) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    do {
+        out.insert(out.begin(), digits[v % 16]);
+        v /= 16;
+    } while (v != 0);
+    while (out.size() < 4) out.insert(out.begin(), '0');
+    return out;
+}
+
+}  // namespace
+
+std::size_t forbidden_character_at(std::u16string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char16_t c = s[i];
         if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) return i;
@@ -58,19 +70,6 @@ std::size_t forbidden_at(std::u16string_view s) {
     }
     return std::u16string_view::npos;
 }
-
-std::string hex(unsigned v) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    do {
-        out.insert(out.begin(), digits[v % 16]);
-        v /= 16;
-    } while (v != 0);
-    while (out.size() < 4) out.insert(out.begin(), '0');
-    return out;
-}
-
-}  // namespace
 
 std::string charset_of(std::string_view content_type) {
     std::size_t i = content_type.find(';');
@@ -153,7 +152,7 @@ DecodedAnswer decode_answer(std::string_view bytes, std::string_view content_typ
     }
     text.resize(static_cast<std::size_t>(target - reinterpret_cast<UChar*>(text.data())));
 
-    const std::size_t bad = forbidden_at(text);
+    const std::size_t bad = forbidden_character_at(text);
     if (bad != std::u16string_view::npos) {
         out.problem = "the response holds the character U+" + hex(text[bad]) + ", which XML forbids";
         return out;

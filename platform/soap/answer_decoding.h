@@ -16,6 +16,10 @@ struct DecodedAnswer {
 /// known, or a character XML forbids is a problem; nothing is replaced.
 DecodedAnswer decode_answer(std::string_view bytes, std::string_view content_type);
 
+/// The offset of the first character XML 1.0 forbids in UTF-16 text (a lone surrogate included); npos when
+/// there is none.
+std::size_t forbidden_character_at(std::u16string_view text);
+
 /// The value of the charset parameter of a Content-Type header ("" when none).
 std::string charset_of(std::string_view content_type);
 

@@ -18,20 +18,7 @@ struct StringWriter final : pugi::xml_writer {
 };
 
 /// True when every character can stand in an XML 1.0 document.
-bool xml_chars(std::u16string_view s) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i];
-        if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) return false;
-        if (c == 0xFFFE || c == 0xFFFF) return false;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 1 >= s.size() || s[i + 1] < 0xDC00 || s[i + 1] > 0xDFFF) return false;
-            ++i;
-        } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            return false;
-        }
-    }
-    return true;
-}
+bool xml_chars(std::u16string_view s) { return forbidden_character_at(s) == std::u16string_view::npos; }
 
 bool xml_chars(std::string_view utf8) {
     for (const char ch : utf8) {
