@@ -135,9 +135,14 @@ TEST(SoapEnvelope, ResponseIsReadForResultFaultOrRefusal) {
 
 TEST(SoapEnvelope, ElementsNestUpToTheBoundAndNoDeeper) {
     // The envelope and the body are two levels; the result is the innermost element.
-    for (const int depth : {soap::kMaxResponseDepth, soap::kMaxResponseDepth + 1}) {
-        std::string body = "<AddResult xmlns=\"urn:users/\">x</AddResult>";
-        for (int i = 3; i < depth; ++i) body = "<d>" + body + "</d>";
+    for (const int depth : {soap::kMaxResponseDepth, soap::kMaxResponseDepth + 1, 200'000}) {
+        std::string open;
+        std::string close;
+        for (int i = 3; i < depth; ++i) {
+            open += "<d>";
+            close += "</d>";
+        }
+        const std::string body = open + "<AddResult xmlns=\"urn:users/\">x</AddResult>" + close;
         const soap::Reading r = soap::read_response(envelope(body), user_op());
         if (depth <= soap::kMaxResponseDepth) {
             ASSERT_EQ(r.kind, soap::Reading::Kind::Result) << depth << ": " << r.problem;
