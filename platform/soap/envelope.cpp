@@ -143,7 +143,7 @@ std::string resolve_references(std::string_view raw, std::string& out) {
         out.append(raw.substr(i, amp - i));
         const std::size_t semicolon = raw.find(';', amp);
         // No name or number of a reference is this long.
-        if (semicolon == std::string_view::npos || semicolon - amp > 12)
+        if (semicolon == std::string_view::npos || semicolon - amp > 40)
             return "the response holds a \"&\" that starts no reference";
         const std::string_view name = raw.substr(amp + 1, semicolon - amp - 1);
         const auto c = referenced(name);
@@ -307,8 +307,8 @@ Reading read_response(std::string_view body, const Operation& op, std::string_vi
             namespace_of(n) == op.result_namespace) {
             for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
                 if (c.type() == pugi::node_element)
-                    return unusable("the result " + op.result.element + " holds the element " + c.name() +
-                                    " where a text was expected");
+                    return unusable("the result " + op.result.element + " holds the element " +
+                                    shown_part(c.name()) + " where a text was expected");
             Reading r;
             r.kind = Reading::Kind::Result;
             r.result = is_nil(n) ? rt::String::null() : rt::String::from_utf8(text_of(n));

@@ -168,6 +168,21 @@ TEST(SoapEnvelope, ByteOrderMarkDecidesTheEncoding) {
     EXPECT_EQ(r.result.to_utf8(), "王");
 }
 
+TEST(SoapEnvelope, NamesFromTheAnswerAreQuotedCutInTheReason) {
+    const std::string long_name = "名" + std::string(10'000, 'n');
+    const std::string bodies[] = {
+        envelope("<AddResult xmlns=\"urn:users/\"><" + long_name + "/></AddResult>"),
+        "<?xml version=\"1.0\" encoding=\"" + long_name + "\"?>" + envelope(""),
+    };
+    for (const std::string& body : bodies) {
+        const soap::Reading r = soap::read_response(body, user_op());
+        EXPECT_EQ(r.kind, soap::Reading::Kind::Unusable);
+        EXPECT_LT(r.problem.size(), 200u) << r.problem.substr(0, 300);
+        EXPECT_NE(r.problem.find("名nnn"), std::string::npos) << r.problem.substr(0, 300);
+        EXPECT_NE(r.problem.find("…"), std::string::npos) << r.problem.substr(0, 300);
+    }
+}
+
 TEST(SoapEnvelope, NilResultIsNull) {
     const auto r = soap::read_response(
         envelope(
