@@ -51,7 +51,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// The runtime in use.
+    /// The runtime in use: the one a Scope installed, else the process default (see InstalledSlot).
     static Runtime& current();
 
     /// Puts a fresh runtime in use for its lifetime (tests), then restores the one before.

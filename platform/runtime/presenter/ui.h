@@ -24,7 +24,8 @@ struct OsVersion {
 };
 
 /// One set of user-interface services. The host (or a test) installs one with `UiScope`; the runtime reaches it
-/// through `Ui::current()`. Without an installed one a silent fallback answers every box with its default button.
+/// through `Ui::current()`. Without an installed one a silent fallback answers every box with its default button
+/// (see InstalledSlot).
 class Ui {
 public:
     explicit Ui(Presenter& presenter);
