@@ -52,7 +52,7 @@ rt::String Client::invoke(const rt::String& endpoint, const PrefixTable& prefixe
     const HttpReply reply = transport_->post({url, op->soap_action, build_request(*op, prefixes, args)});
     if (!reply.error.empty()) raise_error(op->name + ": " + shown(url) + ": " + reply.error);
 
-    const Reading reading = read_response(reply.body, *op);
+    const Reading reading = read_response(reply.body, *op, reply.content_type);
     if (reading.kind == Reading::Kind::Fault)
         raise_error(op->name + ": SOAP fault " + reading.fault_code + ": " + reading.fault_text);
     if (reply.status < 200 || reply.status > 299)

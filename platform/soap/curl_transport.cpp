@@ -105,6 +105,8 @@ HttpReply CurlTransport::post(const HttpRequest& request) {
         return reply;
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.status);
+    const char* type = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) reply.content_type = type;
     return reply;
 }
 

@@ -5,14 +5,12 @@
 #include <pugixml.hpp>
 
 #include "platform/runtime/object/value_traits.h"
+#include "platform/soap/answer_decoding.h"
 #include "platform/soap/soap_error.h"
 
 namespace soap {
 
 namespace {
-
-/// Elements nest at most this deep in a response that is read.
-constexpr int kMaxDepth = 64;
 
 struct StringWriter final : pugi::xml_writer {
     std::string out;
@@ -20,20 +18,7 @@ struct StringWriter final : pugi::xml_writer {
 };
 
 /// True when every character can stand in an XML 1.0 document.
-bool xml_chars(std::u16string_view s) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i];
-        if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) return false;
-        if (c == 0xFFFE || c == 0xFFFF) return false;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 1 >= s.size() || s[i + 1] < 0xDC00 || s[i + 1] > 0xDFFF) return false;
-            ++i;
-        } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            return false;
-        }
-    }
-    return true;
-}
+bool xml_chars(std::u16string_view s) { return forbidden_character_at(s) == std::u16string_view::npos; }
 
 bool xml_chars(std::string_view utf8) {
     for (const char ch : utf8) {
@@ -90,6 +75,117 @@ bool is_nil(pugi::xml_node e) {
 pugi::xml_node child_named(pugi::xml_node parent, std::string_view local) {
     for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && local_name(c) == local) return c;
+    return {};
+}
+
+/// A character XML 1.0 allows in a document.
+bool xml_char(std::uint32_t c) {
+    return c == 0x09 || c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void append_utf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+/// The character a reference's name stands for ("#65", "#x41", "amp"); nothing for a name XML does not
+/// define without a document type, or a number that is not an XML character.
+std::optional<std::uint32_t> referenced(std::string_view name) {
+    if (name == "lt") return '<';
+    if (name == "gt") return '>';
+    if (name == "amp") return '&';
+    if (name == "apos") return '\'';
+    if (name == "quot") return '"';
+    if (name.size() < 2 || name[0] != '#') return std::nullopt;
+    const bool hex = name[1] == 'x';
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    if (digits.empty()) return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char d : digits) {
+        int v = -1;
+        if (d >= '0' && d <= '9') v = d - '0';
+        else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
+        else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
+        if (v < 0) return std::nullopt;
+        value = value * (hex ? 16u : 10u) + static_cast<std::uint32_t>(v);
+        if (value > 0x10FFFF) return std::nullopt;
+    }
+    if (!xml_char(value)) return std::nullopt;
+    return value;
+}
+
+/// Replaces the references in a text or attribute value by their characters; the problem when one is not
+/// a defined entity, not an allowed character, or a "&" stands alone.
+std::string resolve_references(std::string_view raw, std::string& out) {
+    out.clear();
+    out.reserve(raw.size());
+    std::size_t i = 0;
+    while (i < raw.size()) {
+        const std::size_t amp = raw.find('&', i);
+        if (amp == std::string_view::npos) {
+            out.append(raw.substr(i));
+            break;
+        }
+        out.append(raw.substr(i, amp - i));
+        const std::size_t semicolon = raw.find(';', amp);
+        // No name or number of a reference is this long.
+        if (semicolon == std::string_view::npos || semicolon - amp > 40)
+            return "the response holds a \"&\" that starts no reference";
+        const std::string_view name = raw.substr(amp + 1, semicolon - amp - 1);
+        const auto c = referenced(name);
+        if (!c) {
+            if (!name.empty() && name[0] == '#')
+                return "the response refers to the character " + std::string(name) + ", which XML forbids";
+            return "the response uses the undefined entity &" + std::string(name) + ";";
+        }
+        append_utf8(out, *c);
+        i = semicolon + 1;
+    }
+    return {};
+}
+
+/// Checks the depth of every element and resolves the references of every text and attribute, without
+/// recursion; the problem found, "" when there is none.
+std::string resolve_document(pugi::xml_document& doc) {
+    std::string resolved;
+    int depth = 0;
+    for (pugi::xml_node n = doc.first_child(); n;) {
+        if (n.type() == pugi::node_element) {
+            if (depth + 1 > kMaxResponseDepth) return "the response nests its elements too deep";
+            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+                if (std::string problem = resolve_references(a.value(), resolved); !problem.empty()) return problem;
+                a.set_value(resolved.c_str(), resolved.size());
+            }
+        } else if (n.type() == pugi::node_pcdata) {
+            if (std::string problem = resolve_references(n.value(), resolved); !problem.empty()) return problem;
+            n.set_value(resolved.c_str(), resolved.size());
+        }
+        if (n.first_child()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+            if (n == doc) return {};
+        }
+        if (n) n = n.next_sibling();
+    }
     return {};
 }
 
@@ -167,10 +263,14 @@ std::string build_request(const Operation& op, const PrefixTable& prefixes, cons
     return out;
 }
 
-Reading read_response(std::string_view body, const Operation& op) {
+Reading read_response(std::string_view body, const Operation& op, std::string_view content_type) {
+    const DecodedAnswer decoded = decode_answer(body, content_type);
+    if (!decoded.problem.empty()) return unusable(decoded.problem);
+    // References are resolved here, strictly, rather than by the parser, which passes unknown ones through.
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(body.data(), body.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_auto);
+        doc.load_buffer(decoded.utf8.data(), decoded.utf8.size(),
+                        (pugi::parse_default | pugi::parse_doctype) & ~pugi::parse_escapes, pugi::encoding_utf8);
     if (!parsed)
         return unusable("the response is not well-formed XML (" + std::string(parsed.description()) + " at byte " +
                         std::to_string(parsed.offset) + ")");
@@ -178,6 +278,7 @@ Reading read_response(std::string_view body, const Operation& op) {
     // it declares is ever expanded.
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_doctype) return unusable("the response carries a document type declaration");
+    if (std::string problem = resolve_document(doc); !problem.empty()) return unusable(problem);
 
     const pugi::xml_node envelope = doc.document_element();
     if (!is(envelope, "Envelope", kEnvelopeNamespace)) return unusable("the response is not a SOAP 1.1 envelope");
@@ -200,12 +301,14 @@ Reading read_response(std::string_view body, const Operation& op) {
         r.kind = Reading::Kind::Result;
         return r;
     }
-    // Depth-first through the body, without recursion and no deeper than kMaxDepth.
-    int depth = 1;
+    // Depth-first through the body, without recursion (the depth was bounded above).
     for (pugi::xml_node n = body_element.first_child(); n && n != body_element;) {
-        if (depth > kMaxDepth) return unusable("the response nests its elements too deep");
         if (n.type() == pugi::node_element && local_name(n) == op.result.element &&
             namespace_of(n) == op.result_namespace) {
+            for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element)
+                    return unusable("the result " + op.result.element + " holds the element " +
+                                    shown_part(c.name()) + " where a text was expected");
             Reading r;
             r.kind = Reading::Kind::Result;
             r.result = is_nil(n) ? rt::String::null() : rt::String::from_utf8(text_of(n));
@@ -213,13 +316,9 @@ Reading read_response(std::string_view body, const Operation& op) {
         }
         if (n.first_child()) {
             n = n.first_child();
-            ++depth;
             continue;
         }
-        while (n != body_element && !n.next_sibling()) {
-            n = n.parent();
-            --depth;
-        }
+        while (n != body_element && !n.next_sibling()) n = n.parent();
         if (n == body_element) break;
         n = n.next_sibling();
     }

@@ -33,8 +33,13 @@ struct Reading {
     std::string problem;  // Unusable: why
 };
 
-/// Reads a response body: a fault anywhere in the body, else the first result element of the operation in its
-/// namespace. A body with a document type declaration, nested too deep or not well-formed is unusable.
-Reading read_response(std::string_view body, const Operation& op);
+/// Elements nest at most this deep in a response that is read (the envelope is at depth 1).
+inline constexpr int kMaxResponseDepth = 64;
+
+/// Reads a response body, decoded by the encoding it declares (see decode_answer): a fault anywhere in the
+/// body, else the first result element of the operation in its namespace. A body that does not decode, holds
+/// a character XML forbids or an undefined entity, has a document type declaration, nests deeper than
+/// kMaxResponseDepth, is not well-formed, or whose result holds an element, is unusable.
+Reading read_response(std::string_view body, const Operation& op, std::string_view content_type = {});
 
 }  // namespace soap

@@ -16,6 +16,7 @@ struct HttpRequest {
 struct HttpReply {
     std::string error;  // non-empty when no answer came (refused, timed out, too large, certificate refused)
     long status = 0;
+    std::string content_type;  // the Content-Type header ("" when none)
     std::string body;
 };
 

@@ -63,4 +63,38 @@ TEST(HostCallsUserService, OperationsAnswerThroughTheHost) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(HostCallsUserService, AnAnswerIsDecodedByItsEncodingOrRefusedWithItsReasonAndNothingPrinted) {
+    soap_test::LoopbackServer server;
+    const auto folder = std::filesystem::temp_directory_path() / ("service_host_answer_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "host.ini") << "[host]\nlibraries=service\n";
+    std::ofstream(folder / "settings.ini") << "[soap]\nendpoint=" << server.base_url()
+                                           << "\ntarget_namespace=urn:navre/\n";
+    struct Case {
+        std::string markup;  // the result element's content, as bytes
+        std::string declaration;
+        std::string content_type;
+        int code;
+        std::string out;
+    };
+    const std::string refused = "script error 25020 in ws_navrenavreservicesoap.helloworld: HelloWorld: ";
+    const Case cases[] = {
+        {"\xC4\xE3\xBA\xC3", "<?xml version=\"1.0\" encoding=\"gbk\"?>", "text/xml; charset=gbk", 0, "你好\n"},
+        {"\xC4\xE3\xBA\xC3", "", "text/xml; charset=gbk", 0, "你好\n"},
+        {"a\xFF" "b", "", "text/xml; charset=utf-8", 1,
+         refused + "the response holds bytes that are not utf-8 text (near byte 139)\n"},
+        {"a&#0;b", "", "text/xml", 1, refused + "the response refers to the character #0, which XML forbids\n"},
+        {"a&unknown;b", "", "text/xml", 1, refused + "the response uses the undefined entity &unknown;\n"},
+        {"a<b>x</b>", "", "text/xml", 1,
+         refused + "the result HelloWorldResult holds the element b where a text was expected\n"},
+    };
+    for (const Case& c : cases) {
+        server.answer_raw(c.markup, c.declaration, c.content_type);
+        const HostRun r = host(folder, "call ws_navrenavreservicesoap.helloworld");
+        EXPECT_EQ(r.code, c.code) << c.markup;
+        EXPECT_EQ(r.out, c.out) << c.markup;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -47,11 +47,13 @@ inline spool::win::PrinterInfo2 record_of(const spool::win::Buffer& buffer, std:
     return r;
 }
 
-/// A printer opened by name, closed again on every path once it was opened.
+/// A printer opened by name, closed again on every path once it was opened. It holds the system it was opened
+/// on, so that the printer is closed there even when the system in use is replaced meanwhile.
 class OpenedPrinter {
 public:
     /// `with_defaults`: the open passes the all-zero printer defaults rather than none.
-    OpenedPrinter(spool::win::System& system, const rt::String& name, bool with_defaults) : system_(system) {
+    OpenedPrinter(spool::win::System& system, const rt::String& name, bool with_defaults)
+        : held_(system.weak_from_this().lock()), system_(system) {
         const spool::win::PrinterDefaults defaults;
         const AnsiArg arg(name);
         open_ = system_.OpenPrinterA(arg.get(), handle_, with_defaults ? &defaults : nullptr);
@@ -78,6 +80,7 @@ public:
     spool::win::System& system() { return system_; }
 
 private:
+    std::shared_ptr<spool::win::System> held_;  // null for a system its maker owns
     spool::win::System& system_;
     std::int32_t handle_ = 0;
     bool open_ = false;

@@ -40,4 +40,20 @@ TEST(GroupText, OnlyTheWholeHeaderObjectsReturnToTheForeground) {
     for (const Case& c : cases) EXPECT_EQ(u8(canvas::header_objects_to_foreground(c.in)), c.out);
 }
 
+TEST(GroupText, HeaderObjectsAreFoundByTheirValuesWhateverTheOrderOrQuoting) {
+    struct Case {
+        const char16_t* in;
+        const char* out;
+    } cases[] = {
+        {u"text(band=header x=1 visible=\"1\" name=t_right )", "text(band=foreground  x=1 visible=\"1\" name=t_right )"},
+        {u"line(visible='1' name=\"l_right\" band=\"header\" )", "line(visible='1' name=\"l_right\" band=foreground  )"},
+        // Only values count, not text that looks like them.
+        {u"text(name=t band=header visible=\"1\" text='name=t_right visible=\"1\" band=header' )",
+         "text(name=t band=header visible=\"1\" text='name=t_right visible=\"1\" band=header' )"},
+        {u"text(name=t_right visible=\"1\" band=header x=1 band=detail )",
+         "text(name=t_right visible=\"1\" band=header x=1 band=detail )"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(u8(canvas::header_objects_to_foreground(c.in)), c.out);
+}
+
 }  // namespace

@@ -11,9 +11,9 @@ namespace rt {
 
 namespace {
 
-Runtime*& installed() {
-    static Runtime* runtime = nullptr;
-    return runtime;
+InstalledSlot<Runtime>& installed() {
+    static InstalledSlot<Runtime> slot;
+    return slot;
 }
 
 Runtime& process_runtime() {
@@ -35,15 +35,13 @@ Runtime::Runtime() : files_(std::make_unique<FileTable>(settings_.code_page())) 
 Runtime::~Runtime() = default;
 
 Runtime& Runtime::current() {
-    Runtime* r = installed();
+    Runtime* r = installed().get();
     return r ? *r : process_runtime();
 }
 
-Runtime::Scope::Scope() : runtime_(std::make_unique<Runtime>()), previous_(installed()) {
-    installed() = runtime_.get();
-}
+Runtime::Scope::Scope() : runtime_(std::make_unique<Runtime>()), installation_(installed(), *runtime_) {}
 
-Runtime::Scope::~Scope() { installed() = previous_; }
+Runtime::Scope::~Scope() = default;
 
 void Runtime::configure(Settings settings) {
     settings_ = std::move(settings);

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/file/file_table.h"
 #include "platform/runtime/file/settings.h"
+#include "platform/runtime/object/installed.h"
 
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/object/script_error.h"
@@ -50,7 +51,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// The runtime in use.
+    /// The runtime in use: the one a Scope installed, else the process default (see InstalledSlot).
     static Runtime& current();
 
     /// Puts a fresh runtime in use for its lifetime (tests), then restores the one before.
@@ -64,7 +65,7 @@ public:
 
     private:
         std::unique_ptr<Runtime> runtime_;
-        Runtime* previous_;
+        InstalledSlot<Runtime>::Scope installation_;
     };
 
     Message& message() { return message_; }

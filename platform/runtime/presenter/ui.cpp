@@ -19,9 +19,9 @@ public:
     ScreenSize screen_size() const override { return {}; }
 };
 
-Ui*& installed() {
-    static Ui* ui = nullptr;
-    return ui;
+InstalledSlot<Ui>& installed() {
+    static InstalledSlot<Ui> slot;
+    return slot;
 }
 
 Ui& fallback() {
@@ -36,11 +36,11 @@ Ui::Ui(Presenter& presenter) : presenter_(&presenter), random_(std::make_unique<
 Ui::~Ui() = default;
 
 Ui& Ui::current() {
-    Ui* ui = installed();
+    Ui* ui = installed().get();
     return ui ? *ui : fallback();
 }
 
-bool Ui::is_installed() { return installed() != nullptr; }
+bool Ui::is_installed() { return installed().get() != nullptr; }
 
 void Ui::set_random_source(std::unique_ptr<RandomSource> source) {
     if (source) random_ = std::move(source);
@@ -73,12 +73,9 @@ void Ui::run_posted() {
     Runtime::current().run_posted();
 }
 
-UiScope::UiScope(Ui& ui) : ui_(ui) {
-    ui_.previous_ = installed();
-    installed() = &ui_;
-}
+UiScope::UiScope(Ui& ui) : installation_(installed(), ui) {}
 
-UiScope::~UiScope() { installed() = ui_.previous_; }
+UiScope::~UiScope() = default;
 
 int message_box(const String& title, const String& text, Icon icon, Buttons buttons, int default_button) {
     MessageBoxRequest r{title, text, icon, buttons, default_button};

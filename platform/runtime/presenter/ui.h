@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/object/installed.h"
 #include "platform/runtime/presenter/dialogs.h"
 #include "platform/runtime/presenter/key_state.h"
 #include "platform/runtime/presenter/presenter.h"
@@ -23,7 +24,8 @@ struct OsVersion {
 };
 
 /// One set of user-interface services. The host (or a test) installs one with `UiScope`; the runtime reaches it
-/// through `Ui::current()`. Without an installed one a silent fallback answers every box with its default button.
+/// through `Ui::current()`. Without an installed one a silent fallback answers every box with its default button
+/// (see InstalledSlot).
 class Ui {
 public:
     explicit Ui(Presenter& presenter);
@@ -86,7 +88,6 @@ public:
     void defer(std::function<void()> work);
 
 private:
-    friend class UiScope;
     Presenter* presenter_;
     KeyState keys_;
     std::unique_ptr<RandomSource> random_;
@@ -97,7 +98,6 @@ private:
     PointerPosition pointer_position_;
     std::vector<std::shared_ptr<Window>> windows_;
     std::vector<std::function<void()>> deferred_;
-    Ui* previous_ = nullptr;
 };
 
 /// Installs a Ui for its lifetime and restores the previous one after.
@@ -109,7 +109,7 @@ public:
     ~UiScope();
 
 private:
-    Ui& ui_;
+    InstalledSlot<Ui>::Scope installation_;
 };
 
 /// RAII bracket of one input-dispatched event (see `Ui::enter_dispatch`).

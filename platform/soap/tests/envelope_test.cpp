@@ -133,6 +133,56 @@ TEST(SoapEnvelope, ResponseIsReadForResultFaultOrRefusal) {
     }
 }
 
+TEST(SoapEnvelope, ElementsNestUpToTheBoundAndNoDeeper) {
+    // The envelope and the body are two levels; the result is the innermost element.
+    for (const int depth : {soap::kMaxResponseDepth, soap::kMaxResponseDepth + 1, 200'000}) {
+        std::string open;
+        std::string close;
+        for (int i = 3; i < depth; ++i) {
+            open += "<d>";
+            close += "</d>";
+        }
+        const std::string body = open + "<AddResult xmlns=\"urn:users/\">x</AddResult>" + close;
+        const soap::Reading r = soap::read_response(envelope(body), user_op());
+        if (depth <= soap::kMaxResponseDepth) {
+            ASSERT_EQ(r.kind, soap::Reading::Kind::Result) << depth << ": " << r.problem;
+            EXPECT_EQ(r.result.to_utf8(), "x");
+        } else {
+            EXPECT_EQ(r.kind, soap::Reading::Kind::Unusable) << depth;
+            EXPECT_NE(r.problem.find("too deep"), std::string::npos) << r.problem;
+        }
+    }
+}
+
+TEST(SoapEnvelope, ByteOrderMarkDecidesTheEncoding) {
+    const std::u16string text =
+        std::u16string(u"\uFEFF<?xml version=\"1.0\" encoding=\"utf-16\"?>") +
+        std::u16string(rt::String::from_utf8(envelope("<AddResult xmlns=\"urn:users/\">王</AddResult>")).view());
+    std::string bytes;
+    for (const char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    const soap::Reading r = soap::read_response(bytes, user_op(), "text/xml; charset=gbk");
+    ASSERT_EQ(r.kind, soap::Reading::Kind::Result) << r.problem;
+    EXPECT_EQ(r.result.to_utf8(), "王");
+}
+
+TEST(SoapEnvelope, NamesFromTheAnswerAreQuotedCutInTheReason) {
+    const std::string long_name = "名" + std::string(10'000, 'n');
+    const std::string bodies[] = {
+        envelope("<AddResult xmlns=\"urn:users/\"><" + long_name + "/></AddResult>"),
+        "<?xml version=\"1.0\" encoding=\"" + long_name + "\"?>" + envelope(""),
+    };
+    for (const std::string& body : bodies) {
+        const soap::Reading r = soap::read_response(body, user_op());
+        EXPECT_EQ(r.kind, soap::Reading::Kind::Unusable);
+        EXPECT_LT(r.problem.size(), 200u) << r.problem.substr(0, 300);
+        EXPECT_NE(r.problem.find("名nnn"), std::string::npos) << r.problem.substr(0, 300);
+        EXPECT_NE(r.problem.find("…"), std::string::npos) << r.problem.substr(0, 300);
+    }
+}
+
 TEST(SoapEnvelope, NilResultIsNull) {
     const auto r = soap::read_response(
         envelope(

@@ -56,12 +56,13 @@ std::string header(const std::string& head, const std::string& name) {
 }
 
 std::string http(int status, const std::string& reason, const std::string& type, const std::string& body) {
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + type +
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason + (type.empty() ? "" : "\r\nContent-Type: " + type) +
            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-std::string envelope(const std::string& body) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+std::string envelope(const std::string& body,
+                     const std::string& declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>") {
+    return declaration + "<soap:Envelope "
            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>" +
            body + "</soap:Body></soap:Envelope>";
 }
@@ -137,6 +138,14 @@ void LoopbackServer::answer(Answer a, std::string result_text, std::size_t huge_
     answer_ = a;
     result_text_ = std::move(result_text);
     huge_bytes_ = huge_bytes;
+}
+
+void LoopbackServer::answer_raw(std::string markup, std::string declaration, std::string content_type) {
+    std::lock_guard lock(mutex_);
+    answer_ = Answer::Raw;
+    result_text_ = std::move(markup);
+    declaration_ = std::move(declaration);
+    content_type_ = std::move(content_type);
 }
 
 std::vector<RecordedRequest> LoopbackServer::requests() const {
@@ -216,10 +225,12 @@ std::string LoopbackServer::response_for(const RecordedRequest& r) {
     const auto cut = action.find_last_of("/#:") + 1;
     const std::string op = action.substr(cut);
     const std::string ns = action.substr(0, cut);
+    const auto wrapped = [&](const std::string& text) {
+        return "<" + op + "Response xmlns=\"" + ns + "\"><" + op + "Result>" + text + "</" + op + "Result></" + op +
+               "Response>";
+    };
     const auto result = [&](const std::string& text) {
-        return http(200, "OK", "text/xml; charset=utf-8",
-                    envelope("<" + op + "Response xmlns=\"" + ns + "\"><" + op + "Result>" + text + "</" + op +
-                             "Result></" + op + "Response>"));
+        return http(200, "OK", "text/xml; charset=utf-8", envelope(wrapped(text)));
     };
     switch (answer_) {
         case Answer::Result:
@@ -249,6 +260,8 @@ std::string LoopbackServer::response_for(const RecordedRequest& r) {
             const auto length = response.find("\r\nContent-Length:");
             return response.erase(length, response.find("\r\n", length + 2) - length);
         }
+        case Answer::Raw:
+            return http(200, "OK", content_type_, envelope(wrapped(result_text_), declaration_));
     }
     return {};
 }

@@ -26,6 +26,7 @@ enum class Answer {
     ExternalEntity,   // a result whose text is an external entity
     Huge,             // a result of `huge_bytes` bytes
     HugeUnannounced,  // the same without a Content-Length: the body ends where the connection does
+    Raw,              // the result element holding the result text as bytes, unescaped (see answer_raw)
 };
 
 /// A self-signed certificate made with openssl in `folder`, by default for 127.0.0.1 and localhost.
@@ -49,6 +50,9 @@ public:
     int port() const { return port_; }
 
     void answer(Answer a, std::string result_text = "ok", std::size_t huge_bytes = 0);
+    /// Answers the result element holding `markup` as it stands, after `declaration` (the XML declaration, or
+    /// "" for none), with the Content-Type header `content_type`.
+    void answer_raw(std::string markup, std::string declaration, std::string content_type);
     std::vector<RecordedRequest> requests() const;
 
 private:
@@ -65,6 +69,8 @@ private:
     Answer answer_ = Answer::Result;
     std::string result_text_ = "ok";
     std::size_t huge_bytes_ = 0;
+    std::string declaration_;
+    std::string content_type_;
     std::vector<RecordedRequest> requests_;
     std::thread thread_;
 };

@@ -1,4 +1,4 @@
-// Fuzz target: any bytes as a SOAP response, and as an operation descriptor.
+// Fuzz target: any bytes as a SOAP response (without a charset, and with one), and as an operation descriptor.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "HelloWorld() return s:string HelloWorldResult@http://tempuri.org/@http://tempuri.org/HelloWorld*HelloWorld*"
         "http://tempuri.org/");
     (void)soap::read_response(text, op);
+    (void)soap::read_response(text, op, "text/xml; charset=gbk");
     (void)soap::parse_operation(text);
     return 0;
 }

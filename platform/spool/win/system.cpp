@@ -9,30 +9,33 @@
 namespace spool::win {
 namespace {
 
-System* g_installed = nullptr;
+rt::InstalledSlot<System>& installed() {
+    static rt::InstalledSlot<System> slot;
+    return slot;
+}
 
 }  // namespace
 
-System& system() {
-    if (g_installed) return *g_installed;
-    // Made anew when the installation's printing settings change.
-    static std::unique_ptr<System> machine;
+std::shared_ptr<System> shared_system() {
+    if (System* s = installed().get()) return s->shared_from_this();
+    // Made anew when the installation's printing settings change; holders of the one before keep it.
+    static std::shared_ptr<System> machine;
     static SpoolSettings made_for;
     const SpoolSettings now = spool_settings(rt::runtime().settings());
     if (!machine || now.builtin_printer != made_for.builtin_printer || now.builtin_folder != made_for.builtin_folder ||
         now.timeout_ms != made_for.timeout_ms) {
-        machine = std::make_unique<System>(std::make_shared<CupsBackend>(now));
+        machine = std::make_shared<System>(std::make_shared<CupsBackend>(now));
         machine->set_property_dialog(&show_options_dialog);
         made_for = now;
     }
-    return *machine;
+    return machine;
 }
+
+System& system() { return *shared_system(); }
 
 ScopedSystem::ScopedSystem(std::shared_ptr<PrinterBackend> backend)
-    : system_(std::make_unique<System>(std::move(backend))), previous_(g_installed) {
-    g_installed = system_.get();
-}
+    : system_(std::make_shared<System>(std::move(backend))), installation_(installed(), *system_) {}
 
-ScopedSystem::~ScopedSystem() { g_installed = previous_; }
+ScopedSystem::~ScopedSystem() = default;
 
 }  // namespace spool::win

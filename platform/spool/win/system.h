@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "platform/runtime/object/installed.h"
 #include "platform/spool/win/buffer.h"
 #include "platform/spool/win/printer_model.h"
 #include "platform/spool/win/records.h"
@@ -35,7 +36,9 @@ struct OsVersion {
 using PropertyDialog =
     std::function<std::optional<DeviceSettings>(std::int32_t owner, const PrinterModel& printer, const DeviceSettings& start)>;
 
-class System {
+/// Made by the print system's accessor and by ScopedSystem in shared ownership, so that whoever keeps a
+/// system across calls (an open printer) can hold it; a System a caller makes itself is that caller's.
+class System : public std::enable_shared_from_this<System> {
 public:
     explicit System(std::shared_ptr<PrinterBackend> backend);
     ~System();
@@ -149,8 +152,12 @@ private:
     std::unique_ptr<render::TextMeasurer> measurer_;
 };
 
-/// The machine's functions: the system installed last, else one over the print system of the running
-/// installation's settings (CUPS and the built-in printer), made on first use.
+/// The machine's functions (see rt::InstalledSlot): the system installed last, else the process default, one
+/// over the print system of the running installation's settings (CUPS and the built-in printer), made on
+/// first use and made anew when those settings change. The one it replaces lives on while it is held.
+std::shared_ptr<System> shared_system();
+
+/// shared_system() for a call made at once; a caller that keeps the system across calls holds shared_system().
 System& system();
 
 /// Puts a system in use for its lifetime (tests, the host); the one before comes back after it, so scopes
@@ -164,8 +171,8 @@ public:
     System& get() { return *system_; }
 
 private:
-    std::unique_ptr<System> system_;
-    System* previous_;
+    std::shared_ptr<System> system_;
+    rt::InstalledSlot<System>::Scope installation_;
 };
 
 }  // namespace spool::win
