@@ -244,6 +244,8 @@ public:
 
     bool changed() const { return changed_; }
     bool modified() const { return modified_; }
+    /// The value of the last Syntax.Modified switch of the run, if it had one.
+    std::optional<bool> marked() const { return marked_; }
 
 private:
     struct SetEntry {
@@ -432,6 +434,7 @@ private:
         if (key == u"syntax.modified"sv) {
             if (!is_switch_word(a.value.view())) refuse(kValueMessage);
             modified_ = switch_value(a.value.view()) == u"yes";
+            marked_ = modified_;
             return;
         }
         if (is_display_only(key)) {
@@ -614,6 +617,7 @@ private:
     std::size_t position_ = 0;
     bool changed_ = false;
     bool modified_;
+    std::optional<bool> marked_;
 };
 
 rt::String DataWindow::modify(const rt::String& text) {
@@ -632,6 +636,8 @@ rt::String DataWindow::modify(const rt::String& text) {
             forget_evaluations();
         }
         modified_ = run.modified();
+        // A switch to No followed by a change in the same text leaves the layout modified.
+        if (run.marked() && (*run.marked() || !run.modified())) mark_modified(*run.marked());
     } catch (const SyntaxError& e) {
         return modify_message(e.position, e.message);
     }

@@ -1,5 +1,7 @@
 // Modify: assignments, create and destroy, atomic refusal with its position, and the modified mark.
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -370,6 +372,50 @@ TEST(Modify, ModifiedMarkFollowsLayoutChangesOnly) {
     const std::string syntax = utf8(dw->describe(u"DataWindow.Syntax"));
     for (const char* display_only : {"preview", "showdefinition", "selected.mouse", "Cross!"})
         EXPECT_EQ(syntax.find(display_only), std::string::npos) << display_only;
+}
+
+TEST(Modify, OperationsEndingInTheTextTheyStartedFromLeaveTheLayoutUnmodified) {
+    using Step = std::function<void(dw::DataWindow&)>;
+    const auto modify = [](const char16_t* text) {
+        return Step([text](dw::DataWindow& d) { ASSERT_EQ(utf8(d.modify(text)), ""); });
+    };
+    const Step every_object_to_front = [](dw::DataWindow& d) {
+        std::vector<std::pair<rt::String, rt::String>> order;
+        for (const auto& o : d.layout()->objects)
+            if (o->known) order.emplace_back(o->name, o->clause.get(u"band").value_or(rt::String(u"detail")));
+        for (const auto& [name, band] : order) ASSERT_EQ(d.set_position(name, band, true), 1) << name.to_utf8();
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool same_text;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {"every object to the front in its own order", {every_object_to_front}, true, "no"},
+        {"to the front and back to the back", {[](dw::DataWindow& d) {
+              ASSERT_EQ(d.set_position(u"dept_t", u"header.1", true), 1);
+              ASSERT_EQ(d.set_position(u"dept_t", u"header.1", false), 1);
+          }},
+         true, "no"},
+        {"moved and moved back", {modify(u"dept_t.x=11"), modify(u"dept_t.x=10")}, true, "no"},
+        {"created and destroyed", {modify(u"create text(band=detail name=t_new x=1 y=1 width=5 height=5)"),
+                                   modify(u"destroy t_new")},
+         true, "no"},
+        {"moved", {modify(u"dept_t.x=11")}, false, "yes"},
+        {"to another band", {[](dw::DataWindow& d) { ASSERT_EQ(d.set_position(u"dept", u"header", true), 1); }},
+         false, "yes"},
+        {"marked modified", {modify(u"DataWindow.Syntax.Modified=Yes")}, true, "yes"},
+        {"marked unmodified after a change", {modify(u"dept_t.x=11 DataWindow.Syntax.Modified=No")}, false, "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dw = load("one_group.golden.txt");
+        const std::string before = utf8(dw->describe(u"DataWindow.Syntax"));
+        for (const Step& step : c.steps) step(*dw);
+        EXPECT_EQ(utf8(dw->describe(u"DataWindow.Syntax")) == before, c.same_text);
+        EXPECT_EQ(utf8(dw->describe(u"DataWindow.Syntax.Modified")), c.mark);
+    }
 }
 
 // Values the layout text cannot hold as the parser reads them are refused; what applies reads back to itself.
