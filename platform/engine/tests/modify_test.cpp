@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/tests/attribute_round_trip.h"
 #include "platform/engine/tests/layout_fixture.h"
 
 namespace {
@@ -462,6 +463,67 @@ TEST(Modify, AppliesOnlyWhatCreateReadsBackToTheSameText) {
 TEST(Modify, ReportWithoutLayoutRefusesEveryText) {
     dw::DataWindow empty({});
     EXPECT_EQ(utf8(empty.modify(u"t_1.x=1")), "Line 1 Column 1: 对象不存在");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Modify, EveryAttributeOfACreatedLayoutTakesItsOwnDescribeAnswerBack) {
+    for (const char* name : {"every_type.golden.txt", "one_group.golden.txt", "no_group.golden.txt"}) {
+        SCOPED_TRACE(name);
+        auto dw = load(name);
+        EXPECT_EQ(dw::testing::first_failing_round_trip(*dw), "");
+    }
+}
+
+// Create settles each value by the rule Modify applies, so that the save can write back what opened.
+TEST(Create, ValuesAreSettledOrRefusedByTheRuleModifyApplies) {
+    const std::string head =
+        "datawindow(units=0 )\r\nheader(height=100 )\r\ndetail(height=80 )\r\n"
+        "table(column=(type=long name=n dbname=\"n\" ) )\r\n";
+    struct Case {
+        const char* object;
+        const char* path;
+        const char* answer;   // what Describe answers, or the refusal
+    };
+    const Case cases[] = {
+        {"text(name=t band=header x=10.5 y=\"-3.99\" width=9 height=9 )", "t.x", "10"},
+        {"text(name=t band=header x=10.5 y=\"-3.99\" width=9 height=9 )", "t.y", "-3"},
+        {"text(name=t band=header x=007 y=0 width=9 height=9 )", "t.x", "7"},
+        {"text(name=t band=header visible=\"1.0~tif(n>0,1,0)\" x=1 y=0 width=9 height=9 )", "t.visible",
+         "1\tif(n>0,1,0)"},
+        {"column(name=c band=detail id=1 x=1 y=0 width=9 height=9 edit.autoselect=TRUE )", "c.edit.autoselect",
+         "yes"},
+        {"line(name=l band=header x1=1000000000 y1=-1000000000 x2=0 y2=0 )", "l.x1", "1000000000"},
+        {"text(name=t band=header x=1 y=0 width=9 height=9 )", "t.x", "1"},
+        {"text(name=t band=header x=99999999999999999999 y=0 )", "", "Line 5 Column 25: 属性值无效"},
+        {"text(name=t band=header x=1 y=2147483647 )", "", "Line 5 Column 29: 属性值无效"},
+        {"line(name=l band=header x1=0 y1=1000000001 x2=0 y2=0 )", "", "Line 5 Column 30: 属性值无效"},
+        {"text(name=t band=header x=1 width=-40 )", "", "Line 5 Column 29: 属性值无效"},
+        {"text(name=t band=header x=ten )", "", "Line 5 Column 25: 属性值无效"},
+        {"text(name=t band=header font.weight=\"7.5e3\" )", "", "Line 5 Column 25: 属性值无效"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        dw::DataWindow report({});
+        rt::String error;
+        const int created = report.create(rt::String::from_utf8(head + c.object + "\r\n"), &error);
+        if (*c.path == 0) {
+            EXPECT_EQ(created, -1);
+            EXPECT_EQ(utf8(error), c.answer);
+            continue;
+        }
+        ASSERT_EQ(created, 1) << utf8(error);
+        EXPECT_EQ(utf8(report.describe(rt::String::from_utf8(c.path))), c.answer);
+        EXPECT_EQ(dw::testing::first_failing_round_trip(report), "");
+    }
+    dw::DataWindow report({});
+    ASSERT_EQ(report.create(rt::String::from_utf8(head + "text(name=t band=header x=1 y=0 )\r\n"), nullptr), 1);
+    EXPECT_EQ(utf8(report.modify(u"t.x=20.75 t.y='-0.5'")), "");
+    EXPECT_EQ(utf8(report.describe(u"t.x")), "20");
+    EXPECT_EQ(utf8(report.describe(u"t.y")), "0");
+    EXPECT_EQ(utf8(report.modify(u"t.x=1000000001")), "Line 1 Column 1: 属性值无效");
 }
 
 }  // namespace
