@@ -411,6 +411,21 @@ TEST_P(Refusals, SaveOverAnotherUsersSaveWritesNothingAndKeepsTheLayoutModified)
     other_sqlca->disconnect();
 }
 
+TEST_P(RoundTrip, LayoutWithAFractionalCoordinateOpensAndSavesAgain) {
+    std::string text = utf8(golden("no_group.txt"));
+    const std::string whole = "text(name=t_title band=header x=10 y=10";
+    ASSERT_NE(text.find(whole), std::string::npos);
+    text.replace(text.find(whole), whole.size(), "text(name=t_title band=header x=10.5 y=\"10.75\"");
+    store(u"r", rt::text::blob_of(rt::String::from_utf8(text)));
+    auto c = opened(u"r");
+    EXPECT_EQ(describe(c, u"t_title.x"), "10");
+    ASSERT_EQ(c->uf_modify(u"t_title.x=30", u""), 1);
+    save_expecting_success(c);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0], "系统提示|保存报表成功！");
+    EXPECT_NE(stored(u"r").find("name=t_title visible=\"1\" band=header x=30 y=10 "), std::string::npos);
+}
+
 TEST_P(Refusals, RefusedSaveTextShowsItsPositionAndWritesNothing) {
     store(u"r", "no_group.txt");
     auto c = opened(u"r");
