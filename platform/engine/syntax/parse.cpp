@@ -117,8 +117,16 @@ void settle_object_values(Clause& clause, const Reader& r, std::size_t start) {
         const AttributeInfo* info = find_object_info(clause.word, a.key.view());
         if (!info || info->key.ends_with(u".*") || info->key == u"name" || info->key == u"band") continue;
         bool expression = false;
-        if (!settle_value(*info, a.value, expression))
-            r.fail(attribute_position(r.text(), start, r.position(), a.key.view()), kValueMessage);
+        if (settle_value(*info, a.value, expression)) continue;
+        // The refusal names the object and the attribute, as a stored layout is read far from its text.
+        const auto name = clause.get(u"name");
+        std::u16string message = kValueMessage;
+        message += u" (";
+        message += name ? name->view() : std::u16string_view(clause.word);
+        message += u'.';
+        message += a.key.view();
+        message += u')';
+        throw SyntaxError{attribute_position(r.text(), start, r.position(), a.key.view()), rt::String(std::move(message))};
     }
 }
 

@@ -497,12 +497,12 @@ TEST(Create, ValuesAreSettledOrRefusedByTheRuleModifyApplies) {
          "yes"},
         {"line(name=l band=header x1=1000000000 y1=-1000000000 x2=0 y2=0 )", "l.x1", "1000000000"},
         {"text(name=t band=header x=1 y=0 width=9 height=9 )", "t.x", "1"},
-        {"text(name=t band=header x=99999999999999999999 y=0 )", "", "Line 5 Column 25: 属性值无效"},
-        {"text(name=t band=header x=1 y=2147483647 )", "", "Line 5 Column 29: 属性值无效"},
-        {"line(name=l band=header x1=0 y1=1000000001 x2=0 y2=0 )", "", "Line 5 Column 30: 属性值无效"},
-        {"text(name=t band=header x=1 width=-40 )", "", "Line 5 Column 29: 属性值无效"},
-        {"text(name=t band=header x=ten )", "", "Line 5 Column 25: 属性值无效"},
-        {"text(name=t band=header font.weight=\"7.5e3\" )", "", "Line 5 Column 25: 属性值无效"},
+        {"text(name=t band=header x=99999999999999999999 y=0 )", "", "Line 5 Column 25: 属性值无效 (t.x)"},
+        {"text(name=t band=header x=1 y=2147483647 )", "", "Line 5 Column 29: 属性值无效 (t.y)"},
+        {"line(name=l band=header x1=0 y1=1000000001 x2=0 y2=0 )", "", "Line 5 Column 30: 属性值无效 (l.y1)"},
+        {"text(name=t band=header x=1 width=-40 )", "", "Line 5 Column 29: 属性值无效 (t.width)"},
+        {"text(name=t band=header x=ten )", "", "Line 5 Column 25: 属性值无效 (t.x)"},
+        {"text(name=t band=header font.weight=\"7.5e3\" )", "", "Line 5 Column 25: 属性值无效 (t.font.weight)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
