@@ -527,3 +527,24 @@ TEST(Create, ValuesAreSettledOrRefusedByTheRuleModifyApplies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layout and Modify readers keep parentheses past one nested clause as raw text without recursion, so
+// any depth reads; expressions inside them are bounded by the expression reader's nesting.
+TEST(Modify, DeepParenthesesReadWithoutRecursionAndDeepExpressionsAreRefusedAtTheBound) {
+    const std::u16string deep = std::u16string(100000, u'(') + u"a" + std::u16string(100000, u')');
+    auto dw = load("every_type.golden.txt");
+    EXPECT_EQ(utf8(dw->modify(u"create text(name=t_deep band=header zz=" + deep + u")")), "");
+    dw::DataWindow copy({});
+    ASSERT_EQ(copy.create(dw->describe(u"DataWindow.Syntax"), nullptr), 1);
+    EXPECT_TRUE(copy.describe(u"DataWindow.Syntax").same_as(dw->describe(u"DataWindow.Syntax")));
+
+    const auto visible = [](std::size_t n) {
+        return u"t_title.visible='1\tif(" + std::u16string(n, u'(') + u"1" + std::u16string(n, u')') + u">0,1,0)'";
+    };
+    EXPECT_EQ(utf8(dw->modify(visible(63))), "");   // the call itself is one level
+    EXPECT_NE(utf8(dw->modify(visible(64))).find("表达式嵌套过深"), std::string::npos);
+}
+
+}  // namespace
