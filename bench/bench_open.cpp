@@ -1,5 +1,10 @@
 // Opening the designer canvas on layouts of 2,000 to 16,000 objects: reading the stored layout and
 // initialising the canvas, headless. The goal: 16,000 objects open within 10x the time of 2,000.
+//
+// Notes (release build, shared machine, mean of three):
+//   before: 2,000 17.4 ms   8,000 152 ms   16,000 528 ms   (30x: each move to the front searched and
+//           shifted the whole stacking order, and the name list was copied once a name)
+//   after:  2,000 13.4 ms   8,000 50.5 ms  16,000 125 ms   (9.3x)
 #include <benchmark/benchmark.h>
 
 #include <memory>
