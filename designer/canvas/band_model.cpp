@@ -1,5 +1,6 @@
 // The band model: istr_band built from the report as loaded, with group levels, captions, colours, bar
 // positions and the by-lists and sort lists of the group clauses.
+#include <algorithm>
 #include <vector>
 
 #include "designer/canvas/canvas_text.h"
@@ -79,7 +80,11 @@ void uo_report::uf_getband() {
 
     const auto add = [&](std::int32_t entry, const rt::String& by, std::int32_t height, const rt::String& colour) {
         s_dwdyn_bands b = records::band_entry(g, entry, by);
-        b.bbpos = (istr_band.empty() ? 0 : istr_band.back().bbpos + 60) + height;
+        // Added wide and held within the layout's coordinate limit, so that a bar's y plus an object's y
+        // (each within it) still fits the canvas's numbers.
+        constexpr std::int64_t kLimit = 1'000'000'000;
+        const std::int64_t y = (istr_band.empty() ? 0 : std::int64_t{istr_band.back().bbpos} + 60) + height;
+        b.bbpos = static_cast<std::int32_t>(std::clamp<std::int64_t>(y, -kLimit, kLimit));
         b.bcolor = colour;
         istr_band.push_back(std::move(b));
     };

@@ -1,4 +1,6 @@
 // Cut, copy and paste through the canvas's own buffer of "create " statements (never the system clipboard).
+#include <vector>
+
 #include "designer/canvas/canvas_text.h"
 #include "designer/canvas/uo_report.h"
 #include "platform/runtime/presenter/ui.h"
@@ -40,6 +42,22 @@ void uo_report::ue_cut(const rt::String& as_action) {
 
 void uo_report::ue_paste() {
     if (is_buffer.empty()) return;
+    // Each entry whose name is taken gets a free one first; a name still taken after a bounded number of
+    // tries (a buffer name that reads as a property of an object) fails the whole paste before any change.
+    constexpr int kNameTries = 100;
+    std::vector<rt::String> names(is_buffer.size());
+    for (std::size_t i = 0; i < is_buffer.size(); ++i) {
+        if (is_buffer[i].empty() || is_buffer[i].is_null()) continue;
+        rt::String name = name_of(is_buffer[i], name_start(is_buffer[i]));
+        for (int tries = 0; describe(name + u".type") != u"!"; ++tries) {
+            if (tries == kNameTries) {
+                rt::message_box(u"系统提示", u"粘贴对象失败：找不到可用的对象名。");
+                return;
+            }
+            name = name + u"_" + canvas::num(rt::random(32765));
+        }
+        names[i] = name;
+    }
     for (const rt::String& name : is_obj) {
         if (!name.empty() && !name.is_null()) uf_add_dot(name, deldot);
     }
@@ -49,11 +67,8 @@ void uo_report::ue_paste() {
         if (is_buffer[i].empty() || is_buffer[i].is_null()) continue;
         const std::size_t start = name_start(is_buffer[i]);
         const rt::String old_name = name_of(is_buffer[i], start);
-        rt::String name = old_name;
-        if (describe(name + u".type") != u"!") {
-            do {
-                name = name + u"_" + canvas::num(rt::random(32765));
-            } while (describe(name + u".type") != u"!");
+        const rt::String& name = names[i];
+        if (name != old_name) {
             const std::u16string_view entry = is_buffer[i].view();
             is_buffer[i] = rt::String(entry.substr(0, start)) + name + u" " +
                            rt::String(entry.substr(std::min(entry.size(), start + old_name.size() + 1)));

@@ -2,10 +2,10 @@
 // every object moved below the bar of the band before its own, shown, movable, and recorded in istr_objs.
 #include <cmath>
 #include <unordered_set>
+#include <vector>
 
 #include "designer/canvas/canvas_text.h"
 #include "designer/canvas/uo_report.h"
-#include "designer/records/text_search.h"
 #include "platform/runtime/presenter/ui.h"
 
 void uo_report::ue_init() {
@@ -26,18 +26,20 @@ void uo_report::ue_init() {
     std::vector<std::int32_t> origin(istr_band.size(), 0);
     for (std::size_t j = 1; j < istr_band.size(); ++j) origin[j] = bar_y(j - 1) + 60;
 
-    rt::String list = describe(u"datawindow.objects");
-    double step = 0;
-    if (meter_valid()) {
-        rt::String copy = list;
-        std::int32_t n = 0;
-        while (!f_get_token(copy, u"\t").empty()) ++n;
-        if (n > 0) step = 80.0 / n;
+    // The names are split once: taking them off the front of the list one by one copies it each time.
+    const rt::String list = describe(u"datawindow.objects");
+    std::vector<rt::String> names;
+    for (std::u16string_view rest = list.view(); !rest.empty();) {
+        const std::size_t tab = rest.find(u'\t');
+        if (tab == 0) break;  // an empty name ends the list, as the token reader's empty token did
+        names.emplace_back(rest.substr(0, tab));
+        rest = tab == std::u16string_view::npos ? std::u16string_view() : rest.substr(tab + 1);
     }
+    const double step = meter_valid() && !names.empty() ? 80.0 / static_cast<double>(names.size()) : 0;
 
     std::unordered_set<rt::String> recorded;
     std::int32_t k = 0;
-    for (rt::String name = f_get_token(list, u"\t"); !name.empty(); name = f_get_token(list, u"\t")) {
+    for (const rt::String& name : names) {
         if (meter_valid()) {
             ++k;
             meter(rt::String(u"正在进行初始化,处理对象") + name + u"....", 10 + std::floor(k * step));

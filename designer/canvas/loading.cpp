@@ -33,6 +33,7 @@ rt::String f_getdataobject(const rt::String& as_dbtype, rt::Ref<uo_report>& adw,
         adw->refuse_saving();
         return rt::String(u"创建动态数据窗口失败。");
     };
+    rt::Blob as_read = lb_syntax;
     if (!lb_syntax.is_null()) {
         // Bytes that are neither UTF-8 nor UTF-16LE are refused as they stand, never read as some text.
         const std::optional<rt::String> stored = rt::text::decode_text(lb_syntax);
@@ -49,12 +50,13 @@ rt::String f_getdataobject(const rt::String& as_dbtype, rt::Ref<uo_report>& adw,
                 // The seeding update commits on its own; the host's AutoCommit is given back afterwards.
                 const bool autocommit = sqlca.AutoCommit;
                 if (server) sqlca.AutoCommit = true;
-                sqlca.update_blob("UPDATEBLOB T_Bill_Style SET dwsyntax = :lb_syntax WHERE reportdw = :as_reportdw",
-                                  seeded, as_reportdw);
+                if (sqlca.update_blob("UPDATEBLOB T_Bill_Style SET dwsyntax = :lb_syntax WHERE reportdw = :as_reportdw",
+                                      seeded, as_reportdw) == 0)
+                    as_read = seeded;
                 if (server) sqlca.AutoCommit = autocommit;
-            } else {
-                sqlca.execute("INSERT INTO T_Bill_Style VALUES ( :reportdw, :basedw, '', '', '', :now, :blob )",
-                              as_reportdw, as_basedw, rt::text::now(), seeded);
+            } else if (sqlca.execute("INSERT INTO T_Bill_Style VALUES ( :reportdw, :basedw, '', '', '', :now, :blob )",
+                                     as_reportdw, as_basedw, rt::text::now(), seeded) == 0) {
+                as_read = seeded;
             }
         }
         // The canvas then holds what was seeded, as a later open that reads it back does.
@@ -62,5 +64,6 @@ rt::String f_getdataobject(const rt::String& as_dbtype, rt::Ref<uo_report>& adw,
     }
     adw->set_trans_object(atrans_sql.shared());
     adw->set_sqlca(std::static_pointer_cast<db::Transaction>(atrans_sql.shared()));
+    adw->set_stored_layout(as_read);
     return u"";
 }

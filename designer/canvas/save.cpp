@@ -166,11 +166,29 @@ void uo_report::ue_save() {
     };
     if (!sqlca_) return refused_by_database(u"没有连接数据库。");
     db::Transaction& sqlca = *sqlca_;
-    if (sqlca.execute("UPDATE T_Bill_Style SET dwsyntax = :S WHERE reportdw = :id", rt::text::blob_of(syntax), id) != 0)
-        return refused_by_database(sqlca.SQLErrText());
-    // An update that changed no row stored nothing: the report's row is missing.
-    if (sqlca.SQLNRows() < 1) return refused_by_database(u"报表记录不存在。");
+    // The update writes only over the layout this canvas read or last saved: another user's save since
+    // then is never overwritten.
+    const rt::Blob bytes = rt::text::blob_of(syntax);
+    const int code =
+        stored_layout_.is_null()
+            ? sqlca.execute("UPDATE T_Bill_Style SET dwsyntax = :S WHERE reportdw = :id AND dwsyntax IS NULL", bytes,
+                            id)
+            : sqlca.execute("UPDATE T_Bill_Style SET dwsyntax = :S WHERE reportdw = :id AND dwsyntax = :read", bytes,
+                            id, stored_layout_);
+    if (code != 0) return refused_by_database(sqlca.SQLErrText());
+    if (sqlca.SQLNRows() < 1) {
+        // An update that changed no row stored nothing: the row is gone, or another user saved it since.
+        std::int32_t rows = 0;
+        if (sqlca.select_into("SELECT Count ( reportdw ) FROM T_Bill_Style WHERE reportdw = :id", {&rows}, id) != 0)
+            return refused_by_database(sqlca.SQLErrText());
+        if (rows < 1) return refused_by_database(u"报表记录不存在。");
+        if (sqlca_) sqlca_->rollback();
+        rt::message_box(u"系统提示", u"其他用户在您打开此报表之后修改并保存了它，本次修改没有保存。");
+        meter(u"保存失败.", 0);
+        return;
+    }
     if (sqlca.commit() != 0) return refused_by_database(sqlca.SQLErrText());
+    stored_layout_ = bytes;
     meter(u"保存成功.", 0);
     rt::message_box(u"系统提示", u"保存报表成功！");
     modify(u"DataWindow.Syntax.Modified=No");

@@ -158,6 +158,9 @@ public:
     /// written through it.
     const std::shared_ptr<db::Transaction>& sqlca() const { return sqlca_; }
     void set_sqlca(std::shared_ptr<db::Transaction> t) { sqlca_ = std::move(t); }
+    /// The layout bytes T_Bill_Style held when the canvas read or last saved them (null for none): a save
+    /// writes only over those.
+    void set_stored_layout(rt::Blob bytes) { stored_layout_ = std::move(bytes); }
     /// True once an initialisation failed and no later one succeeded: such a canvas is never saved.
     bool init_failed() const { return init_failed_; }
     /// Marks the canvas as not to be saved, as a failed initialisation does, until an initialisation succeeds.
@@ -197,6 +200,7 @@ private:
     LineEnds moved_line_ends(const rt::String& line, std::int32_t left, std::int32_t top);
 
     std::shared_ptr<db::Transaction> sqlca_;
+    rt::Blob stored_layout_ = rt::Blob::null();
     bool init_failed_ = false;
     // The line a line drag took hold of at the press.
     rt::String drag_line_;

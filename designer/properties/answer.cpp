@@ -132,7 +132,7 @@ void w_dwdyn_properties::expression_page_clauses() {
         const rt::String value = dw_6->get_item_string(row, u"obj_value");
         if (value.empty() || value.is_null()) continue;
         const char16_t quote = dot.empty() || dot.is_null() ? char16_t(0) : dot.view().front();
-        is_modify += sheet::quoted_clause(adw->is_mouse, property, value, quote);
+        is_modify += sheet::quoted_clause(adw->is_mouse, property, sheet::expression_page_value(property, value), quote);
     }
 }
 

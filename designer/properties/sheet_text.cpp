@@ -31,6 +31,31 @@ rt::String quoted_value(const rt::String& value, char16_t quote) {
     return dw::quote(value, quote == 0 ? u'"' : quote);
 }
 
+rt::String expression_row_value(const rt::String& typed) {
+    const std::u16string_view v = typed.view();
+    if (v.find(u"~t") == std::u16string_view::npos) return typed;
+    std::u16string out;
+    out.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] != u'~' || i + 1 == v.size()) {
+            out += v[i];
+            continue;
+        }
+        const char16_t next = v[++i];
+        switch (next) {
+            case u't': out += u'\t'; break;
+            case u'r': out += u'\r'; break;
+            case u'n': out += u'\n'; break;
+            default: out += next; break;   // ~~, ~" and ~' stand for the character itself
+        }
+    }
+    return rt::String(std::move(out));
+}
+
+rt::String expression_page_value(const rt::String& property, const rt::String& typed) {
+    return property == u"format" ? typed : expression_row_value(typed);
+}
+
 rt::String quoted_clause(const rt::String& object, const rt::String& path, const rt::String& value, char16_t quote) {
     return object + u"." + path + u"=" + quoted_value(value, quote) + u" ";
 }

@@ -13,6 +13,12 @@ namespace sheet {
 /// A value as a Modify clause writes it: between `quote` (u'\'' or u'"') with the escapes of the layout text,
 /// or bare (`quote` 0) when it is one bare token, else between double quotes.
 rt::String quoted_value(const rt::String& value, char16_t quote);
+/// A value typed on an expression row in the layout's own notation, DEFAULT~tEXPRESSION, as the value a
+/// stored layout holds for it (the notation's ~ escapes undone, so the tab separates default and expression);
+/// any value without "~t" as it was typed.
+rt::String expression_row_value(const rt::String& typed);
+/// The value an expression-page row sends: expression_row_value, but for the format row, a text.
+rt::String expression_page_value(const rt::String& property, const rt::String& typed);
 /// "OBJECT.PATH=VALUE " with the value quoted by quoted_value.
 rt::String quoted_clause(const rt::String& object, const rt::String& path, const rt::String& value, char16_t quote);
 

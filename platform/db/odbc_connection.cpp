@@ -159,7 +159,7 @@ public:
 
     Outcome run(const std::string& sql, std::span<const rt::Value> params, std::size_t max_rows) override {
         std::vector<bool> outputs(params.size(), false);
-        return run_with(sql, params, outputs, max_rows, nullptr);
+        return ended_unless_written(sql, run_with(sql, params, outputs, max_rows, nullptr));
     }
 
     Outcome call(const ProcedureText& proc, std::span<const rt::Value> params) override {
@@ -173,7 +173,7 @@ public:
         for (std::size_t i = 0; i < params.size(); ++i) sql += i ? ", ?" : "?";
         sql += ")}";
         Row outs;
-        Outcome o = run_with(sql, params, proc.output, 1, &outs);
+        Outcome o = ended_unless_written(sql, run_with(sql, params, proc.output, 1, &outs));
         // A driver that answers with a result row gives the outputs there; others in the parameters.
         if (o.code == 0 && o.rows.empty() && !outs.empty()) o.rows.push_back(std::move(outs));
         return o;
@@ -188,12 +188,36 @@ public:
         const SQLRETURN rc = SQLSetConnectAttrW(
             dbc_, SQL_ATTR_AUTOCOMMIT,
             reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)), 0);
-        return ok(rc) ? Outcome{} : diagnostics(SQL_HANDLE_DBC, dbc_);
+        if (!ok(rc)) return diagnostics(SQL_HANDLE_DBC, dbc_);
+        autocommit_ = on;
+        return {};
     }
 
 private:
     Outcome end(SQLSMALLINT how) {
+        pending_ = false;
         return ok(SQLEndTran(SQL_HANDLE_DBC, dbc_, how)) ? Outcome{} : diagnostics(SQL_HANDLE_DBC, dbc_);
+    }
+
+    // With nothing pending before it, a statement that wrote nothing ends its implicit transaction.
+    Outcome ended_unless_written(const std::string& sql, Outcome o) {
+        if (autocommit_ || pending_) return o;
+        if (o.code != 0) {
+            SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        } else if (wrote(sql)) {
+            pending_ = true;
+        } else if (Outcome e = end(SQL_COMMIT); e.code != 0) {
+            return e;
+        }
+        return o;
+    }
+    bool wrote(const std::string& sql) {
+        if (locks_tables(sql)) return true;
+        if (dbms_name_ != "PostgreSQL") return !reads_only(sql);
+        // The server gives a transaction its id at its first write (row locks included).
+        const std::vector<bool> none;
+        const Outcome q = run_with("SELECT 1 WHERE txid_current_if_assigned() IS NOT NULL", {}, none, 1, nullptr);
+        return q.code != 0 || !q.rows.empty();
     }
 
     Outcome run_with(const std::string& sql, std::span<const rt::Value> params, const std::vector<bool>& outputs,
@@ -318,6 +342,8 @@ private:
     SQLHENV env_;
     SQLHDBC dbc_;
     std::string dbms_name_;
+    bool autocommit_ = true;  // the ODBC default until CONNECT sets it
+    bool pending_ = false;    // writes since the last COMMIT or ROLLBACK
     bool long_types_ = true;
 };
 

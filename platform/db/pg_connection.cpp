@@ -97,11 +97,17 @@ public:
     MarkerStyle markers() const override { return MarkerStyle::Dollar; }
 
     Outcome run(const std::string& sql, std::span<const rt::Value> params, std::size_t max_rows) override {
-        bool savepoint = false;
+        if (autocommit_) return run_plain(sql, params, max_rows);
         if (PQtransactionStatus(c_) == PQTRANS_IDLE) {
-            if (!autocommit_)
-                if (Outcome o = exec("BEGIN"); o.code != 0) return o;
+            // Nothing pending: the statement's transaction stays open only when it wrote or locked.
+            if (Outcome o = exec("BEGIN"); o.code != 0) return o;
+            Outcome o = run_plain(sql, params, max_rows);
+            if (o.code != 0) exec("ROLLBACK");
+            else if (!holds_work(sql))
+                if (Outcome e = exec("COMMIT"); e.code != 0) return e;
+            return o;
         }
+        bool savepoint = false;
         if (PQtransactionStatus(c_) == PQTRANS_INTRANS) {
             if (Outcome o = exec("SAVEPOINT plandesk_statement"); o.code != 0) return o;
             savepoint = true;
@@ -135,6 +141,12 @@ private:
         if (PQstatus(c_) != CONNECTION_OK) return lost();
         if (PQtransactionStatus(c_) == PQTRANS_IDLE) return {};
         return exec(word);
+    }
+    // The server gives a transaction its id at its first write (row locks included).
+    bool holds_work(const std::string& sql) {
+        if (locks_tables(sql)) return true;
+        Result r{PQexec(c_, "SELECT 1 WHERE txid_current_if_assigned() IS NOT NULL")};
+        return PQresultStatus(r.r) != PGRES_TUPLES_OK || PQntuples(r.r) != 0;
     }
     Outcome lost() const {
         std::string msg = PQerrorMessage(c_);

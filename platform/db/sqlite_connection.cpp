@@ -200,7 +200,6 @@ public:
     }
 
     Outcome run(const std::string& sql, std::span<const rt::Value> params, std::size_t max_rows) override {
-        if (Outcome o = begin_if_needed(); o.code != 0) return o;
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail) != SQLITE_OK)
@@ -209,6 +208,17 @@ public:
         if (st == nullptr) return Outcome::error("语句为空");
         if (tail && std::string_view(tail).find_first_not_of(" \t\r\n;") != std::string_view::npos)
             return Outcome::error("一次只能执行一条语句");
+        // A read with nothing pending runs in its own implicit transaction, ended with the statement; the
+        // first write opens the one that COMMIT and ROLLBACK end.
+        const bool began = !autocommit_ && sqlite3_get_autocommit(db_) && !sqlite3_stmt_readonly(st);
+        if (began)
+            if (Outcome o = exec("BEGIN"); o.code != 0) return o;
+        Outcome o = step(st, params, max_rows);
+        if (o.code != 0 && began && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        return o;
+    }
+
+    Outcome step(sqlite3_stmt* st, std::span<const rt::Value> params, std::size_t max_rows) {
         for (std::size_t i = 0; i < params.size(); ++i)
             if (bind(st, static_cast<int>(i + 1), params[i]) != SQLITE_OK) return error();
         Outcome o;
@@ -258,10 +268,6 @@ private:
     Outcome error() const { return Outcome::error(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_)); }
     Outcome exec(const char* sql) {
         return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? Outcome{} : error();
-    }
-    Outcome begin_if_needed() {
-        if (autocommit_ || !sqlite3_get_autocommit(db_)) return {};
-        return exec("BEGIN");
     }
 
     sqlite3* db_;

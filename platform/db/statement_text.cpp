@@ -80,6 +80,24 @@ std::string without_into(std::string_view sql) {
     return std::string(sql);
 }
 
+bool reads_only(std::string_view sql) {
+    std::string_view t = trim(sql);
+    while (!t.empty() && t.front() == '(') t = trim(t.substr(1));
+    if (!starts_with_word(t, "select") && !starts_with_word(t, "values") && !starts_with_word(t, "show")) return false;
+    // Words are compared outside quotes only roughly: a quoted " for update " keeps the transaction, which is safe.
+    std::string folded;
+    for (const char c : t) {
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (space && !folded.empty() && folded.back() == ' ') continue;
+        folded += space ? ' ' : rt::ascii_lower(c);
+    }
+    for (std::string_view w : {" for update", " for share", " for no key", " for key share", " into "})
+        if (folded.find(w) != std::string::npos) return false;
+    return true;
+}
+
+bool locks_tables(std::string_view sql) { return starts_with_word(trim(sql), "lock"); }
+
 std::string plain_blob_statement(std::string_view sql) {
     const std::string_view t = trim(sql);
     if (starts_with_word(t, "selectblob")) return "SELECT" + std::string(t.substr(10));

@@ -28,6 +28,13 @@ std::string without_into(std::string_view sql);
 /// Drops a leading SELECTBLOB / UPDATEBLOB keyword in favour of SELECT / UPDATE.
 std::string plain_blob_statement(std::string_view sql);
 
+/// True when the statement's own words show it only reads: a SELECT, VALUES or SHOW without a row lock
+/// (FOR UPDATE / FOR SHARE) and without INTO.
+bool reads_only(std::string_view sql);
+
+/// True when the statement starts with the word LOCK (a table lock held to the transaction's end).
+bool locks_tables(std::string_view sql);
+
 /// One `key='value'` pair of DBParm.
 struct Parm {
     std::string key;    // lower case

@@ -1,5 +1,7 @@
 // New objects at a point: every kind's object read back through Describe, the closing steps, and the kinds
 // that ask the property sheet (scripted here) or the delete-group dialog first.
+#include <functional>
+
 #include "designer/canvas/tests/canvas_fixture.h"
 #include "designer/canvas/w_del_group.h"
 #include "platform/runtime/object/class_def.h"
@@ -224,6 +226,49 @@ TEST_F(AddObjTest, GroupLevelsAreAddedAndDeletedThroughTheirDialogs) {
     driver.on_modal_open(u"w_del_group", [this](rt::Window& w) { driver.click_button(dynamic_cast<w_del_group&>(w).cb_2); });
     add(u"deletegroupband", 0, 0);
     EXPECT_EQ(c->istr_band.size(), bands + 2);   // cancelled
+}
+
+TEST_F(AddObjTest, InsertClicksThatCreateNothingLeaveTheLayoutUnmodified) {
+    c = designed("one_group.txt");
+    struct Case {
+        const char* what;
+        const char16_t* kind;
+        std::vector<const char16_t*> selection;
+        std::function<void()> dialog;
+    };
+    const Case cases[] = {
+        {"a refused sum", u"sum", {u"t_title"}, [] {}},
+        {"a cancelled add-column sheet", u"column", {}, [this] { sheet_answers(u""); }},
+        {"an empty group sheet", u"groupband", {}, [this] { sheet_answers(u"<>"); }},
+        {"a cancelled delete-group dialog", u"deletegroupband", {},
+         [this] {
+             driver.on_modal_open(u"w_del_group",
+                                  [this](rt::Window& w) { driver.click_button(dynamic_cast<w_del_group&>(w).cb_2); });
+         }},
+    };
+    // The layout text without the selection handles.
+    const auto kept = [this] {
+        std::string text = describe(c, u"DataWindow.Syntax"), out;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+            const std::string line = text.substr(at, end - at);
+            if (line.find("name=sz__dot_") == std::string::npos) out += line;
+            at = end;
+        }
+        return out;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c->is_obj.assign(k.selection.begin(), k.selection.end());
+        c->uf_dealwithdot(uo_report::adddot);
+        c->modify(u"DataWindow.Syntax.Modified=No");
+        const std::string before = kept();
+        k.dialog();
+        add(k.kind, 10, 10);
+        EXPECT_EQ(kept(), before);
+        EXPECT_EQ(describe(c, u"DataWindow.Syntax.Modified"), "no");
+        c->uf_dealwithdot(uo_report::deldot);
+    }
 }
 
 TEST_F(AddObjTest, ObjectsThatGoWithADeletedLevelLeaveTheSelection) {

@@ -182,6 +182,22 @@ TEST_F(ClipboardTest, RefusedPasteSelectsOnlyWhatExists) {
     EXPECT_EQ(boxes()[0].rfind("粘贴对象|", 0), 0u);
 }
 
+TEST_F(ClipboardTest, PasteOfANameThatStaysTakenFailsAfterBoundedTriesAndChangesNothing) {
+    // "t_1." reads as a property of t_1 whatever is appended to it: no free name is ever found.
+    c->is_obj = {u"t_1"};
+    c->is_buffer = {u"create text(name=t_1. band=detail x=1 y=1 width=5 height=5 )"};
+    const std::string before = syntax();
+    const auto records = c->istr_objs.size();
+    driver.answer_message_box(u"粘贴对象失败", 1);
+    c->ue_paste();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0], "系统提示|粘贴对象失败：找不到可用的对象名。");
+    EXPECT_EQ(syntax(), before);
+    EXPECT_EQ(c->istr_objs.size(), records);
+    EXPECT_TRUE(c->is_undo.empty());
+    EXPECT_EQ(selection(), std::vector<std::string>{"t_1"});
+}
+
 TEST_F(ClipboardTest, WorkingCopyTakesOverTheDesignState) {
     c->is_obj = {u"t_1"};
     c->is_buffer = {u"create x"};

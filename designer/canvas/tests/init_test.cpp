@@ -130,3 +130,53 @@ TEST_F(CanvasTest, NameListedTwiceIsRecordedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Objects and bands at the layout's coordinate limits are added without overflow: in the first band they
+// stay where they are; moved below a later bar past the limit, the initialisation is refused and the canvas is
+// never saved. Beyond the limits the layout is refused with the object's name.
+TEST_F(CanvasTest, CoordinatesAtTheLimitsAreAddedWithoutOverflowAndBeyondThemRefused) {
+    const std::string base = utf8(golden("one_group.txt"));
+    struct Case {
+        const char* object;
+        const char* path;
+        const char* answer;   // the canvas's y, or "refused" for a refused initialisation
+    };
+    const Case cases[] = {
+        {"text(name=far band=header x=1000000000 y=1000000000 width=1000000000 height=1000000000 )", "far.y",
+         "1000000000"},
+        {"text(name=far band=header x=-1000000000 y=-1000000000 width=0 height=0 )", "far.y", "-1000000000"},
+        {"line(name=far band=header x1=0 y1=1000000000 x2=1000000000 y2=-1000000000 )", "far.y2", "-1000000000"},
+        {"text(name=far band=footer x=0 y=-1000000000 )", "far.y", "-999999250"},
+        {"text(name=far band=footer x=0 y=1000000000 )", "far.y", "refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        auto canvas = canvas_from(rt::String::from_utf8(base + c.object + "\r\n"));
+        const bool refused = std::string_view(c.answer) == "refused";
+        if (refused) driver.answer_message_box(u"far.y=1000000750", 1);
+        canvas->ue_init();
+        EXPECT_EQ(canvas->init_failed(), refused);
+        if (!refused) {
+            EXPECT_EQ(describe(canvas, rt::String::from_utf8(c.path)), c.answer);
+        }
+    }
+    // Band heights beyond any paper keep the bars within the limit.
+    std::string tall = base;
+    tall.replace(tall.find("footer(height=50 )"), 18, "footer(height=999999999999 )");
+    tall.replace(tall.find("header(height=200 "), 18, "header(height=999999999 ");
+    auto canvas = canvas_from(rt::String::from_utf8(tall));
+    driver.answer_message_box(u"dept_t.y=", 1);
+    canvas->ue_init();
+    for (const auto& b : canvas->istr_band) EXPECT_LE(b.bbpos, 1000000000);
+
+    auto refused = rt::create<uo_report>();
+    rt::String error;
+    EXPECT_EQ(refused->create(rt::String::from_utf8(base + "text(name=too_far band=footer x=0 y=2147483647 )\r\n"),
+                              &error),
+              -1);
+    EXPECT_NE(utf8(error).find("too_far.y"), std::string::npos) << utf8(error);
+}
+
+}  // namespace

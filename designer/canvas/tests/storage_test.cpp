@@ -57,9 +57,10 @@ protected:
         return n;
     }
     /// A canvas loaded from the table by f_getdataobject, initialised as the designer window does.
-    rt::Ref<uo_report> opened(const rt::String& name) {
+    rt::Ref<uo_report> opened(const rt::String& name) { return opened(name, sqlca); }
+    rt::Ref<uo_report> opened(const rt::String& name, rt::Ref<db::Transaction> through) {
         auto c = rt::create<uo_report>();
-        EXPECT_EQ(utf8(f_getdataobject(u"SQL_SERVER", c, u"", name, sqlca, true)), "");
+        EXPECT_EQ(utf8(f_getdataobject(u"SQL_SERVER", c, u"", name, through, true)), "");
         c->id = name;
         c->ue_init();
         return c;
@@ -380,6 +381,49 @@ TEST_P(Refusals, SaveOfAMissingRowIsAFailure) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0], "系统提示|保存报表时，数据库返回错误信息：报表记录不存在。");
     EXPECT_EQ(rows(u"gone"), 0);
+}
+
+TEST_P(Refusals, SaveOverAnotherUsersSaveWritesNothingAndKeepsTheLayoutModified) {
+    store(u"r", "no_group.txt");
+    auto other_sqlca = rt::create<db::Transaction>();
+    ASSERT_EQ(database->open(*other_sqlca), "");
+    auto mine = opened(u"r");
+    auto theirs = opened(u"r", other_sqlca);
+    ASSERT_EQ(theirs->uf_modify(u"t_title.x=40", u""), 1);
+    save_expecting_success(theirs);
+    const std::string their_save = stored(u"r");
+    ASSERT_NE(their_save, golden_utf8("no_group.txt"));
+
+    ASSERT_EQ(mine->uf_modify(u"t_title.y=20", u""), 1);
+    const std::string changed = "系统提示|其他用户在您打开此报表之后修改并保存了它，本次修改没有保存。";
+    driver.answer_message_box(u"其他用户在您打开此报表之后修改并保存了它，本次修改没有保存。", 1);
+    mine->ue_save();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1], changed);
+    EXPECT_EQ(stored(u"r"), their_save);
+    EXPECT_EQ(describe(mine, u"DataWindow.Syntax.Modified"), "yes");
+
+    // The other user's later saves go on over what they saved themselves.
+    ASSERT_EQ(theirs->uf_modify(u"t_title.x=60", u""), 1);
+    save_expecting_success(theirs);
+    EXPECT_EQ(boxes().back(), "系统提示|保存报表成功！");
+    EXPECT_NE(stored(u"r"), their_save);
+    other_sqlca->disconnect();
+}
+
+TEST_P(RoundTrip, LayoutWithAFractionalCoordinateOpensAndSavesAgain) {
+    std::string text = utf8(golden("no_group.txt"));
+    const std::string whole = "text(name=t_title band=header x=10 y=10";
+    ASSERT_NE(text.find(whole), std::string::npos);
+    text.replace(text.find(whole), whole.size(), "text(name=t_title band=header x=10.5 y=\"10.75\"");
+    store(u"r", rt::text::blob_of(rt::String::from_utf8(text)));
+    auto c = opened(u"r");
+    EXPECT_EQ(describe(c, u"t_title.x"), "10");
+    ASSERT_EQ(c->uf_modify(u"t_title.x=30", u""), 1);
+    save_expecting_success(c);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0], "系统提示|保存报表成功！");
+    EXPECT_NE(stored(u"r").find("name=t_title visible=\"1\" band=header x=30 y=10 "), std::string::npos);
 }
 
 TEST_P(Refusals, RefusedSaveTextShowsItsPositionAndWritesNothing) {

@@ -186,10 +186,10 @@ TEST_F(MenuEveryItem, EachItemLeavesTheLayoutAndTheWindowAsExpected) {
         {{u"m_pop_cut"}, "destroy t_a destroy dept destroy r_1", "modified"},
         {{u"m_pop_copy"}, "", ""},
         {{u"m_pop_delete"}, "destroy t_a destroy dept destroy r_1", "modified"},
-        {{u"m_pop_cut", u"m_pop_paste"}, "", "modified"},
+        {{u"m_pop_cut", u"m_pop_paste"}, "", ""},  // the layout text is as it was: not modified
         {{u"m_pop_line2"}, "", ""},
         // the layout lists its objects back to front; the three are moved one after the other
-        {{u"m_pop_bringtofront"}, "", "modified"},
+        {{u"m_pop_bringtofront"}, "", ""},
         {{u"m_pop_sendtoback"}, std::string(kOrder) + "r_1 dept t_a", "modified"},
         {{u"m_pop_line3"}, "", ""},
         {{u"m_pop_delete", u"m_pop_undo"}, "destroy t_a destroy dept", "modified"},  // the newest deletion back

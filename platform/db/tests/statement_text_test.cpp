@@ -73,6 +73,23 @@ TEST(MarkBinds, TheIntoClauseOfASingletonSelectIsDropped) {
     EXPECT_EQ(without_into("INSERT INTO t VALUES (:a)"), "INSERT INTO t VALUES (:a)");
 }
 
+TEST(ReadsOnly, PlainQueriesReadAndLocksIntoAndWritesDoNot) {
+    const std::pair<const char*, bool> cases[] = {
+        {"  SELECT count(*) FROM t", true},
+        {"(select a from t) union (select b from u)", true},
+        {"SHOW transaction_isolation", true},
+        {"SELECT a FROM t WHERE k = 1 FOR UPDATE", false},
+        {"select a from t for\n  share", false},
+        {"SELECT a INTO new_t FROM t", false},
+        {"INSERT INTO t VALUES (1)", false},
+        {"WITH d AS (DELETE FROM t RETURNING *) SELECT * FROM d", false},
+        {"selected", false},
+    };
+    for (const auto& [sql, reads] : cases) EXPECT_EQ(reads_only(sql), reads) << sql;
+    EXPECT_TRUE(locks_tables(" lock TABLE t IN SHARE MODE"));
+    EXPECT_FALSE(locks_tables("SELECT lock FROM t"));
+}
+
 TEST(DbParm, PairsAreReadWithQuotedValuesAndMalformedTextIsRefused) {
     std::string error;
     auto p = parse_dbparm("Driver='/usr/lib/x.so', ConnectString='a=b;c=''d'';',mode=ro", error);

@@ -337,6 +337,51 @@ TEST_P(TransactionTest, RetrieveAnswersEveryRowWithColumnNames) {
     EXPECT_TRUE(when == moment());
 }
 
+TEST_P(TransactionTest, AReaderThatStaysOpenNeverBlocksAWriter) {
+    ASSERT_EQ(insert_layout(u"kept", bytes_of("k")), 0);
+    ASSERT_EQ(sqlca.commit(), 0);
+    Transaction writer;
+    ASSERT_EQ(db_->open(writer), "");
+    if (GetParam() == Backend::SQLite) {
+        // A writer that finds the file locked fails at once instead of after the default wait.
+        writer.disconnect();
+        db_->fill(writer);
+        writer.DBParm = u"busy_timeout='50'";
+        ASSERT_EQ(writer.connect(), 0);
+    }
+    const auto count = [](Transaction& t) {
+        std::int32_t n = -1;
+        EXPECT_EQ(t.select_into("SELECT count(*) FROM T_Bill_Style", {&n}), 0) << t.SQLErrText().to_utf8();
+        return n;
+    };
+    // The reader reads and commits nothing; the writer still writes, commits, and may lock the table.
+    EXPECT_EQ(count(sqlca), 1);
+    ASSERT_EQ(writer.execute("INSERT INTO T_Bill_Style (reportdw, basedw) VALUES ('w1', 'd')"), 0)
+        << writer.SQLErrText().to_utf8();
+    ASSERT_EQ(writer.commit(), 0) << writer.SQLErrText().to_utf8();
+    if (db_->server()) {
+        EXPECT_EQ(writer.execute("LOCK TABLE T_Bill_Style IN ACCESS EXCLUSIVE MODE NOWAIT"), 0)
+            << writer.SQLErrText().to_utf8();
+        ASSERT_EQ(writer.rollback(), 0);
+    }
+    EXPECT_EQ(count(sqlca), 2);
+
+    // An uncommitted write stays the writer's own and ROLLBACK undoes it.
+    ASSERT_EQ(writer.execute("INSERT INTO T_Bill_Style (reportdw, basedw) VALUES ('w2', 'd')"), 0);
+    EXPECT_EQ(count(writer), 3);
+    EXPECT_EQ(count(sqlca), 2);
+    ASSERT_EQ(writer.rollback(), 0);
+    EXPECT_EQ(count(writer), 2);
+    EXPECT_EQ(count(sqlca), 2);
+
+    // Writes keep their transaction open across reads until COMMIT.
+    ASSERT_EQ(sqlca.execute("DELETE FROM T_Bill_Style WHERE reportdw = 'w1'"), 0);
+    EXPECT_EQ(count(sqlca), 1);
+    EXPECT_EQ(count(writer), 2);
+    ASSERT_EQ(sqlca.commit(), 0);
+    EXPECT_EQ(count(writer), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, TransactionTest,
                          ::testing::Values(Backend::SQLite, Backend::PostgreSQL, Backend::Odbc),
                          [](const auto& p) { return std::string(testing::backend_name(p.param)); });

@@ -75,6 +75,8 @@ void DataWindow::install(std::unique_ptr<Layout> layout) {
     layout_ = std::move(layout);
     layout_changed();
     modified_ = false;
+    forced_modified_ = false;
+    baseline_raw_ = true;
     reset_data();
     edit_.reset();
     load_stored_rows();
@@ -91,6 +93,7 @@ std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {
         return -1;
     }
     install(std::move(parsed.layout));
+    baseline_ = syntax;
     if (error) *error = u"";
     return 1;
 }
@@ -109,12 +112,33 @@ std::int32_t DataWindow::set_dataobject(const rt::String& name) {
     ParseResult parsed = parse_layout(syntax->view());
     if (!parsed.layout) return -1;
     install(std::move(parsed.layout));
+    baseline_ = *syntax;
     return 1;
 }
 
 void DataWindow::layout_changed() {
     syntax_cache_.reset();
     ++layout_revision_;
+}
+
+rt::String DataWindow::kept_text(const Layout& layout) const {
+    return serialise(layout, [&](const LayoutObject& o) { return !is_transient(o.name.view()); });
+}
+
+bool DataWindow::modified() const {
+    if (!modified_ || !layout_) return false;
+    if (forced_modified_) return true;
+    if (!baseline_raw_) return kept_text(*layout_) != baseline_;
+    const ParseResult created = parse_layout(baseline_.view());
+    return !created.layout || kept_text(*layout_) != kept_text(*created.layout);
+}
+
+void DataWindow::mark_modified(bool on) {
+    modified_ = on;
+    forced_modified_ = on;
+    if (on || !layout_) return;
+    baseline_ = kept_text(*layout_);
+    baseline_raw_ = false;
 }
 
 const rt::String& DataWindow::syntax() const {

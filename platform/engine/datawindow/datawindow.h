@@ -162,7 +162,8 @@ public:
     std::optional<rt::ReportEdit> edit_of(std::int32_t row, const LayoutObject& column);
 
     /// True while the layout differs from what was created or loaded ("DataWindow.Syntax.Modified").
-    bool modified() const { return modified_; }
+    /// A layout whose text, transient objects aside, is again the one created or marked unmodified is not.
+    bool modified() const;
     const Layout* layout() const { return layout_.get(); }
 
     /// The display-only switches (ShowDefinition, Print.Preview, ...), never written into the syntax.
@@ -183,6 +184,10 @@ private:
     /// After every change of the layout: the syntax is serialised anew, the page breaks made anew.
     void layout_changed();
     const rt::String& syntax() const;
+    /// The layout text without the transient objects: what Syntax.Modified compares.
+    rt::String kept_text(const Layout& layout) const;
+    /// Marks the layout unmodified (true) or modified whatever its text (false), after Modify's switch.
+    void mark_modified(bool on);
     rt::String describe_report(std::u16string_view key) const;
     rt::String describe_object(const LayoutObject& object, std::u16string_view key) const;
     rt::String describe_table_column(std::size_t index, std::u16string_view key) const;
@@ -243,7 +248,10 @@ private:
     std::vector<rt::String> transient_prefixes_;
     std::shared_ptr<rt::Object> transaction_;
     rt::ReportListener* listener_ = nullptr;
-    bool modified_ = false;
+    bool modified_ = false;           // changed since the baseline; modified() then compares the texts
+    bool forced_modified_ = false;    // Syntax.Modified=Yes: modified whatever the text
+    rt::String baseline_;             // the text created from (raw) or the kept text at Modified=No
+    bool baseline_raw_ = true;
     bool redraw_ = true;
     rt::String print_error_;
     rt::String save_error_;

@@ -135,7 +135,7 @@ rt::String DataWindow::describe_object(const LayoutObject& object, std::u16strin
 rt::String DataWindow::describe_report(std::u16string_view key) const {
     const Layout& l = *layout_;
     if (key == u"syntax") return syntax();
-    if (key == u"syntax.modified") return modified_ ? u"yes" : u"no";
+    if (key == u"syntax.modified") return modified() ? u"yes" : u"no";
     if (key == u"objects") {
         std::u16string out;
         for (const auto& o : l.objects) {

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/layout/attribute_value.h"
 #include "platform/engine/layout/attributes.h"
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/syntax/quote.h"
@@ -120,46 +121,6 @@ rt::String switch_value(std::u16string_view v) {
     return (equals_folded(v, u"yes"sv) || equals_folded(v, u"true"sv)) ? rt::String(u"yes"sv) : rt::String(u"no"sv);
 }
 
-// Checks a value against what is known of its attribute and turns it into the value to store; false when it is
-// refused. `expression` tells whether the value holds "DEFAULT<TAB>EXPRESSION".
-bool checked(const AttributeInfo& info, rt::String& value, bool& expression) {
-    const auto v = value.view();
-    if (info.kind == Kind::Number) {
-        // A whole number holds no tab, so it is no expression.
-        std::int64_t n = 0;
-        if (parse_whole(v, n)) {
-            expression = false;
-            return n >= info.min && n <= info.max;
-        }
-    }
-    const std::size_t tab = v.find(u'\t');
-    expression = tab != std::u16string_view::npos;
-    if (expression) {
-        // The default must fit; the expression is stored as given.
-        const auto def = v.substr(0, tab);
-        if (info.kind == Kind::Number && !def.empty()) {
-            std::int64_t n = 0;
-            if (!parse_whole(def, n) || n < info.min || n > info.max) return false;
-        }
-        return true;
-    }
-    switch (info.kind) {
-        case Kind::Number: {
-            std::int64_t n = 0;
-            return parse_whole(v, n) && n >= info.min && n <= info.max;
-        }
-        case Kind::Switch:
-            if (!is_switch_word(v)) return false;
-            value = switch_value(v);
-            return true;
-        case Kind::Word:
-            return !(info.key == u"edit.case"sv &&
-                     !(equals_folded(v, u"any"sv) || equals_folded(v, u"upper"sv) || equals_folded(v, u"lower"sv)));
-        case Kind::Text: return true;
-    }
-    return true;
-}
-
 // The keys of a column object that belong to its result-set column.
 bool is_column_definition_key(std::u16string_view key) {
     return key == u"dbname"sv || key == u"initial"sv || key == u"values"sv || key == u"key"sv || key == u"update"sv ||
@@ -244,6 +205,8 @@ public:
 
     bool changed() const { return changed_; }
     bool modified() const { return modified_; }
+    /// The value of the last Syntax.Modified switch of the run, if it had one.
+    std::optional<bool> marked() const { return marked_; }
 
 private:
     struct SetEntry {
@@ -294,7 +257,10 @@ private:
     // Sets an attribute of a clause, journalled; `persistent` marks the layout modified on a change.
     void set(Clause& clause, const Key& key, rt::String value, ValueForm form, bool persistent) {
         Attribute* a = clause.find(key.view());
-        if (a && a->form == form && a->value.same_as(value) && a->items.empty()) return;
+        // The same value is no change, whether it stood bare or quoted.
+        const auto plain = [](ValueForm f) { return f == ValueForm::Bare || f == ValueForm::Quoted; };
+        if (a && a->value.same_as(value) && a->items.empty() && (a->form == form || (plain(a->form) && plain(form))))
+            return;
         journal_.push_back(
             SetEntry{&clause, std::u16string(key.view()), a ? std::optional<Attribute>(*a) : std::nullopt});
         clause.set(key.view(), std::move(value), form);
@@ -327,7 +293,7 @@ private:
     // check for a value given to be changed where it stands.
     void check_in_place(const AttributeInfo& info, rt::String& value) const {
         bool expression = false;
-        if (!checked(info, value, expression)) refuse(kValueMessage);
+        if (!settle_value(info, value, expression)) refuse(kValueMessage);
         // Only an expression, or a value with one after its default, can be faulty.
         if (!info.key.empty() && (expression || info.key == u"expression"sv)) {
             if (auto fault = dw_.expression_fault(info.key, value)) throw SyntaxError{position_, *fault};
@@ -432,6 +398,7 @@ private:
         if (key == u"syntax.modified"sv) {
             if (!is_switch_word(a.value.view())) refuse(kValueMessage);
             modified_ = switch_value(a.value.view()) == u"yes";
+            marked_ = modified_;
             return;
         }
         if (is_display_only(key)) {
@@ -614,6 +581,7 @@ private:
     std::size_t position_ = 0;
     bool changed_ = false;
     bool modified_;
+    std::optional<bool> marked_;
 };
 
 rt::String DataWindow::modify(const rt::String& text) {
@@ -632,6 +600,8 @@ rt::String DataWindow::modify(const rt::String& text) {
             forget_evaluations();
         }
         modified_ = run.modified();
+        // A switch to No followed by a change in the same text leaves the layout modified.
+        if (run.marked() && (*run.marked() || !run.modified())) mark_modified(*run.marked());
     } catch (const SyntaxError& e) {
         return modify_message(e.position, e.message);
     }

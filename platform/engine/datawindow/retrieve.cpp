@@ -31,9 +31,10 @@ std::vector<std::u16string> argument_names(const Clause& table) {
 }
 
 // The values for the markers of a statement, in the order the database layer finds them: `:name` takes
-// the declared argument of that name, `?` the next argument by position.
+// the declared argument of that name, `?` the next argument by position. A `:name` the report declares no
+// argument for is refused: `undeclared` names it.
 std::vector<rt::Value> binds_for(const std::string& sql, const std::vector<std::u16string>& names,
-                                 std::span<const rt::Value> arguments) {
+                                 std::span<const rt::Value> arguments, std::string& undeclared) {
     std::vector<rt::Value> out;
     std::size_t next = 0;
     for (const db::BindMarker& m : db::bind_markers(sql)) {
@@ -43,7 +44,11 @@ std::vector<rt::Value> binds_for(const std::string& sql, const std::vector<std::
         } else {
             const std::u16string name = fold(rt::String::from_utf8(m.name).view());
             auto it = std::find(names.begin(), names.end(), name);
-            index = it == names.end() ? next++ : static_cast<std::size_t>(it - names.begin());
+            if (it == names.end()) {
+                undeclared = m.name;
+                return {};
+            }
+            index = static_cast<std::size_t>(it - names.begin());
         }
         out.push_back(index < arguments.size() ? arguments[index] : rt::Value());
     }
@@ -74,7 +79,14 @@ std::int32_t DataWindow::retrieve(std::span<const rt::Value> arguments) {
         return -1;
     }
     const std::string text = sql->to_utf8();
-    const std::vector<rt::Value> binds = binds_for(text, argument_names(layout_->table), arguments);
+    std::string undeclared;
+    const std::vector<rt::Value> binds = binds_for(text, argument_names(layout_->table), arguments, undeclared);
+    if (!undeclared.empty()) {
+        // Refused before it runs, as the database refuses a statement.
+        d.last_error = rt::String::from_utf8("检索语句中的参数 :" + undeclared + " 没有声明为检索参数");
+        if (listener_) listener_->on_dberror(-1, d.last_error, *sql, rt::ReportBuffer::Primary, 0);
+        return -1;
+    }
     db::ResultSet result;
     const int code = t->retrieve_values(text, result, binds);
     if (code < 0) {

@@ -15,7 +15,8 @@
 namespace dw::expr {
 namespace {
 
-constexpr int kMaxDepth = 1000;   // about a hundred nested calls or parentheses
+constexpr int kMaxDepth = 1000;   // the reader's own calls, well above what kMaxNesting allows
+constexpr int kMaxNesting = 64;   // parentheses and calls inside each other, computed fields included
 
 bool is_name_start(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c >= 0x80;
@@ -40,13 +41,16 @@ struct Failure {
 
 class Parser {
 public:
-    Parser(std::u16string_view text, const Schema& schema, std::vector<std::u16string>* computing = nullptr)
-        : s_(text), schema_(schema), computing_(computing ? computing : &own_computing_) {
+    /// A computed field's text is read with the depth and nesting of the place that names it.
+    Parser(std::u16string_view text, const Schema& schema, std::vector<std::u16string>* computing = nullptr,
+           int depth = 0, int nesting = 0)
+        : s_(text), schema_(schema), depth_(depth), nesting_(nesting),
+          computing_(computing ? computing : &own_computing_) {
         advance();
     }
 
     std::unique_ptr<Node> parse_all(bool& has_aggregate) {
-        auto node = parse_expression(0);
+        auto node = parse_expression(depth_);
         if (tok_.kind != Tok::End) fail(tok_.position, u"语法错误");
         has_aggregate = has_aggregate_;
         return node;
@@ -155,6 +159,17 @@ private:
     void enter(int depth) const {
         if (depth > kMaxDepth) throw Failure{Error{tok_.position, u"表达式嵌套过深"}};
     }
+
+    // One level of parentheses or of a call's arguments, for as long as it is read.
+    struct Nested {
+        Parser& parser;
+        Nested(Parser& p, std::size_t position) : parser(p) {
+            if (++parser.nesting_ > kMaxNesting) throw Failure{Error{position, u"表达式嵌套过深"}};
+        }
+        ~Nested() { --parser.nesting_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+    };
 
     static std::unique_ptr<Node> binary(Op op, std::size_t position, std::unique_ptr<Node> a, std::unique_ptr<Node> b) {
         auto n = std::make_unique<Node>();
@@ -296,6 +311,7 @@ private:
             }
             case Tok::Punct:
                 if (at_punct(u"(")) {
+                    const Nested nested(*this, tok_.position);
                     advance();
                     auto inner = parse_expression(depth + 1);
                     expect(u")");
@@ -336,7 +352,7 @@ private:
         std::unique_ptr<Node> node;
         bool nested_aggregate = false;
         try {
-            Parser nested(text.view(), schema_, computing_);
+            Parser nested(text.view(), schema_, computing_, depth + 1, nesting_ + 1);
             node = nested.parse_all(nested_aggregate);
         } catch (const Failure&) {
             computing_->pop_back();
@@ -366,6 +382,7 @@ private:
         if (!builtin && !host && !global) fail(p, u"未知函数 " + name);
         const bool aggregate = builtin && builtin->aggregate;
         if (aggregate && in_aggregate_) fail(p, u"聚合函数不能嵌套");
+        const Nested nested(*this, p);
         advance();   // "("
         const bool was_in_aggregate = in_aggregate_;
         in_aggregate_ = in_aggregate_ || aggregate;
@@ -429,6 +446,8 @@ private:
     const Schema& schema_;
     std::size_t i_ = 0;
     Token tok_;
+    int depth_ = 0;
+    int nesting_ = 0;
     bool in_aggregate_ = false;
     bool has_aggregate_ = false;
     std::vector<std::u16string> own_computing_;

@@ -1,5 +1,6 @@
 // The attribute tables of the clause types.
 #include "platform/engine/layout/attributes.h"
+#include "platform/engine/layout/attribute_value.h"
 #include "platform/engine/layout/layout.h"
 
 #include <array>
@@ -15,19 +16,21 @@ namespace {
 using K = Kind;
 constexpr std::int64_t kColorMax = 4294967295;
 
+constexpr std::int64_t kAt = kCoordinateLimit;   // coordinates either side of zero, sizes up from it
 constexpr AttributeInfo kLeading[] = {
     {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
-    {u"x", K::Number, u"0"}, {u"y", K::Number, u"0"}, {u"width", K::Number, u"0", 0},
-    {u"height", K::Number, u"0", 0},
+    {u"x", K::Number, u"0", -kAt, kAt}, {u"y", K::Number, u"0", -kAt, kAt}, {u"width", K::Number, u"0", 0, kAt},
+    {u"height", K::Number, u"0", 0, kAt},
 };
 constexpr AttributeInfo kLeadingColumn[] = {
     {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
-    {u"id", K::Number, u"0", 0}, {u"x", K::Number, u"0"}, {u"y", K::Number, u"0"},
-    {u"width", K::Number, u"0", 0}, {u"height", K::Number, u"0", 0},
+    {u"id", K::Number, u"0", 0}, {u"x", K::Number, u"0", -kAt, kAt}, {u"y", K::Number, u"0", -kAt, kAt},
+    {u"width", K::Number, u"0", 0, kAt}, {u"height", K::Number, u"0", 0, kAt},
 };
 constexpr AttributeInfo kLeadingLine[] = {
     {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
-    {u"x1", K::Number, u"0"}, {u"y1", K::Number, u"0"}, {u"x2", K::Number, u"0"}, {u"y2", K::Number, u"0"},
+    {u"x1", K::Number, u"0", -kAt, kAt}, {u"y1", K::Number, u"0", -kAt, kAt}, {u"x2", K::Number, u"0", -kAt, kAt},
+    {u"y2", K::Number, u"0", -kAt, kAt},
 };
 
 #define PD_FONT                                                                                              \

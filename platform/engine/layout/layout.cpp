@@ -98,7 +98,6 @@ Layout::Layout(const Layout& other)
     : report(other.report), header(other.header), summary(other.summary), footer(other.footer),
       detail(other.detail), table(other.table), groups(other.groups), extra(other.extra), rows(other.rows),
       has_data(other.has_data), trailing(other.trailing), preamble(other.preamble) {
-    objects.reserve(other.objects.size());
     for (const auto& o : other.objects) objects.push_back(std::make_unique<LayoutObject>(*o));
     rebuild_index();
 }
@@ -202,11 +201,14 @@ const LayoutObject* Layout::find_object(std::u16string_view name) const { return
 std::ptrdiff_t Layout::index_of(const LayoutObject* object) const {
     const std::size_t n = objects.size();
     if (n == 0) return -1;
-    // Outwards from the last change, alternately after and before it.
+    // Outwards from the last change, alternately after and before it, wrapping round the ends: after a
+    // move to the front the next object wanted is often the first one.
     const std::size_t start = std::min(hint_, n - 1);
-    for (std::size_t d = 0; d <= start || start + d < n; ++d) {
-        if (start + d < n && objects[start + d].get() == object) return static_cast<std::ptrdiff_t>(start + d);
-        if (d != 0 && d <= start && objects[start - d].get() == object) return static_cast<std::ptrdiff_t>(start - d);
+    for (std::size_t d = 0; d <= n / 2; ++d) {
+        const std::size_t after = (start + d) % n;
+        if (objects[after].get() == object) return static_cast<std::ptrdiff_t>(after);
+        const std::size_t before = (start + n - d) % n;
+        if (objects[before].get() == object) return static_cast<std::ptrdiff_t>(before);
     }
     return -1;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,7 +148,7 @@ public:
     Clause table;
     std::vector<Clause> groups;           // ascending level
     std::vector<Clause> extra;            // unknown clauses met before the objects
-    std::vector<std::unique_ptr<LayoutObject>> objects;   // stacking order, back to front
+    std::deque<std::unique_ptr<LayoutObject>> objects;    // stacking order, back to front (cheap at both ends)
     std::vector<std::vector<rt::String>> rows;            // stored data( rows, one value per table column
     bool has_data = false;
     std::vector<Clause> trailing;         // unknown clauses after the data

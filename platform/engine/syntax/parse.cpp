@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/layout/attribute_value.h"
 #include "platform/engine/layout/attributes.h"
 #include "platform/engine/syntax/quote.h"
 #include "platform/runtime/value/ascii.h"
@@ -96,6 +97,39 @@ struct PendingBand {
     std::size_t start;
 };
 
+// Where "key=" stands in a clause's text, for a refusal of its value; the clause's start when not found.
+std::size_t attribute_position(std::u16string_view text, std::size_t start, std::size_t end,
+                               std::u16string_view key) {
+    for (std::size_t at = start; at + key.size() <= end; ++at) {
+        if (at > start && is_word_char(text[at - 1])) continue;
+        if (!equals_folded(text.substr(at, key.size()), key)) continue;
+        std::size_t after = at + key.size();
+        while (after < end && is_space(text[after])) ++after;
+        if (after < end && text[after] == u'=') return at;
+    }
+    return start;
+}
+
+// Every value an object's known attribute holds follows the rule Modify applies to it.
+void settle_object_values(Clause& clause, const Reader& r, std::size_t start) {
+    for (Attribute& a : clause.attributes) {
+        if (a.form != ValueForm::Bare && a.form != ValueForm::Quoted) continue;
+        const AttributeInfo* info = find_object_info(clause.word, a.key.view());
+        if (!info || info->key.ends_with(u".*") || info->key == u"name" || info->key == u"band") continue;
+        bool expression = false;
+        if (settle_value(*info, a.value, expression)) continue;
+        // The refusal names the object and the attribute, as a stored layout is read far from its text.
+        const auto name = clause.get(u"name");
+        std::u16string message = kValueMessage;
+        message += u" (";
+        message += name ? name->view() : std::u16string_view(clause.word);
+        message += u'.';
+        message += a.key.view();
+        message += u')';
+        throw SyntaxError{attribute_position(r.text(), start, r.position(), a.key.view()), rt::String(std::move(message))};
+    }
+}
+
 // Band words match in any case and are kept in lower case, bare.
 void settle_band(Attribute& band) {
     for (auto& ch : band.value.str()) ch = rt::ascii_lower(ch);
@@ -186,6 +220,7 @@ ParseResult parse_layout(std::u16string_view text) {
                 if (layout->group(level)) r.fail(start, kValueMessage);
                 layout->groups.push_back(std::move(clause));
             } else if (is_object_type(word)) {
+                settle_object_values(clause, r, start);
                 auto object = std::make_unique<LayoutObject>();
                 object->clause = std::move(clause);
                 if (const Attribute* name = object->clause.find(u"name")) {

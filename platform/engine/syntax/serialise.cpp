@@ -204,6 +204,10 @@ std::u16string serialise_object(const LayoutObject& object) {
 }
 
 rt::String serialise(const Layout& layout) {
+    return serialise(layout, [](const LayoutObject&) { return true; });
+}
+
+rt::String serialise(const Layout& layout, const std::function<bool(const LayoutObject&)>& keep) {
     std::u16string out;
     out.reserve(256 + layout.objects.size() * 200);
     if (!layout.preamble.empty()) {
@@ -245,6 +249,7 @@ rt::String serialise(const Layout& layout) {
         out += kLineEnd;
     }
     for (const auto& object : layout.objects) {
+        if (!keep(*object)) continue;
         write_object(out, *object);
         out += kLineEnd;
     }

@@ -1,9 +1,11 @@
-// Fuzz target: any Modify text either applies, or is refused and leaves the layout exactly as it was.
+// Fuzz target: any Modify text either applies, or is refused and leaves the layout exactly as it was; what
+// applied creates a layout whose every attribute Modify takes back from Describe.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/tests/attribute_round_trip.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dw::DataWindow copy({});
     if (copy.create(after, nullptr) != 1) std::abort();
     if (!copy.describe(u"DataWindow.Syntax").same_as(after)) std::abort();
+    // Every attribute of the created layout takes its own Describe answer back and changes nothing.
+    if (!dw::testing::first_failing_round_trip(copy).empty()) std::abort();
     (void)report.describe(text);
     return 0;
 }

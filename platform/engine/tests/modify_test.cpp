@@ -1,8 +1,11 @@
 // Modify: assignments, create and destroy, atomic refusal with its position, and the modified mark.
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/tests/attribute_round_trip.h"
 #include "platform/engine/tests/layout_fixture.h"
 
 namespace {
@@ -372,6 +375,50 @@ TEST(Modify, ModifiedMarkFollowsLayoutChangesOnly) {
         EXPECT_EQ(syntax.find(display_only), std::string::npos) << display_only;
 }
 
+TEST(Modify, OperationsEndingInTheTextTheyStartedFromLeaveTheLayoutUnmodified) {
+    using Step = std::function<void(dw::DataWindow&)>;
+    const auto modify = [](const char16_t* text) {
+        return Step([text](dw::DataWindow& d) { ASSERT_EQ(utf8(d.modify(text)), ""); });
+    };
+    const Step every_object_to_front = [](dw::DataWindow& d) {
+        std::vector<std::pair<rt::String, rt::String>> order;
+        for (const auto& o : d.layout()->objects)
+            if (o->known) order.emplace_back(o->name, o->clause.get(u"band").value_or(rt::String(u"detail")));
+        for (const auto& [name, band] : order) ASSERT_EQ(d.set_position(name, band, true), 1) << name.to_utf8();
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool same_text;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {"every object to the front in its own order", {every_object_to_front}, true, "no"},
+        {"to the front and back to the back", {[](dw::DataWindow& d) {
+              ASSERT_EQ(d.set_position(u"dept_t", u"header.1", true), 1);
+              ASSERT_EQ(d.set_position(u"dept_t", u"header.1", false), 1);
+          }},
+         true, "no"},
+        {"moved and moved back", {modify(u"dept_t.x=11"), modify(u"dept_t.x=10")}, true, "no"},
+        {"created and destroyed", {modify(u"create text(band=detail name=t_new x=1 y=1 width=5 height=5)"),
+                                   modify(u"destroy t_new")},
+         true, "no"},
+        {"moved", {modify(u"dept_t.x=11")}, false, "yes"},
+        {"to another band", {[](dw::DataWindow& d) { ASSERT_EQ(d.set_position(u"dept", u"header", true), 1); }},
+         false, "yes"},
+        {"marked modified", {modify(u"DataWindow.Syntax.Modified=Yes")}, true, "yes"},
+        {"marked unmodified after a change", {modify(u"dept_t.x=11 DataWindow.Syntax.Modified=No")}, false, "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dw = load("one_group.golden.txt");
+        const std::string before = utf8(dw->describe(u"DataWindow.Syntax"));
+        for (const Step& step : c.steps) step(*dw);
+        EXPECT_EQ(utf8(dw->describe(u"DataWindow.Syntax")) == before, c.same_text);
+        EXPECT_EQ(utf8(dw->describe(u"DataWindow.Syntax.Modified")), c.mark);
+    }
+}
+
 // Values the layout text cannot hold as the parser reads them are refused; what applies reads back to itself.
 TEST(Modify, AppliesOnlyWhatCreateReadsBackToTheSameText) {
     using namespace std::string_view_literals;
@@ -416,6 +463,88 @@ TEST(Modify, AppliesOnlyWhatCreateReadsBackToTheSameText) {
 TEST(Modify, ReportWithoutLayoutRefusesEveryText) {
     dw::DataWindow empty({});
     EXPECT_EQ(utf8(empty.modify(u"t_1.x=1")), "Line 1 Column 1: 对象不存在");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Modify, EveryAttributeOfACreatedLayoutTakesItsOwnDescribeAnswerBack) {
+    for (const char* name : {"every_type.golden.txt", "one_group.golden.txt", "no_group.golden.txt"}) {
+        SCOPED_TRACE(name);
+        auto dw = load(name);
+        EXPECT_EQ(dw::testing::first_failing_round_trip(*dw), "");
+    }
+}
+
+// Create settles each value by the rule Modify applies, so that the save can write back what opened.
+TEST(Create, ValuesAreSettledOrRefusedByTheRuleModifyApplies) {
+    const std::string head =
+        "datawindow(units=0 )\r\nheader(height=100 )\r\ndetail(height=80 )\r\n"
+        "table(column=(type=long name=n dbname=\"n\" ) )\r\n";
+    struct Case {
+        const char* object;
+        const char* path;
+        const char* answer;   // what Describe answers, or the refusal
+    };
+    const Case cases[] = {
+        {"text(name=t band=header x=10.5 y=\"-3.99\" width=9 height=9 )", "t.x", "10"},
+        {"text(name=t band=header x=10.5 y=\"-3.99\" width=9 height=9 )", "t.y", "-3"},
+        {"text(name=t band=header x=007 y=0 width=9 height=9 )", "t.x", "7"},
+        {"text(name=t band=header visible=\"1.0~tif(n>0,1,0)\" x=1 y=0 width=9 height=9 )", "t.visible",
+         "1\tif(n>0,1,0)"},
+        {"column(name=c band=detail id=1 x=1 y=0 width=9 height=9 edit.autoselect=TRUE )", "c.edit.autoselect",
+         "yes"},
+        {"line(name=l band=header x1=1000000000 y1=-1000000000 x2=0 y2=0 )", "l.x1", "1000000000"},
+        {"text(name=t band=header x=1 y=0 width=9 height=9 )", "t.x", "1"},
+        {"text(name=t band=header x=99999999999999999999 y=0 )", "", "Line 5 Column 25: 属性值无效 (t.x)"},
+        {"text(name=t band=header x=1 y=2147483647 )", "", "Line 5 Column 29: 属性值无效 (t.y)"},
+        {"line(name=l band=header x1=0 y1=1000000001 x2=0 y2=0 )", "", "Line 5 Column 30: 属性值无效 (l.y1)"},
+        {"text(name=t band=header x=1 width=-40 )", "", "Line 5 Column 29: 属性值无效 (t.width)"},
+        {"text(name=t band=header x=ten )", "", "Line 5 Column 25: 属性值无效 (t.x)"},
+        {"text(name=t band=header font.weight=\"7.5e3\" )", "", "Line 5 Column 25: 属性值无效 (t.font.weight)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        dw::DataWindow report({});
+        rt::String error;
+        const int created = report.create(rt::String::from_utf8(head + c.object + "\r\n"), &error);
+        if (*c.path == 0) {
+            EXPECT_EQ(created, -1);
+            EXPECT_EQ(utf8(error), c.answer);
+            continue;
+        }
+        ASSERT_EQ(created, 1) << utf8(error);
+        EXPECT_EQ(utf8(report.describe(rt::String::from_utf8(c.path))), c.answer);
+        EXPECT_EQ(dw::testing::first_failing_round_trip(report), "");
+    }
+    dw::DataWindow report({});
+    ASSERT_EQ(report.create(rt::String::from_utf8(head + "text(name=t band=header x=1 y=0 )\r\n"), nullptr), 1);
+    EXPECT_EQ(utf8(report.modify(u"t.x=20.75 t.y='-0.5'")), "");
+    EXPECT_EQ(utf8(report.describe(u"t.x")), "20");
+    EXPECT_EQ(utf8(report.describe(u"t.y")), "0");
+    EXPECT_EQ(utf8(report.modify(u"t.x=1000000001")), "Line 1 Column 1: 属性值无效");
+}
+
+}  // namespace
+
+namespace {
+
+// The layout and Modify readers keep parentheses past one nested clause as raw text without recursion, so
+// any depth reads; expressions inside them are bounded by the expression reader's nesting.
+TEST(Modify, DeepParenthesesReadWithoutRecursionAndDeepExpressionsAreRefusedAtTheBound) {
+    const std::u16string deep = std::u16string(100000, u'(') + u"a" + std::u16string(100000, u')');
+    auto dw = load("every_type.golden.txt");
+    EXPECT_EQ(utf8(dw->modify(u"create text(name=t_deep band=header zz=" + deep + u")")), "");
+    dw::DataWindow copy({});
+    ASSERT_EQ(copy.create(dw->describe(u"DataWindow.Syntax"), nullptr), 1);
+    EXPECT_TRUE(copy.describe(u"DataWindow.Syntax").same_as(dw->describe(u"DataWindow.Syntax")));
+
+    const auto visible = [](std::size_t n) {
+        return u"t_title.visible='1\tif(" + std::u16string(n, u'(') + u"1" + std::u16string(n, u')') + u">0,1,0)'";
+    };
+    EXPECT_EQ(utf8(dw->modify(visible(63))), "");   // the call itself is one level
+    EXPECT_NE(utf8(dw->modify(visible(64))).find("表达式嵌套过深"), std::string::npos);
 }
 
 }  // namespace

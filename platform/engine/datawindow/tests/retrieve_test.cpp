@@ -151,6 +151,19 @@ TEST_P(Retrieve, RefusedStatementAnswersMinusOneAndTheDatabaseText) {
     EXPECT_NE(sqlca->SQLDBCode(), 0);
 }
 
+TEST_P(Retrieve, AMarkerWithoutADeclaredArgumentIsRefusedBeforeTheStatementRuns) {
+    const char16_t* select = u"SELECT region, amount, qty FROM t_sales WHERE qty >= :al_min AND qty < :al_max";
+    ASSERT_EQ(report.modify(u"DataWindow.Table.Retrieve='" + std::u16string(select) + u"'"), u"");
+    report.insert_row(0);
+    const rt::Value args[] = {rt::Value(std::int32_t{2}), rt::Value(rt::String(u"south"))};
+    EXPECT_EQ(report.retrieve(args), -1);
+    const std::string text = "检索语句中的参数 :al_max 没有声明为检索参数";
+    EXPECT_EQ(report.last_error().to_utf8(), text);
+    EXPECT_EQ(events.dberrors, std::vector<std::string>{"-1|" + text + "|" + rt::String(select).to_utf8() + "|0|0"});
+    EXPECT_EQ(events.retrieved, -2);
+    EXPECT_EQ(report.row_count(), 1);   // the rows stay as they were
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, Retrieve, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          [](const auto& p) { return std::string(db::testing::backend_name(p.param)); });
 

@@ -2,6 +2,8 @@
 // aggregates over all rows and groups, and faults that answer an error or a null instead of crashing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/expression/expression.h"
 #include "platform/runtime/value/value_text.h"
 
@@ -294,6 +296,27 @@ TEST(Expression, DeepNestingIsRefusedNotOverflowed) {
     auto error = Expression::check(text, schema());
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message.str(), u"表达式嵌套过深");
+}
+
+TEST(Expression, NestingIsBoundedAtSixtyFourParenthesesOrCalls) {
+    const auto parens = [](std::size_t n) { return std::u16string(n, u'(') + u"1" + std::u16string(n, u')'); };
+    const auto calls = [](std::size_t n) {
+        std::u16string t;
+        for (std::size_t i = 0; i < n; ++i) t += u"abs(";
+        return t + u"-1" + std::u16string(n, u')');
+    };
+    const auto mixed = [](std::size_t n) {
+        std::u16string t;
+        for (std::size_t i = 0; i < n; ++i) t += i % 2 ? u"(" : u"abs(";
+        return t + u"1" + std::u16string(n, u')');
+    };
+    using Make = std::function<std::u16string(std::size_t)>;
+    for (const Make& make : {Make(parens), Make(calls), Make(mixed)}) {
+        EXPECT_FALSE(Expression::check(make(64), schema()));
+        const auto error = Expression::check(make(65), schema());
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message.str(), u"表达式嵌套过深");
+    }
 }
 
 }  // namespace

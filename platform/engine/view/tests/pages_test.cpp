@@ -156,7 +156,8 @@ TEST(Pagination, ZoomScalesWhatIsDrawnAndMarginsPlaceIt) {
 
 TEST(Pagination, BadSizesStillGivePagesThatDrawWhatTheyCan) {
     // A band taller than the page, margins larger than the paper, a zoom out of range, no rows at all,
-    // zero and negative object sizes, an unknown paper code: every case paginates without a crash.
+    // zero object sizes (a negative one is refused at Create), an unknown paper code: every case paginates
+    // without a crash.
     const std::string cases[] = {
         "print.margin.top=9000 print.margin.bottom=9000 ",
         "zoom=0 ",
@@ -165,7 +166,7 @@ TEST(Pagination, BadSizesStillGivePagesThatDrawWhatTheyCan) {
     };
     for (const std::string& extra : cases) {
         std::string text = grouped_layout(extra);
-        text += "text(name=zero_t visible=\"1\" band=detail x=10 y=10 width=0 height=-40 text=\"gone\" )\r\n";
+        text += "text(name=zero_t visible=\"1\" band=detail x=10 y=10 width=0 height=0 text=\"gone\" )\r\n";
         const auto layout = testing::parse(text);
         const LayoutGeometry geometry(*layout);
         const auto rows = grouped_rows(2, 3);
