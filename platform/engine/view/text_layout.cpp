@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/runtime/value/text.h"
+
 namespace dw::view {
 namespace {
 
@@ -184,7 +186,16 @@ private:
     std::size_t pos_ = 0, scan_ = 0, next_ = 0;
 };
 
+// Characters a Code 128 symbol carries: Latin-1 (its controls included), as the painter's encoder takes.
+bool fits_code128(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t ch) { return ch <= 0xFF; });
+}
+
 }  // namespace
+
+bool is_barcode_face(const rt::ReportFont& font) {
+    return rt::text::lower(rt::text::trim(font.face)).str() == u"code 128";
+}
 
 std::vector<TextLine> break_lines(std::u16string_view text, const rt::ReportFont& font, std::int32_t width,
                                   std::size_t max_lines, const rt::ReportTextMeasurer& measurer) {
@@ -211,6 +222,11 @@ void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::R
     const std::int32_t pitch = std::max(1, measurer.line_height(font));
     const auto max_lines = static_cast<std::size_t>((std::int64_t{box.height} + pitch - 1) / pitch);
     const std::u16string_view view = text.view();
+    // A barcode is one symbol of the whole text over the whole box: never wrapped, split or trimmed.
+    if (is_barcode_face(font) && fits_code128(view)) {
+        out.items.emplace_back(TextItem{box, text, font, color, 0});
+        return;
+    }
     // One line that surely fits, drawn from the left: nothing to break or to measure.
     if ((alignment == 0 || alignment == 3) && view.size() <= kShortText &&
         std::none_of(view.begin(), view.end(), is_line_break)) {
