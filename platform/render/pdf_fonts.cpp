@@ -139,6 +139,11 @@ std::size_t PdfFonts::font_of(const QRawFont& raw) {
         Font font;
         font.raw = raw;
         font.object = file_.reserve();
+        if (raw.style() != QFont::StyleNormal) {
+            // The face's own style: bit 1 of the head table's macStyle is italic.
+            const QByteArray head = raw.fontTable("head");
+            font.slanted = head.size() >= 46 && (static_cast<unsigned char>(head[45]) & 2U) == 0;
+        }
         fonts_.push_back(std::move(font));
     }
     if (recent_.size() >= 256) recent_.clear();

@@ -26,6 +26,8 @@ public:
     std::size_t font_of(const QRawFont& raw);
     /// The object of font `font`, for the pages' resources.
     std::uint32_t object(std::size_t font) const { return fonts_[font].object; }
+    /// True when `font` asks for an italic its face does not have, which is then drawn slanted.
+    bool slanted(std::size_t font) const { return fonts_[font].slanted; }
     /// The advance of `glyph` in thousandths of the em; the glyph counts as shown.
     double width(std::size_t font, std::uint32_t glyph);
     /// Records what the glyphs of a shown text stand for: each character's own glyph stands for it, and
@@ -38,6 +40,7 @@ private:
     struct Font {
         QRawFont raw;
         std::uint32_t object = 0;
+        bool slanted = false;
         std::unordered_map<std::uint32_t, double> widths;   // the glyphs shown
         std::unordered_map<std::uint32_t, std::u16string> texts;
     };

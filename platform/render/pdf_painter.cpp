@@ -364,6 +364,7 @@ void PdfPainter::show_glyphs(const ShapedLine& shaped, QPointF at, double extra_
             out_ += "BT\n";
             in_text_ = true;
             line_x_ = line_y_ = 0;
+            slanted_line_ = false;
         }
         if (text_font_ != static_cast<long long>(font) || text_size_ != size) {
             out_ += "/F" + std::to_string(font) + ' ';
@@ -391,12 +392,23 @@ void PdfPainter::show_glyphs(const ShapedLine& shaped, QPointF at, double extra_
             double placed = pen_x;
             if (!open || std::abs(gy - baseline) > 1e-3) {
                 if (open) out_ += "> ] TJ\n";
-                // Each line from the last one's start, in hundredths of a point: rows repeat their moves.
+                // Each line from the last one's start, in hundredths of a point: rows repeat their moves. A
+                // slanted line, and the one after it, is placed whole, as moves would slant with it.
                 const double x_to = std::round(gx * 100) / 100, y_to = std::round((page_height_ - gy) * 100) / 100;
-                append_number(out_, x_to - line_x_, 2);
-                out_ += ' ';
-                append_number(out_, y_to - line_y_, 2);
-                out_ += " Td [<";
+                const bool slant = fonts_.slanted(font);
+                if (slant || slanted_line_) {
+                    out_ += slant ? "1 0 0.3 1 " : "1 0 0 1 ";
+                    append_number(out_, x_to, 2);
+                    out_ += ' ';
+                    append_number(out_, y_to, 2);
+                    out_ += " Tm [<";
+                } else {
+                    append_number(out_, x_to - line_x_, 2);
+                    out_ += ' ';
+                    append_number(out_, y_to - line_y_, 2);
+                    out_ += " Td [<";
+                }
+                slanted_line_ = slant;
                 line_x_ = x_to;
                 line_y_ = y_to;
                 open = true;

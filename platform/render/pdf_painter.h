@@ -86,6 +86,7 @@ private:
     // The state of the content stream; negative or empty: not known.
     bool in_text_ = false;
     double line_x_ = 0, line_y_ = 0;   // where the text object's current line starts, in points
+    bool slanted_line_ = false;
     long long fill_rgb_ = -1;
     std::optional<Stroke> stroke_;
     long long text_font_ = -1;
