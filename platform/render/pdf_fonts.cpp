@@ -1,6 +1,7 @@
 // Composite fonts with their widths, ToUnicode maps and subsets made by HarfBuzz's subsetter.
 #include "platform/render/pdf_fonts.h"
 
+#include <fontconfig/fontconfig.h>
 #include <hb-subset.h>
 #include <hb.h>
 
@@ -17,6 +18,11 @@ namespace {
 // The tables a subset for PDF needs; layout tables are left out, as the glyphs are shaped already.
 constexpr const char* kTables[] = {"head", "hhea", "hmtx", "maxp", "OS/2", "name", "cmap", "post",
                                    "glyf", "loca", "CFF ", "vhea", "vmtx"};
+
+// Tables of a face's file a PDF has no use for: layout (the glyphs are shaped already), colour and bitmaps.
+constexpr const char* kDroppedTables[] = {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "COLR", "CPAL", "SVG ",
+                                          "sbix", "CBDT", "CBLC", "EBDT", "EBLC", "EBSC", "kern", "DSIG", "morx",
+                                          "kerx", "VORG", "STAT", "meta", "gasp", "hdmx", "LTSH", "VDMX", "PCLT"};
 
 struct BlobDeleter {
     void operator()(hb_blob_t* b) const { hb_blob_destroy(b); }
@@ -77,31 +83,72 @@ std::string to_unicode_cmap(const std::unordered_map<std::uint32_t, std::u16stri
     return out;
 }
 
+// The face of `raw` read from its file (mapped, not copied), found through fontconfig by its family and
+// style and taken only when its head table is the face's own; nothing else.
+Face face_from_file(const QRawFont& raw) {
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) return Face();
+    const QByteArray family = raw.familyName().toUtf8(), style = raw.styleName().toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    if (!style.isEmpty()) FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) return Face();
+    FcChar8* file = nullptr;
+    int index = 0;
+    Face face;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        const Blob blob(hb_blob_create_from_file_or_fail(reinterpret_cast<const char*>(file)));
+        if (blob) face.reset(hb_face_create(blob.get(), static_cast<unsigned>(std::max(0, index))));
+    }
+    FcPatternDestroy(match);
+    if (!face) return face;
+    const Blob head(hb_face_reference_table(face.get(), HB_TAG('h', 'e', 'a', 'd')));
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(head.get(), &length);
+    const QByteArray own = raw.fontTable("head");
+    if (data == nullptr || own.isEmpty() || QByteArray(data, static_cast<qsizetype>(length)) != own) return Face();
+    return face;
+}
+
 }  // namespace
 
 std::string subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& glyphs, bool& cff,
                         std::vector<std::uint32_t>& new_ids) {
     cff = false;
     new_ids.clear();
-    const Face builder(hb_face_builder_create());
-    std::vector<QByteArray> tables;   // alive until the builder's face is written out
+    Face face = face_from_file(raw);
     bool keep_ids = false;
-    for (const char* tag : kTables) {
-        QByteArray data = raw.fontTable(tag);
-        if (data.isEmpty()) continue;
-        // The subsetter numbers a CFF subset's glyphs (and CIDs) anew, while the pages already show the
-        // face's own ids: a CFF subset keeps them.
-        if (std::string_view(tag) == "CFF ") cff = keep_ids = true;
-        const Blob blob(hb_blob_create(data.constData(), static_cast<unsigned>(data.size()), HB_MEMORY_MODE_READONLY,
-                                       nullptr, nullptr));
-        hb_face_builder_add_table(builder.get(), hb_tag_from_string(tag, 4), blob.get());
-        tables.push_back(std::move(data));
+    if (face) {
+        const Blob outlines(hb_face_reference_table(face.get(), HB_TAG('C', 'F', 'F', ' ')));
+        cff = keep_ids = hb_blob_get_length(outlines.get()) > 0;
+    } else {
+        // The face's tables as Qt reads them, made into a font file.
+        const Face builder(hb_face_builder_create());
+        std::vector<QByteArray> tables;   // alive until the builder's face is written out
+        for (const char* tag : kTables) {
+            QByteArray data = raw.fontTable(tag);
+            if (data.isEmpty()) continue;
+            // The subsetter numbers a CFF subset's glyphs (and CIDs) anew, while the pages already show the
+            // face's own ids: a CFF subset keeps them.
+            if (std::string_view(tag) == "CFF ") cff = keep_ids = true;
+            const Blob blob(hb_blob_create(data.constData(), static_cast<unsigned>(data.size()),
+                                           HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+            hb_face_builder_add_table(builder.get(), hb_tag_from_string(tag, 4), blob.get());
+            tables.push_back(std::move(data));
+        }
+        if (tables.empty()) return {};
+        const Blob whole(hb_face_reference_blob(builder.get()));
+        face.reset(hb_face_create(whole.get(), 0));
     }
-    if (tables.empty()) return {};
-    const Blob whole(hb_face_reference_blob(builder.get()));
-    const Face face(hb_face_create(whole.get(), 0));
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
     if (input == nullptr) return {};
+    hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
+    for (const char* tag : kDroppedTables) hb_set_add(dropped, hb_tag_from_string(tag, 4));
     hb_set_t* set = hb_subset_input_glyph_set(input);
     hb_set_add(set, 0);
     for (const std::uint32_t g : glyphs) hb_set_add(set, g);
