@@ -11,8 +11,8 @@ namespace render {
 
 namespace {
 
-// Page streams and fonts deflate at zlib's default level: the streams are small, and the file with them.
-constexpr int kDeflateLevel = Z_DEFAULT_COMPRESSION;
+// Page streams and fonts deflate at a light level: most of the default level's saving at half its time.
+constexpr int kDeflateLevel = 3;
 
 }  // namespace
 

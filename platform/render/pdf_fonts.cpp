@@ -152,7 +152,7 @@ std::string subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& g
     hb_set_t* set = hb_subset_input_glyph_set(input);
     hb_set_add(set, 0);
     for (const std::uint32_t g : glyphs) hb_set_add(set, g);
-    hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_NO_HINTING | HB_SUBSET_FLAGS_DESUBROUTINIZE |
+    hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_NO_HINTING |
                                          (keep_ids ? HB_SUBSET_FLAGS_RETAIN_GIDS : HB_SUBSET_FLAGS_DEFAULT));
     hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(face.get(), input);
     hb_subset_input_destroy(input);

@@ -48,8 +48,9 @@ public:
         : p_(paragraph), offset_(offset), font_(font), width_(width), m_(measurer) {}
 
     void wrap(std::vector<TextLine>& out, std::size_t max_lines) {
-        if (p_.size() <= kShortParagraph) {
-            // Most texts fit on one line: measured whole first.
+        // Most texts fit on one line: a short one is measured whole first (its width is kept); a longer
+        // one is shaped once for all its break opportunities, the whole line's width among them.
+        if (p_.size() <= kMeasuredWhole) {
             const std::size_t end = trim_end(p_, 0, p_.size());
             if (const std::int32_t w = measure(0, end); w <= width_) {
                 out.push_back(line(0, end, w, p_.size()));
@@ -72,6 +73,7 @@ private:
     // Paragraphs up to this long are measured whole once; longer ones line by line.
     static constexpr std::size_t kShapedParagraph = 4096;
     static constexpr std::size_t kShortParagraph = kShortText;
+    static constexpr std::size_t kMeasuredWhole = 64;
 
     // Breaks by where each opportunity lies in the whole paragraph, shaped once: a line drawn alone may
     // differ from that by a kerning pair at its ends, which the painter's clipping absorbs. False, having
