@@ -159,7 +159,11 @@ std::string subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& g
     if (plan == nullptr) return {};
     const hb_map_t* old_to_new = hb_subset_plan_old_to_new_glyph_mapping(plan);
     new_ids.reserve(glyphs.size());
-    for (const std::uint32_t g : glyphs) new_ids.push_back(hb_map_get(old_to_new, g));
+    for (const std::uint32_t g : glyphs) {
+        // A glyph the face does not have stays .notdef.
+        const hb_codepoint_t id = hb_map_get(old_to_new, g);
+        new_ids.push_back(id == HB_MAP_VALUE_INVALID ? 0 : id);
+    }
     const Face subset(hb_subset_plan_execute_or_fail(plan));
     hb_subset_plan_destroy(plan);
     if (!subset) return {};
