@@ -115,38 +115,148 @@ Face face_from_file(const QRawFont& raw) {
     return face;
 }
 
+// Reads the compact font format far enough to tell whether a CFF table is CID-keyed (its Top DICT opens
+// with ROS) with each glyph's CID its glyph id (the charset counts 1, 2, 3, ...). Such a subset keeps
+// every glyph's CID when its glyphs are numbered anew, so pages showing glyph ids as CIDs stay right.
+class CffReader {
+public:
+    explicit CffReader(std::string_view data) : d_(data) {}
+
+    bool cids_are_glyph_ids() const {
+        std::size_t first = 0;
+        const std::size_t top = skip_index(byte(2), first);   // past the Name INDEX
+        std::size_t dict_end = 0;
+        skip_index(top, first, &dict_end);
+        std::size_t charset = 0, charstrings = 0;
+        bool ros = false, opened = false;
+        std::vector<long> operands;
+        for (std::size_t at = first; at < dict_end && at < d_.size();) {
+            const unsigned b = byte(at);
+            if (b <= 21) {
+                const unsigned op = b == 12 ? 1200 + byte(at + 1) : b;
+                at += b == 12 ? 2 : 1;
+                if (!opened) ros = op == 1230;
+                opened = true;
+                if (op == 15 && !operands.empty()) charset = static_cast<std::size_t>(std::max(0L, operands.back()));
+                if (op == 17 && !operands.empty()) charstrings = static_cast<std::size_t>(std::max(0L, operands.back()));
+                operands.clear();
+            } else {
+                operands.push_back(operand(at));
+            }
+        }
+        if (!ros || charset == 0 || charstrings == 0) return false;
+        const std::size_t glyphs = (byte(charstrings) << 8) | byte(charstrings + 1);
+        std::size_t next = 1, at = charset + 1;   // CIDs of glyphs 1, 2, ... in turn
+        const unsigned format = byte(charset);
+        while (next < glyphs) {
+            if (at + 2 > d_.size()) return false;
+            const std::size_t cid = (byte(at) << 8) | byte(at + 1);
+            if (cid != next) return false;
+            if (format == 0) {
+                ++next;
+                at += 2;
+            } else if (format == 1 || format == 2) {
+                const std::size_t left = format == 1 ? byte(at + 2) : (byte(at + 2) << 8) | byte(at + 3);
+                next += left + 1;
+                at += format == 1 ? 3 : 4;
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    unsigned byte(std::size_t at) const { return at < d_.size() ? static_cast<unsigned char>(d_[at]) : 0U; }
+    // Skips the INDEX at `at`: the offset after it; `first` becomes where its first item begins and
+    // `first_end` where that item ends.
+    std::size_t skip_index(std::size_t at, std::size_t& first, std::size_t* first_end = nullptr) const {
+        const unsigned count = (byte(at) << 8) | byte(at + 1);
+        if (count == 0) return first = at + 2;
+        const unsigned size = byte(at + 2);
+        if (size < 1 || size > 4) return first = d_.size();
+        const auto offset = [&](unsigned i) {
+            std::size_t v = 0;
+            for (unsigned k = 0; k < size; ++k) v = (v << 8) | byte(at + 3 + std::size_t{i} * size + k);
+            return v;
+        };
+        const std::size_t data = at + 3 + (std::size_t{count} + 1) * size - 1;
+        first = data + offset(0);
+        if (first_end != nullptr) *first_end = data + offset(1);
+        return data + offset(count);
+    }
+    // One DICT operand from `at`, which moves past it; reals count as 0.
+    long operand(std::size_t& at) const {
+        const unsigned b = byte(at);
+        if (b == 28) {
+            at += 3;
+            return static_cast<std::int16_t>((byte(at - 2) << 8) | byte(at - 1));
+        }
+        if (b == 29) {
+            at += 5;
+            return static_cast<std::int32_t>((byte(at - 4) << 24) | (byte(at - 3) << 16) | (byte(at - 2) << 8) | byte(at - 1));
+        }
+        if (b == 30) {
+            for (++at; at < d_.size(); ++at) {
+                if ((byte(at) & 0x0F) == 0x0F || (byte(at) & 0xF0) == 0xF0) break;
+            }
+            ++at;
+            return 0;
+        }
+        if (b >= 32 && b <= 246) {
+            ++at;
+            return static_cast<long>(b) - 139;
+        }
+        if (b >= 247 && b <= 254) {
+            at += 2;
+            const long v = (static_cast<long>(b & 3U) << 8) + static_cast<long>(byte(at - 1)) + 108;
+            return b <= 250 ? v : -v;
+        }
+        ++at;
+        return 0;
+    }
+
+    std::string_view d_;
+};
+
+std::string_view table_data(const Blob& table) {
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(table.get(), &length);
+    return data == nullptr ? std::string_view() : std::string_view(data, length);
+}
+
 }  // namespace
 
-std::string subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& glyphs, bool& cff,
-                        std::vector<std::uint32_t>& new_ids) {
-    cff = false;
-    new_ids.clear();
+FontSubset subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& glyphs) {
+    FontSubset out;
+    std::vector<std::uint32_t>& new_ids = out.new_ids;
+    bool cff = false;
     Face face = face_from_file(raw);
-    bool keep_ids = false;
-    if (face) {
-        const Blob outlines(hb_face_reference_table(face.get(), HB_TAG('C', 'F', 'F', ' ')));
-        cff = keep_ids = hb_blob_get_length(outlines.get()) > 0;
-    } else {
+    if (!face) {
         // The face's tables as Qt reads them, made into a font file.
         const Face builder(hb_face_builder_create());
         std::vector<QByteArray> tables;   // alive until the builder's face is written out
         for (const char* tag : kTables) {
             QByteArray data = raw.fontTable(tag);
             if (data.isEmpty()) continue;
-            // The subsetter numbers a CFF subset's glyphs (and CIDs) anew, while the pages already show the
-            // face's own ids: a CFF subset keeps them.
-            if (std::string_view(tag) == "CFF ") cff = keep_ids = true;
             const Blob blob(hb_blob_create(data.constData(), static_cast<unsigned>(data.size()),
                                            HB_MEMORY_MODE_READONLY, nullptr, nullptr));
             hb_face_builder_add_table(builder.get(), hb_tag_from_string(tag, 4), blob.get());
             tables.push_back(std::move(data));
         }
-        if (tables.empty()) return {};
+        if (tables.empty()) return out;
         const Blob whole(hb_face_reference_blob(builder.get()));
         face.reset(hb_face_create(whole.get(), 0));
     }
+    // A CFF face whose CIDs are its glyph ids is subset to its bare CFF table, glyphs numbered anew but
+    // keeping their CIDs; any other CFF subset keeps the glyph ids the pages show.
+    const Blob outlines(hb_face_reference_table(face.get(), HB_TAG('C', 'F', 'F', ' ')));
+    cff = !table_data(outlines).empty();
+    const bool bare = cff && CffReader(table_data(outlines)).cids_are_glyph_ids();
+    const bool keep_ids = cff && !bare;
+    out.kind = !cff ? FontSubset::Kind::TrueType : bare ? FontSubset::Kind::BareCff : FontSubset::Kind::OpenTypeCff;
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
-    if (input == nullptr) return {};
+    if (input == nullptr) return out;
     hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
     for (const char* tag : kDroppedTables) hb_set_add(dropped, hb_tag_from_string(tag, 4));
     hb_set_t* set = hb_subset_input_glyph_set(input);
@@ -156,7 +266,7 @@ std::string subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& g
                                          (keep_ids ? HB_SUBSET_FLAGS_RETAIN_GIDS : HB_SUBSET_FLAGS_DEFAULT));
     hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(face.get(), input);
     hb_subset_input_destroy(input);
-    if (plan == nullptr) return {};
+    if (plan == nullptr) return out;
     const hb_map_t* old_to_new = hb_subset_plan_old_to_new_glyph_mapping(plan);
     new_ids.reserve(glyphs.size());
     for (const std::uint32_t g : glyphs) {
@@ -166,11 +276,11 @@ std::string subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& g
     }
     const Face subset(hb_subset_plan_execute_or_fail(plan));
     hb_subset_plan_destroy(plan);
-    if (!subset) return {};
-    const Blob out(hb_face_reference_blob(subset.get()));
-    unsigned length = 0;
-    const char* data = hb_blob_get_data(out.get(), &length);
-    return data == nullptr ? std::string() : std::string(data, length);
+    if (!subset) return out;
+    const Blob file(bare ? hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' '))
+                         : hb_face_reference_blob(subset.get()));
+    out.data = std::string(table_data(file));
+    return out;
 }
 
 std::size_t PdfFonts::font_of(const QRawFont& raw) {
@@ -251,14 +361,15 @@ void PdfFonts::write(std::size_t index, Font& font) {
     const std::string name =
         subset_tag(index) + (name_part(font.raw.familyName()).empty() ? "Font" : name_part(font.raw.familyName())) +
         (name_part(font.raw.styleName()).empty() ? "" : "-" + name_part(font.raw.styleName()));
-    bool cff = false;
-    std::vector<std::uint32_t> new_ids;
-    const std::string subset = subset_face(font.raw, glyphs, cff, new_ids);
+    const FontSubset made = subset_face(font.raw, glyphs);
+    const std::string& subset = made.data;
+    const std::vector<std::uint32_t>& new_ids = made.new_ids;
+    const bool cff = made.kind != FontSubset::Kind::TrueType;
 
     const std::uint32_t cid = file_.reserve(), descriptor = file_.reserve(), unicode = file_.reserve();
     const std::uint32_t program = subset.empty() ? 0 : file_.reserve();
-    // Glyph ids stay the pages' CIDs: a CFF subset keeps its glyph ids, a TrueType one is reached through
-    // a map of CIDs to its new glyph ids.
+    // Glyph ids stay the pages' CIDs: a CFF subset keeps them as CIDs or as glyph ids, a TrueType one is
+    // reached through a map of CIDs to its new glyph ids.
     const std::uint32_t gid_map = subset.empty() || cff ? 0 : file_.reserve();
     file_.object(font.object, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
                                   " /Encoding /Identity-H /DescendantFonts [" + std::to_string(cid) +
@@ -319,7 +430,11 @@ void PdfFonts::write(std::size_t index, Font& font) {
         file_.stream(gid_map, "", map);
     }
     if (program != 0) {
-        file_.stream(program, cff ? "/Subtype /OpenType" : "/Length1 " + std::to_string(subset.size()), subset);
+        file_.stream(program,
+                     made.kind == FontSubset::Kind::BareCff       ? "/Subtype /CIDFontType0C"
+                     : made.kind == FontSubset::Kind::OpenTypeCff ? "/Subtype /OpenType"
+                                                                   : "/Length1 " + std::to_string(subset.size()),
+                     subset);
     }
 }
 

@@ -51,9 +51,17 @@ private:
     std::vector<std::pair<QRawFont, std::size_t>> recent_;   // raw fonts (each size) seen, and their font
 };
 
-/// The subset of `raw`'s face holding `glyphs` (hinting dropped) as an OpenType file, and in `new_ids` each
-/// glyph's id in it; "" when it cannot be made. `cff` tells whether its outlines are CFF.
-std::string subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& glyphs, bool& cff,
-                        std::vector<std::uint32_t>& new_ids);
+/// A face's subset as a PDF embeds it.
+struct FontSubset {
+    enum class Kind : std::uint8_t { TrueType, OpenTypeCff, BareCff };
+    std::string data;   // "" when no subset could be made
+    Kind kind = Kind::TrueType;
+    std::vector<std::uint32_t> new_ids;   // each glyph's id in the subset
+};
+
+/// The subset of `raw`'s face holding `glyphs`, hinting dropped: a TrueType face as an OpenType file, a
+/// CID-keyed CFF face whose CIDs are its glyph ids as its bare CFF table (the glyphs keep their CIDs),
+/// any other CFF face as an OpenType file keeping its glyph ids.
+FontSubset subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& glyphs);
 
 }  // namespace render

@@ -84,6 +84,7 @@ TEST_F(PdfFidelityTest, BillGivesTheSameWordsAndImages) {
               "expression=\"'12,345.67'\" alignment=1 border=4 )\r\n";
     layout += "line(name=l_1 visible=\"1\" band=header x1=0 y1=95 x2=3000 y2=95 pen.width=5 )\r\n";
     compare("bill", layout, testing::grouped_rows(3, 20), {1, 2});
+    EXPECT_LE(std::filesystem::file_size(output("bill_own.pdf")), std::filesystem::file_size(output("bill_qt.pdf")));
 }
 
 // The large report: 10,000 rows over many pages.
