@@ -52,19 +52,20 @@
 //     7.5 %. What is left is mostly shaping twice: the measurer shapes a text for its width and the painter
 //     shapes it again for its glyphs, both at 1200 dpi.
 // The own PDF writer (page content from the shaped glyph runs, one text object for a row of texts, moves
-// by Td, no white fill over nothing drawn, fonts embedded as HarfBuzz subsets with ToUnicode maps, streams
-// deflated at level 3) against Qt's writer as main has it, and the floor (bench/print_floor.cpp: HarfBuzz
-// shaping once, one operator a text, deflate, the font not embedded), runs alternated in one session,
-// the machine under load 9-17:
-//   10,000 rows, 7 runs of each: print CPU main 0.431-0.487 s (median 0.441 s), own writer 0.324-0.373 s
-//     (median 0.348 s), 1.27x; the floor's whole process 0.142-0.194 s CPU (median 0.146 s); peak 39.8 MiB
-//     main, 48.1 MiB own (the fonts' files are mapped to subset them); PDF 1.1 MiB main, 1.0 MiB own.
-//   Instructions under callgrind, whole process, 10,000 rows: main 4.23 G, own writer 3.30 G (1.28x), the
-//     floor 1.62 G (the own writer is 2.04x the floor). Of the own writer's: Qt shaping the painted texts
-//     1.16 G, the measurer shaping texts again for their widths 0.53 G, subsetting the two CJK faces
-//     0.28 G (their CFF subsets keep the faces' glyph ids, as the pages show them), deflating 0.26 G.
-//   100,000 rows: print 3.11 s own, 4.48 s main; PDF 8.6 MiB own, 11.1 MiB main. 1,000,000 rows: print
-//     31.3 s (linear), peak 249.7 MiB of which 200 MiB are the rows before printing, PDF 84.6 MiB.
+// by Td, no white fill over nothing drawn, fonts embedded as HarfBuzz subsets with ToUnicode maps, a CJK
+// face as its bare CFF subset, streams deflated at level 3) against Qt's writer as main has it, and the
+// floor (bench/print_floor.cpp: HarfBuzz shaping once, one operator a text, deflate, the font not
+// embedded), runs alternated in one session, the machine under load 9-18:
+//   10,000 rows, 7 runs of each: print CPU main 0.433-0.616 s (median 0.479 s), own writer 0.311-0.527 s
+//     (median 0.333 s), 1.44x; the floor's whole process 0.142-0.194 s CPU (median 0.146 s); peak 39.8 MiB
+//     main, 45.3 MiB own (the fonts' files are mapped to subset them); PDF 1.1 MiB main, 0.9 MiB own.
+//   Instructions under callgrind, whole process, 10,000 rows: main 4.23 G, own writer 3.12 G (1.36x), the
+//     floor 1.62 G (the own writer is 1.93x the floor). Of the own writer's: Qt shaping the painted texts
+//     1.17 G, the measurer shaping texts again for their widths 0.53 G, deflating 0.21 G, subsetting the
+//     faces 0.10 G.
+//   100,000 rows (before the bare CFF subsets): print 3.11 s own, 4.48 s main; PDF 8.6 MiB own, 11.1 MiB
+//     main. 1,000,000 rows: print 31.3 s (linear), peak 249.7 MiB of which 200 MiB are the rows before
+//     printing, PDF 84.6 MiB.
 //   cairo's PDF surface (print_floor ... cairo: the same shaped texts through cairo_show_text_glyphs, its
 //     own subsetting) took 0.54-0.66 s for what the floor writes in 0.21-0.23 s: 2.6x, far from the 10 %
 //     that would make it the writer.
