@@ -229,14 +229,15 @@ void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::R
         out.items.emplace_back(TextItem{box, text, font, color, 0});
         return;
     }
-    // One line that surely fits, drawn from the left: nothing to break or to measure.
-    if ((alignment == 0 || alignment == 3) && view.size() <= kShortText &&
-        std::none_of(view.begin(), view.end(), is_line_break)) {
+    // One line that surely fits: nothing to break or to measure. Right and centred lines keep their
+    // alignment over the whole box, so the painter places them by the width it shapes them to draw.
+    if (view.size() <= kShortText && std::none_of(view.begin(), view.end(), is_line_break)) {
         const std::size_t end = trim_end(view, 0, view.size());
         if (end == 0) return;
         if (measurer.surely_fits(font, view.substr(0, end), box.width)) {
             out.items.emplace_back(TextItem{{box.x, box.y, box.width, std::min(pitch, box.height)},
-                                            rt::String(view.substr(0, end)), font, color, 0});
+                                            rt::String(view.substr(0, end)), font, color,
+                                            alignment == 1 || alignment == 2 ? alignment : 0});
             return;
         }
     }
