@@ -56,13 +56,13 @@
 // face as its bare CFF subset, streams deflated at level 3) against Qt's writer as main has it, and the
 // floor (bench/print_floor.cpp: HarfBuzz shaping once, one operator a text, deflate, the font not
 // embedded), runs alternated in one session, the machine under load 9-18:
-//   10,000 rows, 7 runs of each: print CPU main 0.433-0.616 s (median 0.479 s), own writer 0.311-0.527 s
-//     (median 0.333 s), 1.44x; the floor's whole process 0.142-0.194 s CPU (median 0.146 s); peak 39.8 MiB
-//     main, 45.3 MiB own (the fonts' files are mapped to subset them); PDF 1.1 MiB main, 0.9 MiB own.
-//   Instructions under callgrind, whole process, 10,000 rows: main 4.23 G, own writer 3.12 G (1.36x), the
-//     floor 1.62 G (the own writer is 1.93x the floor). Of the own writer's: Qt shaping the painted texts
-//     1.17 G, the measurer shaping texts again for their widths 0.53 G, deflating 0.21 G, subsetting the
-//     faces 0.10 G.
+//   10,000 rows, 7 runs of each: print CPU main 0.447-0.753 s (median 0.507 s), own writer 0.250-0.460 s
+//     (median 0.263 s), 1.93x; the floor's whole process 0.142-0.231 s CPU (median 0.156 s); peak 39.8 MiB
+//     main, 45.3 MiB own (the fonts' files are mapped to subset them); PDF 1.1 MiB main, 0.8 MiB own.
+//   Instructions under callgrind, whole process, 10,000 rows: main 4.23 G, own writer 2.60 G (1.63x), the
+//     floor 1.62 G (the own writer is 1.60x the floor). By steps: the own writer 3.30 G, bare CFF subsets
+//     3.12 G, right-aligned and centred texts that surely fit placed by the painter (shaped once) 2.60 G.
+//     Of the last: Qt shaping the painted texts 1.17 G (45 %), deflating 0.21 G, subsetting 0.10 G.
 //   100,000 rows (before the bare CFF subsets): print 3.11 s own, 4.48 s main; PDF 8.6 MiB own, 11.1 MiB
 //     main. 1,000,000 rows: print 31.3 s (linear), peak 249.7 MiB of which 200 MiB are the rows before
 //     printing, PDF 84.6 MiB.
