@@ -69,9 +69,11 @@
 //   cairo's PDF surface (print_floor ... cairo: the same shaped texts through cairo_show_text_glyphs, its
 //     own subsetting) took 0.54-0.66 s for what the floor writes in 0.21-0.23 s: 2.6x, far from the 10 %
 //     that would make it the writer.
-//   Wrapping (bench_pages BM_LayOutWrappedTexts/1, 10,000 texts of ~90 characters): 420 ms before, 337 ms
-//     after shaping a long text once for all its breaks; shaping each once whole (BM_ShapeLongTextsOnce)
-//     takes 96 ms, so wrapping is 3.5x that, not yet the 2x aimed at.
+//   Wrapping (bench_pages BM_LayOutWrappedTexts/1, 10,000 texts of ~90 characters, half of them Chinese of
+//     ~45): 420 ms before; 337 ms with a text over 64 characters shaped once for all its breaks, not
+//     measured whole first; 251 ms with the shaped glyphs kept for the break positions (Qt shaped the line
+//     again for them); 219 ms with texts over 32 characters shaped once. Shaping each once whole
+//     (BM_ShapeLongTextsOnce) takes 99 ms: wrapping is 2.2x that.
 #include <sys/resource.h>
 
 #include <chrono>

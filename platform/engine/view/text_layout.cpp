@@ -73,7 +73,7 @@ private:
     // Paragraphs up to this long are measured whole once; longer ones line by line.
     static constexpr std::size_t kShapedParagraph = 4096;
     static constexpr std::size_t kShortParagraph = kShortText;
-    static constexpr std::size_t kMeasuredWhole = 64;
+    static constexpr std::size_t kMeasuredWhole = 32;
 
     // Breaks by where each opportunity lies in the whole paragraph, shaped once: a line drawn alone may
     // differ from that by a kerning pair at its ends, which the painter's clipping absorbs. False, having
