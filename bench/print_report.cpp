@@ -59,6 +59,8 @@
 //   10,000 rows, 7 runs of each: print CPU main 0.447-0.753 s (median 0.507 s), own writer 0.250-0.460 s
 //     (median 0.263 s), 1.93x; the floor's whole process 0.142-0.231 s CPU (median 0.156 s); peak 39.8 MiB
 //     main, 45.3 MiB own (the fonts' files are mapped to subset them); PDF 1.1 MiB main, 0.8 MiB own.
+//   Whole process (/usr/bin/time, 5 runs of each, load 6-14): main 0.45-0.56 s wall (median 0.49 s), own
+//     writer 0.28-0.37 s (median 0.29 s), 1.69x; the floor 0.14-0.18 s (median 0.15 s), 1.93x under it.
 //   Instructions under callgrind, whole process, 10,000 rows: main 4.23 G, own writer 2.60 G (1.63x), the
 //     floor 1.62 G (the own writer is 1.60x the floor). By steps: the own writer 3.30 G, bare CFF subsets
 //     3.12 G, right-aligned and centred texts that surely fit placed by the painter (shaped once) 2.60 G.
