@@ -166,6 +166,27 @@ void BM_LayOutWrappedTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutWrappedTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The floor of the wrapping above: the same 10,000 texts each shaped once whole, in the same font.
+void BM_ShapeLongTextsOnce(benchmark::State& state) {
+    start_gui();
+    const render::ReportMeasurer fonts;
+    std::vector<rt::String> texts;
+    for (int i = 0; i < 10000; ++i) {
+        texts.push_back(rt::String::from_utf8(
+            i % 2 == 0 ? "Invoice " + std::to_string(i) + " for goods delivered to the customer's second warehouse"
+                             " before the end of the month"
+                       : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
+    }
+    rt::ReportFont font;
+    font.face = u"宋体";
+    std::int64_t total = 0;
+    for (auto _ : state) {
+        for (const rt::String& t : texts) total += fonts.line_width(font, t.view());
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ShapeLongTextsOnce)->Unit(benchmark::kMillisecond);
+
 // The same bill held by a report: items read from its rows, the page footer evaluated as an expression.
 void BM_ReportRowsToPdf(benchmark::State& state) {
     start_gui();

@@ -1,7 +1,6 @@
 // The compression of PDF page streams: the streams of 50 report pages (a grouped bill's worth of texts,
-// lines and fills), inflated from the file Qt's writer made, deflated again at no compression, the fastest
-// level (the one PdfDocument has Qt's writer use) and zlib's default level (the writer's own), with the
-// bytes each leaves.
+// lines and fills), inflated from the file PdfDocument wrote, deflated again at no compression, the fastest
+// level and zlib's default level, with the bytes each leaves.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 

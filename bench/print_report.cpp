@@ -51,6 +51,31 @@
 //     their bands 4.4 %, held fills and lines 4.2 %; deflating page streams 7.8 %; the rows and the rest
 //     7.5 %. What is left is mostly shaping twice: the measurer shapes a text for its width and the painter
 //     shapes it again for its glyphs, both at 1200 dpi.
+// The own PDF writer (page content from the shaped glyph runs, one text object for a row of texts, moves
+// by Td, no white fill over nothing drawn, fonts embedded as HarfBuzz subsets with ToUnicode maps, a CJK
+// face as its bare CFF subset, streams deflated at level 3) against Qt's writer as main has it, and the
+// floor (bench/print_floor.cpp: HarfBuzz shaping once, one operator a text, deflate, the font not
+// embedded), runs alternated in one session, the machine under load 9-18:
+//   10,000 rows, 7 runs of each: print CPU main 0.447-0.753 s (median 0.507 s), own writer 0.250-0.460 s
+//     (median 0.263 s), 1.93x; the floor's whole process 0.142-0.231 s CPU (median 0.156 s); peak 39.8 MiB
+//     main, 45.3 MiB own (the fonts' files are mapped to subset them); PDF 1.1 MiB main, 0.8 MiB own.
+//   Whole process (/usr/bin/time, 5 runs of each, load 6-14): main 0.45-0.56 s wall (median 0.49 s), own
+//     writer 0.28-0.37 s (median 0.29 s), 1.69x; the floor 0.14-0.18 s (median 0.15 s), 1.93x under it.
+//   Instructions under callgrind, whole process, 10,000 rows: main 4.23 G, own writer 2.60 G (1.63x), the
+//     floor 1.62 G (the own writer is 1.60x the floor). By steps: the own writer 3.30 G, bare CFF subsets
+//     3.12 G, right-aligned and centred texts that surely fit placed by the painter (shaped once) 2.60 G.
+//     Of the last: Qt shaping the painted texts 1.17 G (45 %), deflating 0.21 G, subsetting 0.10 G.
+//   100,000 rows (before the bare CFF subsets): print 3.11 s own, 4.48 s main; PDF 8.6 MiB own, 11.1 MiB
+//     main. 1,000,000 rows: print 31.3 s (linear), peak 249.7 MiB of which 200 MiB are the rows before
+//     printing, PDF 84.6 MiB.
+//   cairo's PDF surface (print_floor ... cairo: the same shaped texts through cairo_show_text_glyphs, its
+//     own subsetting) took 0.54-0.66 s for what the floor writes in 0.21-0.23 s: 2.6x, far from the 10 %
+//     that would make it the writer.
+//   Wrapping (bench_pages BM_LayOutWrappedTexts/1, 10,000 texts of ~90 characters, half of them Chinese of
+//     ~45): 420 ms before; 337 ms with a text over 64 characters shaped once for all its breaks, not
+//     measured whole first; 251 ms with the shaped glyphs kept for the break positions (Qt shaped the line
+//     again for them); 219 ms with texts over 32 characters shaped once. Shaping each once whole
+//     (BM_ShapeLongTextsOnce) takes 99 ms: wrapping is 2.2x that.
 #include <sys/resource.h>
 
 #include <chrono>

@@ -1,4 +1,4 @@
-// A PDF file of report pages, painted through the same painter as the screen and images.
+// A PDF file of report pages: written by the render library's own PDF writer, or painted through Qt's.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,9 @@
 
 namespace render {
 
-class QtPainter;
+/// Who writes the file: the library's own writer (page content from the shaped glyph runs, fonts
+/// embedded as subsets), or Qt's PDF writer through the same painter as the screen.
+enum class PdfWriter : std::uint8_t { Own, Qt };
 
 /// Writes report pages to a PDF file. The paper is `page_width` × `page_height` layout units (1/438.72 inch
 /// across, 1/384 inch down); a paper size that is not positive becomes A4 portrait. Texts stay text (the
@@ -18,7 +20,7 @@ class QtPainter;
 class PdfDocument {
 public:
     PdfDocument(const std::string& path, std::int32_t page_width, std::int32_t page_height,
-                const rt::String& title = rt::String());
+                const rt::String& title = rt::String(), PdfWriter writer = PdfWriter::Own);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
@@ -28,7 +30,6 @@ public:
     /// The painter of the current page (the first page is open from the start); valid for the
     /// document's life, drawing nothing once the document is finished.
     rt::ReportPainter& painter();
-    QtPainter& qt_painter();
     /// Starts the next page: true, or false when the document is not open.
     bool new_page();
     std::int32_t page_count() const;
@@ -37,6 +38,8 @@ public:
 
 private:
     struct State;
+    struct QtState;
+    struct OwnState;
     std::unique_ptr<State> state_;
 };
 

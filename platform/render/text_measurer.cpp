@@ -139,6 +139,8 @@ std::vector<std::int32_t> TextMeasurer::prefix_widths(const rt::ReportFont& font
     widths.reserve(ends.size());
     QTextLayout layout(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())),
                        to_qfont(font), &device_->image);
+    // Keeps the glyphs the line is laid out with for the positions asked next, instead of shaping again.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);

@@ -9,8 +9,9 @@
 
 namespace dw::view {
 
-/// One line of text, drawn from the left edge of its box and clipped to it; alignment 3 spreads the
-/// line's spaces over the box's width (see text_layout.h).
+/// One line of text, clipped to its box: drawn from the box's left edge (alignment 0), against its right
+/// edge (1) or centred in it (2) by the width the painter shapes it to; alignment 3 spreads the line's
+/// spaces over the box's width (see text_layout.h).
 struct TextItem {
     rt::ReportRect box;
     rt::String text;

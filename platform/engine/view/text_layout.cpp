@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/runtime/value/text.h"
+
 namespace dw::view {
 namespace {
 
@@ -46,8 +48,9 @@ public:
         : p_(paragraph), offset_(offset), font_(font), width_(width), m_(measurer) {}
 
     void wrap(std::vector<TextLine>& out, std::size_t max_lines) {
-        if (p_.size() <= kShortParagraph) {
-            // Most texts fit on one line: measured whole first.
+        // Most texts fit on one line: a short one is measured whole first (its width is kept); a longer
+        // one is shaped once for all its break opportunities, the whole line's width among them.
+        if (p_.size() <= kMeasuredWhole) {
             const std::size_t end = trim_end(p_, 0, p_.size());
             if (const std::int32_t w = measure(0, end); w <= width_) {
                 out.push_back(line(0, end, w, p_.size()));
@@ -70,6 +73,7 @@ private:
     // Paragraphs up to this long are measured whole once; longer ones line by line.
     static constexpr std::size_t kShapedParagraph = 4096;
     static constexpr std::size_t kShortParagraph = kShortText;
+    static constexpr std::size_t kMeasuredWhole = 32;
 
     // Breaks by where each opportunity lies in the whole paragraph, shaped once: a line drawn alone may
     // differ from that by a kerning pair at its ends, which the painter's clipping absorbs. False, having
@@ -184,7 +188,16 @@ private:
     std::size_t pos_ = 0, scan_ = 0, next_ = 0;
 };
 
+// Characters a Code 128 symbol carries: Latin-1 (its controls included), as the painter's encoder takes.
+bool fits_code128(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t ch) { return ch <= 0xFF; });
+}
+
 }  // namespace
+
+bool is_barcode_face(const rt::ReportFont& font) {
+    return rt::text::lower(rt::text::trim(font.face)).str() == u"code 128";
+}
 
 std::vector<TextLine> break_lines(std::u16string_view text, const rt::ReportFont& font, std::int32_t width,
                                   std::size_t max_lines, const rt::ReportTextMeasurer& measurer) {
@@ -211,14 +224,20 @@ void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::R
     const std::int32_t pitch = std::max(1, measurer.line_height(font));
     const auto max_lines = static_cast<std::size_t>((std::int64_t{box.height} + pitch - 1) / pitch);
     const std::u16string_view view = text.view();
-    // One line that surely fits, drawn from the left: nothing to break or to measure.
-    if ((alignment == 0 || alignment == 3) && view.size() <= kShortText &&
-        std::none_of(view.begin(), view.end(), is_line_break)) {
+    // A barcode is one symbol of the whole text over the whole box: never wrapped, split or trimmed.
+    if (is_barcode_face(font) && fits_code128(view)) {
+        out.items.emplace_back(TextItem{box, text, font, color, 0});
+        return;
+    }
+    // One line that surely fits: nothing to break or to measure. Right and centred lines keep their
+    // alignment over the whole box, so the painter places them by the width it shapes them to draw.
+    if (view.size() <= kShortText && std::none_of(view.begin(), view.end(), is_line_break)) {
         const std::size_t end = trim_end(view, 0, view.size());
         if (end == 0) return;
         if (measurer.surely_fits(font, view.substr(0, end), box.width)) {
             out.items.emplace_back(TextItem{{box.x, box.y, box.width, std::min(pitch, box.height)},
-                                            rt::String(view.substr(0, end)), font, color, 0});
+                                            rt::String(view.substr(0, end)), font, color,
+                                            alignment == 1 || alignment == 2 ? alignment : 0});
             return;
         }
     }

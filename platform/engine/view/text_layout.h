@@ -25,10 +25,16 @@ struct TextLine {
 std::vector<TextLine> break_lines(std::u16string_view text, const rt::ReportFont& font, std::int32_t width,
                                   std::size_t max_lines, const rt::ReportTextMeasurer& measurer);
 
+/// True for the face "Code 128" (case and surrounding blanks aside): a text in it is drawn as one barcode.
+bool is_barcode_face(const rt::ReportFont& font);
+
 /// Appends the runs of a text in a box: one per line that starts inside the box, from the top, each as
-/// high as a line and cut at the box's bottom. Left, right and centred lines (alignment 0, 1, 2) are
-/// placed by their measured width and drawn from their run's left edge (alignment 0); justified lines
-/// (3) but the last of a paragraph keep 3 and span the box, the painter spreading their spaces.
+/// high as a line and cut at the box's bottom. A text that surely fits on one line is one run over the
+/// box's width keeping a right or centred alignment (1, 2), which the painter places without its being
+/// measured here; other left, right and centred lines (alignment 0, 1, 2) are placed by their measured
+/// width and drawn from their run's left edge (alignment 0); justified lines
+/// (3) but the last of a paragraph keep 3 and span the box, the painter spreading their spaces. A barcode
+/// face's text that its symbol can carry is one run of the whole text over the whole box.
 void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
                   std::uint32_t color, std::int32_t alignment, const rt::ReportTextMeasurer& measurer,
                   DisplayList& out);

@@ -14,8 +14,8 @@
 #include <QPdfWriter>
 
 #include "platform/render/font.h"
-#include "platform/render/pdf_deflate.h"
 #include "platform/render/pdf_document.h"
+#include "platform/render/testing/pdf_fidelity.h"
 #include "platform/render/testing/pdf_images.h"
 #include "platform/render/testing/pdf_reading.h"
 #include "platform/render/tests/render_test_support.h"
@@ -151,8 +151,9 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
     };
     const auto shaped = testing::output_dir() / "shaped.pdf";
     const auto drawn = testing::output_dir() / "drawn.pdf";
-    {
-        PdfDocument pdf(shaped.string(), 0, 0);
+    const auto own = testing::output_dir() / "shaped_own.pdf";
+    for (const auto& [file, writer] : {std::pair(shaped, PdfWriter::Qt), std::pair(own, PdfWriter::Own)}) {
+        PdfDocument pdf(file.string(), 0, 0, rt::String(), writer);
         for (int page = 0; page < 2; ++page) {
             if (page > 0) {
                 ASSERT_TRUE(pdf.new_page());
@@ -185,7 +186,13 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
         SCOPED_TRACE(page);
         EXPECT_EQ(testing::pdf_page_image(shaped, page, 300), expected);
         EXPECT_EQ(testing::pdf_page_text(shaped, page, true), testing::pdf_page_text(drawn, 1, true));
+        // The own writer: the same words at the same places, the same image but for antialiasing.
+        EXPECT_EQ(testing::word_difference(testing::pdf_words(own, page), testing::pdf_words(drawn, 1)), "");
+        EXPECT_EQ(testing::image_difference(testing::pdf_page_image(own, page, 150), testing::pdf_page_image(drawn, 1, 150)),
+                  "");
     }
+    EXPECT_EQ(testing::font_not_embedded_as_subset(own), "");
+    EXPECT_EQ(testing::qpdf_problems(own), "");
 }
 
 // Into PDF texts and fills are held back and drawn together; what is drawn over them must still cover
@@ -278,17 +285,11 @@ std::string deflated(const std::string& data, int level) {
     return out;
 }
 
-// Page streams are deflated at the light level while the document writes them; deflating anywhere else
-// keeps zlib's default level.
-TEST_F(PdfTest, PageStreamsAreDeflatedLightlyAndOtherDeflatingKeepsTheDefault) {
+// Page streams are deflated by the writer itself; deflating anywhere else in the process keeps zlib's own
+// default level.
+TEST_F(PdfTest, PageStreamsAreDeflatedByTheWriterAndOtherDeflatingKeepsTheDefault) {
     std::string text;
     for (int i = 0; i < 2000; ++i) text += std::to_string(i * 37 % 1000) + " 0 Td <00" + std::to_string(i % 90) + "> Tj\n";
-    EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, 6));
-    {
-        const LightDeflate light;
-        EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, kPdfDeflateLevel));
-        EXPECT_EQ(deflated(text, 9), deflated(text, 9)) << "an asked level stays";
-    }
     EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, 6));
 
     const auto file = testing::output_dir() / "deflated.pdf";
@@ -315,15 +316,14 @@ TEST_F(PdfTest, PageStreamsAreDeflatedLightlyAndOtherDeflatingKeepsTheDefault) {
                        static_cast<uLong>(raw.size())) != Z_OK)
             continue;
         out.resize(size);
-        if (out.find(" Tj") != std::string::npos && out.size() > page.size()) {
+        if (out.find(" TJ") != std::string::npos && out.size() > page.size()) {
             page = out;
             stored = raw;
         }
     }
     ASSERT_FALSE(page.empty());
-    const std::size_t light = deflated(page, kPdfDeflateLevel).size();
-    EXPECT_NEAR(static_cast<double>(stored.size()), static_cast<double>(light), 16.0);
-    EXPECT_GT(light, deflated(page, 6).size());
+    EXPECT_LT(stored.size(), page.size() / 2);
+    EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, 6));
     EXPECT_NE(pdf_page_text(file, 1).find("商品 59 Widget"), std::string::npos);
 }
 

@@ -83,8 +83,9 @@ TEST(TextLayout, LinesArePlacedByTheirAlignment) {
         std::int32_t alignment;
         std::int32_t x, width, run_alignment;
     };
-    // "abc" is 30 wide in a box 200 wide at x = 1000.
-    const Case cases[] = {{0, 1000, 200, 0}, {1, 1170, 30, 0}, {2, 1085, 115, 0}, {3, 1000, 200, 0}};
+    // "abc" is 30 wide in a box 200 wide at x = 1000: one line that fits keeps its alignment over the box,
+    // for the painter to place by the width it draws.
+    const Case cases[] = {{0, 1000, 200, 0}, {1, 1000, 200, 1}, {2, 1000, 200, 2}, {3, 1000, 200, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alignment);
         const DisplayList list = laid_out({1000, 0, 200, 100}, "abc", c.alignment);
@@ -93,6 +94,19 @@ TEST(TextLayout, LinesArePlacedByTheirAlignment) {
         EXPECT_EQ(t.box.x, c.x);
         EXPECT_EQ(t.box.width, c.width);
         EXPECT_EQ(t.alignment, c.run_alignment);
+    }
+    // Wrapped lines are placed by their measured widths: "abc" and "de" (20 wide) in a box 50 wide.
+    const Case wrapped[] = {{0, 1000, 50, 0}, {1, 1020, 30, 0}, {2, 1010, 40, 0}};
+    for (const Case& c : wrapped) {
+        SCOPED_TRACE(c.alignment);
+        const DisplayList list = laid_out({1000, 0, 50, 100}, "abc de", c.alignment);
+        ASSERT_EQ(list.items.size(), 2u);
+        const auto& t = std::get<TextItem>(list.items[0]);
+        EXPECT_EQ(t.box.x, c.x);
+        EXPECT_EQ(t.box.width, c.width);
+        EXPECT_EQ(t.alignment, c.run_alignment);
+        const auto& second = std::get<TextItem>(list.items[1]);
+        EXPECT_EQ(second.box.x, c.alignment == 1 ? 1030 : c.alignment == 2 ? 1015 : 1000);
     }
 }
 
@@ -151,7 +165,6 @@ TEST(TextLayout, LinesThatSurelyFitAreLaidOutUnmeasuredAsBreakingLaysThemOut) {
         {"合计 total", {0, 0, 200, 30}, 0},     // the line is cut at the box's bottom
         {"fits justified", {0, 0, 300, 60}, 3}, {"too wide for the box here", {0, 0, 100, 200}, 0},
         {"   ", {0, 0, 100, 60}, 0},            {"two\nlines", {0, 0, 200, 200}, 0},
-        {"right", {0, 0, 200, 60}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,10 +175,16 @@ TEST(TextLayout, LinesThatSurelyFitAreLaidOutUnmeasuredAsBreakingLaysThemOut) {
         lay_out_text(c.box, rt::String::from_utf8(c.text), rt::ReportFont{}, 0, c.alignment, slow, broken);
         EXPECT_EQ(items(quick), items(broken));
     }
-    BoundMeasurer fast;
-    DisplayList out;
-    lay_out_text({0, 0, 400, 60}, u"a caption that fits", rt::ReportFont{}, 0, 0, fast, out);
-    EXPECT_EQ(fast.measured, 0);
+    // Unmeasured, left, right and centred captions alike; the right and centred ones keep their alignment.
+    for (const std::int32_t alignment : {0, 1, 2}) {
+        BoundMeasurer fast;
+        DisplayList out;
+        lay_out_text({0, 0, 400, 60}, u"a caption that fits", rt::ReportFont{}, 0, alignment, fast, out);
+        EXPECT_EQ(fast.measured, 0);
+        ASSERT_EQ(out.items.size(), 1U);
+        EXPECT_EQ(std::get<TextItem>(out.items[0]).alignment, alignment);
+        EXPECT_EQ(std::get<TextItem>(out.items[0]).box.width, 400);
+    }
 }
 
 TEST(TextLayout, NothingToShowGivesNoRuns) {
