@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "platform/runtime/object/value_traits.h"
+#include "platform/runtime/value/utf8.h"
 #include "platform/soap/answer_decoding.h"
 #include "platform/soap/soap_error.h"
 
@@ -84,24 +85,6 @@ bool xml_char(std::uint32_t c) {
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-void append_utf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 /// The character a reference's name stands for ("#65", "#x41", "amp"); nothing for a name XML does not
 /// define without a document type, or a number that is not an XML character.
 std::optional<std::uint32_t> referenced(std::string_view name) {
@@ -152,7 +135,7 @@ std::string resolve_references(std::string_view raw, std::string& out) {
                 return "the response refers to the character " + std::string(name) + ", which XML forbids";
             return "the response uses the undefined entity &" + std::string(name) + ";";
         }
-        append_utf8(out, *c);
+        rt::append_utf8(out, static_cast<char32_t>(*c));
         i = semicolon + 1;
     }
     return {};
@@ -308,7 +291,7 @@ Reading read_response(std::string_view body, const Operation& op, std::string_vi
             for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
                 if (c.type() == pugi::node_element)
                     return unusable("the result " + op.result.element + " holds the element " +
-                                    shown_part(c.name()) + " where a text was expected");
+                                    rt::excerpt(c.name(), kShownCharacters) + " where a text was expected");
             Reading r;
             r.kind = Reading::Kind::Result;
             r.result = is_nil(n) ? rt::String::null() : rt::String::from_utf8(text_of(n));

@@ -12,9 +12,8 @@ namespace soap {
 /// The code of every script error the SOAP client raises.
 inline constexpr std::int32_t kErrorSoap = 25020;
 
-/// A name or value from an answer as an error text quotes it: at most `limit` bytes of UTF-8, cut on a
-/// character boundary, with "…" when cut.
-std::string shown_part(std::string_view text, std::size_t limit = 64);
+/// The most characters of a name or encoding from an answer that an error text quotes.
+inline constexpr std::size_t kShownCharacters = 64;
 
 /// Raises the SOAP script error with a UTF-8 text.
 [[noreturn]] void raise_error(const std::string& text);

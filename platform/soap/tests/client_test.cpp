@@ -110,6 +110,16 @@ TEST_F(SoapClient, EveryFailedAnswerIsTheSoapErrorWithoutResult) {
     }
 }
 
+TEST_F(SoapClient, ALongFaultTextIsQuotedAsAnExcerpt) {
+    LoopbackServer server;
+    const std::string long_text = "错" + std::string(300, 'x');
+    server.answer(Answer::Fault, long_text, 1 << 20);
+    soap::Client client(soap::ClientOptions{});
+    const std::string text = failure(client, server.base_url() + "/s");
+    EXPECT_NE(text.find("SOAP fault soap:Server: 错" + std::string(199, 'x') + "…"), std::string::npos) << text;
+    EXPECT_EQ(text.find(std::string(200, 'x')), std::string::npos) << text;
+}
+
 TEST_F(SoapClient, AnswersAreDecodedByTheirDeclaredEncodingOrRefusedWhole) {
     const std::string gbk_decl = "<?xml version=\"1.0\" encoding=\"gbk\"?>";
     const std::string utf8_decl = "<?xml version='1.0' encoding='UTF-8'?>";
