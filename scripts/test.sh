@@ -6,11 +6,17 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/services.sh
 jobs=$(nproc)
+echo "== layers"
+python3 scripts/check_layers.py
 presets=${PLANDESK_PRESETS:-"release asan"}
 for preset in $presets; do
   echo "== build $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = release ] && [ "${PLANDESK_STYLE_CHECK:-0}" = 1 ]; then
+    echo "== style"
+    bash scripts/check_style.sh
+  fi
   echo "== test $preset"
   ctest --preset "$preset" -j "$jobs"
 done

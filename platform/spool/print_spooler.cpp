@@ -3,7 +3,7 @@
 
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/value/ascii.h"
-#include "platform/spool/win/cups_backend.h"
+#include "platform/spool/cups_backend.h"
 
 namespace spool {
 SpoolSettings spool_settings(const rt::Settings& settings) {

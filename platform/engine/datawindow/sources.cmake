@@ -5,7 +5,10 @@ target_sources(dw PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sharing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/evaluate.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/evaluate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_rows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print.cpp)
 target_link_libraries(dw PUBLIC db)
 
 plandesk_test(dw_rows_tests

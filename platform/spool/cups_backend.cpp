@@ -1,7 +1,7 @@
 // Printer models read from CUPS: one connection per question, the destination's capabilities from
 // cupsCopyDestInfo, the user's own choices from lpoptions. The device URI is never read: it may hold
 // credentials.
-#include "platform/spool/win/cups_backend.h"
+#include "platform/spool/cups_backend.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 // Answers and records of the headless presenter.
-#include "platform/runtime/presenter/headless.h"
+#include "platform/runtime/headless/headless.h"
 
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/window/menu.h"

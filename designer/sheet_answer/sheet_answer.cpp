@@ -1,5 +1,5 @@
 // The property sheet's answers: builders and readers of each of their parts.
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 
 #include "platform/runtime/value/number.h"
 
