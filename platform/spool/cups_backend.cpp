@@ -325,7 +325,7 @@ std::optional<PrinterModel> CupsBackend::printer(const rt::String& name) {
 rt::String CupsBackend::default_printer() {
     if (const Http http = connect(settings_.timeout_ms)) {
         if (cups_dest_t* d = cupsGetNamedDest(http.get(), nullptr, nullptr)) {
-            const rt::String name = rt::u8s(d->name ? d->name : "");
+            rt::String name = rt::u8s(d->name ? d->name : "");
             cupsFreeDests(1, d);
             if (!name.empty()) return name;
         }

@@ -183,7 +183,7 @@ std::int32_t first_row_on_page(DataWindow& report) {
 
 rt::String pointer_shape(DataWindow& report) {
     if (!report.layout()) return rt::String();
-    const rt::String own = report.describe(u"DataWindow.Pointer");
+    rt::String own = report.describe(u"DataWindow.Pointer");
     if (!own.empty() && !own.is_null() && own != u"?" && own != u"!") return own;
     const rt::String at = report.get_object_at_pointer();
     const auto tab = at.view().find(u'\t');
