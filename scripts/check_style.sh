@@ -24,7 +24,8 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 # The translation units of the libraries and the host; tests, fuzzers and benchmarks are left out. Headers
 # are checked through the sources that include them (HeaderFilterRegex in .clang-tidy).
-python3 - "$build/compile_commands.json" <<'PY' | xargs -0 -r -n 4 -P "$jobs" "$tidy" -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option
+# The GCC build's flags that clang does not know are passed over; the counts of suppressed warnings are dropped.
+python3 - "$build/compile_commands.json" <<'PY' |
 import json, os, sys
 seen = set()
 for entry in json.load(open(sys.argv[1])):
@@ -36,3 +37,5 @@ for entry in json.load(open(sys.argv[1])):
         seen.add(path)
         sys.stdout.write(path + "\0")
 PY
+  xargs -0 -r -n 4 -P "$jobs" "$tidy" -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option \
+    2> >(grep -v '^[0-9]* warnings\? generated\.$' >&2)
