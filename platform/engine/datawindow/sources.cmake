@@ -5,10 +5,7 @@ target_sources(dw PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sharing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/evaluate.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/report_rows.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/print.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/evaluate.cpp)
 target_link_libraries(dw PUBLIC db)
 
 plandesk_test(dw_rows_tests
@@ -16,3 +13,6 @@ plandesk_test(dw_rows_tests
           ${CMAKE_CURRENT_LIST_DIR}/tests/decimal_comma_test.cpp
           ${PROJECT_SOURCE_DIR}/platform/db/tests/test_databases.cpp
   LIBS dw)
+# What the views read of a report, the control's pointer handling and Print: they stand on the report itself.
+target_sources(dw PRIVATE ${CMAKE_CURRENT_LIST_DIR}/report_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print.cpp)
