@@ -13,13 +13,14 @@ for preset in $presets; do
   echo "== build $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  if [ "$preset" = release ] && [ "${PLANDESK_STYLE_CHECK:-0}" = 1 ]; then
-    echo "== style"
-    bash scripts/check_style.sh
-  fi
   echo "== test $preset"
   ctest --preset "$preset" -j "$jobs"
 done
+# Format and tidy over the release build; on once the tree has been formatted by scripts/format.sh.
+if [[ " $presets " == *" release "* ]] && [ "${PLANDESK_STYLE_CHECK:-0}" = 1 ]; then
+  echo "== style"
+  bash scripts/check_style.sh
+fi
 if [[ " $presets " == *" release "* ]]; then
   echo "== benchmarks (smoke)"
   for b in build/release/bin/bench_*; do
