@@ -11,7 +11,7 @@
 #include "platform/db/tests/test_databases.h"
 #include "platform/db/transaction.h"
 #include "platform/engine/engine.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/value/charset.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "designer/canvas/registration.h"
 #include "designer/canvas/uo_report.h"
 #include "platform/engine/engine.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 
 namespace {
 

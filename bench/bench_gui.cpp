@@ -8,7 +8,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/gui/qt_presenter.h"
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/render/gui_start.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"

@@ -9,7 +9,7 @@
 #include "designer/canvas/uo_report.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/presenter/key_state.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/syntax/serialise.h"
 #include "platform/engine/view/pages.h"
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 #include "platform/engine/view/text_layout.h"
 #include "platform/render/testing/offscreen.h"
 #include "platform/render/pdf_document.h"

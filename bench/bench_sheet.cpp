@@ -11,7 +11,7 @@
 #include "designer/properties/w_dwdyn_properties.h"
 #include "designer/window/registration.h"
 #include "platform/engine/engine.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/window.h"
 
 namespace {

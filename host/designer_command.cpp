@@ -14,7 +14,7 @@
 #include "host/script_run.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/window.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "host/screen.h"
-#include "platform/runtime/presenter/headless.h"
+#include "platform/runtime/headless/headless.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/window.h"
 

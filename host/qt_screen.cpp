@@ -14,7 +14,7 @@
 #include "host/screen.h"
 #include "platform/gui/qt_presenter.h"
 #include "platform/render/gui_start.h"
-#include "platform/runtime/presenter/headless.h"
+#include "platform/runtime/headless/headless.h"
 #include "platform/runtime/window/menu.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/window.h"

@@ -19,7 +19,7 @@
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/window.h"

@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/services.sh
 jobs=$(nproc)
+echo "== layers"
+python3 scripts/check_layers.py
 presets=${PLANDESK_PRESETS:-"release asan"}
 for preset in $presets; do
   echo "== build $preset"
@@ -14,6 +16,11 @@ for preset in $presets; do
   echo "== test $preset"
   ctest --preset "$preset" -j "$jobs"
 done
+# Format and tidy over the release build; on once the tree has been formatted by scripts/format.sh.
+if [[ " $presets " == *" release "* ]] && [ "${PLANDESK_STYLE_CHECK:-0}" = 1 ]; then
+  echo "== style"
+  bash scripts/check_style.sh
+fi
 if [[ " $presets " == *" release "* ]]; then
   echo "== benchmarks (smoke)"
   # Debian's libbenchmark is built without NDEBUG and warns of it on every run: the smoke pass only checks that

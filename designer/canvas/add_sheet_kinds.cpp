@@ -6,7 +6,7 @@
 #include "designer/canvas/canvas_text.h"
 #include "designer/canvas/uo_report.h"
 #include "designer/canvas/w_del_group.h"
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 #include "platform/runtime/window/window.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "designer/canvas/loading.h"
 #include "designer/canvas/uo_report.h"
-#include "designer/window/uo_showpmpt_meter.h"
+#include "designer/prompt/uo_showpmpt_meter.h"
 #include "designer/canvas/w_del_group.h"
 #include "platform/db/transaction.h"
 #include "platform/runtime/object/class_def.h"

@@ -2,7 +2,7 @@
 // visibility), a rename by create and destroy, the rest through the Modify path, y back on the whole canvas.
 #include "designer/canvas/canvas_text.h"
 #include "designer/canvas/uo_report.h"
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 
 std::int32_t uo_report::band_origin(std::int32_t top) {
     std::int32_t previous_bottom = 0;

@@ -9,11 +9,8 @@ void uo_report::copy_state_to(uo_report& target) const {
     target.il_rectangle = il_rectangle;
     target.il_sel_x1 = il_sel_x1;
     target.il_sel_y1 = il_sel_y1;
-    target.ll_popx = ll_popx;
-    target.ll_popy = ll_popy;
-    target.il_line = il_line;
-    target.il_mid_x = il_mid_x;
-    target.il_mid_y = il_mid_y;
+    target.popup_point = popup_point;
+    target.line_drag = line_drag;
     target.id = id;
     target.is_obj = is_obj;
     target.is_buffer = is_buffer;

@@ -3,7 +3,7 @@
 #include "designer/canvas/uo_report.h"
 
 #include "designer/canvas/canvas_text.h"
-#include "designer/window/uo_showpmpt_meter.h"
+#include "designer/prompt/uo_showpmpt_meter.h"
 #include "designer/records/modify_error.h"
 #include "platform/db/transaction.h"
 #include "platform/runtime/object/class_def.h"

@@ -46,25 +46,83 @@ public:
     // Members in declaration order.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
-    std::int32_t il_rectangle = -1;
-    std::int32_t il_sel_x1 = -1;
-    std::int32_t il_sel_y1 = -1;
-    std::int32_t il_sel_direct = -1;
-    std::int32_t il_movebeg = 0;
-    std::int32_t il_moverect = 0;
-    std::int32_t il_moverectx = 999999;
-    std::int32_t il_moverecty = 999999;
-    std::int32_t il_moverectwidth = -999999;
-    std::int32_t il_moverectheight = -999999;
-    std::int32_t il_movebegxpos = 0;
-    std::int32_t il_movebegypos = 0;
-    std::int32_t il_moveendxpos = 0;
-    std::int32_t il_moveendypos = 0;
-    std::int32_t il_line = -1;
-    std::int32_t il_mid_x = -1;
-    std::int32_t il_mid_y = -1;
-    std::int32_t ll_popx = -1;
-    std::int32_t ll_popy = -1;
+    /// The rubber band a press on empty canvas draws: its first corner (x1 -1: none) and its direction.
+    struct RubberBand {
+        std::int32_t rectangle = -1;
+        std::int32_t x1 = -1;
+        std::int32_t y1 = -1;
+        std::int32_t direct = -1;
+        /// The press is over: no band, no first corner.
+        void end() {
+            rectangle = 0;
+            x1 = -1;
+        }
+    };
+    /// A move of the selected objects together: on or off, the box around them and where it began and ended.
+    struct GroupMove {
+        std::int32_t beg = 0;
+        std::int32_t rect = 0;
+        std::int32_t rectx = 999999;
+        std::int32_t recty = 999999;
+        std::int32_t rectwidth = -999999;
+        std::int32_t rectheight = -999999;
+        std::int32_t begxpos = 0;
+        std::int32_t begypos = 0;
+        std::int32_t endxpos = 0;
+        std::int32_t endypos = 0;
+        /// The move is over: off, the box empty again, no start point (where it ended stays).
+        void end() {
+            const std::int32_t ex = endxpos, ey = endypos;
+            *this = GroupMove{};
+            endxpos = ex;
+            endypos = ey;
+        }
+    };
+    /// A drag of one line: whether its preview is shown, and where the press held it (mid_x -1: no drag).
+    struct LineDrag {
+        std::int32_t line = -1;
+        std::int32_t mid_x = -1;
+        std::int32_t mid_y = -1;
+        /// The drag is over (the preview is the caller's to destroy).
+        void end() {
+            mid_x = -1;
+            line = 0;
+        }
+    };
+    /// Where the last right press was, for the popup menu.
+    struct PopupPoint {
+        std::int32_t x = -1;
+        std::int32_t y = -1;
+    };
+    RubberBand rubber_band;
+    GroupMove group_move;
+    LineDrag line_drag;
+    PopupPoint popup_point;
+    /// Ends the drags a press started, the line drag and the rubber band.
+    void end_drags() {
+        line_drag.end();
+        rubber_band.end();
+    }
+    // The same state by the names the designer's scripts give it.
+    std::int32_t& il_rectangle = rubber_band.rectangle;
+    std::int32_t& il_sel_x1 = rubber_band.x1;
+    std::int32_t& il_sel_y1 = rubber_band.y1;
+    std::int32_t& il_sel_direct = rubber_band.direct;
+    std::int32_t& il_movebeg = group_move.beg;
+    std::int32_t& il_moverect = group_move.rect;
+    std::int32_t& il_moverectx = group_move.rectx;
+    std::int32_t& il_moverecty = group_move.recty;
+    std::int32_t& il_moverectwidth = group_move.rectwidth;
+    std::int32_t& il_moverectheight = group_move.rectheight;
+    std::int32_t& il_movebegxpos = group_move.begxpos;
+    std::int32_t& il_movebegypos = group_move.begypos;
+    std::int32_t& il_moveendxpos = group_move.endxpos;
+    std::int32_t& il_moveendypos = group_move.endypos;
+    std::int32_t& il_line = line_drag.line;
+    std::int32_t& il_mid_x = line_drag.mid_x;
+    std::int32_t& il_mid_y = line_drag.mid_y;
+    std::int32_t& ll_popx = popup_point.x;
+    std::int32_t& ll_popy = popup_point.y;
     rt::Ref<uo_showpmpt_meter> iuo_meter;
     rt::String id;
     std::vector<rt::String> is_obj;

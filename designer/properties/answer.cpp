@@ -1,7 +1,7 @@
 // The sheet's reading of the properties into its forms and its answer: the clauses of every changed field and
 // row, and the group part.
 #include "designer/canvas/canvas_text.h"
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 #include "designer/properties/sheet_text.h"
 #include "designer/properties/w_dwdyn_properties.h"
 #include "platform/runtime/value/number.h"

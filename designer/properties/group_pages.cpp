@@ -1,6 +1,6 @@
 // The group pages of a group header's bar: its key columns and sort keys listed from the band record, and
 // handed back as the sort marker and the captions of the group's two bars.
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 #include "designer/properties/sheet_text.h"
 #include "designer/properties/w_dwdyn_properties.h"
 #include "platform/runtime/value/number.h"

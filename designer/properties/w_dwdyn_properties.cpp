@@ -1,7 +1,7 @@
 // The property sheet window: its controls, the working copy, the three buttons and the expression check.
 #include "designer/properties/w_dwdyn_properties.h"
 
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 #include "designer/properties/sheet_text.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"

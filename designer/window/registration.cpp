@@ -4,7 +4,7 @@
 #include "designer/window/dataobjects.h"
 #include "designer/window/m_dwdyn_pop.h"
 #include "designer/window/u_3d_meter.h"
-#include "designer/window/uo_3d_showpmpt.h"
+#include "designer/prompt/uo_3d_showpmpt.h"
 #include "designer/window/uo_dw.h"
 #include "designer/window/uo_report_statusbar.h"
 #include "designer/window/w_edit.h"

@@ -4,7 +4,7 @@
 
 #include "designer/canvas/loading.h"
 #include "designer/canvas/uo_report.h"
-#include "designer/window/uo_showpmpt_meter.h"
+#include "designer/prompt/uo_showpmpt_meter.h"
 #include "designer/menu/m_dwdyntax.h"
 #include "platform/db/transaction.h"
 #include "platform/runtime/object/class_def.h"

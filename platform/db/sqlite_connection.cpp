@@ -157,6 +157,7 @@ void result_of(sqlite3_context* ctx, const rt::Value& v) {
 void call_function(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const auto* fn = static_cast<const SqlFunction*>(sqlite3_user_data(ctx));
     std::vector<rt::Value> args;
+    if (argc > 0) args.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) args.push_back(from_sqlite(argv[i], nullptr));
     try {
         result_of(ctx, (*fn)(args));

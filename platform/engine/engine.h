@@ -1,7 +1,7 @@
 // Start-up entry of the DataWindow engine.
 #pragma once
 
-#include "platform/engine/services.h"
+#include "platform/engine/datawindow/services.h"
 
 namespace dw {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/gui/input_dispatch.h"
+#include "platform/gui/widgets/input_dispatch.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/access_keys.h"
 #include "platform/runtime/window/window.h"

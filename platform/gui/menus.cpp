@@ -11,7 +11,7 @@
 #include <QWidgetAction>
 
 #include "platform/gui/menu_views.h"
-#include "platform/gui/pictures.h"
+#include "platform/gui/widgets/pictures.h"
 #include "platform/gui/qt_presenter.h"
 #include "platform/render/font.h"
 #include "platform/runtime/window/menu.h"

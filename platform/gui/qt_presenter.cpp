@@ -18,7 +18,7 @@
 #include "platform/gui/edge_overlay.h"
 #include "platform/gui/menu_views.h"
 #include "platform/gui/presenter_entry.h"
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/gui/title_strip.h"
 #include "platform/gui/widgets/client_area.h"
 #include "platform/gui/widgets/window_widget.h"

@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "platform/gui/keys.h"
+#include "platform/gui/widgets/keys.h"
 #include "platform/gui/presenter_entry.h"
 #include "platform/gui/qt_presenter.h"
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/control.h"
 #include "platform/runtime/window/key_press.h"

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/gui/input_dispatch.h"
+#include "platform/gui/widgets/input_dispatch.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
 #include "platform/runtime/window/datawindow.h"

@@ -3,8 +3,8 @@
 
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/value/ascii.h"
+#include "platform/spool/cups_backend.h"
 #include "platform/spool/user_default.h"
-#include "platform/spool/win/cups_backend.h"
 
 namespace spool {
 SpoolSettings spool_settings(const rt::Settings& settings) {

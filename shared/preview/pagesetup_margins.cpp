@@ -1,5 +1,6 @@
 // The page-setup dialog's functions of the margins and paper-source tabs: the bins of the printer, and the
 // four print margins shown in centimetres at 38 pixels to the centimetre.
+#include "platform/runtime/object/script_error.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/value/number.h"

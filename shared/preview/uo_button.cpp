@@ -2,7 +2,7 @@
 #include "shared/preview/uo_button.h"
 
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/presenter/edge.h"
+#include "platform/runtime/window/draw_edge.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/value/text.h"

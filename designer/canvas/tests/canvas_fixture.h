@@ -7,9 +7,9 @@
 #include <string>
 
 #include "designer/canvas/uo_report.h"
-#include "designer/window/uo_showpmpt_meter.h"
+#include "designer/prompt/uo_showpmpt_meter.h"
 #include "platform/runtime/object/registry.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 
 namespace canvas::testing {
 

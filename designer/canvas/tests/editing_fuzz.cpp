@@ -5,7 +5,7 @@
 #include <string>
 
 #include "designer/canvas/uo_report.h"
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/object/runtime.h"
 

@@ -9,7 +9,7 @@
 
 #include "designer/canvas/tests/screen_fixture.h"
 #include "designer/canvas/uo_report.h"
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/window/window.h"
 

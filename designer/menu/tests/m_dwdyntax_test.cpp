@@ -9,7 +9,7 @@
 #include "designer/menu/m_dwdyntax.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/script_error.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/window.h"
 
 namespace {

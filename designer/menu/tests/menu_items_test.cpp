@@ -11,7 +11,7 @@
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/window.h"
 
 namespace {

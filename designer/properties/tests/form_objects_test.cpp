@@ -4,7 +4,7 @@
 #include "designer/properties/form_objects.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/object/registry.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/datawindow.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "designer/properties/registration.h"
 #include "designer/properties/w_dwdyn_properties.h"
 #include "designer/window/registration.h"
-#include "platform/gui/form_editor.h"
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/form_editor.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/runtime/object/class_def.h"
 
 // The designer window's stand-in: only the canvas.

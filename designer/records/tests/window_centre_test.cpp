@@ -5,7 +5,7 @@
 
 #include "designer/records/db_connect.h"
 #include "platform/runtime/object/script_error.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/window.h"
 
 namespace {

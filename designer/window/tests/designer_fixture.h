@@ -13,7 +13,7 @@
 #include "platform/db/transaction.h"
 #include "platform/runtime/file/tests/temp_dir.h"
 #include "platform/runtime/object/registry.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 
 namespace window::testing {
 

@@ -8,7 +8,7 @@
 #include "designer/canvas/uo_report.h"
 #include "designer/menu/m_dwdyntax.h"
 #include "designer/window/tests/designer_fixture.h"
-#include "designer/window/uo_showpmpt_meter.h"
+#include "designer/prompt/uo_showpmpt_meter.h"
 #include "designer/window/w_edit.h"
 #include "designer/window/w_expression.h"
 #include "platform/runtime/object/class_def.h"

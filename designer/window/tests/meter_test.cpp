@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "designer/window/dataobjects.h"
-#include "designer/window/uo_showpmpt_meter.h"
+#include "designer/prompt/uo_showpmpt_meter.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/object/registry.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/window.h"
 
 namespace {

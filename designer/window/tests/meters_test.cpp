@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "designer/window/u_3d_meter.h"
-#include "designer/window/uo_3d_showpmpt.h"
-#include "platform/runtime/presenter/driver.h"
+#include "designer/prompt/uo_3d_showpmpt.h"
+#include "platform/runtime/headless/driver.h"
 
 namespace {
 

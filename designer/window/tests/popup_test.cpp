@@ -6,7 +6,7 @@
 
 #include "designer/window/m_dwdyn_pop.h"
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/window/uo_report_statusbar.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 
 namespace {
 

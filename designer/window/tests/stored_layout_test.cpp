@@ -8,7 +8,7 @@
 #include "platform/db/schema.h"
 #include "platform/db/tests/test_databases.h"
 #include "platform/runtime/file/tests/temp_dir.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/value/charset.h"
 #include "platform/runtime/value/date_text.h"
 

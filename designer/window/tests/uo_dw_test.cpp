@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "designer/window/uo_dw.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/report/testing/empty_report.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/engine/syntax/parse.h"
 #include "platform/engine/syntax/quote.h"
 #include "platform/engine/syntax/serialise.h"
-#include "platform/engine/view/control.h"
+#include "platform/engine/datawindow/control.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/value/ascii.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/layout/layout.h"
-#include "platform/engine/services.h"
+#include "platform/engine/datawindow/services.h"
 #include "platform/runtime/report/report.h"
 
 namespace dw {

@@ -1,7 +1,7 @@
 // Expressions over the rows: the compiled texts kept between calls, Describe("Evaluate(...)"), the values of
 // computed fields and the expression check behind Modify.
 #include "platform/engine/datawindow/data_state.h"
-#include "platform/engine/view/control.h"
+#include "platform/engine/datawindow/control.h"
 #include "platform/runtime/value/ascii.h"
 #include "platform/runtime/value/value_text.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/datawindow/data_state.h"
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 #include "platform/office/workbook.h"
 #include "platform/runtime/file/file_name.h"
 #include "platform/runtime/file/temporary_file.h"

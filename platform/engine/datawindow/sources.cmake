@@ -16,3 +16,6 @@ plandesk_test(dw_rows_tests
           ${PROJECT_SOURCE_DIR}/platform/office/tests/xlsx_reading.cpp
           ${PROJECT_SOURCE_DIR}/platform/db/tests/test_databases.cpp
   LIBS dw)
+# What the views read of a report, the control's pointer handling and Print: they stand on the report itself.
+target_sources(dw PRIVATE ${CMAKE_CURRENT_LIST_DIR}/report_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print.cpp)

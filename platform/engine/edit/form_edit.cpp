@@ -7,9 +7,9 @@
 #include "platform/engine/edit/edit_style.h"
 #include "platform/engine/expression/expression.h"
 #include "platform/engine/syntax/parse.h"
-#include "platform/engine/view/control.h"
+#include "platform/engine/datawindow/control.h"
 #include "platform/engine/view/geometry.h"
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 #include "platform/engine/view/screen.h"
 #include "platform/runtime/object/registry.h"
 

@@ -161,7 +161,7 @@ void Layout::NameIndex::erase(std::u16string_view name) {
     for (std::size_t at = (hole + 1) & mask; slots_[at].object; at = (at + 1) & mask) {
         const std::size_t home = static_cast<std::size_t>(slots_[at].hash) & mask;
         if (((at - home) & mask) >= ((at - hole) & mask)) {
-            slots_[hole] = std::move(slots_[at]);
+            slots_[hole] = slots_[at];
             hole = at;
         }
     }
@@ -183,7 +183,7 @@ void Layout::NameIndex::grow() {
         if (!slot.object) continue;
         std::size_t at = static_cast<std::size_t>(slot.hash) & mask;
         while (slots_[at].object) at = (at + 1) & mask;
-        slots_[at] = std::move(slot);
+        slots_[at] = slot;
     }
 }
 

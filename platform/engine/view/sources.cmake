@@ -1,6 +1,6 @@
 # The views of a report: geometry, the definition and data views, hit testing, pages and the display list.
 target_sources(dw PRIVATE view/geometry.cpp view/display_list.cpp view/draw.cpp view/bands.cpp view/flow.cpp
-  view/pages.cpp view/screen.cpp view/report_rows.cpp view/display_format.cpp view/control.cpp view/print.cpp view/text_layout.cpp)
+  view/pages.cpp view/screen.cpp view/display_format.cpp view/text_layout.cpp)
 target_sources(dw PRIVATE view/rulers.cpp)
 
 plandesk_test(dw_view_tests SOURCES view/tests/pages_test.cpp view/tests/control_test.cpp view/tests/print_test.cpp

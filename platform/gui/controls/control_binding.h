@@ -8,7 +8,7 @@
 
 #include <QRect>
 
-#include "platform/gui/input_dispatch.h"
+#include "platform/gui/widgets/input_dispatch.h"
 
 class QObject;
 class QWidget;

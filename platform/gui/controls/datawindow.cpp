@@ -1,6 +1,6 @@
 // A DataWindow control: the report's view with the control's border and scroll bars.
 #include "platform/gui/controls/bindings.h"
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/runtime/window/datawindow.h"
 
 namespace gui {

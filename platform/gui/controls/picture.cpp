@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "platform/gui/controls/bindings.h"
-#include "platform/gui/pictures.h"
+#include "platform/gui/widgets/pictures.h"
 #include "platform/render/font.h"
 #include "platform/runtime/window/control.h"
 

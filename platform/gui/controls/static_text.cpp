@@ -1,7 +1,7 @@
 // A static text: a word-wrapping label with the control's alignment, background and border.
 #include <QLabel>
 
-#include "platform/gui/caption_label.h"
+#include "platform/gui/widgets/caption_label.h"
 #include "platform/gui/controls/bindings.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"

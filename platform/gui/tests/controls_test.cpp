@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/gui/screen_session.h"
 #include "platform/gui/tests/screen_fixture.h"
 #include "platform/runtime/units.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "platform/engine/engine.h"
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/gui/tests/screen_fixture.h"
 #include "platform/runtime/units.h"
 

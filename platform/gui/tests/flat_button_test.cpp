@@ -4,7 +4,7 @@
 
 #include "platform/gui/edge_overlay.h"
 #include "platform/gui/tests/screen_fixture.h"
-#include "platform/runtime/presenter/edge.h"
+#include "platform/runtime/window/draw_edge.h"
 #include "platform/runtime/units.h"
 
 namespace guitest {

@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "platform/engine/engine.h"
-#include "platform/gui/form_editor.h"
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/form_editor.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/gui/tests/screen_fixture.h"
 #include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/window.h"

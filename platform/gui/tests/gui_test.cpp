@@ -21,10 +21,10 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/gui/tests/screen_fixture.h"
 #include "platform/render/font.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/presenter/save_as_dialog.h"
 #include "platform/runtime/units.h"
 

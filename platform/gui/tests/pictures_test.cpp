@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/pictures.h"
+#include "platform/gui/widgets/pictures.h"
 #include "platform/gui/tests/screen_fixture.h"
 
 namespace guitest {

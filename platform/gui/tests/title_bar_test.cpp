@@ -1,7 +1,7 @@
 // A DataWindow control's title bar on screen: the strip over the client with its title, and the close box.
 #include <QTest>
 
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 #include "platform/gui/tests/screen_fixture.h"
 #include "platform/gui/title_strip.h"
 #include "platform/runtime/units.h"

@@ -3,7 +3,7 @@
 
 #include <QResizeEvent>
 
-#include "platform/gui/input_dispatch.h"
+#include "platform/gui/widgets/input_dispatch.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/window.h"
 

@@ -1,7 +1,7 @@
 // A spin button press sent to the edit mask as one step up or down.
 #include "platform/gui/widgets/spin_edit.h"
 
-#include "platform/gui/input_dispatch.h"
+#include "platform/gui/widgets/input_dispatch.h"
 #include "platform/runtime/window/edit_controls.h"
 
 namespace gui {

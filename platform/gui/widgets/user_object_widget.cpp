@@ -5,8 +5,8 @@
 
 #include <QMouseEvent>
 
-#include "platform/gui/input_dispatch.h"
-#include "platform/gui/keys.h"
+#include "platform/gui/widgets/input_dispatch.h"
+#include "platform/gui/widgets/keys.h"
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/control.h"

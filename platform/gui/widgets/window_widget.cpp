@@ -3,7 +3,7 @@
 
 #include <QCloseEvent>
 
-#include "platform/gui/input_dispatch.h"
+#include "platform/gui/widgets/input_dispatch.h"
 #include "platform/runtime/window/window.h"
 
 namespace gui {

@@ -1,4 +1,4 @@
-target_sources(rt PRIVATE object/registry.cpp object/library.cpp object/script_error.cpp object/object.cpp
+target_sources(rt PRIVATE object/registry.cpp object/library.cpp object/object.cpp
   object/class_def.cpp object/runtime.cpp
   object/nonvisualobject.cpp)
 plandesk_test(rt_object_tests SOURCES object/tests/registry_test.cpp object/tests/object_test.cpp

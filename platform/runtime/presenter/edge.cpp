@@ -1,8 +1,5 @@
-// The lines of a three-dimensional edge and the call that hands it to the presenter.
+// The lines of a three-dimensional edge.
 #include "platform/runtime/presenter/edge.h"
-
-#include "platform/runtime/presenter/ui.h"
-#include "platform/runtime/window/ui_object.h"
 
 namespace rt {
 namespace {
@@ -45,12 +42,6 @@ std::vector<EdgeLine> edge_lines(const EdgeRect& rect, std::uint32_t edge, std::
     if (edge & edge::kRaisedInner) ring(r, flags, kHighlight, kShadow, out);
     else if (edge & edge::kSunkenInner) ring(r, flags, kDarkShadow, kLight, out);
     return out;
-}
-
-bool draw_edge(UiObject& control, const EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) {
-    if (control.destroyed()) return false;
-    Ui::current().presenter().draw_edge(control, rect, edge, flags);
-    return true;
 }
 
 }  // namespace rt

@@ -1,12 +1,10 @@
-// Three-dimensional edges drawn for the moment on a control's surface (the DrawEdge of the flat button).
+// The lines of the three-dimensional edges drawn for the moment on a control's surface (the flat button's).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 namespace rt {
-
-class UiObject;
 
 /// A rectangle in pixels of the control's surface; `right` and `bottom` lie just outside it.
 struct EdgeRect {
@@ -31,9 +29,5 @@ struct EdgeLine {
 /// bottom and right, sunken outer the reverse; raised outer is light over dark shadow, sunken inner the reverse.
 /// An empty rectangle draws nothing.
 std::vector<EdgeLine> edge_lines(const EdgeRect& rect, std::uint32_t edge, std::uint32_t flags);
-
-/// Draws an edge on a control's surface through the presenter; it stays until the control is next repainted.
-/// Answers false for a destroyed object.
-bool draw_edge(UiObject& control, const EdgeRect& rect, std::uint32_t edge, std::uint32_t flags);
 
 }  // namespace rt

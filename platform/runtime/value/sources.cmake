@@ -1,6 +1,6 @@
 target_sources(rt PRIVATE value/string.cpp value/value.cpp value/charset.cpp value/decimal.cpp value/text.cpp
   value/number.cpp value/number_mask.cpp value/date_text.cpp value/value_text.cpp
-  value/machine_text.cpp value/utf8.cpp)
+  value/machine_text.cpp value/script_error.cpp value/utf8.cpp)
 plandesk_test(rt_value_tests SOURCES value/tests/string_test.cpp value/tests/charset_test.cpp
   value/tests/decimal_test.cpp value/tests/integer_test.cpp value/tests/array_test.cpp value/tests/text_test.cpp
   value/tests/number_test.cpp value/tests/date_text_test.cpp value/tests/value_text_test.cpp value/tests/machine_text_test.cpp LIBS rt)

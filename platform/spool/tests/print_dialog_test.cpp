@@ -8,7 +8,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/print_dialog.h"
 #include "platform/spool/print_spooler.h"

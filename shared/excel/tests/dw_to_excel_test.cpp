@@ -15,7 +15,7 @@
 #include "platform/office/tests/xlsx_reading.h"
 #include "platform/runtime/file/settings.h"
 #include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/value/date_text.h"
 #include "shared/excel/registration.h"
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/object/object.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/units.h"
 #include "platform/spool/win/system.h"
 #include "platform/spool/win/testing/fake_backend.h"

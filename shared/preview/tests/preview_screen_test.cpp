@@ -22,7 +22,7 @@
 #include "platform/runtime/presenter/ui.h"
 #include "platform/runtime/window/print_dialog.h"
 #include "platform/spool/print_spooler.h"
-#include "platform/spool/win/cups_backend.h"
+#include "platform/spool/cups_backend.h"
 #include "platform/spool/win/system.h"
 #include "shared/preview/registration.h"
 #include "shared/preview/w_pagesetup.h"

@@ -13,7 +13,7 @@
 #include "platform/render/testing/pdf_reading.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/spool/pdf_file.h"
 #include "platform/spool/win/system.h"
 #include "platform/spool/win/testing/fake_backend.h"

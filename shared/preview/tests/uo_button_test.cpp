@@ -4,7 +4,7 @@
 
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/object.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/window.h"
 #include "shared/preview/uo_button.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/object/object.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/value/script_error.h"
 #include "shared/printer/uo_numericbitoperation.h"
 

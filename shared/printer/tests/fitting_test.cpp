@@ -7,7 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/render/testing/offscreen.h"
 #include "platform/runtime/object/object.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/spool/win/system.h"
 #include "platform/spool/win/testing/fake_backend.h"
 #include "shared/printer/uo_printer.h"

@@ -11,9 +11,9 @@
 #include "platform/render/testing/pdf_reading.h"
 #include "platform/runtime/object/object.h"
 #include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/spool/print_spooler.h"
-#include "platform/spool/win/cups_backend.h"
+#include "platform/spool/cups_backend.h"
 #include "platform/spool/win/system.h"
 #include "shared/printer/print_entry.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/object/object.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/spool/win/options_dialog.h"
 #include "platform/spool/win/system.h"
 #include "platform/spool/win/testing/fake_backend.h"

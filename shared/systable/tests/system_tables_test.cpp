@@ -5,8 +5,8 @@
 
 #include "platform/db/tests/test_databases.h"
 #include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/headless.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/headless.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/value/date_text.h"
 
 #include <filesystem>

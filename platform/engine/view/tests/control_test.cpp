@@ -6,9 +6,9 @@
 #include <map>
 
 #include "platform/engine/datawindow/datawindow.h"
-#include "platform/engine/view/control.h"
+#include "platform/engine/datawindow/control.h"
 #include "platform/engine/view/pages.h"
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 #include "platform/engine/view/screen.h"
 #include "platform/engine/view/tests/view_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/view/pages.h"
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 #include "platform/runtime/value/date_text.h"
 
 namespace dw::view {

@@ -11,7 +11,7 @@
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/view/pages.h"
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 #include "platform/engine/view/screen.h"
 #include "platform/engine/view/tests/view_fixture.h"
 #include "platform/render/pdf_document.h"

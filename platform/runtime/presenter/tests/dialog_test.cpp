@@ -1,7 +1,7 @@
 // Message boxes and file dialogs as scripts call them, against the headless presenter's scripted answers.
 #include <gtest/gtest.h>
 
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/presenter/edge.h"
+#include "platform/runtime/window/draw_edge.h"
 #include "platform/runtime/window/control.h"
 #include "platform/runtime/window/window.h"
 

@@ -1,7 +1,7 @@
 // Access keys: what a caption marks and shows, and where Alt+letter moves the focus.
 #include <gtest/gtest.h>
 
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/access_keys.h"
 #include "platform/runtime/window/edit_controls.h"
 #include "platform/runtime/window/list_controls.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/object/script_error.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/edit_controls.h"
 #include "platform/runtime/window/list_controls.h"

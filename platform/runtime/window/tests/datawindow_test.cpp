@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/object/class_def.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/report/testing/empty_report.h"
 #include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/window.h"

@@ -3,7 +3,7 @@
 
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/script_error.h"
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/tests/test_classes.h"
 

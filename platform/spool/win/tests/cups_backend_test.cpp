@@ -8,7 +8,7 @@
 #include <cups/cups.h>
 
 #include "platform/spool/win/ansi.h"
-#include "platform/spool/win/cups_backend.h"
+#include "platform/spool/cups_backend.h"
 #include "platform/spool/win/system.h"
 #include "platform/spool/win/testing/private_cupsd.h"
 

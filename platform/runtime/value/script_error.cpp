@@ -1,5 +1,5 @@
 // The script error type.
-#include "platform/runtime/object/script_error.h"
+#include "platform/runtime/value/script_error.h"
 
 namespace rt {
 

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/object/runtime.h"
-#include "platform/runtime/presenter/headless.h"
+#include "platform/runtime/headless/headless.h"
 #include "platform/runtime/presenter/ui.h"
 
 namespace rt {

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/gui/view_mapping.h"
+#include "platform/gui/widgets/view_mapping.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/report/report.h"
 

@@ -1,6 +1,6 @@
 // Pictures by name: the project's stock pictures (SVG files among the library's resources, one a name),
 // picture files, palette swatches and the fallback.
-#include "platform/gui/pictures.h"
+#include "platform/gui/widgets/pictures.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 // The property sheet's answer texts: each builder read back by its reader, and the texts the canvas meets.
 #include <gtest/gtest.h>
 
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The control's painting and pointer handling: the view it shows, the object under the pointer, and the
 // moving and sizing of objects that the control does itself.
-#include "platform/engine/view/control.h"
+#include "platform/engine/datawindow/control.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "platform/engine/layout/layout.h"
 #include "platform/engine/view/geometry.h"
 #include "platform/engine/view/pages.h"
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 #include "platform/engine/view/rulers.h"
 #include "platform/engine/view/screen.h"
 #include "platform/runtime/units.h"
@@ -183,7 +183,7 @@ std::int32_t first_row_on_page(DataWindow& report) {
 
 rt::String pointer_shape(DataWindow& report) {
     if (!report.layout()) return rt::String();
-    const rt::String own = report.describe(u"DataWindow.Pointer");
+    rt::String own = report.describe(u"DataWindow.Pointer");
     if (!own.empty() && !own.is_null() && own != u"?" && own != u"!") return own;
     const rt::String at = report.get_object_at_pointer();
     const auto tab = at.view().find(u'\t');

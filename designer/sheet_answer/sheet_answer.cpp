@@ -1,5 +1,5 @@
 // The property sheet's answers: builders and readers of each of their parts.
-#include "designer/properties/sheet_answer.h"
+#include "designer/sheet_answer/sheet_answer.h"
 
 #include "platform/runtime/value/number.h"
 
@@ -118,7 +118,7 @@ rt::String take_visibility(rt::String& answer, const rt::String& object) {
     const std::size_t from = key + object.size() + 9;
     std::size_t end = a.find(u' ', from);
     if (end == std::u16string_view::npos) end = a.size();
-    const rt::String value = part(a, from, end);
+    rt::String value = part(a, from, end);
     // Only a plain "0" or "1" leaves the answer; an expression stays in it for the canvas to apply.
     if (value == u"0" || value == u"1") answer = rt::String(a.substr(0, key)) + rt::String(a.substr(end));
     return value;

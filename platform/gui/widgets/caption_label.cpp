@@ -1,5 +1,5 @@
 // Painting of static texts whose captions mark an access key.
-#include "platform/gui/caption_label.h"
+#include "platform/gui/widgets/caption_label.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,6 @@
 // Painting a report through the render painter with a log of what was drawn, its scroll position and its
 // pointer input.
-#include "platform/gui/report_view.h"
+#include "platform/gui/widgets/report_view.h"
 
 #include <algorithm>
 #include <string>
@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "platform/gui/form_editor.h"
-#include "platform/gui/input_dispatch.h"
-#include "platform/gui/keys.h"
+#include "platform/gui/widgets/form_editor.h"
+#include "platform/gui/widgets/input_dispatch.h"
+#include "platform/gui/widgets/keys.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
 #include "platform/render/text_measurer.h"

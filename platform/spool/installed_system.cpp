@@ -3,7 +3,7 @@
 
 #include "platform/runtime/object/runtime.h"
 #include "platform/spool/print_spooler.h"
-#include "platform/spool/win/cups_backend.h"
+#include "platform/spool/cups_backend.h"
 #include "platform/spool/win/options_dialog.h"
 
 namespace spool::win {

@@ -1,5 +1,5 @@
 // The framed prompt box: construction of its frame and the sizing of its text by rows.
-#include "designer/window/uo_3d_showpmpt.h"
+#include "designer/prompt/uo_3d_showpmpt.h"
 
 #include <algorithm>
 

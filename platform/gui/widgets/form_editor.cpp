@@ -1,5 +1,5 @@
 // Opening, placing and feeding the Qt editor of a form's current cell, and sending its input to the report.
-#include "platform/gui/form_editor.h"
+#include "platform/gui/widgets/form_editor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
-#include "platform/gui/input_dispatch.h"
-#include "platform/gui/keys.h"
+#include "platform/gui/widgets/input_dispatch.h"
+#include "platform/gui/widgets/keys.h"
 #include "platform/render/font.h"
 #include "platform/render/qt_painter.h"
 #include "platform/runtime/object/runtime.h"

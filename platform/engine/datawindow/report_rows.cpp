@@ -1,5 +1,5 @@
 // The report's rows for the views: item texts, and computed fields through the expression evaluator.
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Printer models read from CUPS: one connection per question, the destination's capabilities from
 // cupsCopyDestInfo, the user's own choices from lpoptions. The device URI is never read: it may hold
 // credentials.
-#include "platform/spool/win/cups_backend.h"
+#include "platform/spool/cups_backend.h"
 
 #include <algorithm>
 #include <cctype>
@@ -330,7 +330,7 @@ rt::String CupsBackend::default_printer() {
     if (settings_.builtin_printer && builtin_is_user_default() && !shadows_builtin()) return rt::String(kBuiltinPrinterName);
     if (const Http http = connect(settings_.timeout_ms)) {
         if (cups_dest_t* d = cupsGetNamedDest(http.get(), nullptr, nullptr)) {
-            const rt::String name = rt::u8s(d->name ? d->name : "");
+            rt::String name = rt::u8s(d->name ? d->name : "");
             cupsFreeDests(1, d);
             if (!name.empty()) return name;
         }

@@ -1,5 +1,5 @@
 // Qt key codes to virtual-key codes, modifiers and buttons to the flags the scripts read.
-#include "platform/gui/keys.h"
+#include "platform/gui/widgets/keys.h"
 
 namespace gui {
 

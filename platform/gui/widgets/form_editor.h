@@ -11,7 +11,7 @@
 class QAbstractScrollArea;
 class QMouseEvent;
 
-#include "platform/gui/view_mapping.h"
+#include "platform/gui/widgets/view_mapping.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/report/report_edit.h"
 

@@ -1,5 +1,5 @@
 // The test driver's input: clicks, menu picks, keys, typing and the mouse, each followed by the posted events.
-#include "platform/runtime/presenter/driver.h"
+#include "platform/runtime/headless/driver.h"
 
 #include <algorithm>
 #include <cstdint>

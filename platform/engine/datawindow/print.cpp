@@ -5,7 +5,7 @@
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/view/geometry.h"
 #include "platform/engine/view/pages.h"
-#include "platform/engine/view/report_rows.h"
+#include "platform/engine/datawindow/report_rows.h"
 #include "platform/runtime/report/print_service.h"
 
 namespace dw::view {

@@ -1,6 +1,6 @@
 // The prompt-and-percentage meter: its construction over the prompt box, centring, and the percentage shown on
 // the bar.
-#include "designer/window/uo_showpmpt_meter.h"
+#include "designer/prompt/uo_showpmpt_meter.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "designer/window/uo_3d_showpmpt.h"
+#include "designer/prompt/uo_3d_showpmpt.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/value/decimal.h"
 #include "platform/runtime/value/string.h"

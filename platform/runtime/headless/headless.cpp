@@ -1,5 +1,5 @@
 // Answers and records of the headless presenter.
-#include "platform/runtime/presenter/headless.h"
+#include "platform/runtime/headless/headless.h"
 
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/window/menu.h"
@@ -26,7 +26,7 @@ void HeadlessPresenter::answer_message_box(BoxPredicate matches, int button) {
 }
 
 void HeadlessPresenter::answer_message_box(const String& text_part, int button) {
-    const std::u16string part = text_part.str();
+    const std::u16string& part = text_part.str();
     box_answers_.push_back({[part](const MessageBoxRequest& r) { return r.text.str().find(part) != std::u16string::npos; },
                             button, "a message box with \"" + text_part.to_utf8() + "\""});
 }
