@@ -243,17 +243,18 @@ bool parse_or(LineParser& p, ScriptAction& a, const std::string& what, const cha
 
 bool parse_print(LineParser& p, ScriptAction& a) {
     const int at = p.column();
-    const Token* t = p.take("what to print (syntax, describe EXPR, title, status, selection, boxes, modified)");
+    const Token* t =
+        p.take("what to print (syntax, describe EXPR, title, status, selection, boxes, modified, picture FILE)");
     if (!t) return false;
     a.text = t->text;
-    if (a.text == "describe") {
-        const Token* e = p.take("EXPR");
+    if (a.text == "describe" || a.text == "picture") {
+        const Token* e = p.take(a.text == "describe" ? "EXPR" : "FILE");
         if (!e) return false;
         a.value = e->text;
     } else if (a.text != "syntax" && a.text != "title" && a.text != "status" && a.text != "selection" &&
                a.text != "boxes" && a.text != "modified") {
         return p.fail(at, "cannot print " + a.text +
-                              " (syntax, describe EXPR, title, status, selection, boxes or modified)");
+                              " (syntax, describe EXPR, title, status, selection, boxes, modified or picture FILE)");
     }
     return p.end();
 }

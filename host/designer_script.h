@@ -33,7 +33,7 @@ struct ScriptAction {
     int repeat = 1;
     int number = 0;  // tab index, answer button
     std::string text;   // menu path, item, control, text part, path ("" cancels), what to print
-    std::string value;  // typed text, describe expression
+    std::string value;  // typed text, describe expression, picture file
     std::vector<ScriptAction> block;  // the actions of an `in CLASS` block
 };
 

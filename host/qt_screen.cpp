@@ -1,4 +1,6 @@
 // The Qt screen: one widgets application for the process and the Qt presenter over it.
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -6,10 +8,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "host/screen.h"
 #include "platform/gui/qt_presenter.h"
@@ -23,6 +29,14 @@ namespace host {
 
 namespace {
 
+/// Qt's own notes on what the offscreen platform cannot do (raise, grab the mouse) are no news of the run.
+void quiet_offscreen_notes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fputs((qFormatLogMessage(type, context, message) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
 /// The process's widgets application, made on first use and kept to the end, as Qt wants of it.
 QApplication* widgets_application(bool offscreen, std::string& why) {
     if (QCoreApplication* existing = QCoreApplication::instance()) {
@@ -31,11 +45,63 @@ QApplication* widgets_application(bool offscreen, std::string& why) {
         return app;
     }
     render::use_shipped_font_config();
-    if (offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen screen is as large as the headless one, without window frames, so that a window has the
+    // size its model gives it.
+    QTemporaryFile config;
+    if (offscreen) {
+        std::string platform = "offscreen";
+        if (config.open()) {
+            config.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [)"
+                         R"({"name": "offscreen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.flush();
+            platform += ":configfile=" + config.fileName().toStdString();
+        }
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        qInstallMessageHandler(quiet_offscreen_notes);
+    }
     static int argc = 1;
     static char name[] = "host";
     static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
+    auto* app = new QApplication(argc, argv);
+    if (offscreen) QApplication::setCursorFlashTime(0);  // a blinking caret is no change of the window
+    return app;
+}
+
+/// Writes the picture as PNG: "" or "cannot write FILE: the reason".
+std::string write_png(const QImage& picture, const std::filesystem::path& file) {
+    const QString name = QString::fromStdString(file.string());
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "cannot write " + file.string() + ": it is a folder";
+    const auto folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return "cannot write " + file.string() + ": the folder " + folder.string() + " does not exist";
+    QFile out(name);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return "cannot write " + file.string() + ": " + out.errorString().toStdString();
+    if (!picture.save(&out, "PNG") || !out.flush()) {
+        const std::string why = out.errorString().toStdString();
+        out.close();
+        out.remove();
+        return "cannot write " + file.string() + (why.empty() ? std::string() : ": " + why);
+    }
+    return {};
+}
+
+/// The pixels in which two pictures differ; where their sizes differ, what one has and the other lacks.
+long differing_pixels(QImage a, QImage b) {
+    a = a.convertToFormat(QImage::Format_RGB32);
+    b = b.convertToFormat(QImage::Format_RGB32);
+    const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
+    long n = static_cast<long>(a.width()) * a.height() + static_cast<long>(b.width()) * b.height() -
+             2L * static_cast<long>(w) * h;
+    for (int y = 0; y < h; ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (ra[x] != rb[x]) ++n;
+    }
+    return n;
 }
 
 /// The Qt presenter for a run that nobody watches (a screenshot): every box is recorded as the headless screen
@@ -88,10 +154,42 @@ private:
     std::string failures_;
 };
 
+/// Eats the input events the platform itself sends (pointer moves under a window that appears, a grab's
+/// crossing events): in a scripted run only the script acts.
+class NoPlatformInput final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::ContextMenu:
+            case QEvent::Enter:
+            case QEvent::Leave:
+            case QEvent::HoverEnter:
+            case QEvent::HoverMove:
+            case QEvent::HoverLeave: return true;
+            default: return false;
+        }
+    }
+};
+
 class QtScreen final : public Screen {
 public:
     explicit QtScreen(bool unattended) {
         if (unattended) unattended_ = std::make_unique<UnattendedPresenter>(presenter_);
+    }
+    ~QtScreen() override {
+        if (no_input_) QCoreApplication::instance()->removeEventFilter(no_input_.get());
+    }
+    void take_no_platform_input() {
+        no_input_ = std::make_unique<NoPlatformInput>();
+        QCoreApplication::instance()->installEventFilter(no_input_.get());
     }
     rt::Presenter& presenter() override {
         if (unattended_) return *unattended_;
@@ -99,18 +197,50 @@ public:
     }
     std::string failures() const override { return unattended_ ? unattended_->failures() : std::string(); }
     void settle() override {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
     }
-    // A window manager may still be placing and sizing the window: give it a moment before the picture.
-    void settle_for_picture() {
+    // A window manager may still be placing and sizing the window: the picture waits, sleeping in the event
+    // loop, until the window is exposed and has kept its size for a moment, or 400 ms have gone.
+    void settle_for_picture(QWidget& widget) {
+        QEventLoop loop;
+        QTimer tick;
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QSize last(-1, -1);
+        int still = 0;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            const QWindow* handle = widget.windowHandle();
+            const bool exposed = handle && handle->isExposed();
+            still = exposed && widget.size() == last ? still + 1 : 0;
+            last = widget.size();
+            if (still >= 2 || waited.elapsed() >= 400) loop.quit();
+        });
+        tick.start(50);
+        loop.exec();
+        settle();
+    }
+    std::string save_shown(rt::Window& window, const std::filesystem::path& file) override {
+        QWidget* widget = presenter_.widget_of(window);
+        if (!widget || !widget->isVisible() || !widget->screen()) return "the window has nothing on screen";
+        settle();
+        const QPixmap shown = widget->screen()->grabWindow(widget->winId());
+        if (shown.isNull()) return "the screen gives no picture of the window";
+        return write_png(shown.toImage(), file);
+    }
+    long stale_pixels(rt::Window& window) override {
+        QWidget* widget = presenter_.widget_of(window);
+        if (!widget || !widget->isVisible() || !widget->screen()) return 0;
+        const QImage shown = widget->screen()->grabWindow(widget->winId()).toImage();
+        const QImage fresh = widget->grab().toImage();
+        return differing_pixels(shown, fresh);
     }
     std::string save_picture(rt::Window& window, const std::filesystem::path& file) override {
         QWidget* widget = presenter_.widget_of(window);
         if (!widget) return "the window has nothing on screen";
-        settle_for_picture();
+        settle_for_picture(*widget);
         // Without a window manager (Xvfb) nobody sizes a maximised window: it takes the screen's free area, as
         // the user would have resized it.
         if (widget->isMaximized() && widget->screen()) {
@@ -121,13 +251,12 @@ public:
                     if (rt::is_valid(model) && model->is_open())
                         model->resize_to(rt::px_to_units_x(free.width()), rt::px_to_units_y(free.height()));
                 });
-                settle_for_picture();
+                settle_for_picture(*widget);
             }
         }
         const QPixmap picture = widget->grab();
         if (picture.isNull()) return "the window could not be drawn";
-        if (!picture.save(QString::fromStdString(file.string()), "PNG")) return "cannot write " + file.string();
-        return {};
+        return write_png(picture.toImage(), file);
     }
     void run_until(const std::function<bool()>& closed) override {
         if (closed()) return;
@@ -143,6 +272,7 @@ public:
 private:
     gui::QtPresenter presenter_;
     std::unique_ptr<UnattendedPresenter> unattended_;
+    std::unique_ptr<NoPlatformInput> no_input_;
 };
 
 }  // namespace
@@ -152,6 +282,13 @@ bool qt_screen_available() { return true; }
 std::unique_ptr<Screen> make_qt_screen(bool offscreen, bool unattended, std::string& why) {
     if (!widgets_application(offscreen, why)) return nullptr;
     return std::make_unique<QtScreen>(unattended);
+}
+
+std::unique_ptr<Screen> make_offscreen_qt_screen(std::string& why) {
+    if (!widgets_application(true, why)) return nullptr;
+    auto screen = std::make_unique<QtScreen>(false);
+    screen->take_no_platform_input();
+    return screen;
 }
 
 }  // namespace host

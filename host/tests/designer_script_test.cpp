@@ -90,8 +90,9 @@ TEST(DesignerScript, BadLinesNameTheLineAndColumn) {
         {"type mle_1 \"a\\q\"\n", "s.txt:1:14: unknown escape \\q"},
         {"type mle_1 \"a\"b\n", "s.txt:1:15: a blank must follow the closing quote"},
         {"print everything\n", "s.txt:1:7: cannot print everything (syntax, describe EXPR, title, status, selection, "
-                               "boxes or modified)"},
+                               "boxes, modified or picture FILE)"},
         {"print describe\n", "s.txt:1:15: missing argument: EXPR"},
+        {"print picture\n", "s.txt:1:14: missing argument: FILE"},
         {"tab 0\n", "s.txt:1:5: N must be a whole number from 1: 0"},
         {"wait 5\n", "s.txt:1:6: too many arguments: 5"},
         {"end\n", "s.txt:1:1: end without in"},

@@ -187,7 +187,7 @@ TEST_F(HostDesignerScript, BadScriptsAndNamesStopWithTheLineAndExitTwo) {
     EXPECT_EQ(designer({"sales_bill", "--headless", "--script", dir_.string()}), host::kLoadOrUsageError);
     EXPECT_TRUE(complained("the script is a directory")) << err_.str();
     EXPECT_EQ(designer({"sales_bill", "--script", "s.txt"}), host::kLoadOrUsageError);
-    EXPECT_TRUE(complained("--script runs the window headless: add --headless")) << err_.str();
+    EXPECT_TRUE(complained("--script plays on a window without a user: add --headless or --offscreen")) << err_.str();
     EXPECT_TRUE(out_.str().empty()) << out_.str();
 }
 
