@@ -208,10 +208,27 @@ TEST_F(HostDesigner, ScreenshotOfTheOpenedWindowIsSavedAndNamed) {
     EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
     EXPECT_TRUE(is_png(file));
 
-    EXPECT_EQ(designer({"sales_bill", "--screenshot", (dir_ / "no_such_folder" / "shot.png").string()}),
-              host::kLoadOrUsageError);
-    EXPECT_TRUE(complained("cannot write")) << err_.str();
-    EXPECT_FALSE(said("screenshot saved")) << out_.str();
+    // A target that cannot be written is a failure with its reason, never a saved picture.
+    const auto read_only = dir_ / "read_only.png";
+    std::filesystem::copy_file(file, read_only);
+    std::filesystem::permissions(read_only, std::filesystem::perms::owner_read);
+    struct Case {
+        std::filesystem::path target;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {dir_, "cannot write " + dir_.string() + ": it is a folder"},
+        {dir_ / "no_such_folder" / "shot.png",
+         "cannot write " + (dir_ / "no_such_folder" / "shot.png").string() + ": the folder " +
+             (dir_ / "no_such_folder").string() + " does not exist"},
+    };
+    if (geteuid() != 0) cases.push_back({read_only, "cannot write " + read_only.string() + ": "});  // root writes it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        EXPECT_EQ(designer({"sales_bill", "--screenshot", c.target.string()}), host::kLoadOrUsageError);
+        EXPECT_TRUE(complained("screenshot: " + c.reason)) << err_.str();
+        EXPECT_FALSE(said("screenshot saved")) << out_.str();
+    }
 #endif
 }
 
