@@ -169,6 +169,8 @@ void w_pagesetup_tabpage_1::constructor() {
     em_scale->set_mask(u"###");
     em_scale->set_spin_buttons(true);
     em_scale->set_minmax(u"10~500");
+    em_scale->set_increment(5);
+    em_scale->set_autoskip(true);
     em_scale->set_borderstyle(5);
     em_scale->set_taborder(50);
     em_scale->set_accelerator(u'a');
@@ -195,6 +197,8 @@ void w_pagesetup_tabpage_1::constructor() {
         e->set_mask(u"#####");
         e->set_spin_buttons(true);
         e->set_minmax(u"10~500");
+        e->set_increment(5);
+        e->set_autoskip(true);
         e->set_borderstyle(5);
     }
     rt::place(*em_paperwidth, 498, 548, 485, 80);
