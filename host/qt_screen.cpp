@@ -186,6 +186,7 @@ public:
     }
     ~QtScreen() override {
         if (no_input_) QCoreApplication::instance()->removeEventFilter(no_input_.get());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void take_no_platform_input() {
         no_input_ = std::make_unique<NoPlatformInput>();
@@ -201,6 +202,8 @@ public:
             QCoreApplication::sendPostedEvents();
             QApplication::processEvents();
         }
+        // Widgets of windows that went are deleted now, while the models they point to are still loaded.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // A window manager may still be placing and sizing the window: the picture waits, sleeping in the event
     // loop, until the window is exposed and has kept its size for a moment, or 400 ms have gone.
