@@ -36,6 +36,8 @@ void OffscreenRun::check(std::ostream& out) {
     }
 }
 
+std::vector<std::string> OffscreenRun::clipped_texts(rt::Window& window) { return screen_->clipped_texts(window); }
+
 ScriptScreen OffscreenRun::script_screen(std::ostream& out) {
     ScriptScreen s;
     s.picture = [this](rt::Window& window, const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/script_run.h"
 
@@ -32,6 +33,8 @@ public:
     void show(rt::testing::Driver& driver);
     /// What the script's run adds for this screen; the stale lines go to `out`.
     ScriptScreen script_screen(std::ostream& out);
+    /// The texts of the window's controls that the screen cuts off or covers (see Screen::clipped_texts).
+    std::vector<std::string> clipped_texts(rt::Window& window);
     /// True once an action left a window on screen behind what it holds.
     bool stale() const { return stale_; }
 

@@ -5,7 +5,18 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -19,8 +30,13 @@
 
 #include "host/screen.h"
 #include "platform/gui/qt_presenter.h"
+#include "platform/gui/report_view.h"
 #include "platform/render/gui_start.h"
 #include "platform/runtime/presenter/headless.h"
+#include "platform/runtime/object/registry.h"
+#include "platform/runtime/object/runtime.h"
+#include "platform/runtime/window/control.h"
+#include "platform/runtime/window/datawindow.h"
 #include "platform/runtime/window/menu.h"
 #include "platform/runtime/units.h"
 #include "platform/runtime/window/window.h"
@@ -179,6 +195,126 @@ protected:
     }
 };
 
+/// A caption as the screen shows it: "&X" is X, "&&" one "&".
+QString shown_caption(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+/// What of the widget's text does not fit (or "" when it fits): the text, the pixels it needs and has.
+std::string overflow(const QString& text, int needs, int has) {
+    if (text.isEmpty() || needs <= has) return {};
+    return "\"" + text.toStdString() + "\" needs " + std::to_string(needs) + " px, has " + std::to_string(has);
+}
+
+/// Where the widget's own text stands and whether it fits: "" or what is cut off.
+std::string text_problem(QWidget& w, QRect& area) {
+    const QFontMetrics fm(w.font());
+    area = QRect();
+    if (auto* line = qobject_cast<QLineEdit*>(&w)) {
+        const QMargins m = line->textMargins();
+        area = line->contentsRect().marginsRemoved(m).adjusted(2, 0, -2, 0);
+        return overflow(line->text(), fm.horizontalAdvance(line->text()), area.width());
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(&w)) {
+        QStyleOptionSpinBox opt;
+        opt.initFrom(spin);
+        opt.subControls = QStyle::SC_SpinBoxEditField;
+        opt.buttonSymbols = spin->buttonSymbols();
+        opt.frame = spin->hasFrame();
+        area = spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, spin)
+                   .adjusted(2, 0, -2, 0);
+        return overflow(spin->text(), fm.horizontalAdvance(spin->text()), area.width());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(&w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = combo->isEditable();
+        opt.frame = combo->hasFrame();
+        area = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        return overflow(combo->currentText(), fm.horizontalAdvance(combo->currentText()), area.width());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        opt.icon = button->icon();
+        opt.iconSize = button->iconSize();
+        const bool push = qobject_cast<QPushButton*>(button) != nullptr;
+        const auto element = push ? QStyle::SE_PushButtonContents
+                             : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                   : QStyle::SE_CheckBoxContents;
+        area = button->style()->subElementRect(element, &opt, button);
+        const QString text = shown_caption(button->text());
+        int needs = fm.horizontalAdvance(text);
+        if (!button->icon().isNull()) needs += button->iconSize().width() + 4;
+        return overflow(text, needs, area.width());
+    }
+    if (auto* label = qobject_cast<QLabel*>(&w)) {
+        const QRect box = label->contentsRect();
+        const QString text = shown_caption(label->text());
+        if (text.isEmpty()) return {};
+        area = box;
+        const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | static_cast<int>(label->alignment());
+        const QRect needs = fm.boundingRect(QRect(0, 0, area.width(), 100000), flags, text);
+        if (needs.width() > area.width()) return overflow(text, needs.width(), area.width());
+        // Lines beyond the first need their line spacing; one line needs the height of its ink.
+        const int lines = std::max(1, needs.height() / std::max(1, fm.lineSpacing()));
+        const int ink = fm.tightBoundingRect(text).height();
+        const int down = lines > 1 ? ink + (lines - 1) * fm.lineSpacing() : ink;
+        // A pixel of a glyph's antialiased edge above and below may go.
+        if (down > area.height() + 2)
+            return "\"" + text.toStdString() + "\" needs " + std::to_string(down) + " px down, has " +
+                   std::to_string(area.height());
+        // Where the text stands in the box, for the check of what covers it.
+        const Qt::Alignment a = label->alignment();
+        int x = area.left();
+        if (a & Qt::AlignRight) x = area.right() + 1 - needs.width();
+        else if (a & Qt::AlignHCenter) x = area.left() + (area.width() - needs.width()) / 2;
+        int y = area.top() + (area.height() - down) / 2;
+        if (a & Qt::AlignTop) y = area.top();
+        area = QRect(x, y, needs.width(), down).adjusted(0, 1, 0, -1);   // less the antialiased edge
+        return {};
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(&w)) {
+        if (group->title().isEmpty()) return {};
+        area = QRect(0, 0, fm.horizontalAdvance(group->title()) + 8, fm.height());
+        return overflow(group->title(), fm.horizontalAdvance(group->title()) + 8, w.width());
+    }
+    return {};
+}
+
+/// The sibling in front of `w` (or of one of its parents up to the window) that covers part of `area`
+/// (`w`'s own pixels), or null.
+const QWidget* covering(const QWidget& w, const QRect& area) {
+    const QWidget* child = &w;
+    QRect at = QRect(w.mapTo(w.window(), area.topLeft()), area.size());
+    for (const QWidget* parent = w.parentWidget(); parent; child = parent, parent = parent->parentWidget()) {
+        const auto siblings = parent->children();
+        bool in_front = false;
+        for (const QObject* o : siblings) {
+            if (o == child) {
+                in_front = true;
+                continue;
+            }
+            const auto* s = qobject_cast<const QWidget*>(o);
+            if (!in_front || !s || s->isHidden() || s->isWindow()) continue;
+            // A text without a background of its own hides nothing under it.
+            if (qobject_cast<const QLabel*>(s) && !s->autoFillBackground()) continue;
+            const QRect r(s->mapTo(w.window(), QPoint(0, 0)), s->size());
+            // A control wholly behind another is not shown at all.
+            if (r.contains(QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size()))) return nullptr;
+            if (r.intersects(at) && !qobject_cast<const QGroupBox*>(s)) return s;
+        }
+        if (parent->isWindow()) break;
+    }
+    return nullptr;
+}
+
 class QtScreen final : public Screen {
 public:
     explicit QtScreen(bool unattended) {
@@ -260,6 +396,57 @@ public:
         const QPixmap picture = widget->grab();
         if (picture.isNull()) return "the window could not be drawn";
         return write_png(picture.toImage(), file);
+    }
+    std::vector<std::string> clipped_texts(rt::Window& window) override {
+        settle();
+        std::vector<std::string> found;
+        std::vector<rt::Ref<rt::Control>> stack = window.control();
+        std::reverse(stack.begin(), stack.end());
+        while (!stack.empty()) {
+            const rt::Ref<rt::Control> c = stack.back();
+            stack.pop_back();
+            if (!rt::is_valid(c) || !c->visible()) continue;
+            auto children = c->child_controls();
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+            QWidget* w = presenter_.widget_of(*c.get());
+            if (!w) continue;
+            std::string name = c->name().to_utf8();
+            if (!c->text().empty()) name += " \"" + c->text().to_utf8() + "\"";
+            if (auto* view = dynamic_cast<gui::ReportView*>(w)) {
+                // The libraries' own forms, not the reports a user designs.
+                const auto* dw = dynamic_cast<rt::DataWindow*>(c.get());
+                const rt::Registry* registry = rt::runtime().registry();
+                if (!dw || dw->dataobject().empty() || !registry || !registry->find_dataobject(dw->dataobject()))
+                    continue;
+                view->viewport()->repaint();
+                const QRect shown = view->viewport()->rect();
+                for (const auto& t : view->last_paint().texts) {
+                    if (t.wider) found.push_back(name + ": \"" + t.text.toStdString() + "\" is wider than its box");
+                    else if (t.taller)
+                        found.push_back(name + ": \"" + t.text.toStdString() + "\" is cut off below by its box");
+                    else if (!view->horizontalScrollBar()->isVisible() && t.ink.left() <= shown.right() &&
+                             t.ink.right() > shown.right())
+                        found.push_back(name + ": \"" + t.text.toStdString() + "\" is cut at the control's edge");
+                }
+                continue;
+            }
+            // Controls on a tab page that is not selected are not on screen now.
+            if (!w->isVisibleTo(w->window())) continue;
+            QWidget* text_widget = w;
+            QRect area;
+            if (auto problem = text_problem(*text_widget, area); !problem.empty()) {
+                found.push_back(name + ": " + problem);
+            } else if (!area.isEmpty()) {
+                if (const QWidget* over = covering(*text_widget, area)) {
+                    const rt::UiObject* model = presenter_.model_of(over);
+                    std::string what = model ? model->name().to_utf8() : over->metaObject()->className();
+                    if (const auto* oc = dynamic_cast<const rt::Control*>(model); oc && !oc->text().empty())
+                        what += " \"" + oc->text().to_utf8() + "\"";
+                    found.push_back(name + ": its text lies under " + what);
+                }
+            }
+        }
+        return found;
     }
     void run_until(const std::function<bool()>& closed) override {
         if (closed()) return;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/presenter/presenter.h"
 
@@ -30,6 +31,9 @@ public:
     /// The pixels of what the screen shows of the window that differ from a fresh render of it: 0 when the
     /// screen is up to date or shows nothing of it.
     virtual long stale_pixels(rt::Window&) { return 0; }
+    /// The texts of the window's shown controls that do not fit the room their control gives them, or that
+    /// another control in front covers, one "CONTROL: what" each; empty when every text fits.
+    virtual std::vector<std::string> clipped_texts(rt::Window&) { return {}; }
     /// Runs the user's input until `closed()` holds.
     virtual void run_until(const std::function<bool()>& closed) = 0;
     /// What went wrong on screen that the window did not report itself (unanswered boxes and dialogs).

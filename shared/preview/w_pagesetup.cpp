@@ -162,8 +162,8 @@ void w_pagesetup_tabpage_1::constructor() {
     label(*st_7, u"缩放", 18, 236, 133, 52);
     rt::place(*gb_4, 146, 240, 1659, 24);
     gb_4->set_enabled(false);
-    label(*st_14, u"缩放比例(&A)：", 151, 316, 398, 52);
-    rt::place(*em_scale, 498, 300, 256, 80);
+    label(*st_14, u"缩放比例(&A)：", 151, 316, 369, 52);
+    rt::place(*em_scale, 520, 300, 234, 80);
     rt::set_dialog_font(*em_scale);
     em_scale->set_text(u"100");
     em_scale->set_mask(u"###");
@@ -174,7 +174,7 @@ void w_pagesetup_tabpage_1::constructor() {
     em_scale->set_borderstyle(5);
     em_scale->set_taborder(50);
     em_scale->set_accelerator(u'a');
-    label(*st_8, u"% 正常尺寸", 763, 316, 457, 52);
+    label(*st_8, u"% 正常尺寸", 763, 316, 320, 52);
     st_8->set_enabled(false);
     rt::place(*cb_1, 1083, 296, 384, 88);
     rt::set_dialog_font(*cb_1);
@@ -183,14 +183,14 @@ void w_pagesetup_tabpage_1::constructor() {
     label(*st_21, u"纸型", 18, 392, 133, 52);
     rt::place(*gb_5, 146, 396, 1659, 24);
     gb_5->set_enabled(false);
-    label(*st_9, u"纸    型(&Z)：", 151, 452, 421, 52);
+    label(*st_9, u"纸    型(&Z)：", 151, 452, 369, 52);
     st_9->set_enabled(false);
-    rt::place(*ddlb_papernames, 498, 444, 928, 496);
+    rt::place(*ddlb_papernames, 520, 444, 906, 496);
     rt::set_dialog_font(*ddlb_papernames);
     ddlb_papernames->set_sorted(false);
     ddlb_papernames->set_taborder(60);
     ddlb_papernames->set_accelerator(u'z');
-    label(*st_10, u"宽    度(&W)：", 151, 564, 421, 52);
+    label(*st_10, u"宽    度(&W)：", 151, 564, 369, 52);
     for (rt::EditMask* e : {em_paperwidth.get(), em_paperheight.get()}) {
         rt::set_dialog_font(*e);
         e->set_enabled(false);
@@ -201,18 +201,18 @@ void w_pagesetup_tabpage_1::constructor() {
         e->set_autoskip(true);
         e->set_borderstyle(5);
     }
-    rt::place(*em_paperwidth, 498, 548, 485, 80);
+    rt::place(*em_paperwidth, 520, 548, 463, 80);
     em_paperwidth->set_taborder(60);
     label(*st_13, u"毫米", 1001, 564, 137, 52);
-    label(*st_11, u"高    度(&H)：", 151, 668, 421, 52);
-    rt::place(*em_paperheight, 498, 652, 485, 80);
+    label(*st_11, u"高    度(&H)：", 151, 668, 369, 52);
+    rt::place(*em_paperheight, 520, 652, 463, 80);
     em_paperheight->set_taborder(70);
     label(*st_15, u"毫米", 1001, 664, 137, 52);
     label(*st_22, u"质量", 18, 740, 133, 52);
     rt::place(*gb_6, 146, 748, 1659, 24);
-    label(*st_12, u"打印质量(&Q)：", 151, 816, 421, 52);
+    label(*st_12, u"打印质量(&Q)：", 151, 816, 369, 52);
     st_12->set_enabled(false);
-    rt::place(*ddlb_printquality, 498, 800, 928, 324);
+    rt::place(*ddlb_printquality, 520, 800, 906, 324);
     rt::set_dialog_font(*ddlb_printquality);
     ddlb_printquality->set_sorted(false);
     ddlb_printquality->set_taborder(70);
