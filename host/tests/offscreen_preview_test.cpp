@@ -114,4 +114,45 @@ TEST_F(OffscreenPreview, ZoomRulersPagesAndPageSetupShowAtOnce) {
 #endif
 }
 
+// A change the screen is not told of (drawing switched off) leaves the screen behind: the check names the window.
+TEST_F(OffscreenPreview, StaleCheckNamesTheWindowWhoseScreenIsBehind) {
+#ifndef HOST_QT_SCREEN
+    GTEST_SKIP() << "this build has no Qt presenter";
+#else
+    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public;service\n";
+    host::HostApp app(HOST_BIN_DIR);
+    ASSERT_EQ(app.load(dir_ / "host.ini"), "");
+    std::string why;
+    auto screen = host::OffscreenRun::start(why);
+    ASSERT_TRUE(screen) << why;
+    std::ostringstream out, err;
+    ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
+    rt::runtime().set_registry(&app.registry());
+    rt::testing::Driver driver(rt::testing::Driver::CurrentRuntime{});
+    driver.set_failure_handler([](const std::string&) {});
+    screen->show(driver);
+    std::ostringstream stale;
+    const host::ScriptScreen check = screen->script_screen(stale);
+
+    const rt::Ref<rt::Window> designer = rt::open_window(u"w_edit", rt::Value(rt::String(u"sales_bill")));
+    driver.run_to_idle();
+    ASSERT_TRUE(rt::is_valid(designer) && designer->is_open());
+    check.after_action();
+    EXPECT_EQ(stale.str(), "");
+    auto* canvas = dynamic_cast<rt::DataWindow*>(designer->find_control(u"uo_1").get());
+    ASSERT_NE(canvas, nullptr);
+    canvas->set_redraw(false);
+    EXPECT_EQ(canvas->modify(u"title_t.x=600"), u"");
+    check.after_action();
+    EXPECT_EQ(stale.str().rfind("stale: w_edit (", 0), 0u) << stale.str();
+    EXPECT_NE(stale.str().find(" pixels differ)\n"), std::string::npos) << stale.str();
+    EXPECT_TRUE(screen->stale());
+    stale.str("");
+    canvas->set_redraw(true);   // drawing on again paints what changed meanwhile
+    check.after_action();
+    EXPECT_EQ(stale.str(), "");
+    designer->destroy();
+#endif
+}
+
 }  // namespace
