@@ -60,6 +60,7 @@ std::string parse(const std::vector<std::string>& args, Options& o) {
     if (o.headless && o.screenshot) return "--headless takes no screenshot";
     if (o.headless && o.offscreen) return "--headless and --offscreen exclude each other";
     if (o.offscreen && !o.script) return "--offscreen plays a script: add --script FILE";
+    if (o.offscreen && o.screenshot) return "--offscreen takes no screenshot: the script's print picture saves one";
     if (o.script && !o.headless && !o.offscreen)
         return "--script plays on a window without a user: add --headless or --offscreen";
     return {};

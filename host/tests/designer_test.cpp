@@ -84,6 +84,10 @@ TEST_F(HostDesigner, BadNamesAndArgumentsAreUsageErrors) {
         {{"sales_bill", "sales_bill_by_dept"}, "one report name only"},
         {{"sales_bill", "--screenshot"}, "--screenshot needs a file name"},
         {{"sales_bill", "--headless", "--screenshot", "a.png"}, "--headless takes no screenshot"},
+        {{"sales_bill", "--offscreen"}, "--offscreen plays a script: add --script FILE"},
+        {{"sales_bill", "--offscreen", "--headless", "--script", "s.txt"}, "--headless and --offscreen exclude each other"},
+        {{"sales_bill", "--offscreen", "--script", "s.txt", "--screenshot", "a.png"},
+         "--offscreen takes no screenshot: the script's print picture saves one"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(designer(c.words), host::kLoadOrUsageError) << c.complaint;
