@@ -146,7 +146,7 @@ struct Printable {
     const char* argument;  // the argument it takes into `value`, or null
 };
 
-constexpr std::array<Printable, 9> kPrintables{{{"syntax", nullptr},
+constexpr std::array<Printable, 10> kPrintables{{{"syntax", nullptr},
                                                 {"describe", "EXPR"},
                                                 {"title", nullptr},
                                                 {"status", nullptr},
@@ -154,7 +154,8 @@ constexpr std::array<Printable, 9> kPrintables{{{"syntax", nullptr},
                                                 {"boxes", nullptr},
                                                 {"modified", nullptr},
                                                 {"checked", "PATH"},
-                                                {"rows", "CONTROL"}}};
+                                                {"rows", "CONTROL"},
+                                                {"picture", "FILE"}}};
 
 bool parse_print(LineParser& p, ScriptAction& a) {
     const int at = p.column();
@@ -242,8 +243,11 @@ constexpr ActionSpec kActions[] = {
      [](LineParser& p, ScriptAction& a) { return parse_one(p, a, "CLASS"); },
      [](ScriptSteps& s, const ScriptAction& a) { s.in(a); }},
     {"print", Kind::print,
-     "print syntax | describe EXPR | title | status | selection | boxes | modified | checked PATH | rows CONTROL",
-     "prints a reading of the window (checked: yes or no; rows: a control's rows or items)", parse_print,
+     "print syntax | describe EXPR | title | status | selection | boxes | modified | checked PATH | rows CONTROL | "
+     "picture FILE",
+     "prints a reading of the window (checked: yes or no; rows: a control's rows or items; picture: saves what "
+     "the screen shows as PNG)",
+     parse_print,
      [](ScriptSteps& s, const ScriptAction& a) { s.print(a); }},
     {"wait", Kind::wait, "wait", "runs the posted events to idle (every action does)",
      [](LineParser& p, ScriptAction&) { return p.end(); }, [](ScriptSteps& s, const ScriptAction& a) { s.wait(a); }},
@@ -260,7 +264,7 @@ const ActionSpec* find_script_action(std::string_view name) {
 }
 
 std::string_view printable_things() {
-    return "syntax, describe EXPR, title, status, selection, boxes, modified, checked PATH or rows CONTROL";
+    return "syntax, describe EXPR, title, status, selection, boxes, modified, checked PATH, rows CONTROL or picture FILE";
 }
 
 }  // namespace host

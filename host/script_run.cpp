@@ -82,8 +82,8 @@ rt::Ref<rt::Control> first_of(const std::vector<rt::Ref<rt::Control>>& list) {
 class Run final : public ScriptSteps {
 public:
     Run(rt::testing::Driver& driver, const rt::Ref<rt::Window>& window, const Script& script, std::ostream& out,
-        std::ostream& err)
-        : driver_(driver), window_(window), script_(script), out_(out), err_(err) {}
+        std::ostream& err, const ScriptScreen& screen)
+        : driver_(driver), window_(window), script_(script), out_(out), err_(err), screen_(screen) {}
 
     ScriptEnd run() {
         driver_.set_failure_handler([this](const std::string& what) { unexpected(what); });
@@ -112,6 +112,7 @@ private:
             if (bad_ || halted_) return;
             try {
                 run_action(a);
+                if (screen_.after_action) screen_.after_action();
             } catch (const rt::ScriptError& e) {
                 rt::runtime().report(e, u"", u"script");
             } catch (const rt::HaltRequest&) {
@@ -320,6 +321,12 @@ private:
                 out_ << "box " << one_line(b.request.title.to_utf8()) << ": " << one_line(b.request.text.to_utf8())
                      << ": " << rt::button_caption(b.request.buttons, b.answer) << "\n";
             }
+        } else if (a.text == "picture") {
+            const auto w = active();
+            if (w.is_null()) return say(false, "no window is open");
+            if (!screen_.picture) return say(false, "a picture needs a screen: run with --offscreen");
+            const std::string e = screen_.picture(*w.get(), a.value);
+            say(e.empty(), e);
         } else if (a.text == "status") {
             const auto w = active();
             auto bar = w.is_null() ? rt::Ref<rt::Control>()
@@ -436,6 +443,7 @@ private:
     const Script& script_;
     std::ostream& out_;
     std::ostream& err_;
+    const ScriptScreen& screen_;
     bool bad_ = false;
     bool unexpected_ = false;
     bool halted_ = false;
@@ -454,8 +462,8 @@ std::string unexpected_line(const rt::testing::Driver& driver, const std::string
 }
 
 ScriptEnd run_script(rt::testing::Driver& driver, const rt::Ref<rt::Window>& window, const Script& script,
-                     std::ostream& out, std::ostream& err) {
-    return Run(driver, window, script, out, err).run();
+                     std::ostream& out, std::ostream& err, const ScriptScreen& screen) {
+    return Run(driver, window, script, out, err, screen).run();
 }
 
 }  // namespace host

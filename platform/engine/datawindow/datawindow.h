@@ -182,6 +182,8 @@ private:
     void install(std::unique_ptr<Layout> layout);
     /// After every change of the layout: the syntax is serialised anew, the page breaks made anew.
     void layout_changed();
+    /// Tells the control that what the report shows changed, so that it is painted again (while redraw is on).
+    void invalidate();
     const rt::String& syntax() const;
     rt::String describe_report(std::u16string_view key) const;
     rt::String describe_object(const LayoutObject& object, std::u16string_view key) const;

@@ -632,6 +632,7 @@ rt::String DataWindow::modify(const rt::String& text) {
             forget_evaluations();
         }
         modified_ = run.modified();
+        invalidate();   // a scroll position or a display switch shows anew too
     } catch (const SyntaxError& e) {
         return modify_message(e.position, e.message);
     }
