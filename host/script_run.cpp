@@ -2,6 +2,8 @@
 #include "host/script_run.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -307,6 +309,24 @@ private:
         return c;
     }
 
+    /// What a file the window wrote holds: its lines and the first of them, or that there is none.
+    void print_file(const std::string& path) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            out_ << "no file " << excerpt(path) << "\n";
+            return;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::string line, first;
+        std::size_t lines = 0;
+        while (std::getline(in, line)) {
+            if (lines++ == 0) first = line;
+        }
+        if (first.starts_with("\xEF\xBB\xBF")) first.erase(0, 3);  // the encoding mark is no text
+        if (!first.empty() && first.back() == '\r') first.pop_back();
+        out_ << excerpt(path) << ": " << lines << " lines, the first: " << one_line(excerpt(first)) << "\n";
+    }
+
     void print(const ScriptAction& a) override {
         const auto c = canvas();
         auto* dw = dynamic_cast<rt::DataWindow*>(c.get());
@@ -346,6 +366,8 @@ private:
             if (auto* list = dynamic_cast<rt::DataWindow*>(control.get())) out_ << list->row_count() << "\n";
             else if (auto* items = dynamic_cast<rt::ListControl*>(control.get())) out_ << items->total_items() << "\n";
             else bad(a, excerpt(a.value) + " has no rows: it is neither a DataWindow nor a list control");
+        } else if (a.text == "file") {
+            print_file(a.value);
         } else if (!dw) {
             out_ << "refused: the window shows no canvas\n";
         } else if (a.text == "syntax") {
@@ -392,7 +414,16 @@ private:
     void button(const ScriptAction& a) override {
         const auto c = named_control(a.text, a);
         if (c.is_null()) return;
-        if (!dynamic_cast<rt::CommandButton*>(c.get())) return bad(a, a.text + " is not a command button");
+        auto* control = c.get();
+        if (dynamic_cast<rt::UserObject*>(control)) {
+            // A toolbar button drawn by a user object answers the mouse: pressed and released inside its face.
+            constexpr std::int32_t kInside = 10;
+            return say(driver_.press(c, kInside, kInside) && driver_.release(c, kInside, kInside),
+                       "the button " + a.text + " takes no input now");
+        }
+        if (!dynamic_cast<rt::CommandButton*>(control) && !dynamic_cast<rt::CheckBox*>(control) &&
+            !dynamic_cast<rt::RadioButton*>(control))
+            return bad(a, a.text + " is not a button");
         say(driver_.click_button(c), "the button " + a.text + " takes no input now");
     }
     void tab(const ScriptAction& a) override {

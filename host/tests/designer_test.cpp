@@ -177,7 +177,7 @@ TEST_F(HostDesignerScript, BadScriptsAndNamesStopWithTheLineAndExitTwo) {
         {"print title\nbutton cb_nowhere\nbutton cb_ask\n", "s.txt:2:8: the window has no control named cb_nowhere",
          true},
         {"type mle_nowhere x\n", "s.txt:1:6: the window has no control named mle_nowhere", true},
-        {"button mle_note\n", "s.txt:1:8: mle_note is not a command button", true},
+        {"button mle_note\n", "s.txt:1:8: mle_note is not a button", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(script(c.text), host::kLoadOrUsageError) << c.text;
