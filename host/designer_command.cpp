@@ -10,6 +10,7 @@
 #include "host/designer_script.h"
 #include "host/globals.h"
 #include "host/host_app.h"
+#include "host/offscreen_run.h"
 #include "host/screen.h"
 #include "host/script_run.h"
 #include "platform/runtime/object/runtime.h"
@@ -23,13 +24,15 @@ namespace host {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: host [--ini FILE] designer NAME [--screenshot FILE | --headless [--script FILE]]\n";
+    "usage: host [--ini FILE] designer NAME [--screenshot FILE | --headless [--script FILE] |"
+    " --offscreen --script FILE]\n";
 
 struct Options {
     std::string report;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
     bool headless = false;
+    bool offscreen = false;
 };
 
 /// Answers "" or the usage problem.
@@ -41,6 +44,8 @@ std::string parse(const std::vector<std::string>& args, Options& o) {
             o.screenshot = args[++i];
         } else if (args[i] == "--headless") {
             o.headless = true;
+        } else if (args[i] == "--offscreen") {
+            o.offscreen = true;
         } else if (args[i] == "--script") {
             if (i + 1 >= args.size() || args[i + 1].empty()) return "--script needs a file name";
             o.script = args[++i];
@@ -54,7 +59,11 @@ std::string parse(const std::vector<std::string>& args, Options& o) {
     if (!named) return "the report name is missing";
     if (o.report.empty()) return "the report name is empty";
     if (o.headless && o.screenshot) return "--headless takes no screenshot";
-    if (o.script && !o.headless) return "--script runs the window headless: add --headless";
+    if (o.headless && o.offscreen) return "--headless and --offscreen exclude each other";
+    if (o.offscreen && !o.script) return "--offscreen plays a script: add --script FILE";
+    if (o.offscreen && o.screenshot) return "--offscreen takes no screenshot: the script's print picture saves one";
+    if (o.script && !o.headless && !o.offscreen)
+        return "--script plays on a window without a user: add --headless or --offscreen";
     return {};
 }
 
@@ -117,9 +126,12 @@ void say_opened(const rt::Ref<rt::Window>& window, std::ostream& out) {
         << std::flush;  // seen before the window's loop runs
 }
 
-/// The script's run: the driver plays the user on the window; answers the exit code.
-int run_scripted(const Options& options, const Script& script, std::ostream& out, std::ostream& err) {
+/// The script's run: the driver plays the user on the window, shown on the offscreen screen where there is
+/// one; answers the exit code.
+int run_scripted(const Options& options, const Script& script, OffscreenRun* offscreen, std::ostream& out,
+                 std::ostream& err) {
     rt::testing::Driver driver(rt::testing::Driver::CurrentRuntime{});
+    if (offscreen) offscreen->show(driver);
     bool met = false;  // what came up while the window opened: nothing could answer it yet
     driver.set_failure_handler([&](const std::string& what) {
         met = true;
@@ -131,9 +143,11 @@ int run_scripted(const Options& options, const Script& script, std::ostream& out
         return kLoadOrUsageError;
     }
     say_opened(window, out);
-    const ScriptEnd end = run_script(driver, window, script, out, err);
+    const ScriptEnd end =
+        run_script(driver, window, script, out, err, offscreen ? offscreen->script_screen(out) : ScriptScreen{});
     if (end == ScriptEnd::bad_input) return kLoadOrUsageError;  // the window goes without its questions
-    return end == ScriptEnd::unexpected || met ? kUnexpectedInteraction : kSuccess;
+    const bool stale = offscreen && offscreen->stale();
+    return end == ScriptEnd::unexpected || met || stale ? kUnexpectedInteraction : kSuccess;
 }
 
 }  // namespace
@@ -168,7 +182,15 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
     }
     // The screen comes first: Qt's widgets application must be made before anything draws text.
     std::string note, error;
-    auto screen = choose_screen(options, note, error);
+    std::unique_ptr<OffscreenRun> offscreen;
+    if (options.offscreen) {
+        offscreen = OffscreenRun::start(error);
+        if (!offscreen) {
+            err << "cannot play the script offscreen: " << error << "\n";
+            return kLoadOrUsageError;
+        }
+    }
+    auto screen = options.offscreen ? make_headless_screen() : choose_screen(options, note, error);
     if (!screen) {
         err << error << "\n";
         return kLoadOrUsageError;
@@ -192,7 +214,7 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
     int rc = kSuccess;
     if (options.script) {
         screen.reset();
-        rc = run_scripted(options, script, out, err);
+        rc = run_scripted(options, script, offscreen.get(), out, err);
     } else {
         Session session(std::move(screen));
         Screen& on = session.screen();

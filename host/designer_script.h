@@ -37,7 +37,7 @@ struct ScriptAction {
     int repeat = 1;
     int number = 0;  // tab index, answer button
     std::string text;   // menu path, item, control, text part, path ("" cancels), what to print
-    std::string value;  // typed or chosen text, describe expression, menu path or control to print
+    std::string value;  // typed or chosen text, describe expression, menu path, control or picture file to print
     std::string target;     // the control a drag drops on
     int target_row = 0;     // the row it drops on (0: none)
     const ActionSpec* spec = nullptr;  // the action's entry in the table of actions

@@ -10,4 +10,6 @@ std::unique_ptr<Screen> make_qt_screen(bool, bool, std::string& why) {
     return nullptr;
 }
 
+std::unique_ptr<Screen> make_offscreen_qt_screen(std::string& why) { return make_qt_screen(true, false, why); }
+
 }  // namespace host

@@ -11,6 +11,7 @@
 #include "host/designer_script.h"
 #include "host/globals.h"
 #include "host/host_app.h"
+#include "host/offscreen_run.h"
 #include "host/outside_text.h"
 #include "host/screen.h"
 #include "host/script_run.h"
@@ -178,9 +179,11 @@ std::string parse_preview(const std::vector<std::string>& args, PreviewOptions& 
 }
 
 /// The preview played by a script: f_printview opens the preview window, the script runs in it and closes it.
-int preview_scripted(HostApp& app, const PreviewOptions& o, const Script& script, std::ostream& out,
-                     std::ostream& err) {
+/// With an offscreen run the windows show on its screen and every action is checked against it.
+int preview_scripted(HostApp& app, const PreviewOptions& o, const Script& script, OffscreenRun* offscreen,
+                     std::ostream& out, std::ostream& err) {
     rt::testing::Driver driver(rt::testing::Driver::CurrentRuntime{});
+    if (offscreen) offscreen->show(driver);
     bool met = false;
     driver.set_failure_handler([&](const std::string& what) {
         met = true;
@@ -202,7 +205,8 @@ int preview_scripted(HostApp& app, const PreviewOptions& o, const Script& script
         const rt::Ref<rt::Window> window = driver.active_window();
         opened = true;
         out << "opened " << rt::String(kPreviewWindow).to_utf8() << ": " << o.name << " (" << rows << " rows)\n";
-        end = run_script(driver, window, script, out, err);
+        end = run_script(driver, window, script, out, err,
+                         offscreen ? offscreen->script_screen(out) : ScriptScreen{});
         if (end == ScriptEnd::bad_input && rt::is_valid(window) && window->is_open()) {
             try {
                 rt::close_window(window);
@@ -228,7 +232,7 @@ int preview_scripted(HostApp& app, const PreviewOptions& o, const Script& script
         return kLoadOrUsageError;
     }
     if (end == ScriptEnd::bad_input) return kLoadOrUsageError;
-    if (end == ScriptEnd::unexpected || met) return kUnexpectedInteraction;
+    if (end == ScriptEnd::unexpected || met || (offscreen && offscreen->stale())) return kUnexpectedInteraction;
     return runtime.error_count() != errors_before ? kScriptError : kSuccess;
 }
 
@@ -320,7 +324,7 @@ int print_command(HostApp& app, const std::vector<std::string>& args, std::ostre
 }
 
 int preview_command(HostApp& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    constexpr const char* form = "preview NAME [PAPER] [--headless --script FILE]";
+    constexpr const char* form = "preview NAME [PAPER] [--headless --script FILE | --offscreen --script FILE]";
     PreviewOptions o;
     if (auto e = parse_preview(args, o); !e.empty()) return usage(err, e, form);
     if (auto e = missing_function(app, {u"f_printview"}); !e.empty()) {
@@ -331,18 +335,23 @@ int preview_command(HostApp& app, const std::vector<std::string>& args, std::ost
         err << "preview: no library of the library list registers " << rt::String(kPreviewWindow).to_utf8() << "\n";
         return kLoadOrUsageError;
     }
-    if (o.offscreen) {
-        // The offscreen form plays the script on Qt's offscreen platform; this build plays it headless only.
-        err << "preview: --offscreen is not available in this build; use --headless\n";
-        return kLoadOrUsageError;
-    }
     if (!o.script) return preview_on_desktop(app, o, out, err);
     Script script;
     if (auto e = read_script(*o.script, script); !e.empty()) {
         err << e << "\n";
         return kLoadOrUsageError;
     }
-    return preview_scripted(app, o, script, out, err);
+    // Qt's offscreen screen comes before anything draws text.
+    std::unique_ptr<OffscreenRun> offscreen;
+    if (o.offscreen) {
+        std::string why;
+        offscreen = OffscreenRun::start(why);
+        if (!offscreen) {
+            err << "preview: cannot play the script offscreen: " << why << "\n";
+            return kLoadOrUsageError;
+        }
+    }
+    return preview_scripted(app, o, script, offscreen.get(), out, err);
 }
 
 int excel_command(HostApp& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -13,8 +13,9 @@ class HostApp;
 /// (on its paper PAPER); prints where it went.
 int print_command(HostApp& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-/// `preview NAME [PAPER] [--headless --script FILE]`: NAME in the print preview of f_printview, on the desktop
-/// until it is closed, or played by the script on a headless preview window.
+/// `preview NAME [PAPER] [--headless --script FILE | --offscreen --script FILE]`: NAME in the print preview of
+/// f_printview, on the desktop until it is closed, or played by the script on a headless preview window, or on
+/// Qt's offscreen screen with the stale check after every action.
 int preview_command(HostApp& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 /// `excel NAME [TITLE [SUBTITLE]]`: f_dwtoexcel of NAME with its rows; prints the workbook's full name.

@@ -146,7 +146,7 @@ struct Printable {
     const char* argument;  // the argument it takes into `value`, or null
 };
 
-constexpr std::array<Printable, 9> kPrintables{{{"syntax", nullptr},
+constexpr std::array<Printable, 11> kPrintables{{{"syntax", nullptr},
                                                 {"describe", "EXPR"},
                                                 {"title", nullptr},
                                                 {"status", nullptr},
@@ -154,7 +154,9 @@ constexpr std::array<Printable, 9> kPrintables{{{"syntax", nullptr},
                                                 {"boxes", nullptr},
                                                 {"modified", nullptr},
                                                 {"checked", "PATH"},
-                                                {"rows", "CONTROL"}}};
+                                                {"rows", "CONTROL"},
+                                                {"picture", "FILE"},
+                                                {"file", "PATH"}}};
 
 bool parse_print(LineParser& p, ScriptAction& a) {
     const int at = p.column();
@@ -214,7 +216,8 @@ constexpr ActionSpec kActions[] = {
     {"toolbar", Kind::toolbar, "toolbar ITEM", "clicks the toolbar button of a menu item",
      [](LineParser& p, ScriptAction& a) { return parse_one(p, a, "ITEM"); },
      [](ScriptSteps& s, const ScriptAction& a) { s.toolbar(a); }},
-    {"button", Kind::button, "button NAME", "clicks a command button",
+    {"button", Kind::button, "button NAME",
+     "clicks a command button, check box or radio button, or presses and releases a toolbar button",
      [](LineParser& p, ScriptAction& a) { return parse_one(p, a, "ITEM"); },
      [](ScriptSteps& s, const ScriptAction& a) { s.button(a); }},
     {"tab", Kind::tab, "tab N", "selects page N of the window's tab control", parse_tab,
@@ -242,8 +245,11 @@ constexpr ActionSpec kActions[] = {
      [](LineParser& p, ScriptAction& a) { return parse_one(p, a, "CLASS"); },
      [](ScriptSteps& s, const ScriptAction& a) { s.in(a); }},
     {"print", Kind::print,
-     "print syntax | describe EXPR | title | status | selection | boxes | modified | checked PATH | rows CONTROL",
-     "prints a reading of the window (checked: yes or no; rows: a control's rows or items)", parse_print,
+     "print syntax | describe EXPR | title | status | selection | boxes | modified | checked PATH | rows CONTROL | "
+     "picture FILE | file PATH",
+     "prints a reading of the window (checked: yes or no; rows: a control's rows or items; picture: saves what "
+     "the screen shows as PNG; file: a file's lines and its first line)",
+     parse_print,
      [](ScriptSteps& s, const ScriptAction& a) { s.print(a); }},
     {"wait", Kind::wait, "wait", "runs the posted events to idle (every action does)",
      [](LineParser& p, ScriptAction&) { return p.end(); }, [](ScriptSteps& s, const ScriptAction& a) { s.wait(a); }},
@@ -260,7 +266,8 @@ const ActionSpec* find_script_action(std::string_view name) {
 }
 
 std::string_view printable_things() {
-    return "syntax, describe EXPR, title, status, selection, boxes, modified, checked PATH or rows CONTROL";
+    return "syntax, describe EXPR, title, status, selection, boxes, modified, checked PATH, rows CONTROL, picture FILE "
+           "or file PATH";
 }
 
 }  // namespace host

@@ -2,6 +2,8 @@
 #include "host/script_run.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -82,8 +84,8 @@ rt::Ref<rt::Control> first_of(const std::vector<rt::Ref<rt::Control>>& list) {
 class Run final : public ScriptSteps {
 public:
     Run(rt::testing::Driver& driver, const rt::Ref<rt::Window>& window, const Script& script, std::ostream& out,
-        std::ostream& err)
-        : driver_(driver), window_(window), script_(script), out_(out), err_(err) {}
+        std::ostream& err, const ScriptScreen& screen)
+        : driver_(driver), window_(window), script_(script), out_(out), err_(err), screen_(screen) {}
 
     ScriptEnd run() {
         driver_.set_failure_handler([this](const std::string& what) { unexpected(what); });
@@ -112,6 +114,7 @@ private:
             if (bad_ || halted_) return;
             try {
                 run_action(a);
+                if (screen_.after_action) screen_.after_action();
             } catch (const rt::ScriptError& e) {
                 rt::runtime().report(e, u"", u"script");
             } catch (const rt::HaltRequest&) {
@@ -306,6 +309,24 @@ private:
         return c;
     }
 
+    /// What a file the window wrote holds: its lines and the first of them, or that there is none.
+    void print_file(const std::string& path) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            out_ << "no file " << excerpt(path) << "\n";
+            return;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::string line, first;
+        std::size_t lines = 0;
+        while (std::getline(in, line)) {
+            if (lines++ == 0) first = line;
+        }
+        if (first.starts_with("\xEF\xBB\xBF")) first.erase(0, 3);  // the encoding mark is no text
+        if (!first.empty() && first.back() == '\r') first.pop_back();
+        out_ << excerpt(path) << ": " << lines << " lines, the first: " << one_line(excerpt(first)) << "\n";
+    }
+
     void print(const ScriptAction& a) override {
         const auto c = canvas();
         auto* dw = dynamic_cast<rt::DataWindow*>(c.get());
@@ -320,6 +341,12 @@ private:
                 out_ << "box " << one_line(b.request.title.to_utf8()) << ": " << one_line(b.request.text.to_utf8())
                      << ": " << rt::button_caption(b.request.buttons, b.answer) << "\n";
             }
+        } else if (a.text == "picture") {
+            const auto w = active();
+            if (w.is_null()) return say(false, "no window is open");
+            if (!screen_.picture) return say(false, "a picture needs a screen: run with --offscreen");
+            const std::string e = screen_.picture(*w.get(), a.value);
+            say(e.empty(), e);
         } else if (a.text == "status") {
             const auto w = active();
             auto bar = w.is_null() ? rt::Ref<rt::Control>()
@@ -339,6 +366,8 @@ private:
             if (auto* list = dynamic_cast<rt::DataWindow*>(control.get())) out_ << list->row_count() << "\n";
             else if (auto* items = dynamic_cast<rt::ListControl*>(control.get())) out_ << items->total_items() << "\n";
             else bad(a, excerpt(a.value) + " has no rows: it is neither a DataWindow nor a list control");
+        } else if (a.text == "file") {
+            print_file(a.value);
         } else if (!dw) {
             out_ << "refused: the window shows no canvas\n";
         } else if (a.text == "syntax") {
@@ -385,7 +414,16 @@ private:
     void button(const ScriptAction& a) override {
         const auto c = named_control(a.text, a);
         if (c.is_null()) return;
-        if (!dynamic_cast<rt::CommandButton*>(c.get())) return bad(a, a.text + " is not a command button");
+        auto* control = c.get();
+        if (dynamic_cast<rt::UserObject*>(control)) {
+            // A toolbar button drawn by a user object answers the mouse: pressed and released inside its face.
+            constexpr std::int32_t kInside = 10;
+            return say(driver_.press(c, kInside, kInside) && driver_.release(c, kInside, kInside),
+                       "the button " + a.text + " takes no input now");
+        }
+        if (!dynamic_cast<rt::CommandButton*>(control) && !dynamic_cast<rt::CheckBox*>(control) &&
+            !dynamic_cast<rt::RadioButton*>(control))
+            return bad(a, a.text + " is not a button");
         say(driver_.click_button(c), "the button " + a.text + " takes no input now");
     }
     void tab(const ScriptAction& a) override {
@@ -436,6 +474,7 @@ private:
     const Script& script_;
     std::ostream& out_;
     std::ostream& err_;
+    const ScriptScreen& screen_;
     bool bad_ = false;
     bool unexpected_ = false;
     bool halted_ = false;
@@ -454,8 +493,8 @@ std::string unexpected_line(const rt::testing::Driver& driver, const std::string
 }
 
 ScriptEnd run_script(rt::testing::Driver& driver, const rt::Ref<rt::Window>& window, const Script& script,
-                     std::ostream& out, std::ostream& err) {
-    return Run(driver, window, script, out, err).run();
+                     std::ostream& out, std::ostream& err, const ScriptScreen& screen) {
+    return Run(driver, window, script, out, err, screen).run();
 }
 
 }  // namespace host

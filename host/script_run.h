@@ -1,6 +1,8 @@
 // Playing a designer script on an open designer window through the runtime's test driver.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -31,9 +33,17 @@ enum class ScriptEnd {
 /// driver recorded), "unexpected: WHAT" for anything else.
 std::string unexpected_line(const rt::testing::Driver& driver, const std::string& what);
 
+/// What a run on a real screen adds to the script's actions.
+struct ScriptScreen {
+    /// Saves what the screen shows of the window now as PNG (`print picture FILE`): "" or why not.
+    std::function<std::string(rt::Window&, const std::filesystem::path&)> picture;
+    /// Runs after every action, once the screen has caught up with it.
+    std::function<void()> after_action;
+};
+
 /// Runs the script's actions on `window` (one line printed each), then closes the window as the user would
 /// ("closed CLASS", or a refusal when it stays open) and prints the answers nothing used. The driver's failure handler is the runner's while it runs.
 ScriptEnd run_script(rt::testing::Driver& driver, const rt::Ref<rt::Window>& window, const Script& script,
-                     std::ostream& out, std::ostream& err);
+                     std::ostream& out, std::ostream& err, const ScriptScreen& screen = {});
 
 }  // namespace host

@@ -13,8 +13,9 @@ for preset in $presets; do
   echo "== build $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  echo "== test $preset"
-  ctest --preset "$preset" -j "$jobs"
+  # The tests run on a desktop of their own (Xvfb with a window manager), so none is skipped for want of one.
+  echo "== test $preset (on Xvfb with a window manager)"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash scripts/desktop_session.sh ctest --preset "$preset" -j "$jobs"
 done
 # Format and tidy over the release build; on once the tree has been formatted by scripts/format.sh.
 if [[ " $presets " == *" release "* ]] && [ "${PLANDESK_STYLE_CHECK:-0}" = 1 ]; then

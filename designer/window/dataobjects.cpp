@@ -121,7 +121,7 @@ constexpr const char16_t* kSaveAs =
     u"detail(height=420 )\r\n"
     u"table(column=(type=char(100) name=reportdw dbname=\"reportdw\" initial=\"\" ) "
     u"column=(type=char(1) name=grid dbname=\"grid\" initial=\"N\" values=\"保存为网格表格式	Y/保存为网格表格式	N\" ) )\r\n"
-    u"text(name=t_1 band=detail x=23 y=16 width=1390 height=60 text=\"将当前编辑的数据窗口的上一次保存格式另存为另一报表。\" )\r\n"
+    u"text(name=t_1 band=detail x=10 y=16 width=1440 height=60 text=\"将当前编辑的数据窗口的上一次保存格式另存为另一报表。\" )\r\n"
     u"text(name=reportdw_t band=detail x=23 y=100 width=500 height=60 text=\"另存为报表名称：\" )\r\n"
     u"column(name=reportdw band=detail id=1 x=23 y=172 width=1100 height=68 tabsequence=10 border=5 edit.limit=100 )\r\n"
     u"column(name=grid band=detail id=2 x=23 y=264 width=700 height=68 tabsequence=20 checkbox.text=\"保存为网格表格式\" checkbox.on=\"Y\" checkbox.off=\"N\" )\r\n"

@@ -122,7 +122,7 @@ TEST(DesignerScript, BadLinesNameTheLineAndColumn) {
         {"type mle_1 \"a\\q\"\n", "s.txt:1:14: unknown escape \\q"},
         {"type mle_1 \"a\"b\n", "s.txt:1:15: a blank must follow the closing quote"},
         {"print everything\n", "s.txt:1:7: cannot print everything (syntax, describe EXPR, title, status, selection, "
-                               "boxes, modified, checked PATH or rows CONTROL)"},
+                               "boxes, modified, checked PATH, rows CONTROL, picture FILE or file PATH)"},
         {"print checked\n", "s.txt:1:14: missing argument: PATH"},
         {"select lb_1\n", "s.txt:1:12: missing argument: TEXT"},
         {"drag dw_1 x to dw_2\n", "s.txt:1:11: ROW must be a whole number from 1: x"},
@@ -132,6 +132,8 @@ TEST(DesignerScript, BadLinesNameTheLineAndColumn) {
         {std::string(300, 'x') + "\n", "s.txt:1:1: unknown action: " + std::string(200, 'x') + "…"},
         {"wait " + std::string(250, 'y') + "\n", "s.txt:1:6: too many arguments: " + std::string(200, 'y') + "…"},
         {"print describe\n", "s.txt:1:15: missing argument: EXPR"},
+        {"print picture\n", "s.txt:1:14: missing argument: FILE"},
+        {"print file\n", "s.txt:1:11: missing argument: PATH"},
         {"tab 0\n", "s.txt:1:5: N must be a whole number from 1: 0"},
         {"wait 5\n", "s.txt:1:6: too many arguments: 5"},
         {"end\n", "s.txt:1:1: end without in"},

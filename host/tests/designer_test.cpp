@@ -84,6 +84,10 @@ TEST_F(HostDesigner, BadNamesAndArgumentsAreUsageErrors) {
         {{"sales_bill", "sales_bill_by_dept"}, "one report name only"},
         {{"sales_bill", "--screenshot"}, "--screenshot needs a file name"},
         {{"sales_bill", "--headless", "--screenshot", "a.png"}, "--headless takes no screenshot"},
+        {{"sales_bill", "--offscreen"}, "--offscreen plays a script: add --script FILE"},
+        {{"sales_bill", "--offscreen", "--headless", "--script", "s.txt"}, "--headless and --offscreen exclude each other"},
+        {{"sales_bill", "--offscreen", "--script", "s.txt", "--screenshot", "a.png"},
+         "--offscreen takes no screenshot: the script's print picture saves one"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(designer(c.words), host::kLoadOrUsageError) << c.complaint;
@@ -173,7 +177,7 @@ TEST_F(HostDesignerScript, BadScriptsAndNamesStopWithTheLineAndExitTwo) {
         {"print title\nbutton cb_nowhere\nbutton cb_ask\n", "s.txt:2:8: the window has no control named cb_nowhere",
          true},
         {"type mle_nowhere x\n", "s.txt:1:6: the window has no control named mle_nowhere", true},
-        {"button mle_note\n", "s.txt:1:8: mle_note is not a command button", true},
+        {"button mle_note\n", "s.txt:1:8: mle_note is not a button", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(script(c.text), host::kLoadOrUsageError) << c.text;
@@ -187,7 +191,7 @@ TEST_F(HostDesignerScript, BadScriptsAndNamesStopWithTheLineAndExitTwo) {
     EXPECT_EQ(designer({"sales_bill", "--headless", "--script", dir_.string()}), host::kLoadOrUsageError);
     EXPECT_TRUE(complained("the script is a directory")) << err_.str();
     EXPECT_EQ(designer({"sales_bill", "--script", "s.txt"}), host::kLoadOrUsageError);
-    EXPECT_TRUE(complained("--script runs the window headless: add --headless")) << err_.str();
+    EXPECT_TRUE(complained("--script plays on a window without a user: add --headless or --offscreen")) << err_.str();
     EXPECT_TRUE(out_.str().empty()) << out_.str();
 }
 
@@ -208,10 +212,27 @@ TEST_F(HostDesigner, ScreenshotOfTheOpenedWindowIsSavedAndNamed) {
     EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
     EXPECT_TRUE(is_png(file));
 
-    EXPECT_EQ(designer({"sales_bill", "--screenshot", (dir_ / "no_such_folder" / "shot.png").string()}),
-              host::kLoadOrUsageError);
-    EXPECT_TRUE(complained("cannot write")) << err_.str();
-    EXPECT_FALSE(said("screenshot saved")) << out_.str();
+    // A target that cannot be written is a failure with its reason, never a saved picture.
+    const auto read_only = dir_ / "read_only.png";
+    std::filesystem::copy_file(file, read_only);
+    std::filesystem::permissions(read_only, std::filesystem::perms::owner_read);
+    struct Case {
+        std::filesystem::path target;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {dir_, "cannot write " + dir_.string() + ": it is a folder"},
+        {dir_ / "no_such_folder" / "shot.png",
+         "cannot write " + (dir_ / "no_such_folder" / "shot.png").string() + ": the folder " +
+             (dir_ / "no_such_folder").string() + " does not exist"},
+    };
+    if (geteuid() != 0) cases.push_back({read_only, "cannot write " + read_only.string() + ": "});  // root writes it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        EXPECT_EQ(designer({"sales_bill", "--screenshot", c.target.string()}), host::kLoadOrUsageError);
+        EXPECT_TRUE(complained("screenshot: " + c.reason)) << err_.str();
+        EXPECT_FALSE(said("screenshot saved")) << out_.str();
+    }
 #endif
 }
 

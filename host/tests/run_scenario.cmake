@@ -2,7 +2,8 @@
 #   cmake -DHOST=<host> -DSCENARIO=<dir>/NAME.script -DWORK=<folder> -P run_scenario.cmake
 # The scenario's runs are NAME.script, then NAME.2.script, NAME.3.script ... on the same database, each
 # `host designer REPORT --headless --script FILE` with REPORT from the script's first line "# report: REPORT",
-# or `host preview REPORT --headless --script FILE` for a first line "# preview: REPORT".
+# or `host preview REPORT --headless --script FILE` for a first line "# preview: REPORT"; a scenario named
+# offscreen_* plays with --offscreen instead, on Qt's offscreen platform.
 # The printout holds each run's output, its error output (lines marked "! "), its exit code and whether the
 # run changed the database. It is compared with NAME.expected beside the scripts.
 foreach(var HOST SCENARIO WORK)
@@ -46,7 +47,11 @@ foreach(run ${runs})
     set(command preview)
   endif()
   file(SHA256 "${WORK}/plandesk_demo.db" before)
-  execute_process(COMMAND "${HOST}" --ini host.ini ${command} "${report}" --headless --script "${run}"
+  set(screen --headless)
+  if(name MATCHES "^offscreen_")
+    set(screen --offscreen)
+  endif()
+  execute_process(COMMAND "${HOST}" --ini host.ini ${command} "${report}" ${screen} --script "${run}"
                   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   file(SHA256 "${WORK}/plandesk_demo.db" after)
   string(APPEND printout "== ${run}\n${out}")

@@ -74,6 +74,9 @@ QtPresenter::QtPresenter() : access_keys_(std::make_unique<AccessKeyFilter>(*thi
 
 QtPresenter::~QtPresenter() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(access_keys_.get());
+    // The widgets stop reporting to this presenter first: deleting one sends events its filter would see.
+    for (auto& [object, e] : entries_)
+        if (e->widget) e->widget->removeEventFilter(this);
     for (auto& [object, e] : entries_) {
         if (e->widget && !e->widget->parentWidget()) delete e->widget.data();
     }

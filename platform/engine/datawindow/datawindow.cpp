@@ -119,6 +119,11 @@ std::int32_t DataWindow::set_dataobject(const rt::String& name) {
 void DataWindow::layout_changed() {
     syntax_cache_.reset();
     ++layout_revision_;
+    invalidate();
+}
+
+void DataWindow::invalidate() {
+    if (listener_ && redraw_) listener_->on_invalidated();
 }
 
 rt::String DataWindow::kept_text(const Layout& layout) const {
@@ -238,6 +243,7 @@ rt::PropertyResult DataWindow::set_property(const rt::String& path, const rt::Va
 
 std::int32_t DataWindow::set_redraw(bool on) {
     redraw_ = on;
+    invalidate();
     return 1;
 }
 

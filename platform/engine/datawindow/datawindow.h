@@ -183,6 +183,8 @@ private:
     void install(std::unique_ptr<Layout> layout);
     /// After every change of the layout: the syntax is serialised anew, the page breaks made anew.
     void layout_changed();
+    /// Tells the control that what the report shows changed, so that it is painted again (while redraw is on).
+    void invalidate();
     const rt::String& syntax() const;
     /// The layout text without the transient objects: what Syntax.Modified compares.
     rt::String kept_text(const Layout& layout) const;

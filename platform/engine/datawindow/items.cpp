@@ -8,7 +8,9 @@ std::int32_t DataWindow::set_item(std::int32_t row, const rt::String& column, co
     if (!layout_) return -1;
     auto c = data().rows->column_index(column.view());
     if (!c) return -1;
-    return data().rows->set_item(row, *c, value);
+    const std::int32_t answer = data().rows->set_item(row, *c, value);
+    if (answer == 1) invalidate();
+    return answer;
 }
 
 rt::Value DataWindow::get_item(std::int32_t row, const rt::String& column) {

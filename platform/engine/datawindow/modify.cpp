@@ -602,6 +602,7 @@ rt::String DataWindow::modify(const rt::String& text) {
         modified_ = run.modified();
         // A switch to No followed by a change in the same text leaves the layout modified.
         if (run.marked() && (*run.marked() || !run.modified())) mark_modified(*run.marked());
+        invalidate();   // a scroll position or a display switch shows anew too
     } catch (const SyntaxError& e) {
         return modify_message(e.position, e.message);
     }

@@ -123,6 +123,7 @@ std::int32_t DataWindow::retrieve(std::span<const rt::Value> arguments) {
     if (group_keys.find_first_not_of(u" ,") != std::u16string::npos) rows.sort_once(group_keys);
     if (rows.row_count() > 0) change_row(1);
     const std::int32_t count = rows.row_count();
+    invalidate();
     if (listener_) listener_->on_retrieveend(count);
     return count;
 }

@@ -12,6 +12,7 @@ std::int32_t DataWindow::insert_row(std::int32_t row) {
     if (r < 0) return -1;
     if (d.current_row >= r) ++d.current_row;
     if (d.current_row == 0) change_row(r);
+    invalidate();
     return r;
 }
 
@@ -23,6 +24,7 @@ std::int32_t DataWindow::delete_row(std::int32_t row) {
     if (d.pending && d.pending->row == row) d.pending.reset();
     if (d.current_row > row) --d.current_row;
     d.current_row = std::min(d.current_row, d.rows->row_count());
+    invalidate();
     return 1;
 }
 
@@ -34,6 +36,7 @@ std::int32_t DataWindow::reset() {
     d.current_row = 0;
     d.clicked_row = 0;
     forget_current_column();
+    invalidate();
     return 1;
 }
 
@@ -51,6 +54,7 @@ std::int32_t DataWindow::change_row(std::int32_t row) {
     if (row == d.current_row) return 1;
     if (listener_ && listener_->on_rowfocuschanging(d.current_row, row) == 1) return 1;
     d.current_row = row;
+    invalidate();
     if (listener_) listener_->on_rowfocuschanged(row);
     return 1;
 }
@@ -71,6 +75,7 @@ std::int32_t DataWindow::scroll_to_row(std::int32_t row) {
     row = std::clamp(row, 1, count);
     const std::int32_t answer = change_row(row);
     bring_row_into_view(row);
+    invalidate();
     return answer;
 }
 
@@ -86,7 +91,9 @@ std::int32_t DataWindow::click(std::int32_t xpos, std::int32_t ypos, std::int32_
 
 std::int32_t DataWindow::select_row(std::int32_t row, bool on) {
     if (!layout_) return -1;
-    return data().rows->select_row(row, on);
+    const std::int32_t answer = data().rows->select_row(row, on);
+    invalidate();
+    return answer;
 }
 bool DataWindow::is_selected(std::int32_t row) const { return layout_ && data().rows->is_selected(row); }
 std::int32_t DataWindow::get_selected_row(std::int32_t after) const {
@@ -136,6 +143,7 @@ std::int32_t DataWindow::filter() {
         data().current_row = std::min(data().current_row, row_count());
         if (data().current_row == 0 && row_count() > 0) change_row(1);
     }
+    invalidate();
     return r;
 }
 
@@ -148,6 +156,7 @@ std::int32_t DataWindow::sort() {
     if (!layout_) return -1;
     data().rows->sort();
     data().pending.reset();
+    invalidate();
     return 1;
 }
 

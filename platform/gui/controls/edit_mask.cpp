@@ -44,6 +44,7 @@ public:
             spin->setButtonSymbols(static_cast<rt::EditMask&>(c).spin_buttons() ? QAbstractSpinBox::UpDownArrows
                                                                                : QAbstractSpinBox::NoButtons);
             spin->setAlignment(c.alignment() == 1 ? Qt::AlignRight : Qt::AlignLeft);
+            spin->update();   // the buttons' state follows the value and the range
         }
     }
 };

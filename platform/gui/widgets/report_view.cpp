@@ -39,6 +39,15 @@ public:
         t.face = render::to_qstring(font.face);
         for (const auto& f : measurer_.resolved_families(font, text)) t.families << render::to_qstring(f);
         t.rect = rect(box);
+        const render::TextExtent extent = measurer_.measure(font, text);
+        const bool lines = text.str().find(u'\n') != std::u16string::npos;
+        t.wider = !lines && extent.width > box.width;
+        t.taller = box.height * 2 < extent.height;
+        const std::int32_t width = std::min(extent.width, box.width);
+        const std::int32_t left = alignment == 1 ? box.x + box.width - width
+                                  : alignment == 2 ? box.x + (box.width - width) / 2
+                                                   : box.x;
+        t.ink = rect({left, box.y, width, box.height});
         log_.texts.push_back(std::move(t));
         note(box);
     }

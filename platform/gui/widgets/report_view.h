@@ -30,6 +30,9 @@ struct PaintLog {
         QString face;            // the face the layout asked for
         QStringList families;    // the installed fonts that drew the text, in order of use
         QRect rect;
+        bool wider = false;      // one line of it is wider than its box: the box cuts it off
+        bool taller = false;     // its box shows less than half of its lines' height (a line cut off below)
+        QRect ink;               // where its widest line stands in the box, as its alignment puts it
     };
     std::vector<Text> texts;
     std::vector<QRect> shapes;

@@ -8,6 +8,14 @@ namespace gui {
 
 SpinEdit::SpinEdit(rt::EditMask& model, InputDispatch& input) : model_(rt::ref_of(&model)), input_(input) {}
 
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
+    if (!rt::is_valid(model_)) return StepNone;
+    StepEnabled on = StepNone;
+    if (model_.get()->can_spin(1)) on |= StepUpEnabled;
+    if (model_.get()->can_spin(-1)) on |= StepDownEnabled;
+    return on;
+}
+
 void SpinEdit::stepBy(int steps) {
     const rt::Ref<rt::EditMask> e = model_;
     input_.dispatch([e, steps] {

@@ -19,7 +19,8 @@ public:
     void stepBy(int steps) override;
 
 protected:
-    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    /// The buttons follow the model's range: none that way at its end.
+    StepEnabled stepEnabled() const override;
 
 private:
     rt::Ref<rt::EditMask> model_;

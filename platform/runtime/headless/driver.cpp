@@ -212,6 +212,17 @@ bool Driver::type(const Ref<Control>& c, const String& text) {
     return typed;
 }
 
+bool Driver::spin(const Ref<Control>& c, int direction) {
+    auto* e = dynamic_cast<EditMask*>(c.get());
+    if (!e || !e->spin_buttons() || !focus(c)) return false;
+    {
+        DispatchScope scope;
+        e->spin(direction);
+    }
+    run_to_idle();
+    return true;
+}
+
 bool Driver::type_into(DataWindow& dw, const String& text) {
     // Typing replaces the edit text of the current column, as a user who selected it all would.
     return dw.edit_text(text) == 1;

@@ -69,6 +69,8 @@ public:
     /// current column (false when that column cannot be edited).
     bool type(const Ref<Control>& c, const String& text);
     bool focus(const Ref<Control>& c);
+    /// A spin button of an edit mask, up (+1) or down (-1); false when the mask shows none or takes no input.
+    bool spin(const Ref<Control>& c, int direction);
     /// Keys go to the focused control of the active window; Tab moves the focus in tab order, and inside a form
     /// DataWindow between its editable columns (Shift+Tab back).
     void key_down(std::int32_t vk);

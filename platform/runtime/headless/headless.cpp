@@ -140,6 +140,21 @@ Menu* HeadlessPresenter::popup_menu(Menu& menu, int x_px, int y_px) {
 
 void HeadlessPresenter::draw_edge(UiObject& o, const EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) {
     edges_.push_back({o.handle(), o.name(), rect, edge, flags, edge_lines(rect, edge, flags), true});
+    if (screen_view_) screen_view_->draw_edge(o, rect, edge, flags);
+}
+
+void HeadlessPresenter::created(UiObject& o) {
+    live_.insert(&o);
+    if (screen_view_) screen_view_->created(o);
+}
+
+void HeadlessPresenter::pointer_changed(PointerShape shape) {
+    pointers_.push_back(shape);
+    if (screen_view_) screen_view_->pointer_changed(shape);
+}
+
+void HeadlessPresenter::capture_changed(std::uint32_t handle) {
+    if (screen_view_) screen_view_->capture_changed(handle);
 }
 
 std::vector<HeadlessPresenter::EdgeRecord> HeadlessPresenter::edges_shown(const UiObject& o) const {
@@ -157,11 +172,15 @@ void HeadlessPresenter::repainted(const UiObject& o) {
     }
 }
 
-void HeadlessPresenter::changed(UiObject& o, Change, std::string_view) { repainted(o); }
+void HeadlessPresenter::changed(UiObject& o, Change change, std::string_view property) {
+    repainted(o);
+    if (screen_view_) screen_view_->changed(o, change, property);
+}
 
 void HeadlessPresenter::destroyed(UiObject& o) {
     repainted(o);
     live_.erase(&o);
+    if (screen_view_) screen_view_->destroyed(o);
 }
 
 void HeadlessPresenter::run_modal(Window& window, ModalLoop& loop) {

@@ -91,9 +91,13 @@ public:
 
     void set_failure_handler(FailureHandler h) { on_failure_ = std::move(h); }
     void set_screen_size(ScreenSize s) { screen_ = s; }
+    /// A screen that shows the model as well (the Qt presenter of an offscreen run): it hears of every object
+    /// made, changed and destroyed, of the edges, the pointer and the capture. Boxes, dialogs, popups and modal
+    /// loops stay this presenter's. Null stops it.
+    void show_on(Presenter* screen) { screen_view_ = screen; }
 
     // --- Presenter ---
-    void created(UiObject& o) override { live_.insert(&o); }
+    void created(UiObject& o) override;
     void changed(UiObject& o, Change change, std::string_view property) override;
     void destroyed(UiObject& o) override;
     int message_box(const MessageBoxRequest& request) override;
@@ -101,7 +105,8 @@ public:
     Menu* popup_menu(Menu& menu, int x_px, int y_px) override;
     void run_modal(Window& window, ModalLoop& loop) override;
     void process_pending(Window& window) override;
-    void pointer_changed(PointerShape shape) override { pointers_.push_back(shape); }
+    void pointer_changed(PointerShape shape) override;
+    void capture_changed(std::uint32_t handle) override;
     void draw_edge(UiObject& o, const EdgeRect& rect, std::uint32_t edge, std::uint32_t flags) override;
     ScreenSize screen_size() const override { return screen_; }
 
@@ -137,6 +142,7 @@ private:
     std::set<const UiObject*> live_;
     FailureHandler on_failure_;
     ScreenSize screen_;
+    Presenter* screen_view_ = nullptr;
 };
 
 /// One line describing a box for failure texts: title, text, buttons.

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/value/machine_text.h"
+#include "platform/runtime/window/window.h"
 
 namespace rt {
 
@@ -46,23 +49,48 @@ void MultiLineEdit::type_text(const String& insert) {
     raise(u"modified");
 }
 
+namespace {
+
+/// The range of "min~max"; nothing for a mask without one.
+std::optional<std::pair<double, double>> range_of(const String& minmax) {
+    const std::string range = minmax.to_utf8();
+    const auto tilde = range.find('~');
+    if (tilde == std::string::npos) return std::nullopt;
+    const double lo = read_real(range.substr(0, tilde)).value_or(0.0);
+    const double hi = read_real(range.substr(tilde + 1)).value_or(0.0);
+    if (lo > hi) return std::nullopt;
+    return std::pair{lo, hi};
+}
+
+}  // namespace
+
 void EditMask::type_text(const String& t) {
     if (t.same_as(text())) return;
     set_text(t);
+    const Ref<Control> self = ref_of(static_cast<Control*>(this));
     raise(u"modified");
+    // A full mask goes on to the next control, as the user's next key would.
+    if (!is_valid(self) || destroyed() || !autoskip() || mask().empty() || text().size() < mask().size()) return;
+    if (Window* w = window()) {
+        const Ref<Control> next = next_in_tab_order(*w, self);
+        if (!next.is_null() && next.get() != this) set_focus(next);
+    }
+}
+
+bool EditMask::can_spin(int direction) const {
+    if (!spin_buttons()) return false;
+    const auto range = range_of(minmax());
+    if (!range) return true;
+    const auto value = read_real(text().to_utf8());
+    if (!value) return true;
+    return direction >= 0 ? *value < range->second : *value > range->first;
 }
 
 void EditMask::spin(int direction) {
     if (!spin_buttons()) return;
-    const std::string range = minmax().to_utf8();
-    const auto tilde = range.find('~');
     double value = read_real(text().to_utf8()).value_or(0.0);
     value += direction >= 0 ? increment() : -increment();
-    if (tilde != std::string::npos) {
-        const double lo = read_real(range.substr(0, tilde)).value_or(0.0);
-        const double hi = read_real(range.substr(tilde + 1)).value_or(0.0);
-        if (lo <= hi) value = std::clamp(value, lo, hi);
-    }
+    if (const auto range = range_of(minmax())) value = std::clamp(value, range->first, range->second);
     // The mask's decimals decide how the value is written.
     const std::string m = mask().to_utf8();
     const auto point = m.find('.');

@@ -42,10 +42,14 @@ class EditMask : public Control {
 public:
     EditMask() : Control(UiKind::edit_mask) {}
 
-    /// The typed text is kept as typed (the scripts convert it); `modified` follows a change by the user.
+    /// The typed text is kept as typed (the scripts convert it); `modified` follows a change by the user. With
+    /// `autoskip`, a text that fills the mask moves the focus to the next control in tab order.
     void type_text(const String& text);
-    /// One spin step up (+1) or down (-1), kept within the range; raises `modified` when the value moved.
+    /// One spin step (`increment`) up (+1) or down (-1), kept within the range; raises `modified` when the value
+    /// moved.
     void spin(int direction);
+    /// Whether a spin step that way can still move the value (false at the range's end).
+    bool can_spin(int direction) const;
 
     RT_UI_PROPERTY(String, mask) = u"###";
     RT_UI_PROPERTY(bool, spin_buttons) = false;

@@ -85,6 +85,36 @@ TEST_F(PageSetup, OpeningShowsThePrintersListsAndTheReportsSettings) {
     });
 }
 
+TEST_F(PageSetup, ScaleAndPaperSizeSpinByFiveWithinTheirRangeAndAFullMaskMovesOn) {
+    run([&](w_pagesetup& d) {
+        w_pagesetup_tabpage_1& page = *d.tab_1->tabpage_1;
+        ASSERT_TRUE(ui.select_tab(d.tab_1, 1));
+        const rt::Ref<rt::Control> scale = page.em_scale;
+        ASSERT_TRUE(ui.spin(scale, 1));
+        EXPECT_EQ(page.em_scale->text(), u"105");
+        page.em_scale->set_text(u"20");
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(ui.spin(scale, -1));
+        EXPECT_EQ(page.em_scale->text(), u"10");
+        EXPECT_FALSE(page.em_scale->can_spin(-1));
+        page.em_scale->set_text(u"490");
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(ui.spin(scale, 1));
+        EXPECT_EQ(page.em_scale->text(), u"500");
+        EXPECT_FALSE(page.em_scale->can_spin(1));
+        EXPECT_TRUE(page.em_scale->can_spin(-1));
+        for (rt::EditMask* e : {page.em_paperwidth.get(), page.em_paperheight.get()}) {
+            EXPECT_EQ(e->increment(), 5);
+            EXPECT_EQ(e->minmax(), u"10~500");
+            EXPECT_TRUE(e->autoskip());
+        }
+        // Three digits fill the mask "###": the focus goes on to the next control in tab order.
+        ASSERT_TRUE(ui.type(scale, u"12"));
+        EXPECT_EQ(d.focused().get(), page.em_scale.get());
+        ASSERT_TRUE(ui.type(scale, u"120"));
+        EXPECT_NE(d.focused().get(), page.em_scale.get());
+        EXPECT_EQ(d.focused().get(), rt::next_in_tab_order(d, scale).get());
+    });
+}
+
 TEST_F(PageSetup, ApplyWritesLandscapeB5ScaleAndMarginsIntoTheReport) {
     run([&](w_pagesetup& d) {
         w_pagesetup_tabpage_1& page = *d.tab_1->tabpage_1;
