@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "host/outside_text.h"
+#include "platform/runtime/value/utf8.h"
 #include "platform/runtime/file/ini.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/runtime.h"
@@ -37,7 +37,7 @@ std::string connect_sqlca(const rt::Value& sqlca_value, db::Transaction& sqlca, 
         sqlca.Database = kDemoDatabaseFile;
         if (sqlca.connect() == 0) return {};
         return "cannot open the demo database " + rt::String(kDemoDatabaseFile).to_utf8() + ": " +
-               excerpt(sqlca.SQLErrText().to_utf8());
+               rt::excerpt(sqlca.SQLErrText().to_utf8());
     }
     const rt::Registry* registry = rt::runtime().registry();
     if (!registry || registry->functions(u"f_db_connect").empty())
@@ -48,13 +48,13 @@ std::string connect_sqlca(const rt::Value& sqlca_value, db::Transaction& sqlca, 
         const rt::Value result = rt::call_global(u"f_db_connect", args);
         connected = result.holds<bool>() && result.get<bool>();
     } catch (const rt::ScriptError& e) {
-        return where + ": f_db_connect failed: " + excerpt(e.text.to_utf8());
+        return where + ": f_db_connect failed: " + rt::excerpt(e.text.to_utf8());
     }
     if (connected) return {};
     if (key(ini, u"DBMS").empty()) return where + ": DBMS is missing or empty";
     if (key(ini, u"DataBase").empty()) return where + ": DataBase is missing or empty";
-    return where + ": cannot connect to " + excerpt(key(ini, u"DBMS").to_utf8()) + " database " +
-           excerpt(key(ini, u"DataBase").to_utf8()) + ": " + excerpt(sqlca.SQLErrText().to_utf8());
+    return where + ": cannot connect to " + rt::excerpt(key(ini, u"DBMS").to_utf8()) + " database " +
+           rt::excerpt(key(ini, u"DataBase").to_utf8()) + ": " + rt::excerpt(sqlca.SQLErrText().to_utf8());
 }
 
 std::string stored_report_problem(db::Transaction& sqlca, const std::string& report) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <new>
 
-#include "host/outside_text.h"
+#include "platform/runtime/value/utf8.h"
 #include "host/script_actions.h"
 #include "host/script_line.h"
 
@@ -164,14 +164,14 @@ std::string parse_script(const std::string& file, const std::string& text, Scrip
             if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') ++end_column;
         if (!head.quoted && head.text == "end") {
             if (tokens.size() > 1)
-                return where(number, tokens[1].column) + "too many arguments: " + excerpt(tokens[1].text);
+                return where(number, tokens[1].column) + "too many arguments: " + rt::excerpt(tokens[1].text);
             if (open.size() == 1) return where(number, head.column) + "end without in";
             open.pop_back();
             opened_at.pop_back();
             continue;
         }
         const ActionSpec* spec = head.quoted ? nullptr : find_script_action(head.text);
-        if (!spec) return where(number, head.column) + "unknown action: " + excerpt(head.text);
+        if (!spec) return where(number, head.column) + "unknown action: " + rt::excerpt(head.text);
         if (spec->kind == Kind::in && open.size() > kMostNestedBlocks)
             return where(number, head.column) + "more than " + std::to_string(kMostNestedBlocks) +
                    " nested in ... end blocks";

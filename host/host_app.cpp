@@ -12,7 +12,7 @@
 #include "host/designer_command.h"
 #include "host/globals.h"
 #include "host/ini_file.h"
-#include "host/outside_text.h"
+#include "platform/runtime/value/utf8.h"
 #include "host/report_commands.h"
 #include "platform/engine/engine.h"
 #ifdef HOST_QT_SCREEN
@@ -51,8 +51,8 @@ rt::FunctionInfo chinese_amount_function(const rt::Registry& registry) {
 std::string value_excerpt(const std::string& problem) {
     const auto open = problem.find('"');
     const auto close = problem.rfind('"');
-    if (open == std::string::npos || close <= open) return excerpt(problem);
-    return problem.substr(0, open + 1) + excerpt(problem.substr(open + 1, close - open - 1)) + problem.substr(close);
+    if (open == std::string::npos || close <= open) return rt::excerpt(problem);
+    return problem.substr(0, open + 1) + rt::excerpt(problem.substr(open + 1, close - open - 1)) + problem.substr(close);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "host/globals.h"
 #include "host/host_app.h"
 #include "host/offscreen_run.h"
-#include "host/outside_text.h"
+#include "platform/runtime/value/utf8.h"
 #include "host/screen.h"
 #include "host/script_run.h"
 #include "platform/runtime/file/settings.h"
@@ -71,7 +71,7 @@ std::string load_report(HostApp& app, const std::string& name, rt::Ref<rt::DataW
     try {
         const rt::Value answer = rt::runtime().call_global(u"f_getdataobject", args);
         const rt::String text = answer.holds<rt::String>() ? answer.get<rt::String>() : rt::String(u"?");
-        if (!text.empty()) problem = "the stored layout of " + name + " cannot be read: " + excerpt(text.to_utf8());
+        if (!text.empty()) problem = "the stored layout of " + name + " cannot be read: " + rt::excerpt(text.to_utf8());
         else syntax = canvas->describe(u"DataWindow.Syntax");
     } catch (const rt::ScriptError& e) {
         problem = "the stored layout of " + name + " cannot be read: " + e.text.to_utf8();
@@ -83,7 +83,7 @@ std::string load_report(HostApp& app, const std::string& name, rt::Ref<rt::DataW
     rt::String error;
     if (bill->create(syntax, &error) != 1) {
         rt::destroy(bill);
-        return "the stored layout of " + name + " cannot be read: " + excerpt(error.to_utf8());
+        return "the stored layout of " + name + " cannot be read: " + rt::excerpt(error.to_utf8());
     }
     if (const rt::String named = bill->describe(u"DataWindow.Print.DocumentName");
         named.empty() || named == u"!" || named == u"?")
@@ -93,7 +93,7 @@ std::string load_report(HostApp& app, const std::string& name, rt::Ref<rt::DataW
     if (rows < 0) {
         const std::string why = app.globals().sqlca().SQLErrText().to_utf8();
         rt::destroy(bill);
-        return "the rows of " + name + " cannot be retrieved" + (why.empty() ? std::string() : ": " + excerpt(why));
+        return "the rows of " + name + " cannot be retrieved" + (why.empty() ? std::string() : ": " + rt::excerpt(why));
     }
     return {};
 }
@@ -120,7 +120,7 @@ std::string name_and_words(const std::vector<std::string>& args, std::size_t mos
                            std::vector<std::string>& words) {
     if (args.empty()) return "the report name is missing";
     if (args[0].empty()) return "the report name is empty";
-    if (args.size() - 1 > most) return "too many arguments: " + excerpt(args[most + 1]);
+    if (args.size() - 1 > most) return "too many arguments: " + rt::excerpt(args[most + 1]);
     name = args[0];
     words.assign(args.begin() + 1, args.end());
     return {};

@@ -70,11 +70,11 @@ bool parse_key(LineParser& p, ScriptAction& a) {
         const std::string mod = chord.substr(0, plus);
         if (mod == "ctrl") a.ctrl = true;
         else if (mod == "shift") a.shift = true;
-        else return p.fail(at, "unknown modifier: " + excerpt(mod) + " (ctrl or shift)");
+        else return p.fail(at, "unknown modifier: " + rt::excerpt(mod) + " (ctrl or shift)");
         chord = chord.substr(plus + 1);
     }
     const auto code = key_code(chord);
-    if (!code) return p.fail(at, "unknown key: " + excerpt(chord));
+    if (!code) return p.fail(at, "unknown key: " + rt::excerpt(chord));
     a.key = *code;
     if (const Token* r = p.peek(); r && !r->quoted && r->text == "repeat") {
         p.take("");
@@ -121,7 +121,7 @@ bool parse_drag(LineParser& p, ScriptAction& a) {
     const int at = p.column();
     const Token* to = p.take("to");
     if (!to) return false;
-    if (to->quoted || to->text != "to") return p.fail(at, "expected \"to\", found: " + excerpt(to->text));
+    if (to->quoted || to->text != "to") return p.fail(at, "expected \"to\", found: " + rt::excerpt(to->text));
     const Token* target = p.take("the CONTROL to drop on");
     if (!target) return false;
     a.target = target->text;
@@ -172,7 +172,7 @@ bool parse_print(LineParser& p, ScriptAction& a) {
         }
         return p.end();
     }
-    return p.fail(at, "cannot print " + excerpt(a.text) + " (" + std::string(printable_things()) + ")");
+    return p.fail(at, "cannot print " + rt::excerpt(a.text) + " (" + std::string(printable_things()) + ")");
 }
 
 bool parse_tab(LineParser& p, ScriptAction& a) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/outside_text.h"
+#include "platform/runtime/value/utf8.h"
 
 namespace host {
 
@@ -50,7 +50,7 @@ public:
         const auto n = whole_number(t->text);
         if (!n || *n < lowest) {
             fail(at, what + " must be a whole number" + (lowest > 0 ? " from " + std::to_string(lowest) : "") +
-                         ": " + excerpt(t->text));
+                         ": " + rt::excerpt(t->text));
             return std::nullopt;
         }
         return n;
@@ -58,7 +58,7 @@ public:
     /// True when no argument is left, else the error.
     bool end() {
         if (done()) return true;
-        fail(tokens_[next_].column, "too many arguments: " + excerpt(tokens_[next_].text));
+        fail(tokens_[next_].column, "too many arguments: " + rt::excerpt(tokens_[next_].text));
         return false;
     }
     bool fail(int column, std::string message) {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "host/outside_text.h"
+#include "platform/runtime/value/utf8.h"
 #include "host/script_actions.h"
 #include "platform/runtime/object/class_def.h"
 #include "platform/runtime/object/runtime.h"
@@ -202,7 +202,7 @@ private:
         const std::int32_t height = std::max(number(dw, "DataWindow.Detail.Height"), 1);
         const std::int32_t top = number(dw, "DataWindow.Header.Height") + (row - first) * height;
         if (row > dw.row_count() || row < first || top + height / 2 >= dw.client_height()) {
-            bad(a, "row " + std::to_string(row) + " is not in view in " + excerpt(dw.name().to_utf8()) + " (" +
+            bad(a, "row " + std::to_string(row) + " is not in view in " + rt::excerpt(dw.name().to_utf8()) + " (" +
                        std::to_string(dw.row_count()) + " rows)");
             return false;
         }
@@ -216,7 +216,7 @@ private:
         const auto c = named_control(a.text, a);
         if (c.is_null()) return;
         auto* dw = dynamic_cast<rt::DataWindow*>(c.get());
-        if (!dw) return bad(a, excerpt(a.text) + " is not a DataWindow control");
+        if (!dw) return bad(a, rt::excerpt(a.text) + " is not a DataWindow control");
         std::int32_t x = 0, y = 0;
         if (!resolve(a, *dw, x, y)) return;
         say(driver_.press(c, x, y) && driver_.release(c, x, y), a.text + " takes no input now");
@@ -228,8 +228,8 @@ private:
         const auto to = named_control(a.target, a);
         if (to.is_null()) return;
         auto* source = dynamic_cast<rt::DataWindow*>(from.get());
-        if (!source) return bad(a, excerpt(a.text) + " is not a DataWindow control");
-        if (!dynamic_cast<rt::DataWindow*>(to.get())) return bad(a, excerpt(a.target) + " is not a DataWindow control");
+        if (!source) return bad(a, rt::excerpt(a.text) + " is not a DataWindow control");
+        if (!dynamic_cast<rt::DataWindow*>(to.get())) return bad(a, rt::excerpt(a.target) + " is not a DataWindow control");
         std::int32_t x = 0, y = 0;
         if (a.point.object.empty() ? !row_point(a, *source, a.point.row, x, y) : !resolve(a, *source, x, y)) return;
         if (!driver_.press(from, x, y)) return say(false, a.text + " takes no input now");
@@ -240,9 +240,9 @@ private:
         const auto c = named_control(a.text, a);
         if (c.is_null()) return;
         const auto list = rt::ref_cast<rt::ListControl>(c);
-        if (list.is_null()) return bad(a, excerpt(a.text) + " is not a list box or drop-down list");
+        if (list.is_null()) return bad(a, rt::excerpt(a.text) + " is not a list box or drop-down list");
         const std::int32_t index = list->find_item(rt::String::from_utf8(a.value), 0);
-        if (index < 1) return say(false, a.text + " has no item " + excerpt(a.value));
+        if (index < 1) return say(false, a.text + " has no item " + rt::excerpt(a.value));
         say(driver_.select_item(list, index), a.text + " takes no input now");
     }
 
@@ -305,7 +305,7 @@ private:
         const auto w = active();
         auto c = w.is_null() ? rt::Ref<rt::Control>() : w->find_control(rt::String::from_utf8(name));
         if (c.is_null() && !w.is_null()) c = member_control(*w, name);
-        if (c.is_null()) bad(a, "the window has no control named " + excerpt(name));
+        if (c.is_null()) bad(a, "the window has no control named " + rt::excerpt(name));
         return c;
     }
 
@@ -313,7 +313,7 @@ private:
     void print_file(const std::string& path) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) {
-            out_ << "no file " << excerpt(path) << "\n";
+            out_ << "no file " << rt::excerpt(path) << "\n";
             return;
         }
         std::ifstream in(path, std::ios::binary);
@@ -324,7 +324,7 @@ private:
         }
         if (first.starts_with("\xEF\xBB\xBF")) first.erase(0, 3);  // the encoding mark is no text
         if (!first.empty() && first.back() == '\r') first.pop_back();
-        out_ << excerpt(path) << ": " << lines << " lines, the first: " << one_line(excerpt(first)) << "\n";
+        out_ << rt::excerpt(path) << ": " << lines << " lines, the first: " << one_line(rt::excerpt(first)) << "\n";
     }
 
     void print(const ScriptAction& a) override {
@@ -358,14 +358,14 @@ private:
             out_ << one_line(line) << "\n";
         } else if (a.text == "checked") {
             const auto item = menu_item(a.value);
-            if (item.is_null()) out_ << "refused: no menu item " << excerpt(a.value) << "\n";
+            if (item.is_null()) out_ << "refused: no menu item " << rt::excerpt(a.value) << "\n";
             else out_ << (item->checked() ? "yes" : "no") << "\n";
         } else if (a.text == "rows") {
             const auto control = named_control(a.value, a);
             if (control.is_null()) return;
             if (auto* list = dynamic_cast<rt::DataWindow*>(control.get())) out_ << list->row_count() << "\n";
             else if (auto* items = dynamic_cast<rt::ListControl*>(control.get())) out_ << items->total_items() << "\n";
-            else bad(a, excerpt(a.value) + " has no rows: it is neither a DataWindow nor a list control");
+            else bad(a, rt::excerpt(a.value) + " has no rows: it is neither a DataWindow nor a list control");
         } else if (a.text == "file") {
             print_file(a.value);
         } else if (!dw) {

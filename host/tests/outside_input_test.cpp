@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 
 #include "host/host_app.h"
-#include "host/outside_text.h"
 
 namespace {
 
@@ -39,18 +38,6 @@ protected:
     }
     std::ostringstream out_, err_;
 };
-
-TEST(OutsideText, ExcerptCutsOnACharacterBoundaryWithAnEllipsis) {
-    EXPECT_EQ(host::excerpt("short"), "short");
-    EXPECT_EQ(host::excerpt(std::string(200, 'a')), std::string(200, 'a'));
-    EXPECT_EQ(host::excerpt(std::string(201, 'a')), std::string(200, 'a') + "…");
-    std::string chinese;
-    for (int i = 0; i < 300; ++i) chinese += "汉";
-    const std::string cut = host::excerpt(chinese);
-    EXPECT_EQ(cut.size(), 200 * 3 + std::string("…").size());
-    EXPECT_EQ(cut.substr(0, 600), chinese.substr(0, 600));
-    EXPECT_EQ(host::excerpt("abc\xE6\xB1", 3), "abc…");  // a cut-short character counts as one
-}
 
 // The bound on a script's size holds before anything runs; a script that cannot be held in memory is refused
 // with a reason, never an abort.
