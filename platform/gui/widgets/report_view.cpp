@@ -256,40 +256,39 @@ void ReportView::update_pointer() {
     }
 }
 
-void ReportView::mousePressEvent(QMouseEvent* event) {
+void ReportView::send_button(QMouseEvent* event, ButtonHandler handler, const ButtonSend& how) {
     note_modifiers(event->modifiers());
     const rt::ReportPoint p = to_units(event->position().toPoint());
-    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
+    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers()) | how.extra_flags;
     const rt::Ref<rt::DataWindow> control = control_;
-    if (event->button() == Qt::LeftButton) {
-        input_.dispatch([control, flags, p] {
-            if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
-            rt::set_focus(control);
-            control.get()->report()->mouse_press(flags, p.x, p.y);
-        });
-    } else if (event->button() == Qt::RightButton) {
-        input_.dispatch([control, flags, p] {
-            if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
-            control.get()->report()->right_press(flags | 2u, p.x, p.y);
-        });
-    }
+    input_.dispatch([control, flags, p, handler, how] {
+        if (!rt::is_valid(control) || !control.get()->report()) return;
+        if (how.needs_input && !control.get()->accepts_input()) return;
+        if (how.focus) rt::set_focus(control);
+        (control.get()->report()->*handler)(flags, p.x, p.y);
+    });
     form_editor_->sync();
     update_pointer();
     event->accept();
 }
 
+void ReportView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        send_button(event, &rt::Report::mouse_press, {.needs_input = true, .focus = true});
+    } else if (event->button() == Qt::RightButton) {
+        send_button(event, &rt::Report::right_press, {.extra_flags = 2u, .needs_input = true});
+    } else {
+        note_modifiers(event->modifiers());
+        form_editor_->sync();
+        update_pointer();
+        event->accept();
+    }
+}
+
 void ReportView::mouseReleaseEvent(QMouseEvent* event) {
-    note_modifiers(event->modifiers());
-    if (event->button() != Qt::LeftButton) return;
-    const rt::ReportPoint p = to_units(event->position().toPoint());
-    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
-    const rt::Ref<rt::DataWindow> control = control_;
-    input_.dispatch([control, flags, p] {
-        if (rt::is_valid(control) && control.get()->report()) control.get()->report()->mouse_release(flags, p.x, p.y);
-    });
-    form_editor_->sync();
-    update_pointer();
-    event->accept();
+    if (event->button() != Qt::LeftButton) return note_modifiers(event->modifiers());
+    // A release reaches the report that saw the press, whether the control takes input now or not.
+    send_button(event, &rt::Report::mouse_release, {});
 }
 
 void ReportView::mouseMoveEvent(QMouseEvent* event) {
@@ -308,18 +307,8 @@ void ReportView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
-    note_modifiers(event->modifiers());
-    if (event->button() != Qt::LeftButton) return;
-    const rt::ReportPoint p = to_units(event->position().toPoint());
-    const std::uint32_t flags = mouse_flags(event->buttons(), event->modifiers());
-    const rt::Ref<rt::DataWindow> control = control_;
-    input_.dispatch([control, flags, p] {
-        if (!rt::is_valid(control) || !control.get()->accepts_input() || !control.get()->report()) return;
-        control.get()->report()->mouse_double_click(flags, p.x, p.y);
-    });
-    form_editor_->sync();
-    update_pointer();
-    event->accept();
+    if (event->button() != Qt::LeftButton) return note_modifiers(event->modifiers());
+    send_button(event, &rt::Report::mouse_double_click, {.needs_input = true});
 }
 
 }  // namespace gui

@@ -74,6 +74,16 @@ protected:
 private:
     /// Shows the pointer shape the report asks for at the pointer ("SizeNS!", "Cross!"), else the arrow.
     void update_pointer();
+    /// How a button event reaches the report: flags added to the buttons', whether a control that takes no
+    /// input now ignores it, and whether the control takes the focus first.
+    struct ButtonSend {
+        std::uint32_t extra_flags = 0;
+        bool needs_input = false;
+        bool focus = false;
+    };
+    using ButtonHandler = void (rt::Report::*)(std::uint32_t flags, std::int32_t x, std::int32_t y);
+    /// Hands one button event to the report behind the control, in the input gate's order.
+    void send_button(QMouseEvent* event, ButtonHandler handler, const ButtonSend& how);
     static void note_modifiers(Qt::KeyboardModifiers modifiers);
 
     rt::Report* report() const;
