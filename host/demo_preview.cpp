@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "host/desktop_preview.h"
 #include "host/globals.h"
 #include "host/host_app.h"
 #include "host/screen.h"
@@ -20,16 +21,8 @@ int preview_demo_bill(HostApp& app, const std::string& paper, std::ostream& out,
         err << "demo preview: no library of the library list registers f_printview\n";
         return kLoadOrUsageError;
     }
-    if (!display_present()) {
-        err << "demo preview: the preview needs a desktop (an X or Wayland display)\n";
-        return kLoadOrUsageError;
-    }
-    std::string why;
-    std::unique_ptr<Screen> screen = make_qt_screen(false, false, why);
-    if (!screen) {
-        err << "demo preview: " << why << "\n";
-        return kLoadOrUsageError;
-    }
+    std::unique_ptr<Screen> screen = desktop_screen("demo preview", "", err);
+    if (!screen) return kLoadOrUsageError;
     rt::runtime().set_registry(&app.registry());
     int rc = kSuccess;
     {
@@ -46,21 +39,10 @@ int preview_demo_bill(HostApp& app, const std::string& paper, std::ostream& out,
             rc = kLoadOrUsageError;
         } else {
             out << "previewing the grouped demo bill (" << rows << " rows); close the preview to end\n" << std::flush;
-            std::vector<rt::Value> args{rt::String::from_utf8(paper),
-                                        rt::Value(std::static_pointer_cast<rt::Object>(bill.shared()))};
-            try {
-                rt::runtime().call_global(u"f_printview", args);
-                out << "the preview closed\n";
-            } catch (const rt::ScriptError& e) {
-                err << "demo preview: " << e.text.to_utf8() << "\n";
-                rc = kScriptError;
-            }
+            rc = preview_until_closed(paper, bill, "demo preview", out, err);
         }
         rt::destroy(bill);
-        auto windows = ui.windows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->destroy();
-        ui.windows().clear();
-        screen->settle();
+        close_preview_windows(ui, *screen);
     }
     return rc;
 }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "host/database.h"
+#include "host/desktop_preview.h"
 #include "host/designer_script.h"
 #include "host/globals.h"
 #include "host/host_app.h"
@@ -238,16 +239,8 @@ int preview_scripted(HostApp& app, const PreviewOptions& o, const Script& script
 
 /// The preview on the desktop until the user closes it.
 int preview_on_desktop(HostApp& app, const PreviewOptions& o, std::ostream& out, std::ostream& err) {
-    if (!display_present()) {
-        err << "preview: the preview needs a desktop (an X or Wayland display), or --headless --script FILE\n";
-        return kLoadOrUsageError;
-    }
-    std::string why;
-    std::unique_ptr<Screen> screen = make_qt_screen(false, false, why);
-    if (!screen) {
-        err << "preview: " << why << "\n";
-        return kLoadOrUsageError;
-    }
+    std::unique_ptr<Screen> screen = desktop_screen("preview", ", or --headless --script FILE", err);
+    if (!screen) return kLoadOrUsageError;
     int rc = kSuccess;
     {
         rt::Ui ui(screen->presenter());
@@ -257,21 +250,10 @@ int preview_on_desktop(HostApp& app, const PreviewOptions& o, std::ostream& out,
         rc = open_report(app, "preview", o.name, bill, rows, out, err);
         if (rc == kSuccess) {
             out << "previewing " << o.name << " (" << rows << " rows); close the preview to end\n" << std::flush;
-            std::vector<rt::Value> args{rt::String::from_utf8(o.paper),
-                                        rt::Value(std::static_pointer_cast<rt::Object>(bill.shared()))};
-            try {
-                rt::runtime().call_global(u"f_printview", args);
-                out << "the preview closed\n";
-            } catch (const rt::ScriptError& e) {
-                err << "preview: " << e.text.to_utf8() << "\n";
-                rc = kScriptError;
-            }
+            rc = preview_until_closed(o.paper, bill, "preview", out, err);
             rt::destroy(bill);
         }
-        auto windows = ui.windows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->destroy();
-        ui.windows().clear();
-        screen->settle();
+        close_preview_windows(ui, *screen);
     }
     return rc;
 }
