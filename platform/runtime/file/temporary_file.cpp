@@ -2,7 +2,7 @@
 #include "platform/runtime/file/temporary_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <csignal>  // kill
 #include <unistd.h>
 
 #include <cerrno>
