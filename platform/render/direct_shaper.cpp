@@ -1,0 +1,157 @@
+// HarfBuzz over a face's file, its glyphs placed in 64ths of a dot as Qt places them.
+#include "platform/render/direct_shaper.h"
+
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include "platform/render/pdf_fonts.h"
+
+namespace render {
+
+namespace {
+
+// Faces kept at once; a report uses a handful.
+constexpr std::size_t kMaxFaces = 32;
+
+bool neutral(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
+// The one script of `text`, HB_SCRIPT_COMMON when it has none; HB_SCRIPT_INVALID when it has two, or
+// holds a control, a right-to-left or a surrogate-paired character.
+hb_script_t script_of(const QString& text) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    hb_script_t found = HB_SCRIPT_COMMON;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || c.isSurrogate() || (u >= 0x0590 && u < 0x0900) ||
+            (u >= 0x200B && u <= 0x206F) || (u >= 0xFB1D && u < 0xFE00) || (u >= 0xFE70 && u < 0xFF00) ||
+            u == 0xFEFF)
+            return HB_SCRIPT_INVALID;
+        const hb_script_t s = hb_unicode_script(unicode, u);
+        if (neutral(s)) continue;
+        if (found == HB_SCRIPT_COMMON) found = s;
+        else if (s != found) return HB_SCRIPT_INVALID;
+    }
+    return found;
+}
+
+// Advances as Qt's FreeType engine gives them: the design advance scaled to 16.16 and cut to 26.6.
+struct Scale {
+    hb_font_t* design;   // at the face's units
+    long long ppem64;    // the pixel size in 64ths
+    long long upem;
+};
+
+hb_position_t cut_advance(hb_font_t*, void* data, hb_codepoint_t glyph, void*) {
+    const auto* scale = static_cast<const Scale*>(data);
+    const long long units = hb_font_get_glyph_h_advance(scale->design, glyph);
+    return static_cast<hb_position_t>((units * scale->ppem64 * 1024 / scale->upem) >> 10);
+}
+
+void drop_scale(void* data) {
+    auto* scale = static_cast<Scale*>(data);
+    hb_font_destroy(scale->design);
+    delete scale;
+}
+
+}  // namespace
+
+DirectShaper::DirectShaper() : buffer_(hb_buffer_create()) {}
+
+DirectShaper::~DirectShaper() {
+    clear();
+    hb_buffer_destroy(buffer_);
+}
+
+void DirectShaper::clear() {
+    for (Face& f : faces_) hb_font_destroy(f.hb);
+    faces_.clear();
+}
+
+DirectShaper::Face& DirectShaper::face_of(const QFont& font, QPaintDevice* device) {
+    for (Face& f : faces_) {
+        if (f.device == device && f.font == font) return f;
+    }
+    if (faces_.size() >= kMaxFaces) clear();
+    Face& f = faces_.emplace_back();
+    f.font = font;
+    f.device = device;
+    f.raw = QRawFont::fromFont(font);
+    if (!f.raw.isValid() || f.font.italic() || f.font.letterSpacing() != 0 || f.font.wordSpacing() != 0 || !f.font.kerning() ||
+        f.font.capitalization() != QFont::MixedCase || f.font.stretch() != QFont::AnyStretch)
+        return f;
+    if (hb_face_t* face = face_file_of(f.raw)) {
+        hb_font_t* scaled = hb_font_create(face);
+        const int ppem64 = static_cast<int>(std::lround(f.raw.pixelSize() * 64.0));
+        hb_font_set_scale(scaled, ppem64, ppem64);
+        auto* scale = new Scale{hb_font_create(face), ppem64, hb_face_get_upem(face)};
+        hb_face_destroy(face);
+        hb_font_funcs_t* funcs = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(funcs, cut_advance, nullptr, nullptr);
+        hb_font_funcs_make_immutable(funcs);
+        f.hb = hb_font_create_sub_font(scaled);
+        hb_font_destroy(scaled);
+        hb_font_set_funcs(f.hb, funcs, scale, drop_scale);
+        hb_font_funcs_destroy(funcs);
+    }
+    return f;
+}
+
+bool DirectShaper::shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped) {
+    if (text.isEmpty() || text.back() == u' ') return false;
+    const hb_script_t script = script_of(text);
+    if (script == HB_SCRIPT_INVALID) return false;
+    Face& face = face_of(font, device);
+    if (face.hb == nullptr) return false;
+    hb_buffer_clear_contents(buffer_);
+    hb_buffer_add_utf16(buffer_, reinterpret_cast<const std::uint16_t*>(text.utf16()),
+                        static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
+    hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer_, script);
+    hb_buffer_guess_segment_properties(buffer_);
+    hb_shape(face.hb, buffer_, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);
+    QList<quint32> glyphs(count);
+    for (unsigned i = 0; i < count; ++i) {
+        if (info[i].codepoint == 0) return false;   // a character the face lacks: Qt falls back
+        glyphs[i] = info[i].codepoint;
+    }
+    if (face.height < 0) {
+        // The line's height and baseline as Qt gives them for this face.
+        QTextLayout layout(text.left(1), font, device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid()) return false;
+        face.height = line.height();
+        face.baseline = line.ascent();
+    }
+    QList<QPointF> positions(count);
+    long long pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        positions[i] = QPointF(static_cast<double>(pen + pos[i].x_offset) / 64.0,
+                               face.baseline - static_cast<double>(pos[i].y_offset) / 64.0);
+        pen += pos[i].x_advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(face.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    shaped = ShapedLine{};
+    shaped.runs.append(run);
+    shaped.width = static_cast<double>(pen) / 64.0;
+    shaped.height = face.height;
+    return true;
+}
+
+}  // namespace render

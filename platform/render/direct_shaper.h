@@ -1,0 +1,48 @@
+// Lines shaped with HarfBuzz straight over the font files the PDF writer embeds, without Qt's text layout.
+#pragma once
+
+#include <vector>
+
+#include <QFont>
+#include <QRawFont>
+#include <QString>
+
+#include "platform/render/shaped_text.h"
+
+class QPaintDevice;
+struct hb_buffer_t;
+struct hb_font_t;
+
+namespace render {
+
+/// Shapes a line of one script in a font's own face as Qt's layout shapes it: the same glyphs, the same
+/// advances in 64ths of a dot, the same width and height.
+class DirectShaper {
+public:
+    DirectShaper();
+    ~DirectShaper();
+    DirectShaper(const DirectShaper&) = delete;
+    DirectShaper& operator=(const DirectShaper&) = delete;
+
+    /// Fills `shaped` (its ink left empty) and returns true, or returns false for a text that needs more
+    /// than one face, one script or one direction, holds controls, ends in a space or is in italics: Qt lays
+    /// those out.
+    bool shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped);
+    void clear();
+
+private:
+    struct Face {
+        QFont font;
+        QPaintDevice* device = nullptr;
+        QRawFont raw;
+        hb_font_t* hb = nullptr;   // null: the face's file is not at hand
+        double height = -1;        // of a line, once measured by Qt
+        double baseline = 0;
+    };
+    Face& face_of(const QFont& font, QPaintDevice* device);
+
+    std::vector<Face> faces_;
+    hb_buffer_t* buffer_;
+};
+
+}  // namespace render

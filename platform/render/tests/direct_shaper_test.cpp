@@ -1,0 +1,89 @@
+// Texts shaped with HarfBuzz over the faces' files against Qt's layout of them: the same glyphs at the
+// same places, and the texts Qt must lay out left to it.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include "platform/render/direct_shaper.h"
+#include "platform/render/font.h"
+#include "platform/render/tests/render_test_support.h"
+
+namespace render {
+namespace {
+
+class DirectShaperTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::start(); }
+    static QFont font(const char16_t* face, std::int32_t height, std::int32_t weight, bool italic,
+                      QPaintDevice* device) {
+        rt::ReportFont f;
+        f.face = face;
+        f.height = height;
+        f.weight = weight;
+        f.italic = italic;
+        return QFont(to_zoomed_font(f, 1.0), device);
+    }
+};
+
+TEST_F(DirectShaperTest, GivesQtsGlyphsPositionsWidthAndHeight) {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter device(&nowhere);
+    device.setResolution(1200);
+    const char16_t* faces[] = {u"黑体", u"宋体", u"Arial", u"Times New Roman", u"Courier New"};
+    const char16_t* texts[] = {u"销售清单", u"第 12 页 / 共 160 页", u"1,234,567.89", u"小计", u"AVATAR Wave To",
+                               u"office affine fluffy", u"  leading blanks", u"Straße — «quoted» 1½",
+                               u"商品 Item 12", u"WAV.ToYou", u"x", u"chief", u"Fjord j"};
+    int direct = 0;
+    for (const char16_t* face : faces) {
+        for (const auto& [height, weight, italic] : {std::tuple{-9, 400, false}, std::tuple{-14, 700, false},
+                                                    std::tuple{-11, 400, true}}) {
+            const QFont f = font(face, height, weight, italic, &device);
+            ShapedTexts qt(16, false);
+            DirectShaper shaper;
+            ShapedTexts with_direct(16, true);
+            for (const char16_t* text : texts) {
+                const QString s = QString::fromUtf16(text);
+                ShapedLine own;
+                if (!shaper.shape(s, f, &device, own)) continue;
+                own = with_direct.line(s, f, 0, &device);
+                ++direct;
+                const ShapedLine& expected = qt.line(s, f, 0, &device);
+                const std::string where = QStringLiteral(u"%1 %2 %3: %4").arg(QString::fromUtf16(face)).arg(height)
+                                              .arg(italic).arg(s).toStdString();
+                ASSERT_EQ(expected.runs.size(), 1) << where;
+                const QGlyphRun& a = expected.runs[0];
+                const QGlyphRun& b = own.runs[0];
+                EXPECT_EQ(a.glyphIndexes(), b.glyphIndexes()) << where;
+                ASSERT_EQ(a.positions().size(), b.positions().size()) << where;
+                for (qsizetype i = 0; i < a.positions().size(); ++i) {
+                    EXPECT_NEAR(a.positions()[i].x(), b.positions()[i].x(), 1e-6) << where << " glyph " << i;
+                    EXPECT_NEAR(a.positions()[i].y(), b.positions()[i].y(), 1e-6) << where << " glyph " << i;
+                }
+                EXPECT_NEAR(expected.width, own.width, 1e-6) << where;
+                EXPECT_EQ(expected.ink, own.ink) << where;
+                EXPECT_DOUBLE_EQ(expected.height, own.height) << where;
+                EXPECT_EQ(a.rawFont().familyName(), b.rawFont().familyName()) << where;
+                EXPECT_DOUBLE_EQ(a.rawFont().pixelSize(), b.rawFont().pixelSize()) << where;
+            }
+        }
+    }
+    EXPECT_GT(direct, 80) << "most texts are shaped directly";
+}
+
+TEST_F(DirectShaperTest, LeavesMixedAndUnusualTextsToQt) {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter device(&nowhere);
+    device.setResolution(1200);
+    const QFont f = font(u"Arial", -9, 400, false, &device);
+    DirectShaper shaper;
+    ShapedLine line;
+    for (const char16_t* text : {u"", u"trailing ", u"tab\there", u"שלום", u"abc\u200Bdef", u"Ελλάδα Greece"}) {
+        EXPECT_FALSE(shaper.shape(QString::fromUtf16(text), f, &device, line)) << QString::fromUtf16(text).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace render
