@@ -4,6 +4,8 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <utility>
+
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QTextOption>
@@ -21,23 +23,38 @@ bool neutral(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
-// The one script of `text`, HB_SCRIPT_COMMON when it has none; HB_SCRIPT_INVALID when it has two, or
-// holds a control, a right-to-left or a surrogate-paired character.
-hb_script_t script_of(const QString& text) {
+// Cuts `text` into runs of one script as Qt's layout does (a neutral character goes with the script before
+// it, leading ones with the first script, a mark with its base); false when it holds a control, a
+// right-to-left or a surrogate-paired character.
+bool script_runs(const QString& text, std::vector<std::pair<qsizetype, std::uint32_t>>& runs) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-    hb_script_t found = HB_SCRIPT_COMMON;
-    for (const QChar c : text) {
+    runs.clear();
+    hb_script_t script = HB_SCRIPT_COMMON;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
         if (u < 0x20 || (u >= 0x7F && u < 0xA0) || c.isSurrogate() || (u >= 0x0590 && u < 0x0900) ||
             (u >= 0x200B && u <= 0x206F) || (u >= 0xFB1D && u < 0xFE00) || (u >= 0xFE70 && u < 0xFF00) ||
             u == 0xFEFF)
-            return HB_SCRIPT_INVALID;
+            return false;
         const hb_script_t s = hb_unicode_script(unicode, u);
-        if (neutral(s)) continue;
-        if (found == HB_SCRIPT_COMMON) found = s;
-        else if (s != found) return HB_SCRIPT_INVALID;
+        if (s == script || neutral(s)) continue;
+        if (neutral(script)) {
+            script = s;
+            continue;
+        }
+        const hb_unicode_general_category_t category = hb_unicode_general_category(unicode, u);
+        if (category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+            category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+            category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK)
+            continue;
+        runs.emplace_back(start, static_cast<std::uint32_t>(script));
+        start = i;
+        script = s;
     }
-    return found;
+    runs.emplace_back(start, static_cast<std::uint32_t>(script));
+    return true;
 }
 
 // Advances as Qt's FreeType engine gives them: the design advance scaled to 16.16 and cut to 26.6.
@@ -103,26 +120,38 @@ DirectShaper::Face& DirectShaper::face_of(const QFont& font, QPaintDevice* devic
 }
 
 bool DirectShaper::shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped) {
-    if (text.isEmpty() || text.back() == u' ') return false;
-    const hb_script_t script = script_of(text);
-    if (script == HB_SCRIPT_INVALID) return false;
+    if (text.isEmpty() || text.back() == u' ' || !script_runs(text, runs_)) return false;
     Face& face = face_of(font, device);
     if (face.hb == nullptr) return false;
-    hb_buffer_clear_contents(buffer_);
-    hb_buffer_add_utf16(buffer_, reinterpret_cast<const std::uint16_t*>(text.utf16()),
-                        static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
-    hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer_, script);
-    hb_buffer_guess_segment_properties(buffer_);
-    hb_shape(face.hb, buffer_, nullptr, 0);
-    unsigned count = 0;
-    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
-    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);
-    QList<quint32> glyphs(count);
-    for (unsigned i = 0; i < count; ++i) {
-        if (info[i].codepoint == 0) return false;   // a character the face lacks: Qt falls back
-        glyphs[i] = info[i].codepoint;
+    // Qt takes a character the face has no glyph of from another face, even one HarfBuzz could compose.
+    for (const QChar c : text) {
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(face.hb, c.unicode(), &glyph)) return false;
     }
+    glyphs_.clear();
+    places_.clear();
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        // Each run shaped alone, as Qt shapes its items.
+        const qsizetype from = runs_[r].first;
+        const qsizetype to = r + 1 < runs_.size() ? runs_[r + 1].first : text.size();
+        hb_buffer_clear_contents(buffer_);
+        hb_buffer_add_utf16(buffer_, reinterpret_cast<const std::uint16_t*>(text.utf16()) + from,
+                            static_cast<int>(to - from), 0, static_cast<int>(to - from));
+        hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer_, static_cast<hb_script_t>(runs_[r].second));
+        hb_buffer_guess_segment_properties(buffer_);
+        hb_shape(face.hb, buffer_, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);
+        for (unsigned i = 0; i < count; ++i) {
+            if (info[i].codepoint == 0) return false;   // a character the face lacks: Qt falls back
+            glyphs_.push_back(info[i].codepoint);
+            places_.push_back({pos[i].x_advance, pos[i].x_offset, pos[i].y_offset});
+        }
+    }
+    const auto count = static_cast<qsizetype>(glyphs_.size());
+    const QList<quint32> glyphs(glyphs_.begin(), glyphs_.end());
     if (face.height < 0) {
         // The line's height and baseline as Qt gives them for this face.
         QTextLayout layout(text.left(1), font, device);
@@ -138,10 +167,10 @@ bool DirectShaper::shape(const QString& text, const QFont& font, QPaintDevice* d
     }
     QList<QPointF> positions(count);
     long long pen = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        positions[i] = QPointF(static_cast<double>(pen + pos[i].x_offset) / 64.0,
-                               face.baseline - static_cast<double>(pos[i].y_offset) / 64.0);
-        pen += pos[i].x_advance;
+    for (qsizetype i = 0; i < count; ++i) {
+        const Place& p = places_[static_cast<std::size_t>(i)];
+        positions[i] = QPointF(static_cast<double>(pen + p.dx) / 64.0, face.baseline - static_cast<double>(p.dy) / 64.0);
+        pen += p.advance;
     }
     QGlyphRun run;
     run.setRawFont(face.raw);

@@ -1,6 +1,8 @@
 // Lines shaped with HarfBuzz straight over the font files the PDF writer embeds, without Qt's text layout.
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <QFont>
@@ -15,7 +17,7 @@ struct hb_font_t;
 
 namespace render {
 
-/// Shapes a line of one script in a font's own face as Qt's layout shapes it: the same glyphs, the same
+/// Shapes a line in a font's own face, each run of one script alone, as Qt's layout shapes it: the same glyphs, the same
 /// advances in 64ths of a dot, the same width and height.
 class DirectShaper {
 public:
@@ -25,7 +27,7 @@ public:
     DirectShaper& operator=(const DirectShaper&) = delete;
 
     /// Fills `shaped` (its ink left empty) and returns true, or returns false for a text that needs more
-    /// than one face, one script or one direction, holds controls, ends in a space or is in italics: Qt lays
+    /// than one face or one direction, holds controls, ends in a space or is in italics: Qt lays
     /// those out.
     bool shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped);
     void clear();
@@ -43,6 +45,12 @@ private:
 
     std::vector<Face> faces_;
     hb_buffer_t* buffer_;
+    struct Place {
+        int advance, dx, dy;   // in 64ths of a dot
+    };
+    std::vector<std::pair<qsizetype, std::uint32_t>> runs_;   // where each run of one script starts, its script
+    std::vector<quint32> glyphs_;
+    std::vector<Place> places_;
 };
 
 }  // namespace render

@@ -34,7 +34,7 @@ TEST_F(DirectShaperTest, GivesQtsGlyphsPositionsWidthAndHeight) {
     const char16_t* faces[] = {u"黑体", u"宋体", u"Arial", u"Times New Roman", u"Courier New"};
     const char16_t* texts[] = {u"销售清单", u"第 12 页 / 共 160 页", u"1,234,567.89", u"小计", u"AVATAR Wave To",
                                u"office affine fluffy", u"  leading blanks", u"Straße — «quoted» 1½",
-                               u"商品 Item 12", u"WAV.ToYou", u"x", u"chief", u"Fjord j"};
+                               u"商品 Item 12", u"商品 1234 Widget", u"12 商品 Widget 部门 3", u"Ελλάδα Greece", u"WAV.ToYou", u"x", u"chief", u"Fjord j"};
     int direct = 0;
     for (const char16_t* face : faces) {
         for (const auto& [height, weight, italic] : {std::tuple{-9, 400, false}, std::tuple{-14, 700, false},
@@ -52,20 +52,25 @@ TEST_F(DirectShaperTest, GivesQtsGlyphsPositionsWidthAndHeight) {
                 const ShapedLine& expected = qt.line(s, f, 0, &device);
                 const std::string where = QStringLiteral(u"%1 %2 %3: %4").arg(QString::fromUtf16(face)).arg(height)
                                               .arg(italic).arg(s).toStdString();
-                ASSERT_EQ(expected.runs.size(), 1) << where;
-                const QGlyphRun& a = expected.runs[0];
+                ASSERT_EQ(own.runs.size(), 1) << where;
                 const QGlyphRun& b = own.runs[0];
-                EXPECT_EQ(a.glyphIndexes(), b.glyphIndexes()) << where;
-                ASSERT_EQ(a.positions().size(), b.positions().size()) << where;
-                for (qsizetype i = 0; i < a.positions().size(); ++i) {
-                    EXPECT_NEAR(a.positions()[i].x(), b.positions()[i].x(), 1e-6) << where << " glyph " << i;
-                    EXPECT_NEAR(a.positions()[i].y(), b.positions()[i].y(), 1e-6) << where << " glyph " << i;
+                QList<quint32> glyphs;
+                QList<QPointF> positions;
+                for (const QGlyphRun& a : expected.runs) {
+                    glyphs += a.glyphIndexes();
+                    positions += a.positions();
+                    EXPECT_EQ(a.rawFont().familyName(), b.rawFont().familyName()) << where;
+                    EXPECT_DOUBLE_EQ(a.rawFont().pixelSize(), b.rawFont().pixelSize()) << where;
+                }
+                EXPECT_EQ(glyphs, b.glyphIndexes()) << where;
+                ASSERT_EQ(positions.size(), b.positions().size()) << where;
+                for (qsizetype i = 0; i < positions.size(); ++i) {
+                    EXPECT_NEAR(positions[i].x(), b.positions()[i].x(), 1e-6) << where << " glyph " << i;
+                    EXPECT_NEAR(positions[i].y(), b.positions()[i].y(), 1e-6) << where << " glyph " << i;
                 }
                 EXPECT_NEAR(expected.width, own.width, 1e-6) << where;
                 EXPECT_EQ(expected.ink, own.ink) << where;
                 EXPECT_DOUBLE_EQ(expected.height, own.height) << where;
-                EXPECT_EQ(a.rawFont().familyName(), b.rawFont().familyName()) << where;
-                EXPECT_DOUBLE_EQ(a.rawFont().pixelSize(), b.rawFont().pixelSize()) << where;
             }
         }
     }
@@ -80,7 +85,7 @@ TEST_F(DirectShaperTest, LeavesMixedAndUnusualTextsToQt) {
     const QFont f = font(u"Arial", -9, 400, false, &device);
     DirectShaper shaper;
     ShapedLine line;
-    for (const char16_t* text : {u"", u"trailing ", u"tab\there", u"שלום", u"abc\u200Bdef", u"Ελλάδα Greece"}) {
+    for (const char16_t* text : {u"", u"trailing ", u"tab\there", u"שלום", u"abc\u200Bdef", u"日本語 שלום"}) {
         EXPECT_FALSE(shaper.shape(QString::fromUtf16(text), f, &device, line)) << QString::fromUtf16(text).toStdString();
     }
 }
