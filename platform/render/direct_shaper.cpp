@@ -4,6 +4,7 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <utility>
 
 #include <QGlyphRun>
@@ -119,9 +120,8 @@ DirectShaper::Face& DirectShaper::face_of(const QFont& font, QPaintDevice* devic
     return f;
 }
 
-bool DirectShaper::shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped) {
+bool DirectShaper::shape_runs(const QString& text, Face& face) {
     if (text.isEmpty() || text.back() == u' ' || !script_runs(text, runs_)) return false;
-    Face& face = face_of(font, device);
     if (face.hb == nullptr) return false;
     // Qt takes a character the face has no glyph of from another face, even one HarfBuzz could compose.
     for (const QChar c : text) {
@@ -130,6 +130,7 @@ bool DirectShaper::shape(const QString& text, const QFont& font, QPaintDevice* d
     }
     glyphs_.clear();
     places_.clear();
+    clusters_.clear();
     for (std::size_t r = 0; r < runs_.size(); ++r) {
         // Each run shaped alone, as Qt shapes its items.
         const qsizetype from = runs_[r].first;
@@ -148,8 +149,35 @@ bool DirectShaper::shape(const QString& text, const QFont& font, QPaintDevice* d
             if (info[i].codepoint == 0) return false;   // a character the face lacks: Qt falls back
             glyphs_.push_back(info[i].codepoint);
             places_.push_back({pos[i].x_advance, pos[i].x_offset, pos[i].y_offset});
+            clusters_.push_back(static_cast<std::size_t>(from) + info[i].cluster);
         }
     }
+    return true;
+}
+
+bool DirectShaper::cursor_positions(const QString& text, const QFont& font, QPaintDevice* device,
+                                    const std::vector<std::size_t>& ends, std::vector<double>& xs) {
+    if (!shape_runs(text, face_of(font, device))) return false;
+    // Where each cluster starts; a cursor inside a cluster is left to Qt.
+    starts_.assign(static_cast<std::size_t>(text.size()) + 1, -1);
+    long long pen = 0;
+    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
+        if (starts_[clusters_[i]] < 0) starts_[clusters_[i]] = pen;
+        pen += places_[i].advance;
+    }
+    starts_.back() = pen;
+    xs.clear();
+    for (const std::size_t end : ends) {
+        const std::size_t at = std::min(end, starts_.size() - 1);
+        if (starts_[at] < 0) return false;
+        xs.push_back(static_cast<double>(starts_[at]) / 64.0);
+    }
+    return true;
+}
+
+bool DirectShaper::shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped) {
+    Face& face = face_of(font, device);
+    if (!shape_runs(text, face)) return false;
     const auto count = static_cast<qsizetype>(glyphs_.size());
     const QList<quint32> glyphs(glyphs_.begin(), glyphs_.end());
     if (face.height < 0) {

@@ -30,6 +30,10 @@ public:
     /// than one face or one direction, holds controls, ends in a space or is in italics: Qt lays
     /// those out.
     bool shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped);
+    /// Fills `xs` with where a cursor before each of `ends` (UTF-16 positions) lies, in dots from the line's
+    /// start, as Qt's layout places it; false where `shape` would be, or for a cursor inside a cluster.
+    bool cursor_positions(const QString& text, const QFont& font, QPaintDevice* device,
+                          const std::vector<std::size_t>& ends, std::vector<double>& xs);
     void clear();
 
 private:
@@ -42,6 +46,8 @@ private:
         double baseline = 0;
     };
     Face& face_of(const QFont& font, QPaintDevice* device);
+    // Shapes `text` into glyphs_, places_ and clusters_.
+    bool shape_runs(const QString& text, Face& face);
 
     std::vector<Face> faces_;
     hb_buffer_t* buffer_;
@@ -51,6 +57,8 @@ private:
     std::vector<std::pair<qsizetype, std::uint32_t>> runs_;   // where each run of one script starts, its script
     std::vector<quint32> glyphs_;
     std::vector<Place> places_;
+    std::vector<std::size_t> clusters_;   // the first character of each glyph's cluster
+    std::vector<long long> starts_;       // where each character's cluster starts, -1 inside one
 };
 
 }  // namespace render

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QImage>
+#include <QTextLayout>
 #include <QPdfWriter>
 
 #include "platform/render/direct_shaper.h"
@@ -75,6 +77,50 @@ TEST_F(DirectShaperTest, GivesQtsGlyphsPositionsWidthAndHeight) {
         }
     }
     EXPECT_GT(direct, 80) << "most texts are shaped directly";
+}
+
+TEST_F(DirectShaperTest, PlacesCursorsWhereQtsLayoutDoes) {
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    device.setDotsPerMeterX(47244);
+    device.setDotsPerMeterY(47244);
+    const char16_t* texts[] = {u"The quick brown fox jumps over the lazy dog, office affine fluffy AVATAR Wave",
+                               u"商品销售清单，第 12 页 / 共 160 页：部门 3 的小计与合计 Widget 1,234.56",
+                               u"Straße — «quoted» 1½ and ﬁve"};
+    int direct = 0;
+    for (const char16_t* face : {u"黑体", u"Arial", u"Times New Roman"}) {
+        const QFont f = font(face, -9, 400, false, &device);
+        DirectShaper shaper;
+        for (const char16_t* text : texts) {
+            const QString s = QString::fromUtf16(text);
+            QTextLayout layout(s, f, &device);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            std::vector<std::size_t> ends;
+            for (std::size_t i = 0; i <= static_cast<std::size_t>(s.size()); ++i) ends.push_back(i);
+            std::vector<double> xs;
+            if (shaper.cursor_positions(s, f, &device, ends, xs)) {
+                ++direct;
+                ASSERT_EQ(xs.size(), ends.size());
+                for (std::size_t i = 0; i < ends.size(); ++i)
+                    EXPECT_NEAR(line.cursorToX(static_cast<int>(i)), xs[i], 1e-6) << s.toStdString() << " at " << i;
+            }
+            // The cursors between words, as the wrapping asks for them.
+            ends.clear();
+            for (qsizetype i = 0; i < s.size(); ++i) {
+                if (s[i] == u' ') ends.push_back(static_cast<std::size_t>(i));
+            }
+            if (shaper.cursor_positions(s, f, &device, ends, xs)) {
+                ++direct;
+                for (std::size_t i = 0; i < ends.size(); ++i)
+                    EXPECT_NEAR(line.cursorToX(static_cast<int>(ends[i])), xs[i], 1e-6) << s.toStdString() << " at " << ends[i];
+            }
+        }
+    }
+    EXPECT_GT(direct, 6);
 }
 
 TEST_F(DirectShaperTest, LeavesMixedAndUnusualTextsToQt) {
