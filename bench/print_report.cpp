@@ -88,6 +88,10 @@
 //     (median 0.13 s), 1.69x under it. Print CPU 0.189 s after, 0.253 s before; peak 48.8 MiB after,
 //     45.6 MiB before (the face's file mapped for shaping too); PDF 0.84 MiB after, 0.84 MiB before, the
 //     same words at the same places but a text of two scripts placed as one run (0.004 pt apart).
+//   Wrapping (bench_pages, same session, 3 runs of each): the cursor positions of a long line measured
+//     with HarfBuzz directly where they match Qt's layout: BM_LayOutWrappedTexts/1 180-185 ms before,
+//     103-118 ms after; BM_ShapeLongTextsOnce (Qt shaping each text once whole) 89-93 ms: wrapping is
+//     1.2x that (2.0x before).
 #include <sys/resource.h>
 
 #include <chrono>
