@@ -123,10 +123,17 @@ DirectShaper::Face& DirectShaper::face_of(const QFont& font, QPaintDevice* devic
 bool DirectShaper::shape_runs(const QString& text, Face& face) {
     if (text.isEmpty() || text.back() == u' ' || !script_runs(text, runs_)) return false;
     if (face.hb == nullptr) return false;
-    // Qt takes a character the face has no glyph of from another face, even one HarfBuzz could compose.
+    // Qt takes a character the face has no glyph of from another face, even one HarfBuzz could compose
+    // from others or stand in for by a space; any other character missing shapes to glyph 0.
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     for (const QChar c : text) {
-        hb_codepoint_t glyph = 0;
-        if (!hb_font_get_nominal_glyph(face.hb, c.unicode(), &glyph)) return false;
+        const char16_t u = c.unicode();
+        if (u < 0x80) continue;
+        hb_codepoint_t a = 0, b = 0;
+        if (!hb_unicode_decompose(unicode, u, &a, &b) &&
+            hb_unicode_general_category(unicode, u) != HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR)
+            continue;
+        if (!hb_font_get_nominal_glyph(face.hb, u, &a)) return false;
     }
     glyphs_.clear();
     places_.clear();

@@ -36,7 +36,7 @@ TEST_F(DirectShaperTest, GivesQtsGlyphsPositionsWidthAndHeight) {
     const char16_t* faces[] = {u"黑体", u"宋体", u"Arial", u"Times New Roman", u"Courier New"};
     const char16_t* texts[] = {u"销售清单", u"第 12 页 / 共 160 页", u"1,234,567.89", u"小计", u"AVATAR Wave To",
                                u"office affine fluffy", u"  leading blanks", u"Straße — «quoted» 1½",
-                               u"商品 Item 12", u"商品 1234 Widget", u"12 商品 Widget 部门 3", u"Ελλάδα Greece", u"WAV.ToYou", u"x", u"chief", u"Fjord j"};
+                               u"商品 Item 12", u"em\u2004space\u3000全角", u"No\u00A0break", u"商品 1234 Widget", u"12 商品 Widget 部门 3", u"Ελλάδα Greece", u"WAV.ToYou", u"x", u"chief", u"Fjord j"};
     int direct = 0;
     for (const char16_t* face : faces) {
         for (const auto& [height, weight, italic] : {std::tuple{-9, 400, false}, std::tuple{-14, 700, false},
