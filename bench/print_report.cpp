@@ -76,6 +76,24 @@
 //     measured whole first; 251 ms with the shaped glyphs kept for the break positions (Qt shaped the line
 //     again for them); 219 ms with texts over 32 characters shaped once. Shaping each once whole
 //     (BM_ShapeLongTextsOnce) takes 99 ms: wrapping is 2.2x that.
+// Painted texts shaped with HarfBuzz straight over the faces' files the writer embeds (each run of one
+// script alone, advances cut to 64ths of a dot as Qt's engine gives them; Qt's layout kept for texts in
+// italics, with a character the face lacks, right to left, or with ink past their end), against the own
+// writer above (its render library swapped in), runs alternated in one session, load 7-14:
+//   Instructions under callgrind, whole process, 10,000 rows: 2.60 G before, 2.16 G after, 2.10 G with
+//     the face looked up only for characters HarfBuzz could stand in for (main 4.23 G: 2.02x; the floor
+//     1.62 G: 1.29x under it). Shaping the painted texts 0.64 G (HarfBuzz itself 0.46 G) instead of
+//     1.17 G; no text of the report is laid out by Qt for painting any more.
+//   Whole process (/usr/bin/time, 7 runs of each): main 0.42-0.51 s wall (median 0.43 s), before
+//     0.26-0.29 s (median 0.26 s), after 0.22-0.23 s (median 0.22 s): 1.95x main; the floor 0.13-0.14 s
+//     (median 0.13 s), 1.69x under it; again at 2.10 G, load 10-12: main median 0.46 s, before 0.31 s,
+//     after 0.26 s (1.77x main), the floor 0.17 s (1.53x under it). Print CPU 0.189 s after, 0.253 s before; peak 48.8 MiB after,
+//     45.6 MiB before (the face's file mapped for shaping too); PDF 0.84 MiB after, 0.84 MiB before, the
+//     same words at the same places but a text of two scripts placed as one run (0.004 pt apart).
+//   Wrapping (bench_pages, same session, 3 runs of each): the cursor positions of a long line measured
+//     with HarfBuzz directly where they match Qt's layout: BM_LayOutWrappedTexts/1 180-185 ms before,
+//     103-118 ms after; BM_ShapeLongTextsOnce (Qt shaping each text once whole) 89-93 ms: wrapping is
+//     1.2x that (2.0x before).
 #include <sys/resource.h>
 
 #include <chrono>

@@ -37,5 +37,14 @@ if [[ " $presets " == *" release "* ]]; then
     fi
     echo "ran $(basename "$b")"
   done
-  rm -f "$smoke_log"
+  # The floor program of the print benchmark, once over a small report.
+  floor_pdf=$(mktemp --suffix=.pdf)
+  if ! build/release/bin/print_floor 1000 "$floor_pdf" >"$smoke_log" 2>&1; then
+    echo "FAILED print_floor:"
+    cat "$smoke_log"
+    rm -f "$smoke_log" "$floor_pdf"
+    exit 1
+  fi
+  echo "ran print_floor"
+  rm -f "$smoke_log" "$floor_pdf"
 fi

@@ -102,8 +102,10 @@ void append_number(std::string& out, double value, int decimals) {
         out += '0';
         return;
     }
+    char text[32];   // the sign, 16 digits, the point
+    int at = 0;
     if (n < 0) {
-        out += '-';
+        text[at++] = '-';
         n = -n;
     }
     char digits[24];
@@ -111,11 +113,12 @@ void append_number(std::string& out, double value, int decimals) {
     for (; n > 0 || len <= decimals; n /= 10) digits[len++] = static_cast<char>('0' + n % 10);
     int first_kept = 0;   // trailing zeros of the fraction left out
     while (first_kept < decimals && digits[first_kept] == '0') ++first_kept;
-    for (int i = len - 1; i >= decimals; --i) out += digits[i];
+    for (int i = len - 1; i >= decimals; --i) text[at++] = digits[i];
     if (first_kept < decimals) {
-        out += '.';
-        for (int i = decimals - 1; i >= first_kept; --i) out += digits[i];
+        text[at++] = '.';
+        for (int i = decimals - 1; i >= first_kept; --i) text[at++] = digits[i];
     }
+    out.append(text, static_cast<std::size_t>(at));
 }
 
 std::string pdf_text_string(std::u16string_view text) {

@@ -115,6 +115,12 @@ Face face_from_file(const QRawFont& raw) {
     return face;
 }
 
+}  // namespace
+
+hb_face_t* face_file_of(const QRawFont& raw) { return face_from_file(raw).release(); }
+
+namespace {
+
 // Reads the compact font format far enough to tell whether a CFF table is CID-keyed (its Top DICT opens
 // with ROS) with each glyph's CID its glyph id (the charset counts 1, 2, 3, ...). Such a subset keeps
 // every glyph's CID when its glyphs are numbered anew, so pages showing glyph ids as CIDs stay right.

@@ -13,6 +13,8 @@
 
 #include "platform/render/pdf_file.h"
 
+struct hb_face_t;
+
 namespace render {
 
 /// Fonts by face. Content streams show glyph ids (two bytes each, Identity-H); each font is written as a
@@ -50,6 +52,10 @@ private:
     std::vector<Font> fonts_;
     std::vector<std::pair<QRawFont, std::size_t>> recent_;   // raw fonts (each size) seen, and their font
 };
+
+/// The face of `raw` read from its font file (mapped), for the caller to destroy; null when the file
+/// found for it is not the face Qt uses.
+hb_face_t* face_file_of(const QRawFont& raw);
 
 /// A face's subset as a PDF embeds it.
 struct FontSubset {

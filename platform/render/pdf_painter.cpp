@@ -60,7 +60,8 @@ PdfPainter::PdfPainter(PdfFile& file, PdfFonts& fonts, QPaintDevice& device, dou
       device_(device),
       page_width_(page_width_pt),
       page_height_(page_height_pt),
-      pt_per_dot_(72.0 / std::max(1, device.logicalDpiX())) {
+      pt_per_dot_(72.0 / std::max(1, device.logicalDpiX())),
+      shaped_(1024, true) {
     drawn_.assign(static_cast<std::size_t>(std::clamp(std::ceil(page_height_), 1.0, 20000.0)), kNothing);
     out_.reserve(1 << 16);
 }

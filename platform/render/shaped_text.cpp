@@ -4,6 +4,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "platform/render/direct_shaper.h"
+
 namespace render {
 
 namespace {
@@ -12,6 +14,11 @@ namespace {
 constexpr std::size_t kMaxGlyphFonts = 64;
 
 }  // namespace
+
+ShapedTexts::ShapedTexts(std::size_t capacity, bool direct)
+    : capacity_(capacity), direct_(direct ? std::make_unique<DirectShaper>() : nullptr) {}
+
+ShapedTexts::~ShapedTexts() = default;
 
 const ShapedLine& ShapedTexts::line(const QString& text, const QFont& font, std::size_t font_id,
                                     QPaintDevice* device) {
@@ -34,6 +41,11 @@ const ShapedLine& ShapedTexts::line(const QString& text, const QFont& font, std:
 }
 
 void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped) {
+    if (direct_ && direct_->shape(text, font, device, shaped)) {
+        add_ink(shaped);
+        // Ink past the end widens Qt's line by its overhang: Qt lays such a text out.
+        if (shaped.ink.right() <= shaped.width) return;
+    }
     QTextLayout layout(text, font, device);
     // Keeps the glyphs of the layout for the glyph runs instead of shaping the text again.
     layout.setCacheEnabled(true);
@@ -48,6 +60,10 @@ void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* de
     shaped.runs = line.glyphRuns();
     shaped.width = line.naturalTextWidth();
     shaped.height = line.height();
+    add_ink(shaped);
+}
+
+void ShapedTexts::add_ink(ShapedLine& shaped) {
     for (const QGlyphRun& run : shaped.runs) {
         const QRawFont raw = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
@@ -82,6 +98,7 @@ void ShapedTexts::clear() {
     seen_.clear();
     once_ = ShapedLine{};
     boxes_.clear();
+    if (direct_) direct_->clear();
 }
 
 }  // namespace render

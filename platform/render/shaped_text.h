@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -20,6 +21,8 @@ class QPaintDevice;
 
 namespace render {
 
+class DirectShaper;
+
 /// One line of text as Qt lays it out unwrapped, in device dots: glyph positions from the line's top-left
 /// (baselines included), its natural width, its height (ascent + descent) and where its glyphs' ink lies.
 struct ShapedLine {
@@ -32,7 +35,12 @@ struct ShapedLine {
 /// At most about twice `capacity` lines, the least recently used of them dropped first by generations.
 class ShapedTexts {
 public:
-    explicit ShapedTexts(std::size_t capacity = 1024) : capacity_(capacity) {}
+    /// With `direct`, a text of one face and script is shaped with HarfBuzz over the face's file instead
+    /// of by Qt's layout, to the same glyphs and positions.
+    explicit ShapedTexts(std::size_t capacity = 1024, bool direct = false);
+    ~ShapedTexts();
+    ShapedTexts(const ShapedTexts&) = delete;
+    ShapedTexts& operator=(const ShapedTexts&) = delete;
 
     /// The line of `text` in `font` (whose number `font_id` the caller gives to each font it uses) on
     /// `device`, valid until the next call. A text is kept once it is seen a second time.
@@ -54,6 +62,7 @@ private:
     using GlyphBoxes = std::pair<QRawFont, std::unordered_map<std::uint32_t, QRectF>>;
 
     void shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped);
+    void add_ink(ShapedLine& shaped);
     QRectF glyph_box(const QRawFont& font, std::uint32_t glyph);
 
     std::size_t capacity_;
@@ -61,6 +70,7 @@ private:
     std::unordered_set<std::size_t> seen_;   // hashes of the texts seen once
     ShapedLine once_;                        // the last text seen for the first time
     std::vector<GlyphBoxes> boxes_;
+    std::unique_ptr<DirectShaper> direct_;
 };
 
 }  // namespace render

@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "platform/render/direct_shaper.h"
 #include "platform/render/font.h"
 #include "platform/render/gui_start.h"
 #include "platform/runtime/units.h"
@@ -57,6 +58,8 @@ struct TextMeasurer::Device {
     std::optional<QFontMetricsF> last_metrics;
     std::unordered_map<char16_t, double> last_advances;   // of single characters in the last font
     std::unordered_map<std::u16string, std::int32_t> last_widths;   // of the lines measured in the last font
+    DirectShaper shaper;     // for the cursor positions of long lines
+    std::vector<double> xs;
 
     Device() {
         image.setDotsPerMeterX(kDotsPerMeter1200);
@@ -137,6 +140,15 @@ std::vector<std::int32_t> TextMeasurer::prefix_widths(const rt::ReportFont& font
                                                      const std::vector<std::size_t>& ends) const {
     std::vector<std::int32_t> widths;
     widths.reserve(ends.size());
+    {
+        const std::lock_guard lock(device_->mutex);
+        const QString line = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+        if (device_->shaper.cursor_positions(line, QFont(to_qfont(font), &device_->image), &device_->image, ends, device_->xs)) {
+            for (std::size_t i = 0; i < ends.size(); ++i)
+                widths.push_back(ends[i] > 0 ? px_to_units_across(device_->xs[i] * kTo96) : 0);
+            return widths;
+        }
+    }
     QTextLayout layout(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())),
                        to_qfont(font), &device_->image);
     // Keeps the glyphs the line is laid out with for the positions asked next, instead of shaping again.
