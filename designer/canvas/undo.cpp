@@ -1,5 +1,8 @@
 // Undo: the newest entry of the undo stack applied and dropped.
+#include <optional>
+
 #include "designer/canvas/uo_report.h"
+#include "platform/engine/syntax/clause_text.h"
 
 void uo_report::ue_undo() {
     const std::size_t n = is_undoaction.size();
@@ -19,12 +22,8 @@ void uo_report::ue_undo() {
             }
         }
     } else if (creates) {
-        const std::size_t at = t.find(u"name=");
-        if (at != std::u16string_view::npos) {
-            const std::size_t start = at + 5;
-            const std::size_t blank = t.find(u' ', start);
-            name = rt::String(t.substr(start, blank == std::u16string_view::npos ? blank : blank - start));
-        }
+        const std::optional<dw::ClauseText> clause = dw::object_clause(t);
+        if (const dw::ValueText* value = clause ? clause->find(u"name") : nullptr) name = value->value;
     }
     if (uf_modify(inverse, u"恢复对象失败") > 0) {
         if (destroys) {
