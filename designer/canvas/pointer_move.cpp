@@ -67,8 +67,7 @@ std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t xpos, std::int1
         const rt::String line = dragged_line();
         if (line.empty()) {   // the line is gone or no longer selected: the drag ends, its preview with it
             if (il_line == 1) modify(u"destroy sz__line_move");
-            il_mid_x = -1;
-            il_line = 0;
+            end_line_drag();
             return rt::message().return_value;
         }
         const auto [ax, ay, bx, by] = moved_line_ends(line, x - il_mid_x, y - il_mid_y);

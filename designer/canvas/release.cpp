@@ -39,10 +39,8 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
         uf_sel_range(ax, ay, xpos, ypos);
         uf_dealwithdot(adddot);
         uf_resort_selectedobjs(ax, ay, xpos, ypos);
-        il_mid_x = -1;
-        il_line = 0;
-        il_rectangle = 0;
-        il_sel_x1 = -1;
+        end_line_drag();
+        drop_rubber_band();
         return rt::message().return_value;
     }
 
@@ -78,18 +76,9 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
             }
             uf_modify(text, u"移动多选对象结束");
         }
-        il_movebeg = 0;
-        il_moverect = 0;
-        il_moverectx = 999999;
-        il_moverecty = 999999;
-        il_moverectwidth = -999999;
-        il_moverectheight = -999999;
-        il_movebegxpos = 0;
-        il_movebegypos = 0;
-        il_mid_x = -1;
-        il_line = 0;
-        il_rectangle = 0;
-        il_sel_x1 = -1;
+        end_group_drag();
+        end_line_drag();
+        drop_rubber_band();
         return rt::message().return_value;
     }
 
@@ -98,8 +87,7 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
         const rt::String line = dragged_line();
         if (line.empty()) {   // the line is gone or no longer selected: nothing moves, no preview stays
             modify(u"destroy sz__line_move");
-            il_mid_x = -1;
-            il_line = 0;
+            end_line_drag();
             return rt::message().return_value;
         }
         const auto [nx1, ny1, nx2, ny2] = moved_line_ends(line, xpos - il_mid_x, ypos - il_mid_y);
@@ -109,10 +97,8 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
                   u"移动线结束");
     }
 
-    il_mid_x = -1;
-    il_line = 0;
-    il_rectangle = 0;
-    il_sel_x1 = -1;
+    end_line_drag();
+    drop_rubber_band();
     ue_lbuttondown(redrawdots, xpos, ypos);
     return rt::message().return_value;
 }

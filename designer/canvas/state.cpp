@@ -11,9 +11,7 @@ void uo_report::copy_state_to(uo_report& target) const {
     target.il_sel_y1 = il_sel_y1;
     target.ll_popx = ll_popx;
     target.ll_popy = ll_popy;
-    target.il_line = il_line;
-    target.il_mid_x = il_mid_x;
-    target.il_mid_y = il_mid_y;
+    static_cast<canvas::LineDrag&>(target) = *this;
     target.id = id;
     target.is_obj = is_obj;
     target.is_buffer = is_buffer;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "designer/canvas/drag_state.h"
 #include "designer/records/s_dwdyn_bands.h"
 #include "designer/records/s_dwdyn_objs.h"
 #include "platform/runtime/object/ref.h"
@@ -21,7 +22,10 @@ class Transaction;
 
 class uo_showpmpt_meter;
 
-class uo_report : public rt::DataWindow {
+class uo_report : public rt::DataWindow,
+                  public canvas::RubberBand,
+                  public canvas::GroupDrag,
+                  public canvas::LineDrag {
     RT_CLASS(uo_report, rt::DataWindow)
 
 public:
@@ -43,26 +47,9 @@ public:
     /// Highest group level the band model probes.
     static constexpr std::int32_t maxbandnumber = 999;
 
-    // Members in declaration order.
+    // Members in declaration order; the drag state is in the bases.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
-    std::int32_t il_rectangle = -1;
-    std::int32_t il_sel_x1 = -1;
-    std::int32_t il_sel_y1 = -1;
-    std::int32_t il_sel_direct = -1;
-    std::int32_t il_movebeg = 0;
-    std::int32_t il_moverect = 0;
-    std::int32_t il_moverectx = 999999;
-    std::int32_t il_moverecty = 999999;
-    std::int32_t il_moverectwidth = -999999;
-    std::int32_t il_moverectheight = -999999;
-    std::int32_t il_movebegxpos = 0;
-    std::int32_t il_movebegypos = 0;
-    std::int32_t il_moveendxpos = 0;
-    std::int32_t il_moveendypos = 0;
-    std::int32_t il_line = -1;
-    std::int32_t il_mid_x = -1;
-    std::int32_t il_mid_y = -1;
     std::int32_t ll_popx = -1;
     std::int32_t ll_popy = -1;
     rt::Ref<uo_showpmpt_meter> iuo_meter;
