@@ -147,8 +147,7 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
         // None of the columns exists: their selection, records and undo entries go again.
         is_obj = selection_before;
         istr_objs.resize(records);
-        is_undo.resize(undo_before);
-        is_undoaction.resize(undo_before);
+        undo_back_to(undo_before);
         is_mouse = u"";
     }
     is_add = u"";

@@ -37,14 +37,5 @@ void uo_report::ue_undo() {
             istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
         }
     }
-    is_undoaction[n - 1] = u"";
-    is_undo[n - 1] = u"";
-    std::vector<rt::String> actions, inverses;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (is_undoaction[i].empty()) continue;
-        actions.push_back(is_undoaction[i]);
-        inverses.push_back(is_undo[i]);
-    }
-    is_undoaction = std::move(actions);
-    is_undo = std::move(inverses);
+    drop_newest_undo();
 }

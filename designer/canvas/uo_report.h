@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "designer/canvas/drag_state.h"
+#include "designer/canvas/undo_stack.h"
 #include "designer/records/s_dwdyn_bands.h"
 #include "designer/records/s_dwdyn_objs.h"
 #include "platform/runtime/object/ref.h"
@@ -25,20 +26,20 @@ class uo_showpmpt_meter;
 class uo_report : public rt::DataWindow,
                   public canvas::RubberBand,
                   public canvas::GroupDrag,
-                  public canvas::LineDrag {
+                  public canvas::LineDrag,
+                  public canvas::UndoStack {
     RT_CLASS(uo_report, rt::DataWindow)
 
 public:
     uo_report();
     ~uo_report() override;
 
-    // Flags values of ue_lbuttondown and of uf_add_dot, undo bound, rubber-band directions, bar width.
+    // Flags values of ue_lbuttondown and of uf_add_dot, rubber-band directions, bar width.
     static constexpr std::uint32_t redrawdots = 999;
     static constexpr std::uint32_t releasedots = 16848;
     static constexpr std::uint32_t rbuttondown = 8888;
     static constexpr std::int16_t adddot = 1;
     static constexpr std::int16_t deldot = 0;
-    static constexpr std::int16_t maxundo = 40;
     static constexpr std::int16_t rightdown = 1;
     static constexpr std::int16_t rightup = 2;
     static constexpr std::int16_t leftdown = 3;
@@ -47,7 +48,7 @@ public:
     /// Highest group level the band model probes.
     static constexpr std::int32_t maxbandnumber = 999;
 
-    // Members in declaration order; the drag state is in the bases.
+    // Members in declaration order; the drag state and the undo stack are in the bases.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
     std::int32_t ll_popx = -1;
@@ -61,8 +62,6 @@ public:
     rt::String is_property;
     rt::String is_value;
     rt::String is_action;
-    std::vector<rt::String> is_undoaction;
-    std::vector<rt::String> is_undo;
     std::vector<s_dwdyn_objs> istr_objs;
     std::vector<s_dwdyn_bands> istr_band;
     rt::String idw_dwo;  // name of the object under the last right press
@@ -154,10 +153,6 @@ public:
     void refuse_saving() { init_failed_ = true; }
 
 private:
-    /// The undo stack's bound: beyond `maxundo` entries the oldest `maxundo` / 2 go.
-    void trim_undo();
-    /// Pushes one undo entry.
-    void push_undo(const rt::String& caption, const rt::String& inverse);
     /// The branches of uf_add_obj that ask the property sheet or the delete-group dialog first; they leave
     /// the Modify text, the name and the undo caption for the closing steps.
     void add_columns(rt::String& modify, rt::String& name, std::int16_t xpos, std::int16_t ypos);
