@@ -72,16 +72,9 @@ void uo_report::ue_paste() {
         const rt::String& name = names[i];
         if (name != old_name) {
             if (value) is_buffer[i] = rt::String(dw::replace_value(is_buffer[i].view(), *value, name.view()));
-            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
-        } else {
-            bool recorded = false;
-            for (const auto& r : istr_objs) {
-                if (r.obj == name) {
-                    recorded = true;
-                    break;
-                }
-            }
-            if (!recorded) istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
+            record_object(name);
+        } else if (!object_record(name)) {
+            record_object(name);
         }
         ls_modify += is_buffer[i] + u" ";
         if (is_obj.size() <= i) is_obj.resize(i + 1);

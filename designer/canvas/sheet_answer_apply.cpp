@@ -35,12 +35,7 @@ std::int16_t uo_report::apply_sheet_answer(rt::String answer, const rt::String& 
     const rt::String new_name = sheet::take_new_name(answer, is_mouse);
     const rt::String visible = sheet::take_visibility(answer, is_mouse);
     if (!visible.empty()) {
-        for (auto& r : istr_objs) {
-            if (r.obj == is_mouse) {
-                r.visible = visible;
-                break;
-            }
-        }
+        if (s_dwdyn_objs* r = object_record(is_mouse)) r->visible = visible;
     }
     const std::int16_t applied = uf_modify(answer, errtitle);
     if (applied > 0) {
@@ -66,12 +61,7 @@ std::int16_t uo_report::apply_sheet_answer(rt::String answer, const rt::String& 
             if (uf_modify(u"create " + definition, u"更名对象<" + old_name + u"><" + new_name + u">") > 0) {
                 uf_add_dot(old_name, deldot);
                 modify(u"destroy " + old_name);
-                for (auto& r : istr_objs) {
-                    if (r.obj == old_name) {
-                        r.obj = new_name;
-                        break;
-                    }
-                }
+                rename_record(old_name, new_name);
                 for (auto& entry : is_obj) {
                     if (entry == old_name) {
                         entry = new_name;

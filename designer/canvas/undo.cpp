@@ -27,14 +27,9 @@ void uo_report::ue_undo() {
     }
     if (uf_modify(inverse, u"恢复对象失败") > 0) {
         if (destroys) {
-            for (auto& r : istr_objs) {
-                if (r.obj == name) {
-                    r.obj = u"";
-                    break;
-                }
-            }
+            rename_record(name, u"");
         } else if (creates) {
-            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
+            record_object(name);
         }
     }
     drop_newest_undo();

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "designer/canvas/drag_state.h"
+#include "designer/canvas/object_records.h"
 #include "designer/canvas/undo_stack.h"
-#include "designer/records/s_dwdyn_bands.h"
-#include "designer/records/s_dwdyn_objs.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/value/string.h"
 #include "platform/runtime/window/datawindow.h"
@@ -27,7 +26,8 @@ class uo_report : public rt::DataWindow,
                   public canvas::RubberBand,
                   public canvas::GroupDrag,
                   public canvas::LineDrag,
-                  public canvas::UndoStack {
+                  public canvas::UndoStack,
+                  public canvas::ObjectRecords {
     RT_CLASS(uo_report, rt::DataWindow)
 
 public:
@@ -48,7 +48,7 @@ public:
     /// Highest group level the band model probes.
     static constexpr std::int32_t maxbandnumber = 999;
 
-    // Members in declaration order; the drag state and the undo stack are in the bases.
+    // Members in declaration order; the drag state, the undo stack and the records are in the bases.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
     std::int32_t ll_popx = -1;
@@ -62,8 +62,6 @@ public:
     rt::String is_property;
     rt::String is_value;
     rt::String is_action;
-    std::vector<s_dwdyn_objs> istr_objs;
-    std::vector<s_dwdyn_bands> istr_band;
     rt::String idw_dwo;  // name of the object under the last right press
 
     // Events whose bodies belong to the mouse, keyboard and editing code; they exist by name from the start.
