@@ -15,9 +15,7 @@ std::int32_t uo_report::rbuttondown_event(std::int16_t xpos, std::int16_t ypos, 
     if (dwo.empty() || dwo.is_null()) return rt::message().return_value;
     uf_absoluteposition(xpos, ypos);
     const auto pop = rt::ref_cast<rt::Menu>(rt::create(u"m_dwdyn_pop"));
-    ll_popx = xpos;
-    ll_popy = ypos;
-    idw_dwo = dwo;
+    note_popup(xpos, ypos, dwo);
     ue_lbuttondown(rbuttondown, xpos, ypos);
     call_window(u"wf_set_statusbar");
     if (!rt::is_valid(pop)) return rt::message().return_value;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "designer/canvas/drag_state.h"
+#include "designer/canvas/expression_ask.h"
 #include "designer/canvas/object_records.h"
+#include "designer/canvas/popup_point.h"
 #include "designer/canvas/undo_stack.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/value/string.h"
@@ -27,7 +29,9 @@ class uo_report : public rt::DataWindow,
                   public canvas::GroupDrag,
                   public canvas::LineDrag,
                   public canvas::UndoStack,
-                  public canvas::ObjectRecords {
+                  public canvas::ObjectRecords,
+                  public canvas::PopupPoint,
+                  public canvas::ExpressionAsk {
     RT_CLASS(uo_report, rt::DataWindow)
 
 public:
@@ -48,21 +52,16 @@ public:
     /// Highest group level the band model probes.
     static constexpr std::int32_t maxbandnumber = 999;
 
-    // Members in declaration order; the drag state, the undo stack and the records are in the bases.
+    // Members in declaration order; the drag state, undo stack, records, popup point and expression ask are in
+    // the bases.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
-    std::int32_t ll_popx = -1;
-    std::int32_t ll_popy = -1;
     rt::Ref<uo_showpmpt_meter> iuo_meter;
     rt::String id;
     std::vector<rt::String> is_obj;
     std::vector<rt::String> is_buffer;
     rt::String is_add;
     rt::String is_mouse;
-    rt::String is_property;
-    rt::String is_value;
-    rt::String is_action;
-    rt::String idw_dwo;  // name of the object under the last right press
 
     // Events whose bodies belong to the mouse, keyboard and editing code; they exist by name from the start.
     std::int32_t doubleclicked(std::int16_t xpos, std::int16_t ypos, std::int32_t row, const rt::String& dwo);
