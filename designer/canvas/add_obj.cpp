@@ -150,7 +150,7 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
         undo_back_to(undo_before);
         is_mouse = u"";
     }
-    is_add = u"";
+    disarm();
     uf_bandfront();
     ue_lbuttondown(redrawdots, xpos, ypos);
     return 1;

@@ -40,7 +40,7 @@ uo_report::LineEnds uo_report::moved_line_ends(const rt::String& line, std::int3
 }
 
 std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t xpos, std::int16_t ypos) {
-    if (il_design == 0 || (!is_add.empty() && !is_add.is_null())) return rt::message().return_value;
+    if (il_design == 0 || armed()) return rt::message().return_value;
     if (xpos <= 0) xpos = 2;
     if (ypos <= 0) ypos = 2;
     uf_absoluteposition(xpos, ypos);

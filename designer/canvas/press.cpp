@@ -54,7 +54,7 @@ std::int32_t uo_report::ue_lbuttondown(std::uint32_t flags, std::int16_t xpos, s
         call_window(u"wf_set_statusbar");
         return rt::message().return_value;
     }
-    if (!blank(is_add)) {
+    if (armed()) {
         uf_add_obj(xpos, ypos);
         call_window(u"wf_set_statusbar");
         return rt::message().return_value;

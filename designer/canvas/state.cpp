@@ -14,7 +14,7 @@ void uo_report::copy_state_to(uo_report& target) const {
     target.id = id;
     target.is_obj = is_obj;
     target.is_buffer = is_buffer;
-    target.is_add = is_add;
+    target.arm(is_add);
     target.is_mouse = is_mouse;
     target.ask_expression(is_property, is_value);
     target.istr_objs = istr_objs;

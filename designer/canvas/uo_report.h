@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "designer/canvas/armed_kind.h"
 #include "designer/canvas/drag_state.h"
 #include "designer/canvas/expression_ask.h"
 #include "designer/canvas/object_records.h"
@@ -31,7 +32,8 @@ class uo_report : public rt::DataWindow,
                   public canvas::UndoStack,
                   public canvas::ObjectRecords,
                   public canvas::PopupPoint,
-                  public canvas::ExpressionAsk {
+                  public canvas::ExpressionAsk,
+                  public canvas::ArmedKind {
     RT_CLASS(uo_report, rt::DataWindow)
 
 public:
@@ -52,15 +54,14 @@ public:
     /// Highest group level the band model probes.
     static constexpr std::int32_t maxbandnumber = 999;
 
-    // Members in declaration order; the drag state, undo stack, records, popup point and expression ask are in
-    // the bases.
+    // Members in declaration order; the drag state, undo stack, records, popup point, expression ask and armed
+    // kind are in the bases.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
     rt::Ref<uo_showpmpt_meter> iuo_meter;
     rt::String id;
     std::vector<rt::String> is_obj;
     std::vector<rt::String> is_buffer;
-    rt::String is_add;
     rt::String is_mouse;
 
     // Events whose bodies belong to the mouse, keyboard and editing code; they exist by name from the start.

@@ -55,7 +55,7 @@ void w_edit::wf_multi_modify(const rt::String& context) { uo_1->uf_multi_modify(
 
 void w_edit::wf_add_object(const rt::String& obj) {
     if (uo_1->il_design == 0) return;
-    uo_1->is_add = obj;
+    uo_1->arm(obj);
 }
 
 void w_edit::wf_dwdyntax_clickobject() {
