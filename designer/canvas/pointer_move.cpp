@@ -27,7 +27,7 @@ rt::String line_command(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 rt::String uo_report::dragged_line() {
     // Only the line the press took hold of is dragged, and only while it is selected and still a line.
     if (drag_line_.empty() || drag_line_.is_null()) return rt::String();
-    if (std::find(is_obj.begin(), is_obj.end(), drag_line_) == is_obj.end()) return rt::String();
+    if (!is_selected(drag_line_)) return rt::String();
     if (describe(drag_line_ + u".type") != u"line") return rt::String();
     return drag_line_;
 }

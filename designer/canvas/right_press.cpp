@@ -22,8 +22,7 @@ std::int32_t uo_report::rbuttondown_event(std::int16_t xpos, std::int16_t ypos, 
     pop->attach_window(window());
 
     const auto item = [&](const char16_t* name) { return pop->find_item(name); };
-    const auto selected = std::count_if(is_obj.begin(), is_obj.end(),
-                                        [](const rt::String& e) { return !e.empty() && !e.is_null(); });
+    const std::size_t selected = selected_count();
     const bool undo = !is_undo.empty() && !is_undo.back().empty() && !is_undo.back().is_null();
     for (const char16_t* name : {u"m_line3", u"m_undo"}) {
         if (auto i = item(name); rt::is_valid(i)) i->set_visible(undo);

@@ -62,12 +62,7 @@ std::int16_t uo_report::apply_sheet_answer(rt::String answer, const rt::String& 
                 uf_add_dot(old_name, deldot);
                 modify(u"destroy " + old_name);
                 rename_record(old_name, new_name);
-                for (auto& entry : is_obj) {
-                    if (entry == old_name) {
-                        entry = new_name;
-                        break;
-                    }
-                }
+                rename_selected(old_name, new_name);
                 is_mouse = new_name;
             }
         }

@@ -14,6 +14,7 @@
 #include "designer/canvas/expression_ask.h"
 #include "designer/canvas/object_records.h"
 #include "designer/canvas/popup_point.h"
+#include "designer/canvas/selection.h"
 #include "designer/canvas/undo_stack.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/value/string.h"
@@ -33,7 +34,8 @@ class uo_report : public rt::DataWindow,
                   public canvas::ObjectRecords,
                   public canvas::PopupPoint,
                   public canvas::ExpressionAsk,
-                  public canvas::ArmedKind {
+                  public canvas::ArmedKind,
+                  public canvas::Selection {
     RT_CLASS(uo_report, rt::DataWindow)
 
 public:
@@ -54,13 +56,12 @@ public:
     /// Highest group level the band model probes.
     static constexpr std::int32_t maxbandnumber = 999;
 
-    // Members in declaration order; the drag state, undo stack, records, popup point, expression ask and armed
-    // kind are in the bases.
+    // Members in declaration order; the drag state, undo stack, records, popup point, expression ask, armed
+    // kind and selection are in the bases.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
     rt::Ref<uo_showpmpt_meter> iuo_meter;
     rt::String id;
-    std::vector<rt::String> is_obj;
     std::vector<rt::String> is_buffer;
     rt::String is_mouse;
 
