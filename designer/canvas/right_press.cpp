@@ -38,9 +38,7 @@ std::int32_t uo_report::rbuttondown_event(std::int16_t xpos, std::int16_t ypos, 
         }
     }
     if (!canvas::starts_with(dwo, u"sz__band")) {
-        const bool buffered = std::any_of(is_buffer.begin(), is_buffer.end(),
-                                          [](const rt::String& e) { return !e.empty() && !e.is_null(); });
-        if (auto paste = item(u"m_paste"); buffered && rt::is_valid(paste)) paste->set_enabled(true);
+        if (auto paste = item(u"m_paste"); buffered() && rt::is_valid(paste)) paste->set_enabled(true);
     }
     if (auto top = item(u"m_pop"); rt::is_valid(top)) top->popmenu(pointer_x(), pointer_y());
     return rt::message().return_value;

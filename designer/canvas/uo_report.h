@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "designer/canvas/armed_kind.h"
+#include "designer/canvas/clip_buffer.h"
 #include "designer/canvas/drag_state.h"
 #include "designer/canvas/expression_ask.h"
 #include "designer/canvas/object_records.h"
@@ -35,7 +36,8 @@ class uo_report : public rt::DataWindow,
                   public canvas::PopupPoint,
                   public canvas::ExpressionAsk,
                   public canvas::ArmedKind,
-                  public canvas::Selection {
+                  public canvas::Selection,
+                  public canvas::ClipBuffer {
     RT_CLASS(uo_report, rt::DataWindow)
 
 public:
@@ -56,13 +58,12 @@ public:
     /// Highest group level the band model probes.
     static constexpr std::int32_t maxbandnumber = 999;
 
-    // Members in declaration order; the drag state, undo stack, records, popup point, expression ask, armed
-    // kind and selection are in the bases.
+    // The rest of the design state; its groups (drags, undo stack, records, popup point, expression ask, armed
+    // kind, selection, clipboard) are the bases, each with the steps that set and reset it together.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
     rt::Ref<uo_showpmpt_meter> iuo_meter;
     rt::String id;
-    std::vector<rt::String> is_buffer;
     rt::String is_mouse;
 
     // Events whose bodies belong to the mouse, keyboard and editing code; they exist by name from the start.
