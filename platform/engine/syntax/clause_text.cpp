@@ -65,9 +65,13 @@ std::optional<ClauseText> object_clause(std::u16string_view text) {
     Reader r(text);
     r.skip_space();
     std::size_t start = r.position();
-    if (fold(r.read_word()) == u"create") {
-        r.skip_space();
-        start = r.position();
+    try {
+        if (fold(r.read_word()) == u"create") {
+            r.skip_space();
+            start = r.position();
+        }
+    } catch (const SyntaxError&) {
+        return std::nullopt;  // a word the reader refuses
     }
     const std::vector<ClauseSpan> spans = clause_spans(text.substr(start));
     if (spans.empty()) return std::nullopt;

@@ -52,6 +52,7 @@ TEST(ClauseText, AnObjectsNameIsItsOwnValueWhereverItStands) {
         {u"  text(band=header x=1 )", u"", u"  text(band=header x=1 )"},
         {u"create text(name=\"open", nullptr, nullptr},
         {u"", nullptr, nullptr},
+        {u"tabl\u0082e(name=a )", nullptr, nullptr},  // a word with a character the reader refuses
     };
     for (const Case& c : cases) {
         const std::u16string_view text = c.text;
