@@ -112,7 +112,7 @@ rt::String take_new_name(rt::String& answer, const rt::String& object) {
     if (!name) return u"";
     const std::u16string_view a = answer.view();
     rt::String value = name->value;
-    answer = rt::String(a.substr(0, name->start)) + u" " + rt::String(a.substr(std::min(a.size(), name->end + 1)));
+    answer = rt::String(a.substr(0, name->statement)) + u" " + rt::String(a.substr(std::min(a.size(), name->end + 1)));
     return value;
 }
 
@@ -124,7 +124,7 @@ rt::String take_visibility(rt::String& answer, const rt::String& object) {
     const rt::String value = visible->value;
     // Only a plain "0" or "1" leaves the answer; an expression stays in it for the canvas to apply.
     if (value == u"0" || value == u"1")
-        answer = rt::String(a.substr(0, visible->start)) + rt::String(a.substr(std::min(a.size(), visible->end)));
+        answer = rt::String(a.substr(0, visible->statement)) + rt::String(a.substr(std::min(a.size(), visible->end)));
     return value;
 }
 

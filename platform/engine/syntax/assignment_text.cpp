@@ -14,7 +14,7 @@ std::vector<AssignmentText> assignment_texts(std::u16string_view text) {
             r.skip_space();
             if (r.at_end()) break;
             AssignmentText a;
-            a.start = r.position();
+            a.statement = r.position();
             const std::u16string word = fold(r.read_word());
             if (word.empty()) break;
             if ((word == u"create" || word == u"destroy") && r.peek() == u' ') {
@@ -36,6 +36,7 @@ std::vector<AssignmentText> assignment_texts(std::u16string_view text) {
             if (dot == std::u16string::npos || dot == 0 || dot + 1 == word.size()) break;
             if (r.peek() != u'=') break;
             r.seek(r.position() + 1);
+            a.start = r.position();
             const char16_t c = r.peek();
             if (c == u'"' || c == u'\'') a.value = r.read_quoted();
             else a.value = rt::String(r.read_bare(false));  // empty when a blank follows the "="

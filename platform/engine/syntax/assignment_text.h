@@ -3,21 +3,17 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/runtime/value/string.h"
+#include "platform/engine/syntax/clause_text.h"
 
 namespace dw {
 
-/// One assignment: its target and property in lower case ("t_1.name"), its value as read (quotes and escapes
-/// undone), where the statement starts and where its value ends.
-struct AssignmentText {
-    std::u16string key;
-    rt::String value;
-    std::size_t start = 0;
-    std::size_t end = 0;
+/// One assignment: its key is the target and property in lower case ("t_1.name"), its value and value span as
+/// in a clause, and `statement` where the assignment starts.
+struct AssignmentText : ValueText {
+    std::size_t statement = 0;
 };
 
 /// The assignments of a Modify text in order, their values read as Modify reads them ("key=" before a blank

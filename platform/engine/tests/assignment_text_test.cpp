@@ -33,6 +33,7 @@ TEST(AssignmentText, EachAssignmentIsFoundAsModifyReadsIt) {
         if (!a) continue;
         EXPECT_EQ(a->value.view(), std::u16string_view(c.value)) << static_cast<int>(&c - cases);
         EXPECT_EQ(text.substr(a->end), std::u16string_view(c.rest)) << static_cast<int>(&c - cases);
+        EXPECT_LE(a->statement, a->start);
         EXPECT_LE(a->start, a->end);
     }
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rt::String::from_utf8(std::string_view(reinterpret_cast<const char*>(data), size));
     // Assignments are located without a fault, each inside the text.
     for (const dw::AssignmentText& a : dw::assignment_texts(text.view()))
-        if (a.start > a.end || a.end > text.size()) std::abort();
+        if (a.statement > a.start || a.start > a.end || a.end > text.size()) std::abort();
     dw::DataWindow report({});
     if (report.create(kLayout, nullptr) != 1) std::abort();
     const rt::String before = report.describe(u"DataWindow.Syntax");
