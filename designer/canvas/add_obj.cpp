@@ -139,7 +139,7 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
             push_undo(caption + name, u"destroy " + name);
         }
         if (kind != u"column" && kind.view().find(u"groupband") == std::u16string_view::npos && !name.empty()) {
-            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", visible, 0});
+            record_object(name, visible);
             ue_lbuttondown(releasedots, 0, 0);
             is_obj.assign(1, name);
         }
@@ -147,11 +147,10 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
         // None of the columns exists: their selection, records and undo entries go again.
         is_obj = selection_before;
         istr_objs.resize(records);
-        is_undo.resize(undo_before);
-        is_undoaction.resize(undo_before);
+        undo_back_to(undo_before);
         is_mouse = u"";
     }
-    is_add = u"";
+    disarm();
     uf_bandfront();
     ue_lbuttondown(redrawdots, xpos, ypos);
     return 1;

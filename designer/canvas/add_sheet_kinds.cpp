@@ -42,7 +42,7 @@ void uo_report::add_columns(rt::String& modify, rt::String& name, std::int16_t x
             is_obj.push_back(object);
             is_mouse = first ? object : rt::String(u"");
             first = false;
-            istr_objs.push_back(s_dwdyn_objs{object, u"", u"", u"", u"", 0});
+            record_object(object);
             push_undo(u"创建数据列对象" + object, u"destroy " + object);
         }
     }

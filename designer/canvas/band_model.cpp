@@ -6,6 +6,7 @@
 #include "designer/canvas/canvas_text.h"
 #include "designer/canvas/uo_report.h"
 #include "designer/records/text_search.h"
+#include "platform/engine/syntax/clause_text.h"
 
 namespace {
 
@@ -19,41 +20,28 @@ rt::String colour_rule(const rt::String& answer) {
     return answer;
 }
 
-/// Start (1-based) of the clause of group `level`: "group(level=" + level not followed by another digit.
-std::int32_t group_clause_start(const rt::String& syntax, std::int32_t level) {
-    const rt::String head = rt::String(u"group(level=") + canvas::num(level);
-    for (std::int32_t p = rt::text::pos(syntax, head); p > 0; p = rt::text::pos(syntax, head, p + 1)) {
-        const std::size_t after = static_cast<std::size_t>(p - 1) + head.size();
-        if (after >= syntax.size() || syntax[after] < u'0' || syntax[after] > u'9') return p;
-    }
-    return 0;
-}
-
 struct GroupLists {
     rt::String by;
     rt::String sort;
 };
 
-/// The by-list and sort list inside the clause of one group level; both empty when the syntax has no clause.
-GroupLists group_lists(const rt::String& syntax, std::int32_t level) {
+/// The by-list and sort list of the clause of one group level; both empty when the syntax has no clause.
+GroupLists group_lists(const rt::String& syntax, const std::vector<dw::ClauseText>& clauses, std::int32_t level) {
     GroupLists lists;
-    const std::int32_t start = group_clause_start(syntax, level);
-    if (start == 0) return lists;
-    std::int32_t end = rt::text::pos(syntax, u"group(level=", start + 1);
-    if (end == 0) end = static_cast<std::int32_t>(syntax.size()) + 1;
-    const std::int32_t by = rt::text::pos(syntax, u"by=(", start);
-    if (by > 0 && by < end) {
-        const std::int32_t close = rt::text::pos(syntax, u")", by + 4);
-        if (close > 0) lists.by = rt::text::mid(syntax, by + 4, close - by - 4);
-    }
-    const std::int32_t sort = rt::text::pos(syntax, u"sort=\"", start);
-    if (sort > 0 && sort < end) {
-        const std::int32_t close = rt::text::pos(syntax, u"\"", sort + 6);
-        if (close > 0) {
-            rt::String list = rt::text::mid(syntax, sort + 6, close - sort - 6);
+    const rt::String wanted = canvas::num(level);
+    for (const dw::ClauseText& c : clauses) {
+        const dw::ValueText* at = c.find(u"level");
+        if (c.word != u"group" || !at || at->value != wanted) continue;
+        const dw::ValueText* by = c.find(u"by");
+        const std::u16string_view s = syntax.view();
+        if (by && by->end >= by->start + 2 && s[by->start] == u'(')
+            lists.by = rt::String(s.substr(by->start + 1, by->end - by->start - 2));
+        if (const dw::ValueText* sort = c.find(u"sort")) {
+            rt::String list = sort->value;
             list = f_sys_replace(list, u" A ", u" A, ");
             lists.sort = f_sys_replace(list, u" D ", u" D, ");
         }
+        break;
     }
     return lists;
 }
@@ -76,7 +64,8 @@ void uo_report::uf_getband() {
     }
     const auto g = static_cast<std::int32_t>(group_heights.size());
     std::vector<GroupLists> lists;
-    for (std::int32_t n = 1; n <= g; ++n) lists.push_back(group_lists(syntax, n));
+    const std::vector<dw::ClauseText> clauses = dw::clause_texts(syntax.view());
+    for (std::int32_t n = 1; n <= g; ++n) lists.push_back(group_lists(syntax, clauses, n));
 
     const auto add = [&](std::int32_t entry, const rt::String& by, std::int32_t height, const rt::String& colour) {
         s_dwdyn_bands b = records::band_entry(g, entry, by);

@@ -1,23 +1,25 @@
 // Cut, copy and paste through the canvas's own buffer of "create " statements (never the system clipboard).
+#include <optional>
 #include <vector>
 
 #include "designer/canvas/canvas_text.h"
 #include "designer/canvas/uo_report.h"
+#include "platform/engine/syntax/clause_text.h"
 #include "platform/runtime/presenter/ui.h"
 
 namespace {
 
-// The name a "create " statement gives its object: the text between its first "name=" and the next blank.
-std::size_t name_start(const rt::String& statement) {
-    const std::size_t at = statement.view().find(u"name=");
-    return at == std::u16string_view::npos ? at : at + 5;
+// The name value of a "create " statement as the engine reads it; nullopt when the statement names nothing.
+std::optional<dw::ValueText> name_value(const rt::String& statement) {
+    const std::optional<dw::ClauseText> clause = dw::object_clause(statement.view());
+    const dw::ValueText* name = clause ? clause->find(u"name") : nullptr;
+    if (!name) return std::nullopt;
+    return *name;
 }
 
-rt::String name_of(const rt::String& statement, std::size_t start) {
-    if (start == std::u16string_view::npos) return u"";
-    const std::size_t blank = statement.view().find(u' ', start);
-    return rt::String(statement.view().substr(start, blank == std::u16string_view::npos ? std::u16string_view::npos
-                                                                                        : blank - start));
+rt::String name_of(const rt::String& statement) {
+    const std::optional<dw::ValueText> name = name_value(statement);
+    return name ? name->value : rt::String(u"");
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ void uo_report::ue_paste() {
     std::vector<rt::String> names(is_buffer.size());
     for (std::size_t i = 0; i < is_buffer.size(); ++i) {
         if (is_buffer[i].empty() || is_buffer[i].is_null()) continue;
-        rt::String name = name_of(is_buffer[i], name_start(is_buffer[i]));
+        rt::String name = name_of(is_buffer[i]);
         for (int tries = 0; describe(name + u".type") != u"!"; ++tries) {
             if (tries == kNameTries) {
                 rt::message_box(u"系统提示", u"粘贴对象失败：找不到可用的对象名。");
@@ -65,23 +67,14 @@ void uo_report::ue_paste() {
     rt::String ls_modify;
     for (std::size_t i = 0; i < is_buffer.size(); ++i) {
         if (is_buffer[i].empty() || is_buffer[i].is_null()) continue;
-        const std::size_t start = name_start(is_buffer[i]);
-        const rt::String old_name = name_of(is_buffer[i], start);
+        const std::optional<dw::ValueText> value = name_value(is_buffer[i]);
+        const rt::String old_name = value ? value->value : rt::String(u"");
         const rt::String& name = names[i];
         if (name != old_name) {
-            const std::u16string_view entry = is_buffer[i].view();
-            is_buffer[i] = rt::String(entry.substr(0, start)) + name + u" " +
-                           rt::String(entry.substr(std::min(entry.size(), start + old_name.size() + 1)));
-            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
-        } else {
-            bool recorded = false;
-            for (const auto& r : istr_objs) {
-                if (r.obj == name) {
-                    recorded = true;
-                    break;
-                }
-            }
-            if (!recorded) istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
+            if (value) is_buffer[i] = rt::String(dw::replace_value(is_buffer[i].view(), *value, name.view()));
+            record_object(name);
+        } else if (!object_record(name)) {
+            record_object(name);
         }
         ls_modify += is_buffer[i] + u" ";
         if (is_obj.size() <= i) is_obj.resize(i + 1);

@@ -2,38 +2,25 @@
 #include <cstring>
 
 #include "designer/canvas/uo_report.h"
+#include "platform/engine/syntax/clause_text.h"
 
 namespace {
 
-// Definitions by object name: each line of the syntax that begins with a type word, "(" and "name=" holds one,
-// from the type word up to the line's carriage return.
+// Definitions by object name: each top-level clause of the syntax that names an object, as the engine's reader
+// locates it, from its type word to its ")".
 void index_definitions(const std::u16string& syntax,
                        std::unordered_map<std::u16string, std::pair<std::size_t, std::size_t>>& out) {
     out.clear();
-    std::size_t line = 0;
-    while (line < syntax.size()) {
-        std::size_t end = syntax.find(u'\n', line);
-        if (end == std::u16string::npos) end = syntax.size();
-        std::size_t i = line;
-        while (i < end && ((syntax[i] >= u'a' && syntax[i] <= u'z') || (syntax[i] >= u'A' && syntax[i] <= u'Z'))) ++i;
-        constexpr std::u16string_view key = u"(name=";
-        if (i > line && std::u16string_view(syntax).substr(i, key.size()) == key) {
-            const std::size_t name_at = i + key.size();
-            const std::size_t blank = syntax.find(u' ', name_at);
-            if (blank != std::u16string::npos && blank < end) {
-                std::size_t stop = end;
-                if (stop > line && syntax[stop - 1] == u'\r') --stop;
-                out.try_emplace(syntax.substr(name_at, blank - name_at), line, stop - line);
-            }
-        }
-        line = end + 1;
+    for (const dw::ClauseText& clause : dw::clause_texts(syntax)) {
+        const dw::ValueText* name = clause.find(u"name");
+        if (name && !name->value.empty()) out.try_emplace(name->value.str(), clause.start, clause.end - clause.start);
     }
 }
 
 }  // namespace
 
-// The definition is the line of the syntax that begins with the object's type word, "(" and "name=" + name +
-// " ": a "name=" inside another object's text or in the table part never stands there.
+// The definition is the top-level clause of the object's type word that the object's name value stands in: a
+// "name=" inside another object's text or in the table part never stands there.
 rt::String uo_report::uf_get_properties(const rt::String& as_dwsyntax, const rt::String& as_obj) {
     if (as_obj.empty() || as_obj.is_null() || as_dwsyntax.is_null()) return u"";
     const rt::String type = describe(as_obj + u".type");

@@ -8,9 +8,7 @@
 
 std::int32_t uo_report::doubleclicked(std::int16_t xpos, std::int16_t ypos, std::int32_t, const rt::String&) {
     if (il_design == 0 || is_mouse.empty() || is_mouse.is_null()) return rt::message().return_value;
-    const auto selected = std::count_if(is_obj.begin(), is_obj.end(),
-                                        [](const rt::String& e) { return !e.empty() && !e.is_null(); });
-    if (selected > 1) return rt::message().return_value;
+    if (selected_count() > 1) return rt::message().return_value;
     uf_absoluteposition(xpos, ypos);
 
     const rt::String type = describe(is_mouse + u".type");

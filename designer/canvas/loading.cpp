@@ -6,14 +6,20 @@
 
 #include "designer/canvas/uo_report.h"
 #include "platform/db/transaction.h"
+#include "platform/engine/syntax/clause_text.h"
 #include "platform/runtime/value/charset.h"
 #include "platform/runtime/value/date_text.h"
 #include "platform/runtime/value/text.h"
 
 rt::String uo_report::uf_dwsyntax_init(const rt::String& as_dwsyntax) const {
-    if (il_design != 1 || rt::text::pos(as_dwsyntax, u"processing=1") == 0) return as_dwsyntax;
-    const std::int32_t p = rt::text::pos(as_dwsyntax, u"processing=");
-    return rt::text::replace(as_dwsyntax, p + 11, 1, u"0");
+    if (il_design != 1) return as_dwsyntax;
+    for (const dw::ClauseText& clause : dw::clause_texts(as_dwsyntax.view())) {
+        if (clause.word != u"datawindow") continue;
+        const dw::ValueText* processing = clause.find(u"processing");
+        if (!processing || processing->value != u"1") return as_dwsyntax;
+        return rt::String(dw::replace_value(as_dwsyntax.view(), *processing, u"0"));
+    }
+    return as_dwsyntax;
 }
 
 rt::String f_getdataobject(const rt::String& as_dbtype, rt::Ref<uo_report>& adw, const rt::String& as_basedw,

@@ -27,7 +27,7 @@ rt::String line_command(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 rt::String uo_report::dragged_line() {
     // Only the line the press took hold of is dragged, and only while it is selected and still a line.
     if (drag_line_.empty() || drag_line_.is_null()) return rt::String();
-    if (std::find(is_obj.begin(), is_obj.end(), drag_line_) == is_obj.end()) return rt::String();
+    if (!is_selected(drag_line_)) return rt::String();
     if (describe(drag_line_ + u".type") != u"line") return rt::String();
     return drag_line_;
 }
@@ -40,7 +40,7 @@ uo_report::LineEnds uo_report::moved_line_ends(const rt::String& line, std::int3
 }
 
 std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t xpos, std::int16_t ypos) {
-    if (il_design == 0 || (!is_add.empty() && !is_add.is_null())) return rt::message().return_value;
+    if (il_design == 0 || armed()) return rt::message().return_value;
     if (xpos <= 0) xpos = 2;
     if (ypos <= 0) ypos = 2;
     uf_absoluteposition(xpos, ypos);
@@ -67,7 +67,7 @@ std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t xpos, std::int1
         const rt::String line = dragged_line();
         if (line.empty()) {   // the line is gone or no longer selected: the drag ends, its preview with it
             if (il_line == 1) modify(u"destroy sz__line_move");
-            line_drag.end();
+            end_line_drag();
             return rt::message().return_value;
         }
         const auto [ax, ay, bx, by] = moved_line_ends(line, x - il_mid_x, y - il_mid_y);

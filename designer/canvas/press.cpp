@@ -54,16 +54,15 @@ std::int32_t uo_report::ue_lbuttondown(std::uint32_t flags, std::int16_t xpos, s
         call_window(u"wf_set_statusbar");
         return rt::message().return_value;
     }
-    if (!blank(is_add)) {
+    if (armed()) {
         uf_add_obj(xpos, ypos);
         call_window(u"wf_set_statusbar");
         return rt::message().return_value;
     }
 
     if (il_sel_x1 >= 0) modify(u"destroy sz__sel_range");
-    il_sel_x1 = -1;
+    drop_rubber_band();
     il_sel_y1 = -1;
-    il_rectangle = 0;
 
     const bool ctrl = rt::key_down(kCtrl);
     const bool helper = canvas::starts_with(hit, u"sz__");
@@ -122,17 +121,9 @@ std::int32_t uo_report::ue_lbuttondown(std::uint32_t flags, std::int16_t xpos, s
                     width = v(u"width");
                     height = v(u"height");
                 }
-                if (left < il_moverectx) il_moverectx = left;
-                if (top < il_moverecty) il_moverecty = top;
-                if (left + width > il_moverectwidth) il_moverectwidth = left + width;
-                if (top + height > il_moverectheight) il_moverectheight = top + height;
+                take_into_box(left, top, width, height);
             }
-            il_moverectwidth -= il_moverectx;
-            il_moverectheight -= il_moverecty;
-            il_movebeg = 1;
-            il_moverect = 0;
-            il_movebegxpos = xpos;
-            il_movebegypos = ypos;
+            start_group_drag(xpos, ypos);
             call_window(u"wf_set_statusbar");
             return rt::message().return_value;
         }
@@ -181,9 +172,7 @@ std::int32_t uo_report::ue_lbuttondown(std::uint32_t flags, std::int16_t xpos, s
     if (flags != rbuttondown && describe(hit + u".type") == u"line") {
         const std::int32_t x1 = canvas::number(describe(hit + u".x1")), x2 = canvas::number(describe(hit + u".x2"));
         const std::int32_t y1 = canvas::number(describe(hit + u".y1")), y2 = canvas::number(describe(hit + u".y2"));
-        il_mid_x = xpos - std::min(x1, x2);
-        il_mid_y = ypos - std::min(y1, y2);
-        il_line = 0;
+        start_line_drag(xpos - std::min(x1, x2), ypos - std::min(y1, y2));
         drag_line_ = hit;
         call_window(u"wf_set_statusbar");
         return rt::message().return_value;

@@ -39,7 +39,8 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
         uf_sel_range(ax, ay, xpos, ypos);
         uf_dealwithdot(adddot);
         uf_resort_selectedobjs(ax, ay, xpos, ypos);
-        end_drags();
+        end_line_drag();
+        drop_rubber_band();
         return rt::message().return_value;
     }
 
@@ -75,8 +76,9 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
             }
             uf_modify(text, u"移动多选对象结束");
         }
-        group_move.end();
-        end_drags();
+        end_group_drag();
+        end_line_drag();
+        drop_rubber_band();
         return rt::message().return_value;
     }
 
@@ -85,7 +87,7 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
         const rt::String line = dragged_line();
         if (line.empty()) {   // the line is gone or no longer selected: nothing moves, no preview stays
             modify(u"destroy sz__line_move");
-            line_drag.end();
+            end_line_drag();
             return rt::message().return_value;
         }
         const auto [nx1, ny1, nx2, ny2] = moved_line_ends(line, xpos - il_mid_x, ypos - il_mid_y);
@@ -95,7 +97,8 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
                   u"移动线结束");
     }
 
-    end_drags();
+    end_line_drag();
+    drop_rubber_band();
     ue_lbuttondown(redrawdots, xpos, ypos);
     return rt::message().return_value;
 }

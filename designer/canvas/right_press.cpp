@@ -15,17 +15,14 @@ std::int32_t uo_report::rbuttondown_event(std::int16_t xpos, std::int16_t ypos, 
     if (dwo.empty() || dwo.is_null()) return rt::message().return_value;
     uf_absoluteposition(xpos, ypos);
     const auto pop = rt::ref_cast<rt::Menu>(rt::create(u"m_dwdyn_pop"));
-    ll_popx = xpos;
-    ll_popy = ypos;
-    idw_dwo = dwo;
+    note_popup(xpos, ypos, dwo);
     ue_lbuttondown(rbuttondown, xpos, ypos);
     call_window(u"wf_set_statusbar");
     if (!rt::is_valid(pop)) return rt::message().return_value;
     pop->attach_window(window());
 
     const auto item = [&](const char16_t* name) { return pop->find_item(name); };
-    const auto selected = std::count_if(is_obj.begin(), is_obj.end(),
-                                        [](const rt::String& e) { return !e.empty() && !e.is_null(); });
+    const std::size_t selected = selected_count();
     const bool undo = !is_undo.empty() && !is_undo.back().empty() && !is_undo.back().is_null();
     for (const char16_t* name : {u"m_line3", u"m_undo"}) {
         if (auto i = item(name); rt::is_valid(i)) i->set_visible(undo);
@@ -41,9 +38,7 @@ std::int32_t uo_report::rbuttondown_event(std::int16_t xpos, std::int16_t ypos, 
         }
     }
     if (!canvas::starts_with(dwo, u"sz__band")) {
-        const bool buffered = std::any_of(is_buffer.begin(), is_buffer.end(),
-                                          [](const rt::String& e) { return !e.empty() && !e.is_null(); });
-        if (auto paste = item(u"m_paste"); buffered && rt::is_valid(paste)) paste->set_enabled(true);
+        if (auto paste = item(u"m_paste"); buffered() && rt::is_valid(paste)) paste->set_enabled(true);
     }
     if (auto top = item(u"m_pop"); rt::is_valid(top)) top->popmenu(pointer_x(), pointer_y());
     return rt::message().return_value;

@@ -152,7 +152,8 @@ void uo_report::ue_save() {
     if (store.ds->create(syntax, &error) != 1) return refuse(error);
     for (const s_dwdyn_objs& o : istr_objs)
         if (!o.obj.empty() && !o.obj.is_null()) store.ds->set_position(o.obj, o.band, true);
-    end_drags();
+    drop_rubber_band();
+    end_line_drag();
 
     syntax = canvas::header_objects_to_foreground(store.ds->describe(u"DataWindow.Syntax"));
     meter(u"正在保存到数据库...", 97);

@@ -1,8 +1,11 @@
 // A property sheet's answer applied to the canvas: what the canvas keeps itself (group sort and by-list,
 // visibility), a rename by create and destroy, the rest through the Modify path, y back on the whole canvas.
+#include <optional>
+
 #include "designer/canvas/canvas_text.h"
 #include "designer/canvas/uo_report.h"
 #include "designer/sheet_answer/sheet_answer.h"
+#include "platform/engine/syntax/clause_text.h"
 
 std::int32_t uo_report::band_origin(std::int32_t top) {
     std::int32_t previous_bottom = 0;
@@ -32,12 +35,7 @@ std::int16_t uo_report::apply_sheet_answer(rt::String answer, const rt::String& 
     const rt::String new_name = sheet::take_new_name(answer, is_mouse);
     const rt::String visible = sheet::take_visibility(answer, is_mouse);
     if (!visible.empty()) {
-        for (auto& r : istr_objs) {
-            if (r.obj == is_mouse) {
-                r.visible = visible;
-                break;
-            }
-        }
+        if (s_dwdyn_objs* r = object_record(is_mouse)) r->visible = visible;
     }
     const std::int16_t applied = uf_modify(answer, errtitle);
     if (applied > 0) {
@@ -57,27 +55,14 @@ std::int16_t uo_report::apply_sheet_answer(rt::String answer, const rt::String& 
     if (!new_name.empty()) {
         const rt::String old_name = is_mouse;
         rt::String definition = uf_get_properties(describe(u"datawindow.syntax"), old_name);
-        const std::size_t at = definition.view().find(u"name=");
-        if (at != std::u16string_view::npos) {
-            const std::size_t blank = definition.view().find(u' ', at);
-            definition = rt::String(definition.view().substr(0, at + 5)) + new_name +
-                         rt::String(definition.view().substr(blank == std::u16string_view::npos ? definition.size()
-                                                                                                   : blank));
+        const std::optional<dw::ClauseText> clause = dw::object_clause(definition.view());
+        if (const dw::ValueText* name = clause ? clause->find(u"name") : nullptr) {
+            definition = rt::String(dw::replace_value(definition.view(), *name, new_name.view()));
             if (uf_modify(u"create " + definition, u"更名对象<" + old_name + u"><" + new_name + u">") > 0) {
                 uf_add_dot(old_name, deldot);
                 modify(u"destroy " + old_name);
-                for (auto& r : istr_objs) {
-                    if (r.obj == old_name) {
-                        r.obj = new_name;
-                        break;
-                    }
-                }
-                for (auto& entry : is_obj) {
-                    if (entry == old_name) {
-                        entry = new_name;
-                        break;
-                    }
-                }
+                rename_record(old_name, new_name);
+                rename_selected(old_name, new_name);
                 is_mouse = new_name;
             }
         }

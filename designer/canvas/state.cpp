@@ -9,18 +9,16 @@ void uo_report::copy_state_to(uo_report& target) const {
     target.il_rectangle = il_rectangle;
     target.il_sel_x1 = il_sel_x1;
     target.il_sel_y1 = il_sel_y1;
-    target.popup_point = popup_point;
-    target.line_drag = line_drag;
+    static_cast<canvas::PopupPoint&>(target) = *this;
+    static_cast<canvas::LineDrag&>(target) = *this;
     target.id = id;
     target.is_obj = is_obj;
     target.is_buffer = is_buffer;
-    target.is_add = is_add;
+    target.arm(is_add);
     target.is_mouse = is_mouse;
-    target.is_property = is_property;
-    target.is_value = is_value;
+    target.ask_expression(is_property, is_value);
     target.istr_objs = istr_objs;
     target.istr_band = istr_band;
-    target.idw_dwo = idw_dwo;
 }
 
 rt::String uo_report::open_property_sheet() {

@@ -1,5 +1,8 @@
 // Undo: the newest entry of the undo stack applied and dropped.
+#include <optional>
+
 #include "designer/canvas/uo_report.h"
+#include "platform/engine/syntax/clause_text.h"
 
 void uo_report::ue_undo() {
     const std::size_t n = is_undoaction.size();
@@ -19,33 +22,15 @@ void uo_report::ue_undo() {
             }
         }
     } else if (creates) {
-        const std::size_t at = t.find(u"name=");
-        if (at != std::u16string_view::npos) {
-            const std::size_t start = at + 5;
-            const std::size_t blank = t.find(u' ', start);
-            name = rt::String(t.substr(start, blank == std::u16string_view::npos ? blank : blank - start));
-        }
+        const std::optional<dw::ClauseText> clause = dw::object_clause(t);
+        if (const dw::ValueText* value = clause ? clause->find(u"name") : nullptr) name = value->value;
     }
     if (uf_modify(inverse, u"恢复对象失败") > 0) {
         if (destroys) {
-            for (auto& r : istr_objs) {
-                if (r.obj == name) {
-                    r.obj = u"";
-                    break;
-                }
-            }
+            rename_record(name, u"");
         } else if (creates) {
-            istr_objs.push_back(s_dwdyn_objs{name, u"", u"", u"", u"", 0});
+            record_object(name);
         }
     }
-    is_undoaction[n - 1] = u"";
-    is_undo[n - 1] = u"";
-    std::vector<rt::String> actions, inverses;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (is_undoaction[i].empty()) continue;
-        actions.push_back(is_undoaction[i]);
-        inverses.push_back(is_undo[i]);
-    }
-    is_undoaction = std::move(actions);
-    is_undo = std::move(inverses);
+    drop_newest_undo();
 }

@@ -9,8 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "designer/records/s_dwdyn_bands.h"
-#include "designer/records/s_dwdyn_objs.h"
+#include "designer/canvas/armed_kind.h"
+#include "designer/canvas/clip_buffer.h"
+#include "designer/canvas/drag_state.h"
+#include "designer/canvas/expression_ask.h"
+#include "designer/canvas/object_records.h"
+#include "designer/canvas/popup_point.h"
+#include "designer/canvas/selection.h"
+#include "designer/canvas/undo_stack.h"
 #include "platform/runtime/object/ref.h"
 #include "platform/runtime/value/string.h"
 #include "platform/runtime/window/datawindow.h"
@@ -21,20 +27,29 @@ class Transaction;
 
 class uo_showpmpt_meter;
 
-class uo_report : public rt::DataWindow {
+class uo_report : public rt::DataWindow,
+                  public canvas::RubberBand,
+                  public canvas::GroupDrag,
+                  public canvas::LineDrag,
+                  public canvas::UndoStack,
+                  public canvas::ObjectRecords,
+                  public canvas::PopupPoint,
+                  public canvas::ExpressionAsk,
+                  public canvas::ArmedKind,
+                  public canvas::Selection,
+                  public canvas::ClipBuffer {
     RT_CLASS(uo_report, rt::DataWindow)
 
 public:
     uo_report();
     ~uo_report() override;
 
-    // Flags values of ue_lbuttondown and of uf_add_dot, undo bound, rubber-band directions, bar width.
+    // Flags values of ue_lbuttondown and of uf_add_dot, rubber-band directions, bar width.
     static constexpr std::uint32_t redrawdots = 999;
     static constexpr std::uint32_t releasedots = 16848;
     static constexpr std::uint32_t rbuttondown = 8888;
     static constexpr std::int16_t adddot = 1;
     static constexpr std::int16_t deldot = 0;
-    static constexpr std::int16_t maxundo = 40;
     static constexpr std::int16_t rightdown = 1;
     static constexpr std::int16_t rightup = 2;
     static constexpr std::int16_t leftdown = 3;
@@ -43,100 +58,13 @@ public:
     /// Highest group level the band model probes.
     static constexpr std::int32_t maxbandnumber = 999;
 
-    // Members in declaration order.
+    // The rest of the design state; its groups (drags, undo stack, records, popup point, expression ask, armed
+    // kind, selection, clipboard) are the bases, each with the steps that set and reset it together.
     std::int32_t il_design = 1;
     std::int32_t il_oldbandy = -1;
-    /// The rubber band a press on empty canvas draws: its first corner (x1 -1: none) and its direction.
-    struct RubberBand {
-        std::int32_t rectangle = -1;
-        std::int32_t x1 = -1;
-        std::int32_t y1 = -1;
-        std::int32_t direct = -1;
-        /// The press is over: no band, no first corner.
-        void end() {
-            rectangle = 0;
-            x1 = -1;
-        }
-    };
-    /// A move of the selected objects together: on or off, the box around them and where it began and ended.
-    struct GroupMove {
-        std::int32_t beg = 0;
-        std::int32_t rect = 0;
-        std::int32_t rectx = 999999;
-        std::int32_t recty = 999999;
-        std::int32_t rectwidth = -999999;
-        std::int32_t rectheight = -999999;
-        std::int32_t begxpos = 0;
-        std::int32_t begypos = 0;
-        std::int32_t endxpos = 0;
-        std::int32_t endypos = 0;
-        /// The move is over: off, the box empty again, no start point (where it ended stays).
-        void end() {
-            const std::int32_t ex = endxpos, ey = endypos;
-            *this = GroupMove{};
-            endxpos = ex;
-            endypos = ey;
-        }
-    };
-    /// A drag of one line: whether its preview is shown, and where the press held it (mid_x -1: no drag).
-    struct LineDrag {
-        std::int32_t line = -1;
-        std::int32_t mid_x = -1;
-        std::int32_t mid_y = -1;
-        /// The drag is over (the preview is the caller's to destroy).
-        void end() {
-            mid_x = -1;
-            line = 0;
-        }
-    };
-    /// Where the last right press was, for the popup menu.
-    struct PopupPoint {
-        std::int32_t x = -1;
-        std::int32_t y = -1;
-    };
-    RubberBand rubber_band;
-    GroupMove group_move;
-    LineDrag line_drag;
-    PopupPoint popup_point;
-    /// Ends the drags a press started, the line drag and the rubber band.
-    void end_drags() {
-        line_drag.end();
-        rubber_band.end();
-    }
-    // The same state by the names the designer's scripts give it.
-    std::int32_t& il_rectangle = rubber_band.rectangle;
-    std::int32_t& il_sel_x1 = rubber_band.x1;
-    std::int32_t& il_sel_y1 = rubber_band.y1;
-    std::int32_t& il_sel_direct = rubber_band.direct;
-    std::int32_t& il_movebeg = group_move.beg;
-    std::int32_t& il_moverect = group_move.rect;
-    std::int32_t& il_moverectx = group_move.rectx;
-    std::int32_t& il_moverecty = group_move.recty;
-    std::int32_t& il_moverectwidth = group_move.rectwidth;
-    std::int32_t& il_moverectheight = group_move.rectheight;
-    std::int32_t& il_movebegxpos = group_move.begxpos;
-    std::int32_t& il_movebegypos = group_move.begypos;
-    std::int32_t& il_moveendxpos = group_move.endxpos;
-    std::int32_t& il_moveendypos = group_move.endypos;
-    std::int32_t& il_line = line_drag.line;
-    std::int32_t& il_mid_x = line_drag.mid_x;
-    std::int32_t& il_mid_y = line_drag.mid_y;
-    std::int32_t& ll_popx = popup_point.x;
-    std::int32_t& ll_popy = popup_point.y;
     rt::Ref<uo_showpmpt_meter> iuo_meter;
     rt::String id;
-    std::vector<rt::String> is_obj;
-    std::vector<rt::String> is_buffer;
-    rt::String is_add;
     rt::String is_mouse;
-    rt::String is_property;
-    rt::String is_value;
-    rt::String is_action;
-    std::vector<rt::String> is_undoaction;
-    std::vector<rt::String> is_undo;
-    std::vector<s_dwdyn_objs> istr_objs;
-    std::vector<s_dwdyn_bands> istr_band;
-    rt::String idw_dwo;  // name of the object under the last right press
 
     // Events whose bodies belong to the mouse, keyboard and editing code; they exist by name from the start.
     std::int32_t doubleclicked(std::int16_t xpos, std::int16_t ypos, std::int32_t row, const rt::String& dwo);
@@ -225,10 +153,6 @@ public:
     void refuse_saving() { init_failed_ = true; }
 
 private:
-    /// The undo stack's bound: beyond `maxundo` entries the oldest `maxundo` / 2 go.
-    void trim_undo();
-    /// Pushes one undo entry.
-    void push_undo(const rt::String& caption, const rt::String& inverse);
     /// The branches of uf_add_obj that ask the property sheet or the delete-group dialog first; they leave
     /// the Modify text, the name and the undo caption for the closing steps.
     void add_columns(rt::String& modify, rt::String& name, std::int16_t xpos, std::int16_t ypos);

@@ -65,8 +65,7 @@ void w_dwdyn_properties::form_clicked(std::int32_t row, const rt::String& dwo) {
         if (rt::open_file_dialog(u"选择文件", path, name, u" ", filter) == 1)
             dw_1->set_item(1, u"filename", rt::Value(path));
     } else if (dwo == u"cb_expression_edit") {
-        adw->is_property = u"Expression";
-        adw->is_value = dw_1->get_item_string(row, u"expression");
+        adw->ask_expression(u"Expression", dw_1->get_item_string(row, u"expression"));
         const rt::String answer = rt::open_window(rt::create<w_expression>(), rt::Ref<rt::Object>(adw));
         if (!answer.empty() && !answer.is_null()) dw_1->set_item(row, u"expression", rt::Value(answer));
     } else if (dwo == u"cb_expression_verify") {
@@ -90,8 +89,7 @@ void w_dwdyn_properties::list_doubleclicked(std::int32_t row) {
         }
         return;
     }
-    adw->is_property = property;
-    adw->is_value = value;
+    adw->ask_expression(property, value);
     const rt::String answer = rt::open_window(rt::create<w_expression>(), rt::Ref<rt::Object>(adw));
     if (!answer.empty() && !answer.is_null()) dw_6->set_item(row, u"obj_value", rt::Value(answer));
 }

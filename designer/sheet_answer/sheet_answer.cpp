@@ -1,6 +1,8 @@
 // The property sheet's answers: builders and readers of each of their parts.
 #include "designer/sheet_answer/sheet_answer.h"
 
+#include "platform/engine/layout/layout.h"
+#include "platform/engine/syntax/assignment_text.h"
 #include "platform/runtime/value/number.h"
 
 namespace sheet {
@@ -8,6 +10,11 @@ namespace {
 
 constexpr std::u16string_view kSortBegin = u" sz__groupbandsort=";
 constexpr std::u16string_view kSortEnd = u" sz__groupbandsort_end ";
+
+/// The key of an assignment to an object's property as the engine's reader gives it: lower case.
+std::u16string assignment_key(const rt::String& object, std::u16string_view property) {
+    return dw::fold((object + u"." + rt::String(property)).view());
+}
 
 rt::String part(std::u16string_view s, std::size_t from, std::size_t to) {
     if (from >= s.size() || to <= from) return u"";
@@ -55,7 +62,7 @@ rt::String clause(const rt::String& object, const rt::String& property, const rt
 }
 
 bool sets(const rt::String& answer, const rt::String& object, const rt::String& property) {
-    return answer.view().find((object + u"." + property + u"=").view()) != std::u16string_view::npos;
+    return dw::find_assignment(dw::assignment_texts(answer.view()), assignment_key(object, property.view())) != nullptr;
 }
 
 rt::String report_colour_to_detail(const rt::String& answer) {
@@ -100,27 +107,24 @@ rt::String by_list_of_caption(const rt::String& answer) {
 }
 
 rt::String take_new_name(rt::String& answer, const rt::String& object) {
-    if (!sets(answer, object, u"name")) return u"";
+    const auto assignments = dw::assignment_texts(answer.view());
+    const dw::AssignmentText* name = dw::find_assignment(assignments, assignment_key(object, u"name"));
+    if (!name) return u"";
     const std::u16string_view a = answer.view();
-    const std::size_t key = a.find((object + u".name=").view());
-    const std::size_t from = key + object.size() + 6;
-    std::size_t end = a.find(u' ', from);
-    if (end == std::u16string_view::npos) end = a.size();
-    rt::String name = part(a, from, end);
-    answer = rt::String(a.substr(0, key)) + u" " + rt::String(a.substr(std::min(a.size(), end + 1)));
-    return name;
+    rt::String value = name->value;
+    answer = rt::String(a.substr(0, name->statement)) + u" " + rt::String(a.substr(std::min(a.size(), name->end + 1)));
+    return value;
 }
 
 rt::String take_visibility(rt::String& answer, const rt::String& object) {
-    if (!sets(answer, object, u"visible")) return u"";
+    const auto assignments = dw::assignment_texts(answer.view());
+    const dw::AssignmentText* visible = dw::find_assignment(assignments, assignment_key(object, u"visible"));
+    if (!visible) return u"";
     const std::u16string_view a = answer.view();
-    const std::size_t key = a.find((object + u".visible=").view());
-    const std::size_t from = key + object.size() + 9;
-    std::size_t end = a.find(u' ', from);
-    if (end == std::u16string_view::npos) end = a.size();
-    rt::String value = part(a, from, end);
+    const rt::String value = visible->value;
     // Only a plain "0" or "1" leaves the answer; an expression stays in it for the canvas to apply.
-    if (value == u"0" || value == u"1") answer = rt::String(a.substr(0, key)) + rt::String(a.substr(end));
+    if (value == u"0" || value == u"1")
+        answer = rt::String(a.substr(0, visible->statement)) + rt::String(a.substr(std::min(a.size(), visible->end)));
     return value;
 }
 

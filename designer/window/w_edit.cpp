@@ -181,8 +181,7 @@ bool w_edit::reload() {
     const rt::String ls_err = f_getdataobject(u"SQL_SERVER", uo_1, uo_1->id, uo_1->id, sqlca(), false);
     if (ls_err.empty()) {
         // Undo entries belong to the canvas they were made on, not to the layout loaded anew.
-        uo_1->is_undo.clear();
-        uo_1->is_undoaction.clear();
+        uo_1->clear_undo();
         return true;
     }
     rt::message_box(u"", u"\n\r" + ls_err);

@@ -38,13 +38,12 @@ void w_edit::ue_property() { uo_1->trigger_event(u"doubleclicked"); }
 std::int32_t w_edit::ue_move(std::int16_t, std::int16_t) { return rt::message().return_value; }
 
 void w_edit::ue_dwfilter() {
-    uo_1->is_action = u"F";
     rt::String filter = uo_1->describe(u"datawindow.table.filter");
     if (filter == u"?") filter = u"";
-    uo_1->is_value = filter;
+    uo_1->ask_filter(filter);
     const rt::String ls_filter = rt::open_window(rt::create<w_expression>(), rt::Ref<rt::Object>(uo_1));
     if (!ls_filter.empty()) uo_1->set_filter(ls_filter);
-    uo_1->is_action = u"";
+    uo_1->end_filter_ask();
 }
 
 void w_edit::wf_dwdyntax_modify(const rt::String& as_string, const rt::String& as_modify, const rt::String& as_value,
@@ -56,7 +55,7 @@ void w_edit::wf_multi_modify(const rt::String& context) { uo_1->uf_multi_modify(
 
 void w_edit::wf_add_object(const rt::String& obj) {
     if (uo_1->il_design == 0) return;
-    uo_1->is_add = obj;
+    uo_1->arm(obj);
 }
 
 void w_edit::wf_dwdyntax_clickobject() {

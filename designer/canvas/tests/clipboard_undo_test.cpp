@@ -34,6 +34,24 @@ protected:
     }
 };
 
+TEST_F(ClipboardTest, StatementsAreNamedByTheirNameValueWhereverItStands) {
+    // The name stands last and a text value holds a look-alike of it.
+    c->is_buffer = {u"create text(band=header x=5 y=5 width=50 height=40 text=\"name=t_1 \" name=t_1 )"};
+    c->ue_paste();
+    ASSERT_EQ(selection().size(), 1u);
+    const rt::String pasted = rt::String::from_utf8(selection()[0]);
+    EXPECT_EQ(selection()[0].rfind("t_1_", 0), 0u);
+    EXPECT_EQ(describe(c, pasted + u".text"), "name=t_1 ");
+    EXPECT_EQ(describe(c, pasted + u".x"), "5");
+    const std::size_t undos = c->is_undo.size();
+    push(u"删除对象", u"create text(band=header x=7 y=5 width=50 height=40 text=\"name=q \" name=t_back )");
+    c->ue_undo();
+    EXPECT_EQ(c->is_undo.size(), undos);
+    EXPECT_EQ(describe(c, u"t_back.x"), "7");
+    EXPECT_EQ(records_named(u"t_back"), 1u);
+    EXPECT_EQ(records_named(u"q"), 0u);
+}
+
 TEST_F(ClipboardTest, CopyPasteRenamesTheCopiesAndUndoTakesThemAway) {
     const std::string before = syntax();
     c->is_obj = {u"t_1", u"", u"gone", u"l_a"};

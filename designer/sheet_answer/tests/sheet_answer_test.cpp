@@ -68,6 +68,8 @@ TEST(SheetAnswer, NameAndVisibilityClausesAreTakenOut) {
         {u"t_10.name=z t_10.visible=1 ", "", "", "t_10.name=z t_10.visible=1 "},   // another object's clauses
         {u"t_1.visible=1~tif(amount>0,1,0) t_1.x=5 ", "", "1~tif(amount>0,1,0)",
          "t_1.visible=1~tif(amount>0,1,0) t_1.x=5 "},   // an expression is applied, not cut to its first character
+        {u"t_1.text='t_1.name=q t_1.visible=0' t_1.x=5 ", "", "",
+         "t_1.text='t_1.name=q t_1.visible=0' t_1.x=5 "},   // look-alikes inside a quoted value
     };
     for (const Case& c : cases) {
         rt::String answer = c.answer;

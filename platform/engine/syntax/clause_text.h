@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +35,12 @@ struct ClauseText {
 
 /// Every top-level clause of a layout text, read by the engine's reader; empty when the text does not read.
 std::vector<ClauseText> clause_texts(std::u16string_view syntax);
+
+/// The first clause of an object's text "word( ... )" or of its statement "create word( ... )", its values
+/// located in `text`; nullopt when no clause reads there.
+std::optional<ClauseText> object_clause(std::u16string_view text);
+
+/// `text` with the value at `value`'s span written as `replacement`.
+std::u16string replace_value(std::u16string_view text, const ValueText& value, std::u16string_view replacement);
 
 }  // namespace dw

@@ -1,6 +1,9 @@
 // Clauses and attribute values located in a layout text, as the engine reads them.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/engine/syntax/clause_text.h"
 
 namespace {
@@ -33,6 +36,33 @@ TEST(ClauseText, ValuesAreLocatedAsWrittenAndReadAsTheEngineReadsThem) {
     EXPECT_EQ(t.substr(clauses[4].end), u"\r\n");
 
     EXPECT_TRUE(dw::clause_texts(u"text(name=\"open").empty());
+}
+
+TEST(ClauseText, AnObjectsNameIsItsOwnValueWhereverItStands) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* name;     // as the engine reads it; empty when none
+        const char16_t* renamed;  // the text with that value written as "n"; empty when nothing reads
+    };
+    const Case cases[] = {
+        {u"create text(name=t_1 band=header )", u"t_1", u"create text(name=n band=header )"},
+        {u"text(band=header name=t_1)", u"t_1", u"text(band=header name=n)"},  // name last, before ")"
+        {u"create text(text=\"name=x y\" name=t_2 )", u"t_2", u"create text(text=\"name=x y\" name=n )"},
+        {u"CREATE line(x1=0 tag='name=q' name=l_1 y1=2 )", u"l_1", u"CREATE line(x1=0 tag='name=q' name=n y1=2 )"},
+        {u"  text(band=header x=1 )", u"", u"  text(band=header x=1 )"},
+        {u"create text(name=\"open", nullptr, nullptr},
+        {u"", nullptr, nullptr},
+        {u"tabl\u0082e(name=a )", nullptr, nullptr},  // a word with a character the reader refuses
+    };
+    for (const Case& c : cases) {
+        const std::u16string_view text = c.text;
+        const std::optional<dw::ClauseText> clause = dw::object_clause(text);
+        ASSERT_EQ(clause.has_value(), c.name != nullptr) << std::string(text.begin(), text.end());
+        if (!clause) continue;
+        const dw::ValueText* name = clause->find(u"name");
+        EXPECT_EQ(name ? name->value.view() : std::u16string_view(), std::u16string_view(c.name));
+        EXPECT_EQ(name ? dw::replace_value(text, *name, u"n") : std::u16string(text), c.renamed);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/datawindow/datawindow.h"
+#include "platform/engine/syntax/assignment_text.h"
 #include "platform/engine/tests/attribute_round_trip.h"
 
 namespace {
@@ -23,6 +24,9 @@ constexpr const char16_t* kLayout =
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const rt::String text =
         rt::String::from_utf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    // Assignments are located without a fault, each inside the text.
+    for (const dw::AssignmentText& a : dw::assignment_texts(text.view()))
+        if (a.statement > a.start || a.start > a.end || a.end > text.size()) std::abort();
     dw::DataWindow report({});
     if (report.create(kLayout, nullptr) != 1) std::abort();
     const rt::String before = report.describe(u"DataWindow.Syntax");
