@@ -25,7 +25,8 @@ struct Fixture {
         error = database.open(*sqlca);
         if (error.empty() &&
             sqlca->execute("INSERT INTO T_Bill_Style VALUES ( :reportdw, :basedw, '', '', '', NULL, :blob )",
-                           rt::String(u"r"), rt::String(u"d_base"), rt::text::blob_of(bench::spread_layout({.grouped = true}))) != 0)
+                           rt::String(u"r"), rt::String(u"d_base"),
+                           rt::text::blob_of(bench::spread_layout({.grouped = true}))) != 0)
             error = sqlca->SQLErrText().to_utf8();
         if (error.empty()) sqlca->commit();
     }

@@ -42,7 +42,7 @@ void bench_chinese_pinyin_initials(benchmark::State& state) {
     std::u16string text;
     while (text.size() * 2 < (1u << 20)) text += piece;
     const rt::String s(text);
-    f_getpy(u"中");   // the code table is built once, before timing
+    f_getpy(u"中");  // the code table is built once, before timing
     for (auto _ : state) benchmark::DoNotOptimize(f_getpy(s));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size() * 2));
 }

@@ -24,10 +24,11 @@ constexpr int kColumns = 8;
 
 // Four text, two decimal, one long and one date-time column, each with its heading.
 std::u16string layout() {
-    static const char16_t* types[kColumns] = {u"char(20)", u"char(30)", u"char(30)", u"char(10)",
-                                              u"decimal(2)", u"decimal(2)", u"long", u"datetime"};
-    std::u16string s = u"datawindow(units=0 )\r\nheader(height=100 )\r\nsummary(height=80 )\r\nfooter(height=0 )\r\n"
-                       u"detail(height=80 )\r\ntable(";
+    static const char16_t* types[kColumns] = {u"char(20)",   u"char(30)",   u"char(30)", u"char(10)",
+                                              u"decimal(2)", u"decimal(2)", u"long",     u"datetime"};
+    std::u16string s =
+        u"datawindow(units=0 )\r\nheader(height=100 )\r\nsummary(height=80 )\r\nfooter(height=0 )\r\n"
+        u"detail(height=80 )\r\ntable(";
     for (int c = 0; c < kColumns; ++c)
         s += u"column=(type=" + std::u16string(types[c]) + u" name=c" + char16_t(u'0' + c) + u" dbname=\"c" +
              char16_t(u'0' + c) + u"\" ) ";
@@ -131,8 +132,7 @@ void bench_excel_libxlsxwriter_direct(benchmark::State& state) {
             const auto row = static_cast<lxw_row_t>(r + 2);
             for (int c = 0; c < 4; ++c)
                 worksheet_write_string(ws, row, static_cast<lxw_col_t>(c),
-                                       f.report->get_item_string(r, names[c]).to_utf8().c_str(),
-                                       text);
+                                       f.report->get_item_string(r, names[c]).to_utf8().c_str(), text);
             worksheet_write_number(ws, row, 4, r * 0.07, cell);
             worksheet_write_number(ws, row, 5, r * 0.13, cell);
             worksheet_write_number(ws, row, 6, r % 50, cell);

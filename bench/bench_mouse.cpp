@@ -72,7 +72,7 @@ void BM_GroupDragMoveStep(benchmark::State& state) {
     k.select_group();
     const auto p = k.at(100);
     k.r().mouse_press(1, p.first, p.second);
-    k.r().mouse_move(1, p.first + 5, p.second);   // the outline is made by the first step
+    k.r().mouse_move(1, p.first + 5, p.second);  // the outline is made by the first step
     std::int32_t dx = 0;
     for (auto _ : state) {
         dx = (dx + 7) % 300;

@@ -31,7 +31,7 @@ void start_gui() { render::testing::start_offscreen(); }
 
 class Rows final : public dw::view::RowData {
 public:
-    const rt::ReportTextMeasurer* measurer = nullptr;   // null: the estimate
+    const rt::ReportTextMeasurer* measurer = nullptr;  // null: the estimate
 
     const rt::ReportTextMeasurer& text_measurer() const override {
         return measurer ? *measurer : RowData::text_measurer();
@@ -148,9 +148,11 @@ void BM_LayOutWrappedTexts(benchmark::State& state) {
     std::vector<rt::String> texts;
     for (int i = 0; i < 10000; ++i) {
         texts.push_back(rt::String::from_utf8(
-            i % 2 == 0 ? "Invoice " + std::to_string(i) + " for goods delivered to the customer's second warehouse"
-                             " before the end of the month"
-                       : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
+            i % 2 == 0
+                ? "Invoice " + std::to_string(i) +
+                      " for goods delivered to the customer's second warehouse"
+                      " before the end of the month"
+                : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
     }
     rt::ReportFont font;
     font.face = u"宋体";
@@ -173,9 +175,11 @@ void BM_ShapeLongTextsOnce(benchmark::State& state) {
     std::vector<rt::String> texts;
     for (int i = 0; i < 10000; ++i) {
         texts.push_back(rt::String::from_utf8(
-            i % 2 == 0 ? "Invoice " + std::to_string(i) + " for goods delivered to the customer's second warehouse"
-                             " before the end of the month"
-                       : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
+            i % 2 == 0
+                ? "Invoice " + std::to_string(i) +
+                      " for goods delivered to the customer's second warehouse"
+                      " before the end of the month"
+                : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
     }
     rt::ReportFont font;
     font.face = u"宋体";

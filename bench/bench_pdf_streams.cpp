@@ -31,9 +31,11 @@ std::vector<std::string> page_streams() {
                 const int n = page * 60 + row + 1;
                 p.fill({40, y, 3000, 64}, 16777215);
                 p.draw_text({40, y, 300, 56}, rt::String::from_utf8(std::to_string(n)), font, 0, 0);
-                p.draw_text({360, y, 1300, 56}, rt::String::from_utf8("商品 " + std::to_string(n) + " Widget"), font, 0, 0);
+                p.draw_text({360, y, 1300, 56}, rt::String::from_utf8("商品 " + std::to_string(n) + " Widget"), font, 0,
+                            0);
                 p.draw_text({1900, y, 500, 56}, rt::String::from_utf8(std::to_string(n % 500) + ".25"), font, 0, 0);
-                p.draw_text({2400, y, 600, 56}, rt::String::from_utf8(std::to_string(n * 37 % 10000) + ".50"), font, 0, 0);
+                p.draw_text({2400, y, 600, 56}, rt::String::from_utf8(std::to_string(n * 37 % 10000) + ".50"), font, 0,
+                            0);
                 p.draw_line({40, y + 64}, {3000, y + 64}, {0, 5, 0});
             }
         }
@@ -53,9 +55,9 @@ std::vector<std::string> page_streams() {
                        static_cast<uLong>(end - begin)) == Z_OK &&
             out.compare(0, 1, "/") == 0) {
             out.resize(size);
-            streams.push_back(std::move(out));   // page contents start with their graphics state
+            streams.push_back(std::move(out));  // page contents start with their graphics state
         }
-        at = end + 9;   // past "endstream"
+        at = end + 9;  // past "endstream"
     }
     return streams;
 }
@@ -69,7 +71,8 @@ void BM_DeflatePageStreams(benchmark::State& state) {
         for (const std::string& s : streams) {
             std::vector<Bytef> packed(compressBound(static_cast<uLong>(s.size())));
             uLongf size = static_cast<uLongf>(packed.size());
-            compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(s.data()), static_cast<uLong>(s.size()), level);
+            compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(s.data()), static_cast<uLong>(s.size()),
+                      level);
             in += static_cast<double>(s.size());
             out += static_cast<double>(size);
         }

@@ -77,7 +77,7 @@ void BM_PreviewFirstSheet(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         report.modify(u"DataWindow.Print.Preview=no DataWindow.VerticalScrollPosition=0");
-        report.set_item(1, u"amount", rt::Value(37.5));   // the item it holds
+        report.set_item(1, u"amount", rt::Value(37.5));  // the item it holds
         state.ResumeTiming();
         report.modify(u"DataWindow.Print.Preview=yes DataWindow.Print.Preview.Rulers=yes");
         repaint(report, image);

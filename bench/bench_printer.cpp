@@ -51,7 +51,8 @@ void BM_ListQueuesDirectly(benchmark::State& state) {
             for (int m = 0; m < media; ++m) {
                 cups_size_t size{};
                 if (cupsGetDestMediaByIndex(http, &dests[i], info, m, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-                    entries += std::strlen(cupsLocalizeDestMedia(http, &dests[i], info, CUPS_MEDIA_FLAGS_DEFAULT, &size));
+                    entries +=
+                        std::strlen(cupsLocalizeDestMedia(http, &dests[i], info, CUPS_MEDIA_FLAGS_DEFAULT, &size));
             }
             if (ipp_attribute_t* bins = cupsFindDestSupported(http, &dests[i], info, "media-source"))
                 entries += static_cast<std::size_t>(ippGetCount(bins));
@@ -84,10 +85,11 @@ void BM_ListQueuesThroughTheLayer(benchmark::State& state) {
             const std::string name = spool::win::text_at(r.field(spool::win::PrinterInfo2::printername));
             const std::string port = spool::win::text_at(r.field(spool::win::PrinterInfo2::portname));
             for (const auto& [capability, slot] : {std::pair{spool::win::kDcPaperNames, std::size_t{64}},
-                                                  std::pair{spool::win::kDcBinNames, std::size_t{24}}}) {
+                                                   std::pair{spool::win::kDcBinNames, std::size_t{24}}}) {
                 const std::int32_t n = sys.DeviceCapabilitiesA(name.c_str(), port.c_str(), capability, nullptr);
                 spool::win::Buffer names(slot * static_cast<std::size_t>(std::max(n, 0)));
-                entries += static_cast<std::size_t>(std::max(0, sys.DeviceCapabilitiesA(name.c_str(), port.c_str(), capability, &names)));
+                entries += static_cast<std::size_t>(
+                    std::max(0, sys.DeviceCapabilitiesA(name.c_str(), port.c_str(), capability, &names)));
             }
         }
         benchmark::DoNotOptimize(entries);
@@ -98,10 +100,12 @@ BENCHMARK(BM_ListQueuesThroughTheLayer)->Unit(benchmark::kMillisecond);
 // A report of 100 columns, one page across only at 33 % in portrait: the whole search runs and the
 // landscape retry with it.
 std::string hundred_columns() {
-    std::string s = "datawindow(processing=0 units=0 print.margin.left=110 print.margin.right=110 print.paper.size=9 "
-                    "print.orientation=2 )\r\nheader(height=80 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\n"
-                    "detail(height=80 )\r\ntable(";
-    for (int i = 1; i <= 100; ++i) s += "column=(type=char(20) name=c" + std::to_string(i) + " dbname=\"c" + std::to_string(i) + "\" ) ";
+    std::string s =
+        "datawindow(processing=0 units=0 print.margin.left=110 print.margin.right=110 print.paper.size=9 "
+        "print.orientation=2 )\r\nheader(height=80 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\n"
+        "detail(height=80 )\r\ntable(";
+    for (int i = 1; i <= 100; ++i)
+        s += "column=(type=char(20) name=c" + std::to_string(i) + " dbname=\"c" + std::to_string(i) + "\" ) ";
     s += ")\r\n";
     for (int i = 1; i <= 100; ++i) {
         const std::string x = std::to_string(10 + (i - 1) * 100);

@@ -28,17 +28,22 @@ rt::String make_layout(std::int64_t objects) {
         const std::u16string n = num(i);
         switch (i % 4) {
             case 0:
-                t += u"text(name=t_" + n + u" visible=\"1\" band=header x=" + n + u" y=8 width=300 height=60 "
-                     u"text=\"标题 " + n + u" ~\"引号~\"\" alignment=2 border=0 color=0 background.mode=1 "
+                t += u"text(name=t_" + n + u" visible=\"1\" band=header x=" + n +
+                     u" y=8 width=300 height=60 "
+                     u"text=\"标题 " +
+                     n +
+                     u" ~\"引号~\"\" alignment=2 border=0 color=0 background.mode=1 "
                      u"background.color=536870912 font.face=\"宋体\" font.height=-9 font.weight=400)\r\n";
                 break;
             case 1:
-                t += u"column(name=c_" + n + u" visible=\"1\" band=detail id=2 x=" + n + u" y=4 width=150 "
+                t += u"column(name=c_" + n + u" visible=\"1\" band=detail id=2 x=" + n +
+                     u" y=4 width=150 "
                      u"height=60 tabsequence=10 format=\"#,##0.00\" edit.limit=0 edit.autoselect=yes "
                      u"background.color=\"16777215~tif(getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))\")\r\n";
                 break;
             case 2:
-                t += u"compute(name=k_" + n + u" visible=\"1\" band=trailer.1 x=" + n + u" y=4 width=150 "
+                t += u"compute(name=k_" + n + u" visible=\"1\" band=trailer.1 x=" + n +
+                     u" y=4 width=150 "
                      u"height=60 expression=\"sum(amount for group 1)\" format=\"[general]\" alignment=1)\r\n";
                 break;
             default:
@@ -60,7 +65,13 @@ void BM_ParseLayout(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
     state.SetComplexityN(bytes);
 }
-BENCHMARK(BM_ParseLayout)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLayout)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SerialiseLayout(benchmark::State& state) {
     const rt::String text = make_layout(state.range(0));
@@ -73,7 +84,13 @@ void BM_SerialiseLayout(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
     state.SetComplexityN(bytes);
 }
-BENCHMARK(BM_SerialiseLayout)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerialiseLayout)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // One Modify of N assignments and creates on a layout of N objects (the canvas's initialisation).
 void BM_ModifyClauses(benchmark::State& state) {
@@ -85,7 +102,9 @@ void BM_ModifyClauses(benchmark::State& state) {
         switch (i % 4) {
             case 0: text += u"t_" + k + u".x=" + num(i + 1) + u" t_" + k + u".font.weight='700' "; break;
             case 1: text += u"c_" + k + u".background.color='67108864' "; break;
-            case 2: text += u"create rectangle(band=foreground name=sz__dot_" + k + u" x=1 y=1 width=9 height=9) "; break;
+            case 2:
+                text += u"create rectangle(band=foreground name=sz__dot_" + k + u" x=1 y=1 width=9 height=9) ";
+                break;
             default: text += u"l_" + k + u".y2=" + k + u" "; break;
         }
     }
@@ -100,6 +119,12 @@ void BM_ModifyClauses(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_ModifyClauses)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModifyClauses)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,10 +27,10 @@
 namespace {
 
 const char* const kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr unsigned kFontIndex = 2;   // Noto Sans CJK SC in the collection
+constexpr unsigned kFontIndex = 2;  // Noto Sans CJK SC in the collection
 
 constexpr double kPageWidth = 595.28, kPageHeight = 841.89;
-constexpr double kAcross = 72.0 / 438.72, kDown = 72.0 / 384.0;   // points a layout unit
+constexpr double kAcross = 72.0 / 438.72, kDown = 72.0 / 384.0;  // points a layout unit
 
 double cpu_seconds() {
     rusage usage{};
@@ -60,7 +60,7 @@ std::string money(double v) {
 struct Shaped {
     std::vector<hb_glyph_info_t> info;
     std::vector<hb_glyph_position_t> pos;
-    double width = 0;   // points
+    double width = 0;  // points
 };
 
 class Shaper {
@@ -205,12 +205,13 @@ bool write_own(const std::vector<Page>& pages, Shaper& shaper, const char* path)
     for (std::size_t i = 0; i < pages.size(); ++i) kids += std::to_string(first + 2 * i) + " 0 R ";
     object("<< /Type /Catalog /Pages 2 0 R >>");
     object("<< /Type /Pages /Count " + std::to_string(pages.size()) + " /Kids [" + kids + "] >>");
-    object("<< /Type /Font /Subtype /Type0 /BaseFont /NotoSansCJKsc-Regular /Encoding /Identity-H "
-           "/DescendantFonts [4 0 R] >>");
+    object(
+        "<< /Type /Font /Subtype /Type0 /BaseFont /NotoSansCJKsc-Regular /Encoding /Identity-H "
+        "/DescendantFonts [4 0 R] >>");
     std::string stream;
     std::vector<unsigned char> packed;
     char number[64];
-    std::vector<std::string> bodies;   // page content streams are written after the fonts' widths are known
+    std::vector<std::string> bodies;  // page content streams are written after the fonts' widths are known
     for (const Page& page : pages) {
         stream.clear();
         for (const Line& l : page.lines) {
@@ -246,14 +247,20 @@ bool write_own(const std::vector<Page>& pages, Shaper& shaper, const char* path)
     }
     std::string widths;
     for (const auto& [glyph, advance] : used)
-        widths += std::to_string(glyph) + " [" + std::to_string(advance * 1000 / static_cast<int>(shaper.upem())) + "] ";
-    object("<< /Type /Font /Subtype /CIDFontType0 /BaseFont /NotoSansCJKsc-Regular /CIDSystemInfo << /Registry "
-           "(Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor 5 0 R /W [" + widths + "] >>");
-    object("<< /Type /FontDescriptor /FontName /NotoSansCJKsc-Regular /Flags 4 /FontBBox [-1002 -1048 2928 1808] "
-           "/ItalicAngle 0 /Ascent 880 /Descent -120 /CapHeight 733 /StemV 80 >>");
+        widths +=
+            std::to_string(glyph) + " [" + std::to_string(advance * 1000 / static_cast<int>(shaper.upem())) + "] ";
+    object(
+        "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /NotoSansCJKsc-Regular /CIDSystemInfo << /Registry "
+        "(Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor 5 0 R /W [" +
+        widths + "] >>");
+    object(
+        "<< /Type /FontDescriptor /FontName /NotoSansCJKsc-Regular /Flags 4 /FontBBox [-1002 -1048 2928 1808] "
+        "/ItalicAngle 0 /Ascent 880 /Descent -120 /CapHeight 733 /StemV 80 >>");
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.28 841.89] /Resources << /Font << /F1 3 0 R >> >> "
-               "/Contents " + std::to_string(first + 2 * i + 1) + " 0 R >>");
+        object(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.28 841.89] /Resources << /Font << /F1 3 0 R >> >> "
+            "/Contents " +
+            std::to_string(first + 2 * i + 1) + " 0 R >>");
         offsets.push_back(at);
         put(std::to_string(offsets.size() - 1) + " 0 obj\n<< /Length " + std::to_string(bodies[i].size()) +
             " /Filter /FlateDecode >>\nstream\n");
@@ -301,11 +308,11 @@ bool write_cairo(const std::vector<Page>& pages, Shaper& shaper, const char* pat
             for (std::size_t i = 0; i < s.info.size(); ++i) {
                 glyphs.push_back({s.info[i].codepoint, x + s.pos[i].x_offset * scale, y - s.pos[i].y_offset * scale});
                 x += s.pos[i].x_advance * scale;
-                const unsigned end = i + 1 < s.info.size() ? s.info[i + 1].cluster : static_cast<unsigned>(t.text.size());
+                const unsigned end =
+                    i + 1 < s.info.size() ? s.info[i + 1].cluster : static_cast<unsigned>(t.text.size());
                 if (i == 0 || s.info[i].cluster != s.info[i - 1].cluster)
                     clusters.push_back({static_cast<int>(end - s.info[i].cluster), 1});
-                else
-                    ++clusters.back().num_glyphs;
+                else ++clusters.back().num_glyphs;
             }
             cairo_show_text_glyphs(cr, t.text.data(), static_cast<int>(t.text.size()), glyphs.data(),
                                    static_cast<int>(glyphs.size()), clusters.data(), static_cast<int>(clusters.size()),

@@ -10,8 +10,8 @@
 // time of the print is the steadier figure). The path before texts were shaped once, built from main and
 // run alternately with this one (same binary source):
 //   10,000 rows, 8 runs of each: before 0.99-1.58 s CPU (median 1.04 s), 43.6 MiB peak (30.5 MiB of it
-//     before printing); after 0.82-1.31 s CPU (median 0.96 s), 44.4 MiB; the same 160 pages and 1.9 MiB of PDF, every word at the same place (pdftotext -bbox)
-//     and the same page images.
+//     before printing); after 0.82-1.31 s CPU (median 0.96 s), 44.4 MiB; the same 160 pages and 1.9 MiB of PDF, every
+//     word at the same place (pdftotext -bbox) and the same page images.
 //   100,000 rows: before 11.7 s CPU, 102.1 MiB peak; after 8.7 s CPU, 103.3 MiB, 18.5 MiB of PDF. 86 MiB of
 //     the peak are the rows before printing; printing itself adds 13-17 MiB at either size.
 //   Instructions under callgrind, 10,000 rows: 10.46 G before, 8.25 G after. Shares of the process after
@@ -87,8 +87,8 @@
 //   Whole process (/usr/bin/time, 7 runs of each): main 0.42-0.51 s wall (median 0.43 s), before
 //     0.26-0.29 s (median 0.26 s), after 0.22-0.23 s (median 0.22 s): 1.95x main; the floor 0.13-0.14 s
 //     (median 0.13 s), 1.69x under it; again at 2.10 G, load 10-12: main median 0.46 s, before 0.31 s,
-//     after 0.26 s (1.77x main), the floor 0.17 s (1.53x under it). Print CPU 0.189 s after, 0.253 s before; peak 48.8 MiB after,
-//     45.6 MiB before (the face's file mapped for shaping too); PDF 0.84 MiB after, 0.84 MiB before, the
+//     after 0.26 s (1.77x main), the floor 0.17 s (1.53x under it). Print CPU 0.189 s after, 0.253 s before; peak 48.8
+//     MiB after, 45.6 MiB before (the face's file mapped for shaping too); PDF 0.84 MiB after, 0.84 MiB before, the
 //     same words at the same places but a text of two scripts placed as one run (0.004 pt apart).
 //   Wrapping (bench_pages, same session, 3 runs of each): the cursor positions of a long line measured
 //     with HarfBuzz directly where they match Qt's layout: BM_LayOutWrappedTexts/1 180-185 ms before,
@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
     const double cpu = cpu_seconds() - cpu_before;
     std::uintmax_t bytes = 0;
     for (const auto& f : std::filesystem::directory_iterator(folder)) bytes += f.file_size();
-    std::printf("rows %ld  print %d  %.3f s (cpu %.3f s)  peak %.1f MiB (%.1f before printing)  pdf %.1f MiB\n", rows, answer,
-                seconds, cpu, peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
+    std::printf("rows %ld  print %d  %.3f s (cpu %.3f s)  peak %.1f MiB (%.1f before printing)  pdf %.1f MiB\n", rows,
+                answer, seconds, cpu, peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
     if (answer != 1) std::fprintf(stderr, "%s\n", report.print_error().to_utf8().c_str());
     return answer == 1 ? 0 : 1;
 }

@@ -260,7 +260,8 @@ int call_command(const rt::Registry& registry, const std::vector<std::string>& a
     }
 
     rt::runtime().set_registry(&registry);
-    return run_call(u"", f->name, f->params, f->result, values, [&] { return f->body(values); }, out, err);
+    return run_call(
+        u"", f->name, f->params, f->result, values, [&] { return f->body(values); }, out, err);
 }
 
 }  // namespace host

@@ -84,8 +84,8 @@ DemoOutcome prepare_demo_database(db::Transaction& sqlca) {
 
     for (const BaseObject& o : base_objects()) {
         std::int32_t stored = 0;
-        if (sqlca.select_into("SELECT Count ( reportdw ) FROM T_Bill_Style WHERE reportdw = ?", {&stored},
-                              o.report) != 0) {
+        if (sqlca.select_into("SELECT Count ( reportdw ) FROM T_Bill_Style WHERE reportdw = ?", {&stored}, o.report) !=
+            0) {
             out.error = failed(sqlca, "looking up " + o.report.to_utf8());
             return out;
         }

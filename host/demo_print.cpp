@@ -52,7 +52,8 @@ int print_demo_bill_on(HostApp& app, const std::string& paper, std::ostream& out
         err << "demo print: the bill's rows cannot be retrieved\n";
         return kLoadOrUsageError;
     }
-    std::vector<rt::Value> args{rt::String::from_utf8(paper), rt::Value(std::static_pointer_cast<rt::Object>(bill.shared()))};
+    std::vector<rt::Value> args{rt::String::from_utf8(paper),
+                                rt::Value(std::static_pointer_cast<rt::Object>(bill.shared()))};
     rt::Value result;
     try {
         result = rt::runtime().call_global(u"f_print", args);
@@ -62,7 +63,10 @@ int print_demo_bill_on(HostApp& app, const std::string& paper, std::ostream& out
     }
     const auto* engine = dynamic_cast<const dw::DataWindow*>(bill->report());
     if (result.is_null() || !result.holds<std::int16_t>() || result.get<std::int16_t>() != 1) {
-        err << "demo print: " << (engine && !engine->print_error().empty() ? engine->print_error().to_utf8() : std::string("printing failed")) << "\n";
+        err << "demo print: "
+            << (engine && !engine->print_error().empty() ? engine->print_error().to_utf8()
+                                                         : std::string("printing failed"))
+            << "\n";
         return kLoadOrUsageError;
     }
     out << "printed the grouped demo bill (" << rows << " rows) to the default printer on paper \"" << paper

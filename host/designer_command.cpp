@@ -155,8 +155,8 @@ int run_scripted(const Options& options, const Script& script, OffscreenRun* off
 std::string default_screenshot_name(const std::string& report) {
     std::string safe;
     for (const char c : report) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         safe += plain ? c : '_';
     }
     return "designer_" + safe + ".png";
@@ -176,8 +176,8 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
         }
     }
     if (!app.registry().find_class(kDesignerWindow)) {
-        err << "no window class " << rt::String(kDesignerWindow).to_utf8()
-            << " is registered: the library list of " << app.ini_path().string() << " loads no designer\n";
+        err << "no window class " << rt::String(kDesignerWindow).to_utf8() << " is registered: the library list of "
+            << app.ini_path().string() << " loads no designer\n";
         return kLoadOrUsageError;
     }
     // The screen comes first: Qt's widgets application must be made before anything draws text.

@@ -73,8 +73,8 @@ std::string tokenize(const std::string& line, std::vector<Token>& tokens, int& a
                 if (c == '\\') {
                     if (i + 1 >= line.size()) break;
                     const char e = line[i + 1];
-                    static const std::map<char, char> escapes{{'n', '\n'}, {'t', '\t'}, {'r', '\r'},
-                                                              {'\\', '\\'}, {'"', '"'}, {'0', '\0'}};
+                    static const std::map<char, char> escapes{{'n', '\n'},  {'t', '\t'}, {'r', '\r'},
+                                                              {'\\', '\\'}, {'"', '"'},  {'0', '\0'}};
                     const auto found = escapes.find(e);
                     if (found == escapes.end()) {
                         at = column;
@@ -121,10 +121,11 @@ bool comment_line(const std::string& line) {
 }  // namespace
 
 std::optional<int> key_code(const std::string& name) {
-    static const std::map<std::string, int> named{
-        {"backspace", 8}, {"tab", 9},       {"enter", 13},   {"escape", 27}, {"esc", 27},   {"space", 32},
-        {"pageup", 33},   {"pagedown", 34}, {"end", 35},     {"home", 36},   {"left", 37},  {"up", 38},
-        {"right", 39},    {"down", 40},     {"insert", 45},  {"delete", 46}, {"del", 46}};
+    static const std::map<std::string, int> named{{"backspace", 8}, {"tab", 9},    {"enter", 13},  {"escape", 27},
+                                                  {"esc", 27},      {"space", 32}, {"pageup", 33}, {"pagedown", 34},
+                                                  {"end", 35},      {"home", 36},  {"left", 37},   {"up", 38},
+                                                  {"right", 39},    {"down", 40},  {"insert", 45}, {"delete", 46},
+                                                  {"del", 46}};
     const std::string n = lower(name);
     if (const auto f = named.find(n); f != named.end()) return f->second;
     if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return 'A' + (n[0] - 'a');

@@ -20,12 +20,27 @@ struct ScriptPoint {
 
 struct ScriptAction {
     enum class Kind {
-        press, move, release, click, dblclick, rclick,  // the mouse on the canvas
-        key,                                            // a key with modifiers to the focused control
-        menu, toolbar, button, tab, type,               // the window's controls
-        select, drag,                                   // list picks, drag and drop between controls
-        answer, save_dialog, open_dialog, popup, in,    // answers for what comes next
-        print, wait
+        press,
+        move,
+        release,
+        click,
+        dblclick,
+        rclick,  // the mouse on the canvas
+        key,     // a key with modifiers to the focused control
+        menu,
+        toolbar,
+        button,
+        tab,
+        type,  // the window's controls
+        select,
+        drag,  // list picks, drag and drop between controls
+        answer,
+        save_dialog,
+        open_dialog,
+        popup,
+        in,  // answers for what comes next
+        print,
+        wait
     };
     Kind kind = Kind::wait;
     int line = 0;
@@ -33,15 +48,15 @@ struct ScriptAction {
     ScriptPoint point;
     bool ctrl = false;
     bool shift = false;
-    int key = 0;     // the virtual key code
+    int key = 0;  // the virtual key code
     int repeat = 1;
-    int number = 0;  // tab index, answer button
-    std::string text;   // menu path, item, control, text part, path ("" cancels), what to print
-    std::string value;  // typed or chosen text, describe expression, menu path, control or picture file to print
-    std::string target;     // the control a drag drops on
-    int target_row = 0;     // the row it drops on (0: none)
+    int number = 0;      // tab index, answer button
+    std::string text;    // menu path, item, control, text part, path ("" cancels), what to print
+    std::string value;   // typed or chosen text, describe expression, menu path, control or picture file to print
+    std::string target;  // the control a drag drops on
+    int target_row = 0;  // the row it drops on (0: none)
     const ActionSpec* spec = nullptr;  // the action's entry in the table of actions
-    std::vector<ScriptAction> block;  // the actions of an `in CLASS` block
+    std::vector<ScriptAction> block;   // the actions of an `in CLASS` block
 };
 
 struct Script {

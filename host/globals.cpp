@@ -9,7 +9,7 @@ RT_CLASS_TABLE(application) {
 }
 
 const char16_t* const HostGlobals::kNames[8] = {u"sqlca",       u"gs_paper", u"gs_username", u"gs_userid",
-                                                 u"gs_msgtitle", u"gv_lang",  u"application", nullptr};
+                                                u"gs_msgtitle", u"gv_lang",  u"application", nullptr};
 
 HostGlobals::HostGlobals(rt::Runtime& runtime)
     : runtime_(runtime),
@@ -35,7 +35,9 @@ HostGlobals::~HostGlobals() {
 
 db::Transaction& HostGlobals::sqlca() { return *transaction_; }
 
-rt::Value HostGlobals::sqlca_value() const { return rt::Value(std::static_pointer_cast<rt::Object>(transaction_.shared())); }
+rt::Value HostGlobals::sqlca_value() const {
+    return rt::Value(std::static_pointer_cast<rt::Object>(transaction_.shared()));
+}
 
 application& HostGlobals::app() { return *application_object_; }
 

@@ -52,7 +52,8 @@ std::string value_excerpt(const std::string& problem) {
     const auto open = problem.find('"');
     const auto close = problem.rfind('"');
     if (open == std::string::npos || close <= open) return rt::excerpt(problem);
-    return problem.substr(0, open + 1) + rt::excerpt(problem.substr(open + 1, close - open - 1)) + problem.substr(close);
+    return problem.substr(0, open + 1) + rt::excerpt(problem.substr(open + 1, close - open - 1)) +
+           problem.substr(close);
 }
 
 }  // namespace
@@ -98,8 +99,7 @@ int HostApp::open_database(std::ostream& out, std::ostream& err, bool verbose) {
             return kLoadOrUsageError;
         }
     }
-    if (verbose)
-        out << "connected sqlca: " << sqlca.DBMS.to_utf8() << " database " << sqlca.Database.to_utf8() << "\n";
+    if (verbose) out << "connected sqlca: " << sqlca.DBMS.to_utf8() << " database " << sqlca.Database.to_utf8() << "\n";
     const DemoOutcome demo = prepare_demo_database(sqlca);
     if (verbose)
         for (const auto& line : demo.lines) out << line << "\n";

@@ -52,7 +52,7 @@ private:
     std::filesystem::path ini_;
     rt::LoadedLibraries libraries_;  // unloaded last: the registry holds code of the libraries
     rt::Registry registry_;
-    rt::Runtime::Scope runtime_;     // freed after the globals: posted events may hold objects of the libraries
+    rt::Runtime::Scope runtime_;            // freed after the globals: posted events may hold objects of the libraries
     std::unique_ptr<HostGlobals> globals_;  // freed first: withdrawn from the runtime, sqlca disconnected
     std::vector<std::string> warnings_;
 };

@@ -31,7 +31,8 @@ bool holds_password(const rt::String& ini) {
 std::string ini_file_problem(const std::filesystem::path& ini) {
     std::error_code ec;
     const auto status = std::filesystem::status(ini, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return "the ini file " + ini.string() + " does not exist";
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "the ini file " + ini.string() + " does not exist";
     if (ec) return "the ini file " + ini.string() + " cannot be read: " + ec.message();
     if (status.type() == std::filesystem::file_type::directory)
         return "the ini file " + ini.string() + " cannot be read: it is a directory";
@@ -51,8 +52,10 @@ std::string ini_password_warning(const std::filesystem::path& ini) {
     struct stat st {};
     if (::stat(ini.c_str(), &st) != 0 || (st.st_mode & (S_IRGRP | S_IROTH)) == 0) return {};
     if (!holds_password(rt::String::from_utf8(ini.string()))) return {};
-    return ini.string() + " holds database passwords and other users may read it; the passwords are only "
-                          "obfuscated, not protected: make the file private (chmod 600 " + ini.string() + ")";
+    return ini.string() +
+           " holds database passwords and other users may read it; the passwords are only "
+           "obfuscated, not protected: make the file private (chmod 600 " +
+           ini.string() + ")";
 }
 
 }  // namespace host

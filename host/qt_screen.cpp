@@ -147,8 +147,7 @@ public:
     void run_modal(rt::Window& window, rt::ModalLoop& loop) override {
         loop.run_posted();
         if (loop.done()) return;
-        failed("unexpected response window " + window.class_name().to_utf8() + " \"" + window.title().to_utf8() +
-               "\"");
+        failed("unexpected response window " + window.class_name().to_utf8() + " \"" + window.title().to_utf8() + "\"");
         loop.cancel();
     }
     void process_pending(rt::Window& window) override { screen_.process_pending(window); }
@@ -226,7 +225,8 @@ std::string text_problem(QWidget& w, QRect& area) {
         opt.subControls = QStyle::SC_SpinBoxEditField;
         opt.buttonSymbols = spin->buttonSymbols();
         opt.frame = spin->hasFrame();
-        area = spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, spin)
+        area = spin->style()
+                   ->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, spin)
                    .adjusted(2, 0, -2, 0);
         return overflow(spin->text(), fm.horizontalAdvance(spin->text()), area.width());
     }
@@ -245,7 +245,7 @@ std::string text_problem(QWidget& w, QRect& area) {
         opt.icon = button->icon();
         opt.iconSize = button->iconSize();
         const bool push = qobject_cast<QPushButton*>(button) != nullptr;
-        const auto element = push ? QStyle::SE_PushButtonContents
+        const auto element = push                                  ? QStyle::SE_PushButtonContents
                              : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
                                                                    : QStyle::SE_CheckBoxContents;
         area = button->style()->subElementRect(element, &opt, button);
@@ -277,7 +277,7 @@ std::string text_problem(QWidget& w, QRect& area) {
         else if (a & Qt::AlignHCenter) x = area.left() + (area.width() - needs.width()) / 2;
         int y = area.top() + (area.height() - down) / 2;
         if (a & Qt::AlignTop) y = area.top();
-        area = QRect(x, y, needs.width(), down).adjusted(0, 1, 0, -1);   // less the antialiased edge
+        area = QRect(x, y, needs.width(), down).adjusted(0, 1, 0, -1);  // less the antialiased edge
         return {};
     }
     if (auto* group = qobject_cast<QGroupBox*>(&w)) {

@@ -65,8 +65,10 @@ std::string load_report(HostApp& app, const std::string& name, rt::Ref<rt::DataW
     // No database type: a report without a stored layout is never seeded here.
     std::vector<rt::Value> args{rt::Value(rt::String(u"")),
                                 rt::Value(std::static_pointer_cast<rt::Object>(canvas.shared())),
-                                rt::Value(rt::String(u"")), rt::Value(rt::String::from_utf8(name)),
-                                app.globals().sqlca_value(), rt::Value(false)};
+                                rt::Value(rt::String(u"")),
+                                rt::Value(rt::String::from_utf8(name)),
+                                app.globals().sqlca_value(),
+                                rt::Value(false)};
     std::string problem;
     rt::String syntax;
     try {
@@ -206,8 +208,7 @@ int preview_scripted(HostApp& app, const PreviewOptions& o, const Script& script
         const rt::Ref<rt::Window> window = driver.active_window();
         opened = true;
         out << "opened " << rt::String(kPreviewWindow).to_utf8() << ": " << o.name << " (" << rows << " rows)\n";
-        end = run_script(driver, window, script, out, err,
-                         offscreen ? offscreen->script_screen(out) : ScriptScreen{});
+        end = run_script(driver, window, script, out, err, offscreen ? offscreen->script_screen(out) : ScriptScreen{});
         if (end == ScriptEnd::bad_input && rt::is_valid(window) && window->is_open()) {
             try {
                 rt::close_window(window);

@@ -147,16 +147,16 @@ struct Printable {
 };
 
 constexpr std::array<Printable, 11> kPrintables{{{"syntax", nullptr},
-                                                {"describe", "EXPR"},
-                                                {"title", nullptr},
-                                                {"status", nullptr},
-                                                {"selection", nullptr},
-                                                {"boxes", nullptr},
-                                                {"modified", nullptr},
-                                                {"checked", "PATH"},
-                                                {"rows", "CONTROL"},
-                                                {"picture", "FILE"},
-                                                {"file", "PATH"}}};
+                                                 {"describe", "EXPR"},
+                                                 {"title", nullptr},
+                                                 {"status", nullptr},
+                                                 {"selection", nullptr},
+                                                 {"boxes", nullptr},
+                                                 {"modified", nullptr},
+                                                 {"checked", "PATH"},
+                                                 {"rows", "CONTROL"},
+                                                 {"picture", "FILE"},
+                                                 {"file", "PATH"}}};
 
 bool parse_print(LineParser& p, ScriptAction& a) {
     const int at = p.column();
@@ -249,8 +249,7 @@ constexpr ActionSpec kActions[] = {
      "picture FILE | file PATH",
      "prints a reading of the window (checked: yes or no; rows: a control's rows or items; picture: saves what "
      "the screen shows as PNG; file: a file's lines and its first line)",
-     parse_print,
-     [](ScriptSteps& s, const ScriptAction& a) { s.print(a); }},
+     parse_print, [](ScriptSteps& s, const ScriptAction& a) { s.print(a); }},
     {"wait", Kind::wait, "wait", "runs the posted events to idle (every action does)",
      [](LineParser& p, ScriptAction&) { return p.end(); }, [](ScriptSteps& s, const ScriptAction& a) { s.wait(a); }},
 };

@@ -49,8 +49,8 @@ public:
         if (!t) return std::nullopt;
         const auto n = whole_number(t->text);
         if (!n || *n < lowest) {
-            fail(at, what + " must be a whole number" + (lowest > 0 ? " from " + std::to_string(lowest) : "") +
-                         ": " + rt::excerpt(t->text));
+            fail(at, what + " must be a whole number" + (lowest > 0 ? " from " + std::to_string(lowest) : "") + ": " +
+                         rt::excerpt(t->text));
             return std::nullopt;
         }
         return n;

@@ -67,8 +67,7 @@ rt::Ref<rt::Control> member_control(rt::Window& window, const std::string& name)
     for (const rt::ClassDef* d = &window.class_def(); d; d = d->ancestor())
         for (const auto& slot : d->children())
             if (same_name(slot.name.to_utf8(), name))
-                if (auto* c = dynamic_cast<rt::Control*>(slot.get(window)))
-                    return rt::ref_of(c);
+                if (auto* c = dynamic_cast<rt::Control*>(slot.get(window))) return rt::ref_of(c);
     return {};
 }
 
@@ -107,7 +106,9 @@ private:
         bad_ = true;
         err_ << script_.file << ":" << a.line << ":" << a.column << ": " << what << "\n";
     }
-    void say(bool done, const std::string& refusal) { out_ << (done ? std::string("ok") : "refused: " + refusal) << "\n"; }
+    void say(bool done, const std::string& refusal) {
+        out_ << (done ? std::string("ok") : "refused: " + refusal) << "\n";
+    }
 
     void run_block(const std::vector<ScriptAction>& block) {
         for (const auto& a : block) {
@@ -168,11 +169,10 @@ private:
             // the rest below the header less the scrolling), then the centre of what the control shows of it.
             const std::int32_t dx = -number(dw, "DataWindow.HorizontalScrollPosition");
             const std::string band = dw.describe(rt::String::from_utf8(n + ".band")).to_utf8();
-            const std::int32_t dy =
-                band == "header"   ? 0
-                : band == "footer" ? dw.client_height() - number(dw, "DataWindow.Footer.Height")
-                                   : number(dw, "DataWindow.Header.Height") -
-                                         number(dw, "DataWindow.VerticalScrollPosition");
+            const std::int32_t dy = band == "header"   ? 0
+                                    : band == "footer" ? dw.client_height() - number(dw, "DataWindow.Footer.Height")
+                                                       : number(dw, "DataWindow.Header.Height") -
+                                                             number(dw, "DataWindow.VerticalScrollPosition");
             left = std::max(left + dx, 0);
             right = std::min(right + dx, dw.client_width());
             top = std::max(top + dy, 0);
@@ -229,7 +229,8 @@ private:
         if (to.is_null()) return;
         auto* source = dynamic_cast<rt::DataWindow*>(from.get());
         if (!source) return bad(a, rt::excerpt(a.text) + " is not a DataWindow control");
-        if (!dynamic_cast<rt::DataWindow*>(to.get())) return bad(a, rt::excerpt(a.target) + " is not a DataWindow control");
+        if (!dynamic_cast<rt::DataWindow*>(to.get()))
+            return bad(a, rt::excerpt(a.target) + " is not a DataWindow control");
         std::int32_t x = 0, y = 0;
         if (a.point.object.empty() ? !row_point(a, *source, a.point.row, x, y) : !resolve(a, *source, x, y)) return;
         if (!driver_.press(from, x, y)) return say(false, a.text + " takes no input now");
@@ -349,8 +350,7 @@ private:
             say(e.empty(), e);
         } else if (a.text == "status") {
             const auto w = active();
-            auto bar = w.is_null() ? rt::Ref<rt::Control>()
-                                   : w->find_control(kStatusBarControl);
+            auto bar = w.is_null() ? rt::Ref<rt::Control>() : w->find_control(kStatusBarControl);
             std::string line;
             if (!bar.is_null())
                 for (const auto& part : bar->child_controls())

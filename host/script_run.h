@@ -42,7 +42,8 @@ struct ScriptScreen {
 };
 
 /// Runs the script's actions on `window` (one line printed each), then closes the window as the user would
-/// ("closed CLASS", or a refusal when it stays open) and prints the answers nothing used. The driver's failure handler is the runner's while it runs.
+/// ("closed CLASS", or a refusal when it stays open) and prints the answers nothing used. The driver's failure handler
+/// is the runner's while it runs.
 ScriptEnd run_script(rt::testing::Driver& driver, const rt::Ref<rt::Window>& window, const Script& script,
                      std::ostream& out, std::ostream& err, const ScriptScreen& screen = {});
 

@@ -59,7 +59,8 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
     } else if (kind == u"button") {
         width = 300;
         height = 100;
-        ls_modify = u"create button(name=" + name + u" band=detail text='按钮' filename='' action='0' border='1' color='0' " +
+        ls_modify = u"create button(name=" + name +
+                    u" band=detail text='按钮' filename='' action='0' border='1' color='0' " +
                     box(x, y, height, width) +
                     u"' vtextalign='0' htextalign='0'  font.face='宋体' font.height='-9' font.weight='400' "
                     u"font.family='0' font.pitch='2' font.charset='134' background.mode='2' "
@@ -98,12 +99,14 @@ std::int16_t uo_report::uf_add_obj(std::int16_t xpos, std::int16_t ypos) {
                     u"background.mode='2' background.color='16777215' moveable=1 resizeable=1 )";
         caption = u"创建矩形圆对象";
     } else if (kind == u"page") {
-        ls_modify = u"create compute(name=" + name + u" band=detail alignment='0' expression=\"'共 ' + pageCount() + "
+        ls_modify = u"create compute(name=" + name +
+                    u" band=detail alignment='0' expression=\"'共 ' + pageCount() + "
                     u"' 页 第 ' + page() + ' 页'\" border='0' color='0' " +
                     box(x, y, height, width) + kComputeTail;
         caption = u"创建页码对象";
     } else if (kind == u"date") {
-        ls_modify = u"create compute(name=" + name + u" band=detail alignment='0' expression='today()' border='0' "
+        ls_modify = u"create compute(name=" + name +
+                    u" band=detail alignment='0' expression='today()' border='0' "
                     u"color='0' " +
                     box(x, y, height, width) +
                     u"' format='YYYY年M月D日'  font.face='宋体' font.height='-9' font.weight='400' font.family='0' "

@@ -14,9 +14,8 @@ namespace {
 using canvas::num;
 
 rt::String column_text(const rt::String& name, std::int32_t id, std::int32_t x, std::int32_t y) {
-    return u"create column(band=detail id=" + num(id) +
-           u" alignment='1' tabsequence=0 border='5' color='0' x='" + num(x) + u"' y='" + num(y) +
-           u"' height='80' width='300' format='[general]'  name=" + name +
+    return u"create column(band=detail id=" + num(id) + u" alignment='1' tabsequence=0 border='5' color='0' x='" +
+           num(x) + u"' y='" + num(y) + u"' height='80' width='300' format='[general]'  name=" + name +
            u" edit.limit=0 edit.case=any edit.autoselect=yes edit.autohscroll=yes  font.face='Arial' "
            u"font.height='-9' font.weight='400'  font.family='2' font.pitch='2' font.charset='0' "
            u"background.mode='1' background.color='536870912' moveable=1 resizeable=1 ) ";

@@ -6,8 +6,8 @@
 
 namespace canvas {
 
-rt::String bar_definition(const rt::String& band, const rt::String& name, const rt::String& colour,
-                          std::int32_t y, const rt::String& caption) {
+rt::String bar_definition(const rt::String& band, const rt::String& name, const rt::String& colour, std::int32_t y,
+                          const rt::String& caption) {
     return rt::String(u"create text(band=") + band + u" name=" + name +
            u" pointer='SizeNS!' font.charset='0' font.face='Arial' font.family='2' " +
            u" font.height='-9' font.pitch='2' font.weight='400' background.mode='2' " + u" background.color='" +
@@ -20,9 +20,18 @@ rt::String quoted(const rt::String& value) {
     rt::String out;
     for (const char16_t c : value.view()) {
         if (c == u'\'' || c == u'~') out.str().push_back(u'~');
-        if (c == u'\r') { out.str() += u"~r"; continue; }
-        if (c == u'\n') { out.str() += u"~n"; continue; }
-        if (c == u'\t') { out.str() += u"~t"; continue; }
+        if (c == u'\r') {
+            out.str() += u"~r";
+            continue;
+        }
+        if (c == u'\n') {
+            out.str() += u"~n";
+            continue;
+        }
+        if (c == u'\t') {
+            out.str() += u"~t";
+            continue;
+        }
         out.str().push_back(c);
     }
     return out;

@@ -8,8 +8,8 @@
 namespace canvas {
 
 /// "create text(...)" of one bar in `band` with its name, background colour, y and caption.
-rt::String bar_definition(const rt::String& band, const rt::String& name, const rt::String& colour,
-                          std::int32_t y, const rt::String& caption);
+rt::String bar_definition(const rt::String& band, const rt::String& name, const rt::String& colour, std::int32_t y,
+                          const rt::String& caption);
 
 /// A text for a single-quoted Modify value: single quotes, "~" and line breaks escaped with "~".
 rt::String quoted(const rt::String& value);

@@ -31,8 +31,7 @@ rt::String uo_report::uf_bandmove(const rt::String& as_obj, std::int16_t orgpos,
         if ((line ? top > o : top >= o) && visible != u"0" && !marked) {
             if (line)
                 text += r.obj + u".y1=" + canvas::num(y1 + d) + u" " + r.obj + u".y2=" + canvas::num(y2 + d) + u" ";
-            else
-                text += r.obj + u".y=" + canvas::num(std::max(0, y + d)) + u" ";
+            else text += r.obj + u".y=" + canvas::num(std::max(0, y + d)) + u" ";
         }
         if (gap) continue;
         if (newpos < orgpos) {
@@ -42,10 +41,8 @@ rt::String uo_report::uf_bandmove(const rt::String& as_obj, std::int16_t orgpos,
             }
         } else if (visible == u"0" && marked && top < n) {
             text += r.obj + u".visible='1' ";
-            if (line)
-                text += r.obj + u".y1=" + canvas::num(y1) + u" " + r.obj + u".y2=" + canvas::num(y2) + u" ";
-            else
-                text += r.obj + u".y=" + canvas::num(y) + u" ";
+            if (line) text += r.obj + u".y1=" + canvas::num(y1) + u" " + r.obj + u".y2=" + canvas::num(y2) + u" ";
+            else text += r.obj + u".y=" + canvas::num(y) + u" ";
             r.band = u"";
         }
     }

@@ -4,7 +4,7 @@
 void uo_report::ue_delete() {
     const rt::String syntax = describe(u"datawindow.syntax");
     rt::String ls_modify;
-    std::vector<std::pair<rt::String, rt::String>> noted;   // caption and inverse of each deleted object
+    std::vector<std::pair<rt::String, rt::String>> noted;  // caption and inverse of each deleted object
     std::vector<std::pair<std::size_t, rt::String>> cleared_records, cleared_selection;
     for (std::size_t i = 0; i < is_obj.size(); ++i) {
         const rt::String name = is_obj[i];

@@ -10,10 +10,9 @@ bool one_of(const rt::String& s, std::initializer_list<std::u16string_view> word
     return std::any_of(words.begin(), words.end(), [&](std::u16string_view w) { return s.view() == w; });
 }
 
-constexpr std::initializer_list<std::u16string_view> kFontPaths = {u".font.weight", u".font.italic",
-                                                                  u".font.underline", u".font.family",
-                                                                  u".font.face",      u".font.charset",
-                                                                  u".font.height"};
+constexpr std::initializer_list<std::u16string_view> kFontPaths = {u".font.weight", u".font.italic", u".font.underline",
+                                                                   u".font.family", u".font.face",   u".font.charset",
+                                                                   u".font.height"};
 
 bool font_path(const rt::String& path) { return one_of(path, kFontPaths); }
 
@@ -30,8 +29,8 @@ void uo_report::uf_dwsyntax_modify(const rt::String& as_string, const rt::String
         const bool shape = one_of(type, {u"rectangle", u"ellipse", u"roundrectangle"});
         const bool line = type == u"line";
         if (type == u"groupbox" && as_modify == u".alignment") continue;
-        if (type == u"bitmap" && (font_path(as_modify) || one_of(as_modify, {u".alignment", u".background.color",
-                                                                            u".color"})))
+        if (type == u"bitmap" &&
+            (font_path(as_modify) || one_of(as_modify, {u".alignment", u".background.color", u".color"})))
             continue;
         if ((shape || line) && (font_path(as_modify) || one_of(as_modify, {u".alignment", u".border"}))) continue;
         if (shape && as_modify == u".color") {

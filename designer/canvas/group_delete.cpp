@@ -49,7 +49,8 @@ void uo_report::uf_delete_groupband(std::int32_t band_num) {
         if (g + 3 < i && i <= count - 1 - j) text += rec(i).bname + u".y=" + canvas::num(y(i - 1)) + u" ";
         if (j + 2 <= i && i <= g + 1) {
             const rt::String old = describe(rec(i).bname + u".text");
-            const rt::String caption = rt::String(u"↑") + canvas::num(i - 2) + rt::text::mid(old, rt::text::pos(old, u":"));
+            const rt::String caption =
+                rt::String(u"↑") + canvas::num(i - 2) + rt::text::mid(old, rt::text::pos(old, u":"));
             text += rec(i - 1).bname + u".text='" + canvas::quoted(caption) + u"' ";
             next(i - 1).bcname = caption;
             next(i - 1).bby = rec(i).bby;

@@ -62,9 +62,10 @@ rt::String uo_report::dot_command(const rt::String& objname, std::int16_t flag) 
             text += name;
             text += u'_';
             append_number(text, k + 1);
-            text += u" band=detail font.charset='0' font.face='Arial' font.family='2' font.height='-12' "
-                    u"font.pitch='2' font.weight='400' background.mode='2' background.color='0' color='0' "
-                    u"alignment='0' border='0' x='"sv;
+            text +=
+                u" band=detail font.charset='0' font.face='Arial' font.family='2' font.height='-12' "
+                u"font.pitch='2' font.weight='400' background.mode='2' background.color='0' color='0' "
+                u"alignment='0' border='0' x='"sv;
             append_number(text, x[k]);
             text += u"' y='"sv;
             append_number(text, y[k]);

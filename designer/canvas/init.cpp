@@ -14,8 +14,9 @@ void uo_report::ue_init() {
     meter(u"正在进行初始化....", 10);
     if (row_count() == 0) insert_row(0);
 
-    rt::String text = u"DataWindow.ShowDefinition=Yes DataWindow.header.height=0 DataWindow.detail.height=32000 "
-                      u"DataWindow.summary.height=0 DataWindow.footer.height=0 ";
+    rt::String text =
+        u"DataWindow.ShowDefinition=Yes DataWindow.header.height=0 DataWindow.detail.height=32000 "
+        u"DataWindow.summary.height=0 DataWindow.footer.height=0 ";
     uf_getband();
     const bool bars_made = uf_add_band() >= 0;
     text += rt::String(u"Datawindow.Detail.Color=") + describe(u"DataWindow.Color") + u" " +
@@ -62,8 +63,8 @@ void uo_report::ue_init() {
             // A group bar names its band: sz__bandheader_2 sets DataWindow.header.2.height=0.
             const std::int32_t p = rt::text::pos(name, u"_", 9);
             if (p > 0)
-                text += rt::String(u"DataWindow.") + rt::text::mid(name, 9, p - 9) + u"." +
-                        rt::text::mid(name, p + 1) + u".height=0 ";
+                text += rt::String(u"DataWindow.") + rt::text::mid(name, 9, p - 9) + u"." + rt::text::mid(name, p + 1) +
+                        u".height=0 ";
             istr_objs.push_back(std::move(entry));
             continue;
         }

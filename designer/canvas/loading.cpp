@@ -32,8 +32,7 @@ rt::String f_getdataobject(const rt::String& as_dbtype, rt::Ref<uo_report>& adw,
     if (ll_count > 1) return u"处理对象在表中重复。";
 
     rt::Blob lb_syntax;
-    sqlca.select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = :as_reportdw", lb_syntax,
-                      as_reportdw);
+    sqlca.select_blob("SELECTBLOB dwsyntax FROM T_Bill_Style WHERE reportdw = :as_reportdw", lb_syntax, as_reportdw);
     // A layout that cannot be shown leaves a canvas that must never be saved over the stored row.
     const auto unreadable = [&] {
         adw->refuse_saving();

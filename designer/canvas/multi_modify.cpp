@@ -19,13 +19,13 @@ void uo_report::uf_multi_modify(const rt::String& context) {
     auto val = [&](const rt::String& n, const char16_t* p) { return canvas::number(get(n, p)); };
     const std::u16string_view c = context.view();
     const bool spacing = c == u"xmid" || c == u"ymid" || c == u"ycenter" || c == u"xcenter";
-    const bool known = spacing || c == u"x" || c == u"y" || c == u"width" || c == u"height" || c == u"xpos" ||
-                       c == u"ypos";
+    const bool known =
+        spacing || c == u"x" || c == u"y" || c == u"width" || c == u"height" || c == u"xpos" || c == u"ypos";
     rt::String ls_modify;
     bool have_reference = false;
     bool have_second = false;
-    rt::String value;          // a reference value carried over as text
-    std::int32_t edge = 0;     // a computed reference value
+    rt::String value;       // a reference value carried over as text
+    std::int32_t edge = 0;  // a computed reference value
     std::int32_t gap = 0, prev_pos = 0, prev_size = 0;
     for (std::size_t i = 0; known && i < is_obj.size(); ++i) {
         const rt::String& n = is_obj[i];

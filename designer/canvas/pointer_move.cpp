@@ -65,7 +65,7 @@ std::int32_t uo_report::ue_mousemove(std::uint32_t, std::int16_t xpos, std::int1
         modify(is_mouse + u".y=" + canvas::num(y <= bound ? bound : y));
     } else if (il_mid_x >= 0) {
         const rt::String line = dragged_line();
-        if (line.empty()) {   // the line is gone or no longer selected: the drag ends, its preview with it
+        if (line.empty()) {  // the line is gone or no longer selected: the drag ends, its preview with it
             if (il_line == 1) modify(u"destroy sz__line_move");
             end_line_drag();
             return rt::message().return_value;

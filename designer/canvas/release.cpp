@@ -25,8 +25,8 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
 
     if (canvas::starts_with(is_mouse, u"sz__band")) {
         const std::int32_t present = canvas::number(describe(is_mouse + u".y"));
-        const rt::String text = uf_bandmove(is_mouse, static_cast<std::int16_t>(il_oldbandy),
-                                            static_cast<std::int16_t>(present));
+        const rt::String text =
+            uf_bandmove(is_mouse, static_cast<std::int16_t>(il_oldbandy), static_cast<std::int16_t>(present));
         // A refused move puts the bar back where it was pressed, so bar and bands stay in step.
         if (uf_modify(text, u"带区移动") < 0) modify(is_mouse + u".y=" + canvas::num(il_oldbandy));
         is_mouse = u"rbutton_" + is_mouse;
@@ -85,15 +85,15 @@ std::int32_t uo_report::ue_lbuttonup(std::uint32_t, std::int16_t xpos, std::int1
     // A line drag cut off by a lost focus leaves the line where it is, as one released with Ctrl held.
     if (il_mid_x >= 0 && !rt::key_down(kCtrl) && !cut_off_) {
         const rt::String line = dragged_line();
-        if (line.empty()) {   // the line is gone or no longer selected: nothing moves, no preview stays
+        if (line.empty()) {  // the line is gone or no longer selected: nothing moves, no preview stays
             modify(u"destroy sz__line_move");
             end_line_drag();
             return rt::message().return_value;
         }
         const auto [nx1, ny1, nx2, ny2] = moved_line_ends(line, xpos - il_mid_x, ypos - il_mid_y);
         modify(u"destroy sz__line_move");
-        uf_modify(line + u".x1=" + canvas::num(nx1) + u" " + line + u".y1=" + canvas::num(ny1) + u" " + line +
-                      u".x2=" + canvas::num(nx2) + u" " + line + u".y2=" + canvas::num(ny2) + u" ",
+        uf_modify(line + u".x1=" + canvas::num(nx1) + u" " + line + u".y1=" + canvas::num(ny1) + u" " + line + u".x2=" +
+                      canvas::num(nx2) + u" " + line + u".y2=" + canvas::num(ny2) + u" ",
                   u"移动线结束");
     }
 
@@ -110,7 +110,8 @@ std::int32_t uo_report::losefocus() {
             explicit CutOff(bool& f) : flag(f) { flag = true; }
             ~CutOff() { flag = false; }
         } cut_off(cut_off_);
-        std::vector<rt::Value> args{rt::Value(std::uint32_t{0}), rt::Value(std::int16_t{0}), rt::Value(std::int16_t{0})};
+        std::vector<rt::Value> args{rt::Value(std::uint32_t{0}), rt::Value(std::int16_t{0}),
+                                    rt::Value(std::int16_t{0})};
         trigger_event(u"ue_lbuttonup", args);
     }
     return rt::message().return_value;

@@ -9,8 +9,7 @@
 #include "platform/runtime/window/menu.h"
 #include "platform/runtime/window/window.h"
 
-std::int32_t uo_report::rbuttondown_event(std::int16_t xpos, std::int16_t ypos, std::int32_t,
-                                          const rt::String& dwo) {
+std::int32_t uo_report::rbuttondown_event(std::int16_t xpos, std::int16_t ypos, std::int32_t, const rt::String& dwo) {
     if (!window()) return rt::message().return_value;
     if (dwo.empty() || dwo.is_null()) return rt::message().return_value;
     uf_absoluteposition(xpos, ypos);

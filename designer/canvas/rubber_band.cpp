@@ -50,7 +50,8 @@ void uo_report::uf_resort_selectedobjs(std::int16_t ai_begx, std::int16_t ai_beg
 
     const bool rightwards = il_sel_direct == rightdown || il_sel_direct == rightup;
     std::size_t chosen = is_obj.size();
-    std::int32_t best = rightwards ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+    std::int32_t best =
+        rightwards ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
     for (std::size_t i = 0; i < is_obj.size(); ++i) {
         const rt::String& n = is_obj[i];
         canvas::ObjectPaths path(n.view());

@@ -106,8 +106,8 @@ void uo_report::ue_save() {
                     o.obj + u".moveable=0 " + o.obj + u".resizeable=0 ";
             if (type == u"column") {
                 // A column made on the canvas has no recorded tab order; it keeps the 0 the canvas gave it.
-                const rt::String tab = o.tabsequence.empty() || o.tabsequence.is_null() ? rt::String(u"0")
-                                                                                          : o.tabsequence;
+                const rt::String tab =
+                    o.tabsequence.empty() || o.tabsequence.is_null() ? rt::String(u"0") : o.tabsequence;
                 text += o.obj + u".tabsequence=" + tab + u" ";
             }
         }
@@ -124,8 +124,8 @@ void uo_report::ue_save() {
     rt::String groups;
     const std::int32_t g = records::group_count(bands);
     for (std::int32_t k = 1; k <= g; ++k) {
-        const auto h = static_cast<std::size_t>(k);                 // header entry (0-based)
-        const std::size_t t = bands - 2 - h;                         // its trailer entry (0-based)
+        const auto h = static_cast<std::size_t>(k);  // header entry (0-based)
+        const std::size_t t = bands - 2 - h;         // its trailer entry (0-based)
         const s_dwdyn_bands& head = istr_band[h];
         const rt::String level = rt::text::mid(head.bname, rt::text::pos(head.bname, u"_", 5) + 1);
         const rt::String sort = rt::text::trim(head.bsort);

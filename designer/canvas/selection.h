@@ -15,8 +15,8 @@ struct Selection {
     std::vector<rt::String> is_obj;
 
     std::size_t selected_count() const {
-        return static_cast<std::size_t>(std::count_if(
-            is_obj.begin(), is_obj.end(), [](const rt::String& e) { return !e.empty() && !e.is_null(); }));
+        return static_cast<std::size_t>(std::count_if(is_obj.begin(), is_obj.end(),
+                                                      [](const rt::String& e) { return !e.empty() && !e.is_null(); }));
     }
     bool is_selected(const rt::String& name) const {
         return std::find(is_obj.begin(), is_obj.end(), name) != is_obj.end();

@@ -123,8 +123,7 @@ public:
     /// The selected objects in the selection's order (the alignment reference first), separated by tabs.
     rt::String uf_selected_objects() const;
     /// Records the rubber band's direction and puts the alignment reference at the head of the selection.
-    void uf_resort_selectedobjs(std::int16_t ai_begx, std::int16_t ai_begy, std::int16_t ai_endx,
-                                std::int16_t ai_endy);
+    void uf_resort_selectedobjs(std::int16_t ai_begx, std::int16_t ai_begy, std::int16_t ai_endx, std::int16_t ai_endy);
 
     /// Copies the design state that the property sheet's working copy takes over (twenty variables; the
     /// arrays as copies) into `target`.

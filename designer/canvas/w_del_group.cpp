@@ -63,7 +63,7 @@ void w_del_group::constructor() {
     rt::place(*st_2, 201, 64, 617, 60);
     st_2->set_text(u"座标范围内的其它对象。");
     st_1->set_name(u"st_1");
-    rt::place(*st_1, 41, 8, 1001, 56);   // ends where the second line starts
+    rt::place(*st_1, 41, 8, 1001, 56);  // ends where the second line starts
     st_1->set_text(u"注意：删除分组的同时，也将删除在分组");
     dw_1->set_name(u"dw_1");
     rt::place(*dw_1, 18, 132, 850, 536);

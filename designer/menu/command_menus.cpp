@@ -42,16 +42,11 @@ constexpr CommandDef kFile[] = {
 // The record menu's "保存" raises ue_save, which the designer window does not declare: it has no effect, and the
 // file menu's "保存" is the one that saves.
 constexpr CommandDef kRecord[] = {
-    {{u"m_retrieve", u"取数", u"movemode!"}, u"ue_retrieve"},
-    {{u"m_add", u"新增", u"insert5!"}, u"ue_append"},
-    {{u"m_delete", u"删除", u"custom009!"}, u"ue_delete"},
-    {{u"m_save1", u"保存", u"custom008!"}, u"ue_save"},
-    {{u"m_print", u"第一行", u"vcrfirst!"}, nullptr},
-    {{u"m_prior", u"上一行", u"vcrprior!"}, nullptr},
-    {{u"m_next", u"下一行", u"vcrnext!"}, nullptr},
-    {{u"m_last", u"最后行", u"vcrlast!"}, nullptr},
-    {{u"m_print1", u"打印预览", u"preview!"}, nullptr},
-    {{u"m_print_preview", u"打印", u"print!"}, nullptr},
+    {{u"m_retrieve", u"取数", u"movemode!"}, u"ue_retrieve"}, {{u"m_add", u"新增", u"insert5!"}, u"ue_append"},
+    {{u"m_delete", u"删除", u"custom009!"}, u"ue_delete"},    {{u"m_save1", u"保存", u"custom008!"}, u"ue_save"},
+    {{u"m_print", u"第一行", u"vcrfirst!"}, nullptr},         {{u"m_prior", u"上一行", u"vcrprior!"}, nullptr},
+    {{u"m_next", u"下一行", u"vcrnext!"}, nullptr},           {{u"m_last", u"最后行", u"vcrlast!"}, nullptr},
+    {{u"m_print1", u"打印预览", u"preview!"}, nullptr},       {{u"m_print_preview", u"打印", u"print!"}, nullptr},
 };
 
 constexpr CommandDef kEdit[] = {
@@ -70,8 +65,7 @@ constexpr CommandDef kEdit[] = {
     {{u"m_pop_selectall", u"全选", u"custom047!"}, u"ue_pop_selectall"},
 };
 
-constexpr const char16_t* kAboutText =
-    u"澜岳报表设计器\n\n报表与单据格式的设计、预览和保存。\n本程序受著作权法保护。";
+constexpr const char16_t* kAboutText = u"澜岳报表设计器\n\n报表与单据格式的设计、预览和保存。\n本程序受著作权法保护。";
 
 }  // namespace
 

@@ -84,7 +84,8 @@ void m_dwdyntax::constructor() {
 
 void m_dwdyntax::mf_check_me(rt::Ref<rt::Menu> parent_menu, std::int16_t index) {
     const std::int32_t count = parent_menu->item_count();
-    for (std::int32_t i = 1; i <= count; ++i) parent_menu->item_at(i)->set_checked(i == static_cast<std::int32_t>(index));
+    for (std::int32_t i = 1; i <= count; ++i)
+        parent_menu->item_at(i)->set_checked(i == static_cast<std::int32_t>(index));
 }
 
 namespace menu {

@@ -11,7 +11,7 @@ RT_CLASS_TABLE(uo_showpmpt_meter) {
     return table.event(u"constructor", &uo_showpmpt_meter::constructor)
         .event(u"ue_parentmove", &uo_showpmpt_meter::ue_parentmove)
         .function<uo_showpmpt_meter, void, rt::String, const rt::Decimal&>(u"uf_showpmpt",
-                                                                          &uo_showpmpt_meter::uf_showpmpt)
+                                                                           &uo_showpmpt_meter::uf_showpmpt)
         .event(u"destructor", &uo_showpmpt_meter::destructor)
         .child(&uo_showpmpt_meter::dw_1, u"dw_1");
 }

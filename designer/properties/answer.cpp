@@ -57,19 +57,30 @@ void w_dwdyn_properties::fill_expression_page() {
     std::vector<Row> rows = {{u"background.color", u"背景色", u"'"}};
     if (!canvas::starts_with(name, u"sz__")) rows.push_back({u"visible", u"是否可见", u""});
     if (kind != u"line" && !canvas::starts_with(name, u"sz__band")) {
-        rows.insert(rows.end(), {{u"height", u"高度", u""}, {u"width", u"宽度", u""}, {u"x", u"水平坐标", u""},
+        rows.insert(rows.end(), {{u"height", u"高度", u""},
+                                 {u"width", u"宽度", u""},
+                                 {u"x", u"水平坐标", u""},
                                  {u"y", u"垂直坐标", u""}});
     }
     if (kind == u"column" || kind == u"compute") {
-        rows.insert(rows.end(), {{u"edit.AutoVScroll", u"自动垂直折行", u""}, {u"edit.AutoHScroll", u"自动水平折行", u""},
-                                 {u"format", u"格式", u"\""}, {u"protect", u"是否保护", u""}});
+        rows.insert(rows.end(), {{u"edit.AutoVScroll", u"自动垂直折行", u""},
+                                 {u"edit.AutoHScroll", u"自动水平折行", u""},
+                                 {u"format", u"格式", u"\""},
+                                 {u"protect", u"是否保护", u""}});
     } else if (kind == u"line") {
-        rows.insert(rows.end(), {{u"pen.color", u"线色彩", u""}, {u"pen.style", u"线格式", u""},
-                                 {u"pen.width", u"线宽度", u""}, {u"x1", u"左水平坐标", u""},
-                                 {u"x2", u"右水平坐标", u""}, {u"y1", u"左垂直坐标", u""}, {u"y2", u"右垂直坐标", u""}});
+        rows.insert(rows.end(), {{u"pen.color", u"线色彩", u""},
+                                 {u"pen.style", u"线格式", u""},
+                                 {u"pen.width", u"线宽度", u""},
+                                 {u"x1", u"左水平坐标", u""},
+                                 {u"x2", u"右水平坐标", u""},
+                                 {u"y1", u"左垂直坐标", u""},
+                                 {u"y2", u"右垂直坐标", u""}});
     } else if (kind == u"rectangle" || kind == u"roundrectangle" || kind == u"ellipse") {
-        rows.insert(rows.end(), {{u"brush.color", u"填充色彩", u""}, {u"brush.hatch", u"填充类型", u""},
-                                 {u"pen.color", u"色彩", u""}, {u"pen.style", u"类型", u""}, {u"pen.width", u"宽度", u""}});
+        rows.insert(rows.end(), {{u"brush.color", u"填充色彩", u""},
+                                 {u"brush.hatch", u"填充类型", u""},
+                                 {u"pen.color", u"色彩", u""},
+                                 {u"pen.style", u"类型", u""},
+                                 {u"pen.width", u"宽度", u""}});
     }
     for (const Row& r : rows) {
         const std::int32_t row = dw_6->insert_row(0);
@@ -132,7 +143,8 @@ void w_dwdyn_properties::expression_page_clauses() {
         const rt::String value = dw_6->get_item_string(row, u"obj_value");
         if (value.empty() || value.is_null()) continue;
         const char16_t quote = dot.empty() || dot.is_null() ? char16_t(0) : dot.view().front();
-        is_modify += sheet::quoted_clause(adw->is_mouse, property, sheet::expression_page_value(property, value), quote);
+        is_modify +=
+            sheet::quoted_clause(adw->is_mouse, property, sheet::expression_page_value(property, value), quote);
     }
 }
 

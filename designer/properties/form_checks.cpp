@@ -100,9 +100,10 @@ std::int32_t w_dwdyn_properties::list_rowfocuschanging(std::int32_t currentrow) 
     const rt::String dot = dw_6->get_item_string(currentrow, u"obj_dot");
     const char16_t quote = dot.empty() || dot.is_null() ? char16_t(0) : dot.view().front();
     const rt::String before = adw->describe(adw->is_mouse + u"." + property);
-    if (!adw->modify(sheet::quoted_clause(
-                         adw->is_mouse, property,
-                         sheet::expression_page_value(property, dw_6->get_item_string(currentrow, u"obj_value")), quote))
+    if (!adw->modify(sheet::quoted_clause(adw->is_mouse, property,
+                                          sheet::expression_page_value(property,
+                                                                       dw_6->get_item_string(currentrow, u"obj_value")),
+                                          quote))
              .empty()) {
         rt::message_box(kTitle, u"表达式非法!");
         return 1;

@@ -46,7 +46,7 @@ rt::String expression_row_value(const rt::String& typed) {
             case u't': out += u'\t'; break;
             case u'r': out += u'\r'; break;
             case u'n': out += u'\n'; break;
-            default: out += next; break;   // ~~, ~" and ~' stand for the character itself
+            default: out += next; break;  // ~~, ~" and ~' stand for the character itself
         }
     }
     return rt::String(std::move(out));

@@ -31,7 +31,8 @@ rt::String unquoted(const rt::String& answer);
 /// What the name check says about a new object name.
 enum class NameVerdict : std::uint8_t { ok, bad_character, reserved, duplicate };
 /// `taken` tells whether another object bears the name already.
-NameVerdict check_name(const rt::String& name, const rt::String& own, const std::function<bool(const rt::String&)>& taken);
+NameVerdict check_name(const rt::String& name, const rt::String& own,
+                       const std::function<bool(const rt::String&)>& taken);
 /// The message box text of a refused name.
 const char16_t* name_message(NameVerdict v);
 

@@ -104,7 +104,9 @@ void w_dwdyn_properties::constructor() {
         const char16_t* name;
         const char16_t* text;
         std::int32_t x;
-    } buttons[] = {{cb_1, u"cb_1", u"确定", 50}, {cb_2, u"cb_2", u"放弃", 402}, {cb_3, u"cb_3", u"应用", 754},
+    } buttons[] = {{cb_1, u"cb_1", u"确定", 50},
+                   {cb_2, u"cb_2", u"放弃", 402},
+                   {cb_3, u"cb_3", u"应用", 754},
                    {cb_4, u"cb_4", u"帮助", 1111}};
     std::int32_t order = 20;
     for (const auto& b : buttons) {
@@ -169,7 +171,9 @@ void w_dwdyn_properties::constructor() {
         const char16_t* name;
         std::int32_t x;
         std::int32_t height;
-    } lists[] = {{dw_10, u"dw_10", 0, 1176}, {dw_4, u"dw_4", 686, 1176}, {dw_11, u"dw_11", 0, 1180},
+    } lists[] = {{dw_10, u"dw_10", 0, 1176},
+                 {dw_4, u"dw_4", 686, 1176},
+                 {dw_11, u"dw_11", 0, 1180},
                  {dw_5, u"dw_5", 686, 1180}};
     for (const auto& l : lists) {
         l.list->set_name(l.name);
@@ -199,8 +203,12 @@ void w_dwdyn_properties::constructor() {
     dw_6->on_rowfocuschanging = [self](std::int32_t currentrow, std::int32_t) {
         return self->list_rowfocuschanging(currentrow);
     };
-    dw_4->on_drop = [self](const rt::Ref<rt::Object>& from) { self->list_drop(*self->dw_4, *self->dw_10, false, from); };
-    dw_5->on_drop = [self](const rt::Ref<rt::Object>& from) { self->list_drop(*self->dw_5, *self->dw_11, false, from); };
+    dw_4->on_drop = [self](const rt::Ref<rt::Object>& from) {
+        self->list_drop(*self->dw_4, *self->dw_10, false, from);
+    };
+    dw_5->on_drop = [self](const rt::Ref<rt::Object>& from) {
+        self->list_drop(*self->dw_5, *self->dw_11, false, from);
+    };
     dw_10->on_drop = [self](const rt::Ref<rt::Object>& from) { self->list_remove(*self->dw_4, true, from); };
     dw_11->on_drop = [self](const rt::Ref<rt::Object>& from) { self->list_remove(*self->dw_5, false, from); };
 }
@@ -245,8 +253,8 @@ void w_dwdyn_properties::ok() {
     if (add_column_mode()) {
         std::vector<sheet::ChosenColumn> chosen;
         for (std::int32_t r = 1; r <= dw_4->row_count(); ++r) {
-            chosen.push_back({dw_4->get_item_string(r, u"column_name"),
-                              rt::text::to_long(dw_4->get_item_string(r, u"id"))});
+            chosen.push_back(
+                {dw_4->get_item_string(r, u"column_name"), rt::text::to_long(dw_4->get_item_string(r, u"id"))});
         }
         is_modify += sheet::column_list(chosen);
     } else {

@@ -7,7 +7,7 @@ namespace records {
 
 std::int32_t entry_level(std::int32_t groups, std::int32_t entry) {
     if (groups < 0 || entry < 1 || entry > 2 * groups + 4) return 0;
-    if (entry >= 2 && entry <= groups + 1) return entry - 1;                // headers, outermost first
+    if (entry >= 2 && entry <= groups + 1) return entry - 1;                            // headers, outermost first
     if (entry >= groups + 3 && entry <= 2 * groups + 2) return 2 * groups + 3 - entry;  // trailers, innermost first
     return 0;
 }

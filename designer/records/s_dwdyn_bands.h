@@ -9,12 +9,12 @@
 /// One band of the report and its bar; the canvas keeps them in `istr_band` in the order header, group
 /// headers 1..g, detail, group trailers g..1, summary, footer. A new record has empty texts and 0.
 struct s_dwdyn_bands {
-    rt::String bname;    // bar object: "sz__band" + band with its point made an underscore
-    rt::String bcname;   // caption on the bar
-    rt::String bband;    // "header", "header.n", "detail", "trailer.n", "summary", "footer"
-    rt::String bby;      // group header entries: the by-list as the layout holds it
-    rt::String bcolor;   // band colour as decimal text when the band model was built
-    rt::String bsort;    // group header entries: "col A, col D" sort list
+    rt::String bname;        // bar object: "sz__band" + band with its point made an underscore
+    rt::String bcname;       // caption on the bar
+    rt::String bband;        // "header", "header.n", "detail", "trailer.n", "summary", "footer"
+    rt::String bby;          // group header entries: the by-list as the layout holds it
+    rt::String bcolor;       // band colour as decimal text when the band model was built
+    rt::String bsort;        // group header entries: "col A, col D" sort list
     std::int32_t bbpos = 0;  // y of the bar when it was created
 
     friend bool operator==(const s_dwdyn_bands&, const s_dwdyn_bands&) = default;

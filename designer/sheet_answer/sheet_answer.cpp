@@ -71,9 +71,7 @@ rt::String report_colour_to_detail(const rt::String& answer) {
     return u"datawindow.detail.color=" + rt::String(answer.view().substr(head.size()));
 }
 
-rt::String sort_part(const rt::String& sort_list) {
-    return rt::String(kSortBegin) + sort_list + rt::String(kSortEnd);
-}
+rt::String sort_part(const rt::String& sort_list) { return rt::String(kSortBegin) + sort_list + rt::String(kSortEnd); }
 
 rt::String take_sort_part(rt::String& answer) {
     const std::u16string_view a = answer.view();

@@ -21,7 +21,9 @@ RT_CLASS_TABLE(m_pop) {
         .child(&m_pop::m_undo);
 }
 
-RT_CLASS_TABLE(m_dwdyn_pop) { return table.event(u"constructor", &m_dwdyn_pop::constructor).child(&m_dwdyn_pop::m_pop); }
+RT_CLASS_TABLE(m_dwdyn_pop) {
+    return table.event(u"constructor", &m_dwdyn_pop::constructor).child(&m_dwdyn_pop::m_pop);
+}
 
 void m_dwdyn_pop_item::clicked() {
     if (event_name.empty()) return;

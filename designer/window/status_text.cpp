@@ -11,9 +11,9 @@ struct KindCaption {
 };
 
 constexpr KindCaption kCaptions[] = {
-    {u"bit", u"图片"},   {u"but", u"按钮"}, {u"col", u"数据列"}, {u"com", u"计算列"}, {u"gra", u"图形"},
-    {u"gro", u"成组框"}, {u"lin", u"线"},   {u"ole", u"OLE"},    {u"ell", u"圆形"},   {u"rec", u"方形"},
-    {u"rep", u"报表"},   {u"rou", u"矩形圆"}, {u"tab", u"BLOB"},  {u"tex", u"文本"},
+    {u"bit", u"图片"},   {u"but", u"按钮"},   {u"col", u"数据列"}, {u"com", u"计算列"}, {u"gra", u"图形"},
+    {u"gro", u"成组框"}, {u"lin", u"线"},     {u"ole", u"OLE"},    {u"ell", u"圆形"},   {u"rec", u"方形"},
+    {u"rep", u"报表"},   {u"rou", u"矩形圆"}, {u"tab", u"BLOB"},   {u"tex", u"文本"},
 };
 
 const char16_t* caption_of(const rt::String& type) {

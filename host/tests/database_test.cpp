@@ -32,7 +32,9 @@ std::string env(const char* name, const char* fallback) {
 class HostDatabase : public WorkFolderTest {
 protected:
     HostDatabase() : WorkFolderTest("host_db") {}
-    void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
     std::string ini(const std::string& database_section, const std::string& libraries = "plandesk") {
         write("host.ini", "[host]\nlibraries=" + libraries + "\n" + database_section);
         return (dir_ / "host.ini").string();
@@ -137,7 +139,8 @@ TEST_F(HostDatabase, FirstRunCreatesAndSeedsTheDemoDatabaseASecondRunKeepsIt) {
         t.Database = u"plandesk_demo.db";
         ASSERT_EQ(t.connect(), 0);
         ASSERT_EQ(t.update_blob("UPDATE T_Bill_Style SET dwsyntax = ? WHERE reportdw = ?", rt::Blob("edited", 6),
-                                rt::String(u"sales_bill")), 0);
+                                rt::String(u"sales_bill")),
+                  0);
         ASSERT_EQ(t.execute("DELETE FROM T_Sales WHERE item = ?", rt::String(u"茶叶")), 0);
         ASSERT_EQ(t.commit(), 0);
         t.disconnect();
@@ -213,8 +216,8 @@ TEST_F(HostDatabase, PostgreSqlFromTheDatabaseSectionWithScrambledPassword) {
     t.disconnect();
 
     // A login the server refuses is a clear error that never shows the password.
-    const std::string refused = section.substr(0, section.find("LogId=")) + "LogId=plandesk_no_such_role\nLogPass=" +
-                                scrambled + "\n";
+    const std::string refused =
+        section.substr(0, section.find("LogId=")) + "LogId=plandesk_no_such_role\nLogPass=" + scrambled + "\n";
     EXPECT_EQ(run({"--ini", ini(refused), "demo"}), host::kLoadOrUsageError);
     EXPECT_NE(err_.str().find("cannot connect to PostgreSQL database"), std::string::npos) << err_.str();
     EXPECT_EQ(err_.str().find(scrambled), std::string::npos) << err_.str();
@@ -272,16 +275,17 @@ std::string server_log_since(std::uintmax_t from) {
 
 std::uintmax_t server_log_size() {
     std::error_code ec;
-    const auto n = std::filesystem::file_size(std::filesystem::path(env("PLANDESK_PG_DIR", "/tmp/plandesk-pg")) /
-                                                  "server.log", ec);
+    const auto n =
+        std::filesystem::file_size(std::filesystem::path(env("PLANDESK_PG_DIR", "/tmp/plandesk-pg")) / "server.log",
+                                   ec);
     return ec ? 0 : n;
 }
 
 TEST_F(HostDatabase, FailingConnectsNeverShowThePasswordWhateverKeyCarriesIt) {
     write("settings.ini", "[db]\npassword_shift=0\n");
     const std::string server = env("PLANDESK_PG_HOST", "127.0.0.1") + ":" + env("PLANDESK_PG_PORT", "55432");
-    const std::string pg = "[database]\nDBMS=PostgreSQL\nServerName=" + server + "\nDataBase=" +
-                           env("PLANDESK_PG_DATABASE", "plandesk_test") + "\n";
+    const std::string pg = "[database]\nDBMS=PostgreSQL\nServerName=" + server +
+                           "\nDataBase=" + env("PLANDESK_PG_DATABASE", "plandesk_test") + "\n";
     const std::string odbc = "[database]\nDBMS=ODBC\nDataBase=plandesk_test\nDBParm=Driver='" +
                              env("PLANDESK_ODBC_DRIVER", "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so") +
                              "',ConnectString='Server=127.0.0.1;Port=1;UID=plandesk;";

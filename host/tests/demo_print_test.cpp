@@ -32,7 +32,7 @@ protected:
     HostDemoPrint() : WorkFolderTest("host_print") {}
     void SetUp() override {
         WorkFolderTest::SetUp();
-        setenv("CUPS_SERVER", "127.0.0.1:1", 1);   // no print server answers: the built-in printer is the default
+        setenv("CUPS_SERVER", "127.0.0.1:1", 1);  // no print server answers: the built-in printer is the default
         std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk\n";
     }
     int run(const std::vector<std::string>& args) {
@@ -127,8 +127,7 @@ TEST_F(HostDemoPrint, EveryTextOfTheDemoBillsFitsItsBoxOnPaper) {
 // The preview needs the library that registers it and a desktop to show on; without either it says so.
 TEST_F(HostDemoPrint, PreviewWithoutItsLibraryOrADesktopSaysWhy) {
     EXPECT_EQ(run({"demo", "--preview"}), host::kLoadOrUsageError);
-    EXPECT_NE(err_.str().find("no library of the library list registers f_printview"), std::string::npos)
-        << err_.str();
+    EXPECT_NE(err_.str().find("no library of the library list registers f_printview"), std::string::npos) << err_.str();
 
     std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public\n";
     const char* display = std::getenv("DISPLAY");
@@ -160,7 +159,7 @@ TEST_F(HostDemoPrint, PreviewShowsTheDemoBillOnTheDesktopUntilClosed) {
         new QApplication(argc, argv);
     }
     bool shown = false;
-    QTimer user;   // closes the preview once it shows
+    QTimer user;  // closes the preview once it shows
     user.setInterval(20);
     QObject::connect(&user, &QTimer::timeout, [&] {
         for (const auto& w : rt::open_windows()) {

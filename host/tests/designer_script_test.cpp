@@ -121,8 +121,9 @@ TEST(DesignerScript, BadLinesNameTheLineAndColumn) {
         {"type mle_1 \"open\n", "s.txt:1:12: the quoted text is not closed"},
         {"type mle_1 \"a\\q\"\n", "s.txt:1:14: unknown escape \\q"},
         {"type mle_1 \"a\"b\n", "s.txt:1:15: a blank must follow the closing quote"},
-        {"print everything\n", "s.txt:1:7: cannot print everything (syntax, describe EXPR, title, status, selection, "
-                               "boxes, modified, checked PATH, rows CONTROL, picture FILE or file PATH)"},
+        {"print everything\n",
+         "s.txt:1:7: cannot print everything (syntax, describe EXPR, title, status, selection, "
+         "boxes, modified, checked PATH, rows CONTROL, picture FILE or file PATH)"},
         {"print checked\n", "s.txt:1:14: missing argument: PATH"},
         {"select lb_1\n", "s.txt:1:12: missing argument: TEXT"},
         {"drag dw_1 x to dw_2\n", "s.txt:1:11: ROW must be a whole number from 1: x"},

@@ -85,7 +85,8 @@ TEST_F(HostDesigner, BadNamesAndArgumentsAreUsageErrors) {
         {{"sales_bill", "--screenshot"}, "--screenshot needs a file name"},
         {{"sales_bill", "--headless", "--screenshot", "a.png"}, "--headless takes no screenshot"},
         {{"sales_bill", "--offscreen"}, "--offscreen plays a script: add --script FILE"},
-        {{"sales_bill", "--offscreen", "--headless", "--script", "s.txt"}, "--headless and --offscreen exclude each other"},
+        {{"sales_bill", "--offscreen", "--headless", "--script", "s.txt"},
+         "--headless and --offscreen exclude each other"},
         {{"sales_bill", "--offscreen", "--script", "s.txt", "--screenshot", "a.png"},
          "--offscreen takes no screenshot: the script's print picture saves one"},
     };
@@ -222,9 +223,9 @@ TEST_F(HostDesigner, ScreenshotOfTheOpenedWindowIsSavedAndNamed) {
     };
     std::vector<Case> cases = {
         {dir_, "cannot write " + dir_.string() + ": it is a folder"},
-        {dir_ / "no_such_folder" / "shot.png",
-         "cannot write " + (dir_ / "no_such_folder" / "shot.png").string() + ": the folder " +
-             (dir_ / "no_such_folder").string() + " does not exist"},
+        {dir_ / "no_such_folder" / "shot.png", "cannot write " + (dir_ / "no_such_folder" / "shot.png").string() +
+                                                   ": the folder " + (dir_ / "no_such_folder").string() +
+                                                   " does not exist"},
     };
     if (geteuid() != 0) cases.push_back({read_only, "cannot write " + read_only.string() + ": "});  // root writes it
     for (const auto& c : cases) {
@@ -273,7 +274,7 @@ TEST_F(HostDesigner, UnreadableStoredLayoutIsALoadErrorAndStaysAsItWas) {
     StoredRows rows(dir_ / "plandesk_demo.db");
     const rt::Blob bill = rows.layout("sales_bill");
     const std::string bill_text(reinterpret_cast<const char*>(bill.data()), bill.size());
-    const std::size_t cjk = bill_text.find("\xE9\x94\x80");   // the first character of "销售"
+    const std::size_t cjk = bill_text.find("\xE9\x94\x80");  // the first character of "销售"
     ASSERT_NE(cjk, std::string::npos);
     std::string bad_byte = bill_text;
     bad_byte[cjk + 2] = '\x41';
@@ -338,7 +339,7 @@ TEST_F(HostDesigner, DesignerLibraryShowsTheGroupedDemoBill) {
     EXPECT_TRUE(said("<sales_bill_by_dept>")) << out_.str();  // the title names the report
     EXPECT_TRUE(said("closed w_edit\n")) << out_.str();
 #ifdef HOST_QT_SCREEN
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);   // a run on an X display (Xvfb) keeps it
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // a run on an X display (Xvfb) keeps it
     ASSERT_EQ(designer({"sales_bill_by_dept", "--screenshot", "bill.png"}, libraries), host::kSuccess) << err_.str();
     EXPECT_TRUE(said("<sales_bill_by_dept>")) << out_.str();
     EXPECT_TRUE(is_png(dir_ / "bill.png"));

@@ -13,9 +13,9 @@ namespace {
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("host_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("host_test_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -25,7 +25,8 @@ protected:
         return p;
     }
     int run(const std::vector<std::string>& args) {
-        out_.str(""); err_.str("");
+        out_.str("");
+        err_.str("");
         return host::host_main(args, HOST_BIN_DIR, out_, err_);
     }
     std::filesystem::path dir_;
@@ -120,12 +121,10 @@ TEST_F(HostCall, ConvertsArgumentsToTheDeclaredTypesAndPrintsTheResult) {
         std::string out;
     };
     const Case cases[] = {
-        {{"f_test_add", "2", "40"}, "42\n"},
-        {{"F_TEST_ADD", "32767", "1"}, "-32768\n"},      // integers wrap
-        {{"f_test_add", "-32768", "2.9"}, "-32766\n"},   // the range's end; a fraction is cut off
-        {{"f_test_concat", "汉", "字"}, "汉字\n"},
-        {{"f_test_not", "TRUE"}, "false\n"},
-        {{"f_test_kind", "12"}, "integer\n"},           // the first overload the texts fit
+        {{"f_test_add", "2", "40"}, "42\n"},           {{"F_TEST_ADD", "32767", "1"}, "-32768\n"},  // integers wrap
+        {{"f_test_add", "-32768", "2.9"}, "-32766\n"},  // the range's end; a fraction is cut off
+        {{"f_test_concat", "汉", "字"}, "汉字\n"},     {{"f_test_not", "TRUE"}, "false\n"},
+        {{"f_test_kind", "12"}, "integer\n"},  // the first overload the texts fit
         {{"f_test_kind", "abc"}, "string\n"},
     };
     for (const auto& c : cases) {
@@ -142,7 +141,7 @@ TEST_F(HostCall, PrintsByReferenceValuesAfterTheResult) {
 TEST_F(HostCall, UsageErrorsNameTheFunction) {
     EXPECT_EQ(call({"f_nowhere", "1"}), host::kLoadOrUsageError);
     EXPECT_NE(err_.str().find("f_nowhere"), std::string::npos) << err_.str();
-    EXPECT_EQ(call({"f_test_add", "1"}), host::kLoadOrUsageError);       // too few
+    EXPECT_EQ(call({"f_test_add", "1"}), host::kLoadOrUsageError);  // too few
     EXPECT_NE(err_.str().find("f_test_add(integer, integer)"), std::string::npos) << err_.str();
     EXPECT_EQ(call({"f_test_add", "x", "1"}), host::kLoadOrUsageError);  // not a number
     EXPECT_EQ(call({"f_test_not", "yes"}), host::kLoadOrUsageError);
@@ -160,7 +159,8 @@ TEST_F(HostCall, NumberOutsideTheParameterTypeIsAnArgumentErrorNamingIt) {
         std::string complaint;
     };
     const Case cases[] = {
-        {{"f_test_add", "1", "99999999999999999999"}, "argument 2 \"99999999999999999999\" lies outside the range of integer"},
+        {{"f_test_add", "1", "99999999999999999999"},
+         "argument 2 \"99999999999999999999\" lies outside the range of integer"},
         {{"f_test_add", "70000", "0"}, "argument 1 \"70000\" lies outside the range of integer"},
         {{"f_test_add", "-32769", "0"}, "argument 1 \"-32769\" lies outside the range of integer"},
         {{"f_test_add", "1e400", "0"}, "argument 1 \"1e400\" lies outside the range of integer"},

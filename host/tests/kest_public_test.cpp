@@ -22,7 +22,7 @@ protected:
     HostKestPublic() : WorkFolderTest("host_kest_public") {}
     void SetUp() override {
         WorkFolderTest::SetUp();
-        setenv("CUPS_SERVER", "127.0.0.1:1", 1);   // the built-in PDF printer is the default
+        setenv("CUPS_SERVER", "127.0.0.1:1", 1);  // the built-in PDF printer is the default
         std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=kest_public\n";
     }
 };
@@ -34,8 +34,9 @@ TEST_F(HostKestPublic, SummaryPrintsTheTotalInCapitalWords) {
     ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
     std::unique_ptr<rt::Report> report = rt::make_report({&app.registry(), true});
     ASSERT_EQ(report->set_dataobject(u"d_sales_bill"), 1);
-    ASSERT_EQ(report->modify(u"create compute(band=summary x=10 y=16 width=1400 height=60 name=c_words "
-                             u"expression='f_sys_chineseamount(sum(amount for all))')")
+    ASSERT_EQ(report
+                  ->modify(u"create compute(band=summary x=10 y=16 width=1400 height=60 name=c_words "
+                           u"expression='f_sys_chineseamount(sum(amount for all))')")
                   .to_utf8(),
               "");
     report->set_trans_object(app.globals().sqlca_value().get<std::shared_ptr<rt::Object>>());
@@ -81,10 +82,10 @@ TEST_F(HostKestPublic, DemoBillExportsToAWorkbook) {
     EXPECT_EQ(xml.find("r=\"I3\""), std::string::npos);
     for (const char* text : {"销售清单", "2026年12月", "单号", "金额", "微波炉", "XS20261201", "合计"})
         EXPECT_NE(strings.find(std::string("<t>") + text + "</t>"), std::string::npos) << text;
-    EXPECT_NE(office::testing::cell_xml(xml, "A4").find("t=\"s\""), std::string::npos);   // a bill number
+    EXPECT_NE(office::testing::cell_xml(xml, "A4").find("t=\"s\""), std::string::npos);  // a bill number
     EXPECT_NE(office::testing::cell_xml(xml, "H4").find("<v>1378.5</v>"), std::string::npos)
         << office::testing::cell_xml(xml, "H4");
-    EXPECT_NE(office::testing::cell_xml(xml, "F4").find("<v>3</v>"), std::string::npos);   // qty, a long
+    EXPECT_NE(office::testing::cell_xml(xml, "F4").find("<v>3</v>"), std::string::npos);  // qty, a long
     EXPECT_NE(office::testing::cell_xml(xml, "G16").find("t=\"s\""), std::string::npos);  // 合计
     EXPECT_NE(office::testing::cell_xml(xml, "H16").find("<v>28563.3</v>"), std::string::npos)
         << office::testing::cell_xml(xml, "H16");

@@ -29,7 +29,7 @@ TEST_F(OffscreenPreview, ZoomRulersPagesAndPageSetupShowAtOnce) {
     GTEST_SKIP() << "this build has no Qt presenter";
 #else
     std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public;service\n";
-    host::HostApp app(HOST_BIN_DIR);   // goes last: the widgets point into its libraries
+    host::HostApp app(HOST_BIN_DIR);  // goes last: the widgets point into its libraries
     ASSERT_EQ(app.load(dir_ / "host.ini"), "");
     std::string why;
     auto screen = host::OffscreenRun::start(why);
@@ -56,7 +56,7 @@ TEST_F(OffscreenPreview, ZoomRulersPagesAndPageSetupShowAtOnce) {
         check.after_action();
         // Controls by class or caption: the zoom list, and the toolbar button holding a caption.
         const auto control_of = [](rt::Window& in, const char16_t* what, bool holder = false) {
-            std::vector<rt::Ref<rt::Control>> stack = in.control();
+            std::vector<rt::Ref<rt::Control> > stack = in.control();
             while (!stack.empty()) {
                 const rt::Ref<rt::Control> c = stack.back();
                 stack.pop_back();
@@ -88,7 +88,8 @@ TEST_F(OffscreenPreview, ZoomRulersPagesAndPageSetupShowAtOnce) {
             {"rulers", [&] { return button(u"标尺"); }},
             {"next page", [&] { return button(u"下一页"); }},
             {"first page", [&] { return button(u"首页"); }},
-            {"page setup, OK", [&] {
+            {"page setup, OK",
+             [&] {
                  driver.on_modal_open(u"w_pagesetup", [&](rt::Window& w) {
                      EXPECT_TRUE(driver.click_button(control_of(w, u"横向(&L)")));
                      EXPECT_TRUE(driver.click_button(control_of(w, u"确定")));
@@ -148,7 +149,7 @@ TEST_F(OffscreenPreview, StaleCheckNamesTheWindowWhoseScreenIsBehind) {
     EXPECT_NE(stale.str().find(" pixels differ)\n"), std::string::npos) << stale.str();
     EXPECT_TRUE(screen->stale());
     stale.str("");
-    canvas->set_redraw(true);   // drawing on again paints what changed meanwhile
+    canvas->set_redraw(true);  // drawing on again paints what changed meanwhile
     check.after_action();
     EXPECT_EQ(stale.str(), "");
     designer->destroy();

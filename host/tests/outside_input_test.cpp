@@ -29,8 +29,8 @@ protected:
     }
     /// Runs the host binary under a limit of its address space; answers the exit code and the error output.
     int run_limited(const std::string& arguments, std::string& error) {
-        const std::string command = "ulimit -v 1500000; exec '" + std::string(HOST_BIN_DIR) +
-                                    "/host' --ini host.ini " + arguments + " 2>errors.txt >/dev/null";
+        const std::string command = "ulimit -v 1500000; exec '" + std::string(HOST_BIN_DIR) + "/host' --ini host.ini " +
+                                    arguments + " 2>errors.txt >/dev/null";
         const int status = std::system(("sh -c \"" + command + "\"").c_str());
         std::ifstream in(dir_ / "errors.txt");
         error.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -78,10 +78,11 @@ TEST_F(HostReportCommands, MissingUnknownOrUnretrievableReportIsRefusedWithNothi
         ASSERT_EQ(app.load(dir_ / "host.ini"), "");
         std::ostringstream out, err;
         ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
-        const std::string broken = "datawindow(units=0)\nheader(height=0)\ndetail(height=80)\nsummary(height=0)\n"
-                                   "footer(height=0)\ntable(column=(type=char(20) name=a dbname=\"a\") "
-                                   "retrieve=\"SELECT a FROM T_No_Such_Table\")\n"
-                                   "column(band=detail id=1 x=10 y=8 width=220 height=60 name=a)\n";
+        const std::string broken =
+            "datawindow(units=0)\nheader(height=0)\ndetail(height=80)\nsummary(height=0)\n"
+            "footer(height=0)\ntable(column=(type=char(20) name=a dbname=\"a\") "
+            "retrieve=\"SELECT a FROM T_No_Such_Table\")\n"
+            "column(band=detail id=1 x=10 y=8 width=220 height=60 name=a)\n";
         auto& sqlca = app.globals().sqlca();
         ASSERT_EQ(sqlca.execute("INSERT INTO T_Bill_Style VALUES ( ?, ?, '', '', '', CURRENT_TIMESTAMP, ? )",
                                 rt::String(u"broken"), rt::String(u"d_none"), rt::Blob(broken.data(), broken.size())),
@@ -131,8 +132,7 @@ TEST_F(HostReportCommands, CallAnswersLookUpsFromTheDatabaseTheIniNames) {
         std::ostringstream out, err;
         ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
         auto& sqlca = app.globals().sqlca();
-        ASSERT_EQ(sqlca.execute("INSERT INTO T_Sys_Option (IID, KeyName, KeyData) VALUES ('7', 'company', '澜岳')"),
-                  0);
+        ASSERT_EQ(sqlca.execute("INSERT INTO T_Sys_Option (IID, KeyName, KeyData) VALUES ('7', 'company', '澜岳')"), 0);
         ASSERT_EQ(sqlca.commit(), 0);
     }
     ASSERT_EQ(run({"call", "f_getkey", "company"}), host::kSuccess) << err_.str();

@@ -124,9 +124,7 @@ rt::String f_test_kind_integer(std::int16_t) { return u"integer"; }
 rt::String f_test_kind_string(rt::String) { return u"string"; }
 bool f_test_not(bool ab_value) { return !ab_value; }
 
-std::int32_t f_test_fail(std::int32_t al_code) {
-    throw rt::ScriptError(al_code, u"failure asked for");
-}
+std::int32_t f_test_fail(std::int32_t al_code) { throw rt::ScriptError(al_code, u"failure asked for"); }
 
 std::int32_t f_test_post() {
     auto poster = rt::create<u_test_poster>();
@@ -137,11 +135,13 @@ std::int32_t f_test_post() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int rt_library_register(rt::Registry& registry) {
-    registry.add_function(rt::FunctionInfo{
-        u"f_test_add", {{u"ai_a", rt::Type::Integer, false}, {u"ai_b", rt::Type::Integer, false}}, rt::Type::Integer,
-        [](std::vector<rt::Value>& a) -> rt::Value {
-            return static_cast<std::int16_t>(a[0].get<std::int16_t>() + a[1].get<std::int16_t>());
-        }});
+    registry.add_function(rt::FunctionInfo{u"f_test_add",
+                                           {{u"ai_a", rt::Type::Integer, false}, {u"ai_b", rt::Type::Integer, false}},
+                                           rt::Type::Integer,
+                                           [](std::vector<rt::Value>& a) -> rt::Value {
+                                               return static_cast<std::int16_t>(a[0].get<std::int16_t>() +
+                                                                                a[1].get<std::int16_t>());
+                                           }});
     registry.add_function(rt::global_function(u"f_test_concat", &f_test_concat));
     registry.add_function(rt::global_function(u"f_test_token", &f_test_token));
     registry.add_function(rt::global_function(u"f_test_kind", &f_test_kind_integer));

@@ -38,7 +38,7 @@ TEST_F(WindowTexts, EveryRegisteredWindowShowsItsTextsWhole) {
     GTEST_SKIP() << "this build has no Qt presenter";
 #else
     std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public;service\n";
-    host::HostApp app(HOST_BIN_DIR);   // goes last: the widgets point into its libraries
+    host::HostApp app(HOST_BIN_DIR);  // goes last: the widgets point into its libraries
     ASSERT_EQ(app.load(dir_ / "host.ini"), "");
     std::string why;
     auto screen = host::OffscreenRun::start(why);
@@ -50,7 +50,8 @@ TEST_F(WindowTexts, EveryRegisteredWindowShowsItsTextsWhole) {
     std::vector<std::string> classes;
     for (const auto& library : app.registry().libraries())
         for (const auto& entry : app.registry().entries_of(library))
-            if (entry.rfind("class ", 0) == 0 && is_window_class(app.registry(), rt::String::from_utf8(entry.substr(6))))
+            if (entry.rfind("class ", 0) == 0 &&
+                is_window_class(app.registry(), rt::String::from_utf8(entry.substr(6))))
                 classes.push_back(entry.substr(6));
     ASSERT_FALSE(classes.empty());
 
@@ -61,7 +62,7 @@ TEST_F(WindowTexts, EveryRegisteredWindowShowsItsTextsWhole) {
     // Every page of every tab control is shown in turn: what is on a page not selected is not on screen.
     const auto check = [&](const std::string& name, rt::Window& w) {
         for (const auto& p : screen->clipped_texts(w)) problems.push_back(name + ": " + p);
-        std::vector<rt::Ref<rt::Control>> stack = w.control();
+        std::vector<rt::Ref<rt::Control> > stack = w.control();
         while (!stack.empty()) {
             const rt::Ref<rt::Control> c = stack.back();
             stack.pop_back();
@@ -107,7 +108,7 @@ TEST_F(WindowTexts, EveryRegisteredWindowShowsItsTextsWhole) {
                 seen(w);
                 rt::close_window(rt::ref_of(&w));
             });
-            driver.double_click(canvas, 1140, 50);   // the bill's title
+            driver.double_click(canvas, 1140, 50);  // the bill's title
         }
         for (const auto& parameter : parameters) {
             if (opened) break;

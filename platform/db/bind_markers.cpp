@@ -16,7 +16,10 @@ std::size_t quoted_end(std::string_view sql, std::size_t i, char open) {
     std::size_t j = i + 1;
     while (j < sql.size()) {
         if (sql[j] == close) {
-            if (close != ']' && j + 1 < sql.size() && sql[j + 1] == close) { j += 2; continue; }
+            if (close != ']' && j + 1 < sql.size() && sql[j + 1] == close) {
+                j += 2;
+                continue;
+            }
             return j + 1;
         }
         ++j;

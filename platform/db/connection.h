@@ -14,10 +14,10 @@ namespace db {
 
 /// What a driver answers for one statement.
 struct Outcome {
-    int code = 0;                 // 0 or -1 (drivers never answer 100; the transaction decides that)
-    std::int32_t dbcode = 0;      // the driver's native code
-    std::string message;          // the database's error text, UTF-8
-    std::int64_t nrows = 0;       // rows changed
+    int code = 0;             // 0 or -1 (drivers never answer 100; the transaction decides that)
+    std::int32_t dbcode = 0;  // the driver's native code
+    std::string message;      // the database's error text, UTF-8
+    std::int64_t nrows = 0;   // rows changed
     std::vector<rt::String> columns;
     std::vector<Row> rows;
 
@@ -36,7 +36,7 @@ enum class Isolation { Default, ReadUncommitted, ReadCommitted, RepeatableRead, 
 /// Everything CONNECT hands to a driver.
 struct ConnectRequest {
     std::string server, database, user, password;
-    std::vector<Parm> parms;       // DBParm pairs
+    std::vector<Parm> parms;  // DBParm pairs
     Isolation isolation = Isolation::Default;
     bool autocommit = false;
     struct Function {

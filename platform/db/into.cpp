@@ -26,8 +26,7 @@ struct WholeNumber {
     std::optional<long long> operator()(const rt::Decimal& x) const {
         auto c = x.coefficient();
         for (int i = 0; i < x.scale(); ++i) c /= 10;
-        if (c > std::numeric_limits<long long>::max() || c < std::numeric_limits<long long>::min())
-            return std::nullopt;
+        if (c > std::numeric_limits<long long>::max() || c < std::numeric_limits<long long>::min()) return std::nullopt;
         return static_cast<long long>(c);
     }
     std::optional<long long> operator()(const rt::String& x) const {
@@ -42,14 +41,16 @@ struct WholeNumber {
         if (r.ec != std::errc() || r.ptr != e) return std::nullopt;
         return out;
     }
-    template <class T> std::optional<long long> operator()(const T&) const { return std::nullopt; }
+    template <class T>
+    std::optional<long long> operator()(const T&) const {
+        return std::nullopt;
+    }
 };
 
-std::optional<long long> whole_number(const rt::Value& v) {
-    return std::visit(WholeNumber{}, v.storage());
-}
+std::optional<long long> whole_number(const rt::Value& v) { return std::visit(WholeNumber{}, v.storage()); }
 
-template <class T> std::optional<T> as_integer(const rt::Value& v) {
+template <class T>
+std::optional<T> as_integer(const rt::Value& v) {
     if (v.is_null()) return T{0};
     auto n = whole_number(v);
     if (!n) return std::nullopt;

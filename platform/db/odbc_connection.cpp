@@ -41,8 +41,7 @@ Outcome diagnostics(SQLSMALLINT type, SQLHANDLE h) {
 // Quotes a connection string value with braces ('}' doubled), the ODBC rule, when it holds a character
 // that could end the value or start another keyword; plain values stay plain for drivers that read them so.
 std::string braced(const std::string& v) {
-    if (v.find_first_of(";{}=") == std::string::npos && (v.empty() || (v.front() != ' ' && v.back() != ' ')))
-        return v;
+    if (v.find_first_of(";{}=") == std::string::npos && (v.empty() || (v.front() != ' ' && v.back() != ' '))) return v;
     std::string out = "{";
     for (char c : v) {
         out += c;
@@ -73,19 +72,26 @@ rt::Value column_value(SQLHSTMT h, SQLUSMALLINT col, SQLSMALLINT type, bool& fai
     SQLLEN ind = 0;
     failed = false;
     switch (type) {
-        case SQL_SMALLINT: case SQL_INTEGER: case SQL_TINYINT: case SQL_BIGINT: case SQL_BIT: {
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_TINYINT:
+        case SQL_BIGINT:
+        case SQL_BIT: {
             SQLBIGINT v = 0;
             if (!ok(SQLGetData(h, col, SQL_C_SBIGINT, &v, 0, &ind))) break;
             if (ind == SQL_NULL_DATA) return rt::Value::null_of(rt::Type::Long);
             return integer_value(v);
         }
-        case SQL_REAL: case SQL_FLOAT: case SQL_DOUBLE: {
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE: {
             double v = 0;
             if (!ok(SQLGetData(h, col, SQL_C_DOUBLE, &v, 0, &ind))) break;
             if (ind == SQL_NULL_DATA) return rt::Value::null_of(rt::Type::Real);
             return rt::Value(v);
         }
-        case SQL_TYPE_TIMESTAMP: case SQL_TYPE_DATE: {
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_TYPE_DATE: {
             SQL_TIMESTAMP_STRUCT v{};
             if (!ok(SQLGetData(h, col, SQL_C_TYPE_TIMESTAMP, &v, sizeof v, &ind))) break;
             if (ind == SQL_NULL_DATA) return rt::Value::null_of(rt::Type::DateTime);
@@ -100,16 +106,22 @@ rt::Value column_value(SQLHSTMT h, SQLUSMALLINT col, SQLSMALLINT type, bool& fai
             if (type == SQL_TYPE_DATE) return rt::Value(d.date);
             return rt::Value(d);
         }
-        case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY: {
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+        case SQL_LONGVARBINARY: {
             std::vector<std::uint8_t> out;
             std::uint8_t buf[65536];
             for (;;) {
                 const SQLRETURN rc = SQLGetData(h, col, SQL_C_BINARY, buf, sizeof buf, &ind);
                 if (rc == SQL_NO_DATA) break;
-                if (!ok(rc)) { failed = true; return {}; }
+                if (!ok(rc)) {
+                    failed = true;
+                    return {};
+                }
                 if (ind == SQL_NULL_DATA) return rt::Value::null_of(rt::Type::Blob);
                 const std::size_t got = ind == SQL_NO_TOTAL || ind > static_cast<SQLLEN>(sizeof buf)
-                                            ? sizeof buf : static_cast<std::size_t>(ind);
+                                            ? sizeof buf
+                                            : static_cast<std::size_t>(ind);
                 out.insert(out.end(), buf, buf + got);
                 if (rc == SQL_SUCCESS) break;
             }
@@ -121,7 +133,10 @@ rt::Value column_value(SQLHSTMT h, SQLUSMALLINT col, SQLSMALLINT type, bool& fai
             for (;;) {
                 const SQLRETURN rc = SQLGetData(h, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
                 if (rc == SQL_NO_DATA) break;
-                if (!ok(rc)) { failed = true; return {}; }
+                if (!ok(rc)) {
+                    failed = true;
+                    return {};
+                }
                 if (ind == SQL_NULL_DATA) return rt::Value::null_of(rt::Type::String);
                 std::size_t units = ind == SQL_NO_TOTAL || ind >= static_cast<SQLLEN>(sizeof buf)
                                         ? sizeof buf / sizeof(char16_t) - 1
@@ -185,9 +200,10 @@ public:
         if (on) {
             if (Outcome o = commit(); o.code != 0) return o;
         }
-        const SQLRETURN rc = SQLSetConnectAttrW(
-            dbc_, SQL_ATTR_AUTOCOMMIT,
-            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)), 0);
+        const SQLRETURN rc = SQLSetConnectAttrW(dbc_, SQL_ATTR_AUTOCOMMIT,
+                                                reinterpret_cast<SQLPOINTER>(
+                                                    static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
+                                                0);
         if (!ok(rc)) return diagnostics(SQL_HANDLE_DBC, dbc_);
         autocommit_ = on;
         return {};
@@ -245,8 +261,7 @@ private:
                 SQLWCHAR name[256] = {};
                 SQLSMALLINT len = 0, type = 0, digits = 0, nullable = 0;
                 SQLULEN size = 0;
-                SQLDescribeColW(st.h, static_cast<SQLUSMALLINT>(c), name, 256, &len, &type, &size, &digits,
-                                &nullable);
+                SQLDescribeColW(st.h, static_cast<SQLUSMALLINT>(c), name, 256, &len, &type, &size, &digits, &nullable);
                 types[static_cast<std::size_t>(c - 1)] = type;
                 o.columns.emplace_back(std::u16string(reinterpret_cast<const char16_t*>(name)));
             }
@@ -290,9 +305,8 @@ private:
             std::copy(cur.begin(), cur.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(cur.size(), 4000)),
                       p.out.begin());
             p.indicator = v.is_null() ? SQL_NULL_DATA : SQL_NTS;
-            return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT_OUTPUT, SQL_C_WCHAR, SQL_WVARCHAR, 4000, 0,
-                                       p.out.data(), static_cast<SQLLEN>(p.out.size() * sizeof(char16_t)),
-                                       &p.indicator));
+            return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT_OUTPUT, SQL_C_WCHAR, SQL_WVARCHAR, 4000, 0, p.out.data(),
+                                       static_cast<SQLLEN>(p.out.size() * sizeof(char16_t)), &p.indicator));
         }
         if (v.is_null()) {
             p.indicator = SQL_NULL_DATA;
@@ -312,8 +326,8 @@ private:
         if (v.holds<std::int16_t>() || v.holds<std::int32_t>() || v.holds<std::uint16_t>() ||
             v.holds<std::uint32_t>() || v.holds<bool>()) {
             p.integer = rt::read_whole(value_text(v)).value_or(0);
-            return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_INTEGER, 0, 0, &p.integer, 0,
-                                       nullptr));
+            return ok(
+                SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_INTEGER, 0, 0, &p.integer, 0, nullptr));
         }
         if (v.holds<double>()) {
             p.real = v.get<double>();
@@ -334,9 +348,8 @@ private:
         p.indicator = static_cast<SQLLEN>(p.text.size() * sizeof(char16_t));
         p.text.push_back(u'\0');
         const SQLSMALLINT type = long_types && p.text.size() > 4001 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
-        return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_WCHAR, type,
-                                   std::max<SQLULEN>(1, p.text.size() - 1), 0, p.text.data(), p.indicator,
-                                   &p.indicator));
+        return ok(SQLBindParameter(h, i, SQL_PARAM_INPUT, SQL_C_WCHAR, type, std::max<SQLULEN>(1, p.text.size() - 1), 0,
+                                   p.text.data(), p.indicator, &p.indicator));
     }
 
     SQLHENV env_;
@@ -384,8 +397,8 @@ std::unique_ptr<Connection> connect_odbc(const ConnectRequest& r, Outcome& fail)
     std::u16string wcs = wide(cs);
     SQLWCHAR outbuf[1024];
     SQLSMALLINT outlen = 0;
-    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, wptr(wcs), static_cast<SQLSMALLINT>(wcs.size()), outbuf,
-                                           1024, &outlen, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, wptr(wcs), static_cast<SQLSMALLINT>(wcs.size()), outbuf, 1024,
+                                           &outlen, SQL_DRIVER_NOPROMPT);
     if (!ok(rc)) {
         fail = diagnostics(SQL_HANDLE_DBC, dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc);

@@ -10,8 +10,8 @@
 namespace db {
 namespace {
 
-constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
-              kFloat8 = 701, kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+              kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -39,8 +39,11 @@ rt::Value from_pg(const PGresult* res, int row, int col) {
     if (PQgetisnull(res, row, col)) {
         switch (type) {
             case kBytea: return rt::Value::null_of(rt::Type::Blob);
-            case kInt2: case kInt4: case kInt8: return rt::Value::null_of(rt::Type::Long);
-            case kTimestamp: case kTimestampTz: return rt::Value::null_of(rt::Type::DateTime);
+            case kInt2:
+            case kInt4:
+            case kInt8: return rt::Value::null_of(rt::Type::Long);
+            case kTimestamp:
+            case kTimestampTz: return rt::Value::null_of(rt::Type::DateTime);
             default: return rt::Value::null_of(rt::Type::String);
         }
     }
@@ -49,8 +52,12 @@ rt::Value from_pg(const PGresult* res, int row, int col) {
     const std::string_view s(text, n);
     switch (type) {
         case kBool: return rt::Value(s == "t");
-        case kInt2: case kInt4: case kInt8: case kOid: return integer_value(rt::read_whole(s).value_or(0));
-        case kFloat4: case kFloat8: return rt::Value(rt::read_real(s).value_or(0.0));
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kOid: return integer_value(rt::read_whole(s).value_or(0));
+        case kFloat4:
+        case kFloat8: return rt::Value(rt::read_real(s).value_or(0.0));
         case kNumeric:
             if (auto d = parse_decimal(s)) return rt::Value(*d);
             break;
@@ -61,7 +68,8 @@ rt::Value from_pg(const PGresult* res, int row, int col) {
         case kTime:
             if (auto t = parse_time(s)) return rt::Value(*t);
             break;
-        case kTimestamp: case kTimestampTz:
+        case kTimestamp:
+        case kTimestampTz:
             if (auto t = parse_datetime(s)) return rt::Value(*t);
             break;
         default: break;
@@ -266,7 +274,8 @@ std::unique_ptr<Connection> connect_postgres(const ConnectRequest& r, Outcome& f
         PQfinish(c);
         return nullptr;
     }
-    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);  // notices are not errors
+    PQsetNoticeProcessor(
+        c, [](void*, const char*) {}, nullptr);  // notices are not errors
     for (const std::string& sql : {std::string("SET DateStyle TO ISO"), isolation_statement(r.isolation)}) {
         if (sql.empty()) continue;
         PGresult* res = PQexec(c, sql.c_str());

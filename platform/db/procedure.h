@@ -17,7 +17,8 @@ class Transaction;
 /// A declared stored procedure: EXECUTE binds its places in order, FETCH delivers the output value.
 class Procedure {
 public:
-    template <class... B> int execute(const B&... binds) {
+    template <class... B>
+    int execute(const B&... binds) {
         const std::array<rt::Value, sizeof...(B)> v{rt::Value(binds)...};
         return execute_values(v);
     }

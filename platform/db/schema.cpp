@@ -16,7 +16,8 @@ int create_schema(Transaction& t, const SchemaOptions& options) {
     const std::string statements[] = {
         "CREATE TABLE IF NOT EXISTS T_Bill_Style (reportdw VARCHAR(100)" + unique +
             ", basedw VARCHAR(100), memo1 VARCHAR(50), memo2 VARCHAR(50), memo3 VARCHAR(50), createtime TIMESTAMP, "
-            "dwsyntax " + blob + ")",
+            "dwsyntax " +
+            blob + ")",
         "CREATE TABLE IF NOT EXISTS T_Sys_Option (IID VARCHAR(50), KeyName VARCHAR(100), KeyData VARCHAR(1000))",
         "CREATE TABLE IF NOT EXISTS T_Sys_User_Right (LoginID VARCHAR(50), RightID VARCHAR(50))",
         "CREATE TABLE IF NOT EXISTS T_Sys_Log (IID VARCHAR(14) PRIMARY KEY, NDate TIMESTAMP, UserName VARCHAR(50), "

@@ -19,10 +19,10 @@ bool ends_with(std::string_view s, std::string_view tail) {
 
 // One `key = value` pair found in a parameter text: where its value stands.
 struct Pair {
-    std::string key;            // lower case
-    std::size_t value_begin;    // the value's text, quotes and braces included
+    std::string key;          // lower case
+    std::size_t value_begin;  // the value's text, quotes and braces included
     std::size_t value_end;
-    std::string value;          // without quotes or braces
+    std::string value;  // without quotes or braces
 };
 
 bool is_secret_key(const std::string& k) {
@@ -36,22 +36,35 @@ std::vector<Pair> secret_pairs(std::string_view t) {
     std::size_t i = 0;
     const std::size_t n = t.size();
     while (i < n) {
-        if (!key_char(t[i])) { ++i; continue; }
+        if (!key_char(t[i])) {
+            ++i;
+            continue;
+        }
         Pair p;
         while (i < n && key_char(t[i])) p.key += rt::ascii_lower(t[i++]);
         std::size_t j = i;
         while (j < n && blank(t[j])) ++j;
-        if (j >= n || t[j] != '=') { i = j; continue; }
+        if (j >= n || t[j] != '=') {
+            i = j;
+            continue;
+        }
         ++j;
         while (j < n && blank(t[j])) ++j;
-        if (!is_secret_key(p.key)) { i = j; continue; }
+        if (!is_secret_key(p.key)) {
+            i = j;
+            continue;
+        }
         p.value_begin = j;
         if (j < n && (t[j] == '\'' || t[j] == '"' || t[j] == '{')) {
             const char close = t[j] == '{' ? '}' : t[j];
             ++j;
             while (j < n) {
                 if (t[j] == close) {
-                    if (j + 1 < n && t[j + 1] == close) { p.value += close; j += 2; continue; }
+                    if (j + 1 < n && t[j + 1] == close) {
+                        p.value += close;
+                        j += 2;
+                        continue;
+                    }
                     ++j;
                     break;
                 }

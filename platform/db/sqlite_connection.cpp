@@ -62,8 +62,8 @@ int catalog_filter(sqlite3_vtab_cursor* cur, int, const char*, int, sqlite3_valu
     sqlite3_finalize(c->stmt);
     c->stmt = nullptr;
     c->row = 0;
-    const int rc = sqlite3_prepare_v2(
-        t->db, "SELECT name FROM main.sqlite_schema WHERE type IN ('table','view')", -1, &c->stmt, nullptr);
+    const int rc = sqlite3_prepare_v2(t->db, "SELECT name FROM main.sqlite_schema WHERE type IN ('table','view')", -1,
+                                      &c->stmt, nullptr);
     if (rc != SQLITE_OK) return rc;
     return catalog_next(cur);
 }
@@ -192,8 +192,7 @@ public:
         if (sqlite3_create_module(db_, "plandesk_catalog", &kCatalogModule, nullptr) != SQLITE_OK) return error();
         for (const char* sql :
              {"CREATE TEMP VIEW IF NOT EXISTS sysobjects AS SELECT name COLLATE NOCASE AS name FROM main.sqlite_schema",
-              "ATTACH DATABASE ':memory:' AS sys",
-              "CREATE VIRTUAL TABLE sys.systable USING plandesk_catalog"}) {
+              "ATTACH DATABASE ':memory:' AS sys", "CREATE VIRTUAL TABLE sys.systable USING plandesk_catalog"}) {
             Outcome o = exec(sql);
             if (o.code != 0) return o;
         }
@@ -203,8 +202,7 @@ public:
     Outcome run(const std::string& sql, std::span<const rt::Value> params, std::size_t max_rows) override {
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail) != SQLITE_OK)
-            return error();
+        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail) != SQLITE_OK) return error();
         Statement guard{st};
         if (st == nullptr) return Outcome::error("语句为空");
         if (tail && std::string_view(tail).find_first_not_of(" \t\r\n;") != std::string_view::npos)

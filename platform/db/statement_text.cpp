@@ -70,7 +70,10 @@ std::string without_into(std::string_view sql) {
                 any = true;
                 std::size_t k = j;
                 while (k < n && std::isspace(static_cast<unsigned char>(sql[k]))) ++k;
-                if (k < n && sql[k] == ',') { j = k + 1; continue; }
+                if (k < n && sql[k] == ',') {
+                    j = k + 1;
+                    continue;
+                }
                 break;
             }
             if (any) return std::string(sql.substr(0, i)) + std::string(sql.substr(j));
@@ -109,7 +112,9 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
     std::vector<Parm> out;
     std::size_t i = 0;
     const std::size_t n = text.size();
-    auto skip_space = [&] { while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i; };
+    auto skip_space = [&] {
+        while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    };
     skip_space();
     while (i < n) {
         const std::size_t k = i;
@@ -128,7 +133,11 @@ std::optional<std::vector<Parm>> parse_dbparm(std::string_view text, std::string
             bool closed = false;
             while (i < n) {
                 if (text[i] == '\'') {
-                    if (i + 1 < n && text[i + 1] == '\'') { p.value += '\''; i += 2; continue; }
+                    if (i + 1 < n && text[i + 1] == '\'') {
+                        p.value += '\'';
+                        i += 2;
+                        continue;
+                    }
                     ++i;
                     closed = true;
                     break;
@@ -195,8 +204,13 @@ std::optional<ProcedureText> parse_procedure(std::string_view text, std::string&
             return std::nullopt;
         }
         bool out = false;
-        if (starts_with_word(t, "output")) { out = true; t = trim(t.substr(6)); }
-        else if (starts_with_word(t, "out")) { out = true; t = trim(t.substr(3)); }
+        if (starts_with_word(t, "output")) {
+            out = true;
+            t = trim(t.substr(6));
+        } else if (starts_with_word(t, "out")) {
+            out = true;
+            t = trim(t.substr(3));
+        }
         p.output.push_back(out);
         if (!t.empty()) {
             if (t[0] != ',') return std::nullopt;
@@ -263,7 +277,10 @@ std::optional<rt::Time> read_time(std::string_view s, std::size_t& pos) {
         ++pos;
         int us = 0, digits = 0;
         while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) {
-            if (digits < 6) { us = us * 10 + (s[pos] - '0'); ++digits; }
+            if (digits < 6) {
+                us = us * 10 + (s[pos] - '0');
+                ++digits;
+            }
             ++pos;
         }
         while (digits++ < 6) us *= 10;
@@ -336,7 +353,10 @@ std::optional<rt::Decimal> parse_decimal(std::string_view s) {
     constexpr C kLimit = static_cast<C>(1000000000000000000LL) * static_cast<C>(1000000000000000000LL);
     for (; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == '.' && !point) { point = true; continue; }
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
         any = true;
         if (coef >= kLimit || (point && scale >= rt::Decimal::kMaxScale)) continue;  // beyond the precision kept

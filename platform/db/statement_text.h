@@ -37,7 +37,7 @@ bool locks_tables(std::string_view sql);
 
 /// One `key='value'` pair of DBParm.
 struct Parm {
-    std::string key;    // lower case
+    std::string key;  // lower case
     std::string value;
 };
 /// Parses DBParm; an error text when it is malformed.

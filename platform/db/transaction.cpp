@@ -140,8 +140,7 @@ namespace {
 std::optional<std::string> prepare(Connection& c, std::string_view sql, std::size_t binds, std::string& error) {
     MarkedSql m = mark_binds(sql, c.markers());
     if (m.markers != binds) {
-        error = "语句有 " + std::to_string(m.markers) + " 个参数，绑定了 " + std::to_string(binds) +
-                " 个值";
+        error = "语句有 " + std::to_string(m.markers) + " 个参数，绑定了 " + std::to_string(binds) + " 个值";
         return std::nullopt;
     }
     return std::move(m.sql);

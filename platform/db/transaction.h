@@ -83,27 +83,32 @@ public:
     /// `INTO :a, :b` clause in the text is dropped (the list `into` takes its place).
     /// No row: 100; more than one row or an error: -1; the INTO variables change only on 0. A null
     /// column gives a null text, blob, date or any, and 0 to a number variable.
-    template <class... B> int select_into(std::string_view sql, std::initializer_list<Into> into, const B&... binds) {
+    template <class... B>
+    int select_into(std::string_view sql, std::initializer_list<Into> into, const B&... binds) {
         const std::array<rt::Value, sizeof...(B)> v{rt::Value(binds)...};
         return select_into_values(sql, into, v);
     }
     /// INSERT, UPDATE, DELETE or any other statement without result; SQLNRows holds the rows it changed.
-    template <class... B> int execute(std::string_view sql, const B&... binds) {
+    template <class... B>
+    int execute(std::string_view sql, const B&... binds) {
         const std::array<rt::Value, sizeof...(B)> v{rt::Value(binds)...};
         return execute_values(sql, v);
     }
     /// SELECTBLOB: the one column of the one row into `target` (null for a null column, or no row with 100).
-    template <class... B> int select_blob(std::string_view sql, rt::Blob& target, const B&... binds) {
+    template <class... B>
+    int select_blob(std::string_view sql, rt::Blob& target, const B&... binds) {
         const std::array<rt::Value, sizeof...(B)> v{rt::Value(binds)...};
         return select_blob_values(sql, target, v);
     }
     /// UPDATEBLOB: the statement's first marker takes `blob`, the others `binds` in order.
-    template <class... B> int update_blob(std::string_view sql, const rt::Blob& blob, const B&... binds) {
+    template <class... B>
+    int update_blob(std::string_view sql, const rt::Blob& blob, const B&... binds) {
         const std::array<rt::Value, sizeof...(B) + 1> v{rt::Value(blob), rt::Value(binds)...};
         return update_blob_values(sql, v);
     }
     /// Every row of a query (a report's retrieve); 100 when it has none.
-    template <class... B> int retrieve(std::string_view sql, ResultSet& out, const B&... binds) {
+    template <class... B>
+    int retrieve(std::string_view sql, ResultSet& out, const B&... binds) {
         const std::array<rt::Value, sizeof...(B)> v{rt::Value(binds)...};
         return retrieve_values(sql, out, v);
     }

@@ -240,7 +240,7 @@ void QtPresenter::apply_window(rt::Window& window, std::string_view property) {
     }
     // A window larger than the screen fits the screen; its client scrolls over the controls.
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                           : QRect(0, 0, 1920, 1080);
+                                                          : QRect(0, 0, 1920, 1080);
     const int width = std::clamp(px_x(window.width()), 1, std::max(1, screen.width()));
     const int height = std::clamp(px_y(window.height()), 1, std::max(1, screen.height()));
     w->move(px_x(window.x()), px_y(window.y()));
@@ -390,7 +390,11 @@ void QtPresenter::changed(rt::UiObject& object, rt::Change change, std::string_v
                 // A menu replaced from one of its own items: the running action goes first.
                 const rt::Ref<rt::Window> w = rt::ref_of(window);
                 QMetaObject::invokeMethod(
-                    this, [this, w] { if (rt::is_valid(w)) build_menus(*w.get()); }, Qt::QueuedConnection);
+                    this,
+                    [this, w] {
+                        if (rt::is_valid(w)) build_menus(*w.get());
+                    },
+                    Qt::QueuedConnection);
             } else {
                 build_menus(*window);
             }

@@ -112,9 +112,7 @@ bool QtPresenter::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-            note_modifiers(static_cast<QMouseEvent*>(event)->modifiers());
-            return false;
+        case QEvent::MouseMove: note_modifiers(static_cast<QMouseEvent*>(event)->modifiers()); return false;
         default: return false;
     }
 }

@@ -26,7 +26,8 @@ bool any_window_open(const rt::Ui& ui) {
 
 }  // namespace
 
-ScreenSession::ScreenSession(int& argc, char** argv) : app_(make_application(argc, argv)), ui_(presenter_), scope_(ui_) {}
+ScreenSession::ScreenSession(int& argc, char** argv)
+    : app_(make_application(argc, argv)), ui_(presenter_), scope_(ui_) {}
 
 ScreenSession::~ScreenSession() {
     // What is still open goes without a close query, as when the program ends.

@@ -85,7 +85,8 @@ std::int32_t Inet::transfer(const rt::String& url, const rt::Blob* body, const r
     std::unique_ptr<curl_slist, ListCleanup> header_list;
     if (body) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->bytes().empty() ? "" : reinterpret_cast<const char*>(body->data()));
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS,
+                         body->bytes().empty() ? "" : reinterpret_cast<const char*>(body->data()));
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->bytes().size()));
         std::string all = headers.is_null() ? std::string() : headers.to_utf8();
         std::size_t start = 0;

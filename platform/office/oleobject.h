@@ -31,7 +31,7 @@ public:
     void call() const;
 
     struct Step {
-        std::u16string name;   // folded to lower case
+        std::u16string name;  // folded to lower case
         std::vector<rt::Value> args;
     };
 

@@ -48,8 +48,7 @@ void Sheet::add_borders(const CellRange& range, std::uint8_t borders) {
 
 void Sheet::delete_column(std::int32_t column) {
     if (column < 1) return;
-    if (static_cast<std::size_t>(column) <= columns_.size())
-        columns_.erase(columns_.begin() + (column - 1));
+    if (static_cast<std::size_t>(column) <= columns_.size()) columns_.erase(columns_.begin() + (column - 1));
     for (CellRange& m : merges_) {
         if (m.first_column > column) --m.first_column;
         if (m.last_column >= column) --m.last_column;

@@ -21,10 +21,10 @@ using CellValue = std::variant<std::monostate, rt::String, double, rt::DateTime>
 
 /// A cell's format: 0 means the default for each field.
 struct CellFormat {
-    std::uint8_t horizontal = 0;   // 2 left, 3 centre (the automation codes)
-    std::uint8_t vertical = 0;     // 2 centre
-    std::uint16_t font_size = 0;   // points
-    std::uint8_t borders = 0;      // Border bits
+    std::uint8_t horizontal = 0;  // 2 left, 3 centre (the automation codes)
+    std::uint8_t vertical = 0;    // 2 centre
+    std::uint16_t font_size = 0;  // points
+    std::uint8_t borders = 0;     // Border bits
     friend bool operator==(const CellFormat&, const CellFormat&) = default;
 };
 
@@ -41,9 +41,9 @@ struct CellRange {
 
 /// The sheet's columns as the format of a whole column gives them.
 struct Column {
-    bool text_format = false;              // "@"
-    std::optional<double> width;           // in characters
-    std::vector<Cell> cells;               // row r is cells[r - 1]; rows beyond hold nothing
+    bool text_format = false;     // "@"
+    std::optional<double> width;  // in characters
+    std::vector<Cell> cells;      // row r is cells[r - 1]; rows beyond hold nothing
 };
 
 class Sheet {

@@ -71,8 +71,8 @@ lxw_error write_cell(lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const Cell& ce
         return worksheet_write_number(ws, r, c, *n, format);
     } else if (const auto* d = std::get_if<rt::DateTime>(&cell.value)) {
         if (!d->is_null()) {
-            lxw_datetime dt{d->date.year, d->date.month, d->date.day, d->time.hour, d->time.minute,
-                            d->time.second + d->time.microsecond / 1e6};
+            lxw_datetime dt{d->date.year, d->date.month,  d->date.day,
+                            d->time.hour, d->time.minute, d->time.second + d->time.microsecond / 1e6};
             return worksheet_write_datetime(ws, r, c, &dt, format);
         }
     }
@@ -143,9 +143,10 @@ std::string write_xlsx(const Sheet& sheet, const std::string& path) {
                                 ? &columns[static_cast<std::size_t>(m.first_column - 1)]
                                 : nullptr;
         lxw_format* f = first && col ? formats.of(first->format, number_format_of(*first, *col)) : nullptr;
-        if (const lxw_error e = worksheet_merge_range(
-                ws, static_cast<lxw_row_t>(m.first_row - 1), static_cast<lxw_col_t>(m.first_column - 1),
-                static_cast<lxw_row_t>(m.last_row - 1), static_cast<lxw_col_t>(m.last_column - 1), "", f))
+        if (const lxw_error e = worksheet_merge_range(ws, static_cast<lxw_row_t>(m.first_row - 1),
+                                                      static_cast<lxw_col_t>(m.first_column - 1),
+                                                      static_cast<lxw_row_t>(m.last_row - 1),
+                                                      static_cast<lxw_col_t>(m.last_column - 1), "", f))
             failed = e;
     }
     for (std::size_t c = 0; c < columns.size() && !failed; ++c) {

@@ -36,8 +36,7 @@ bool script_runs(const QString& text, std::vector<std::pair<qsizetype, std::uint
         const QChar c = text[i];
         const char16_t u = c.unicode();
         if (u < 0x20 || (u >= 0x7F && u < 0xA0) || c.isSurrogate() || (u >= 0x0590 && u < 0x0900) ||
-            (u >= 0x200B && u <= 0x206F) || (u >= 0xFB1D && u < 0xFE00) || (u >= 0xFE70 && u < 0xFF00) ||
-            u == 0xFEFF)
+            (u >= 0x200B && u <= 0x206F) || (u >= 0xFB1D && u < 0xFE00) || (u >= 0xFE70 && u < 0xFF00) || u == 0xFEFF)
             return false;
         const hb_script_t s = hb_unicode_script(unicode, u);
         if (s == script || neutral(s)) continue;
@@ -60,8 +59,8 @@ bool script_runs(const QString& text, std::vector<std::pair<qsizetype, std::uint
 
 // Advances as Qt's FreeType engine gives them: the design advance scaled to 16.16 and cut to 26.6.
 struct Scale {
-    hb_font_t* design;   // at the face's units
-    long long ppem64;    // the pixel size in 64ths
+    hb_font_t* design;  // at the face's units
+    long long ppem64;   // the pixel size in 64ths
     long long upem;
 };
 
@@ -100,8 +99,8 @@ DirectShaper::Face& DirectShaper::face_of(const QFont& font, QPaintDevice* devic
     f.font = font;
     f.device = device;
     f.raw = QRawFont::fromFont(font);
-    if (!f.raw.isValid() || f.font.italic() || f.font.letterSpacing() != 0 || f.font.wordSpacing() != 0 || !f.font.kerning() ||
-        f.font.capitalization() != QFont::MixedCase || f.font.stretch() != QFont::AnyStretch)
+    if (!f.raw.isValid() || f.font.italic() || f.font.letterSpacing() != 0 || f.font.wordSpacing() != 0 ||
+        !f.font.kerning() || f.font.capitalization() != QFont::MixedCase || f.font.stretch() != QFont::AnyStretch)
         return f;
     if (hb_face_t* face = face_file_of(f.raw)) {
         hb_font_t* scaled = hb_font_create(face);
@@ -153,7 +152,7 @@ bool DirectShaper::shape_runs(const QString& text, Face& face) {
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
         const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);
         for (unsigned i = 0; i < count; ++i) {
-            if (info[i].codepoint == 0) return false;   // a character the face lacks: Qt falls back
+            if (info[i].codepoint == 0) return false;  // a character the face lacks: Qt falls back
             glyphs_.push_back(info[i].codepoint);
             places_.push_back({pos[i].x_advance, pos[i].x_offset, pos[i].y_offset});
             clusters_.push_back(static_cast<std::size_t>(from) + info[i].cluster);
@@ -204,7 +203,8 @@ bool DirectShaper::shape(const QString& text, const QFont& font, QPaintDevice* d
     long long pen = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const Place& p = places_[static_cast<std::size_t>(i)];
-        positions[i] = QPointF(static_cast<double>(pen + p.dx) / 64.0, face.baseline - static_cast<double>(p.dy) / 64.0);
+        positions[i] =
+            QPointF(static_cast<double>(pen + p.dx) / 64.0, face.baseline - static_cast<double>(p.dy) / 64.0);
         pen += p.advance;
     }
     QGlyphRun run;

@@ -17,8 +17,8 @@ struct hb_font_t;
 
 namespace render {
 
-/// Shapes a line in a font's own face, each run of one script alone, as Qt's layout shapes it: the same glyphs, the same
-/// advances in 64ths of a dot, the same width and height.
+/// Shapes a line in a font's own face, each run of one script alone, as Qt's layout shapes it: the same glyphs, the
+/// same advances in 64ths of a dot, the same width and height.
 class DirectShaper {
 public:
     DirectShaper();
@@ -41,8 +41,8 @@ private:
         QFont font;
         QPaintDevice* device = nullptr;
         QRawFont raw;
-        hb_font_t* hb = nullptr;   // null: the face's file is not at hand
-        double height = -1;        // of a line, once measured by Qt
+        hb_font_t* hb = nullptr;  // null: the face's file is not at hand
+        double height = -1;       // of a line, once measured by Qt
         double baseline = 0;
     };
     Face& face_of(const QFont& font, QPaintDevice* device);
@@ -52,13 +52,13 @@ private:
     std::vector<Face> faces_;
     hb_buffer_t* buffer_;
     struct Place {
-        int advance, dx, dy;   // in 64ths of a dot
+        int advance, dx, dy;  // in 64ths of a dot
     };
-    std::vector<std::pair<qsizetype, std::uint32_t>> runs_;   // where each run of one script starts, its script
+    std::vector<std::pair<qsizetype, std::uint32_t>> runs_;  // where each run of one script starts, its script
     std::vector<quint32> glyphs_;
     std::vector<Place> places_;
-    std::vector<std::size_t> clusters_;   // the first character of each glyph's cluster
-    std::vector<long long> starts_;       // where each character's cluster starts, -1 inside one
+    std::vector<std::size_t> clusters_;  // the first character of each glyph's cluster
+    std::vector<long long> starts_;      // where each character's cluster starts, -1 inside one
 };
 
 }  // namespace render

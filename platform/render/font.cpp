@@ -56,8 +56,8 @@ QString to_qstring(const rt::String& text) {
 }
 
 rt::String from_qstring(const QString& text) {
-    return rt::String(std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                                     static_cast<std::size_t>(text.size())));
+    return rt::String(
+        std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
 }  // namespace render

@@ -28,8 +28,7 @@ QImage make_image(std::int32_t width, std::int32_t height, std::uint32_t backgro
     const QImage::Format format =
         to_qcolor(background).alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     QImage image(side(width, zoom_percent, [](double u) { return rt::units_to_px_x(u); }),
-                 side(height, zoom_percent, [](double u) { return rt::units_to_px_y(u); }),
-                 format);
+                 side(height, zoom_percent, [](double u) { return rt::units_to_px_y(u); }), format);
     image.setDotsPerMeterX(kDotsPerMeter96);
     image.setDotsPerMeterY(kDotsPerMeter96);
     return image;

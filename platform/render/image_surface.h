@@ -13,8 +13,8 @@ namespace render {
 
 /// Paints a report area of `width` × `height` layout units onto an image (4.57 units a pixel across,
 /// 4 down, times the zoom). Sizes are kept between 1 and 16384 pixels, so a zero, negative or huge area
-/// still gives an image; a transparent background gives an image with an alpha channel. The painter stays valid for the surface's life; drawing after `image()` goes on
-/// painting the same image.
+/// still gives an image; a transparent background gives an image with an alpha channel. The painter stays valid for the
+/// surface's life; drawing after `image()` goes on painting the same image.
 class ImageSurface {
 public:
     ImageSurface(std::int32_t width, std::int32_t height, std::uint32_t background = 16777215U,

@@ -31,7 +31,8 @@ QPageSize page_size(std::int32_t width, std::int32_t height) {
 // Paints nothing: the painter of a document that is not open or is finished.
 class NoPainter final : public rt::ReportPainter {
 public:
-    void draw_text(const rt::ReportRect&, const rt::String&, const rt::ReportFont&, std::uint32_t, std::int32_t) override {}
+    void draw_text(const rt::ReportRect&, const rt::String&, const rt::ReportFont&, std::uint32_t,
+                   std::int32_t) override {}
     void draw_line(rt::ReportPoint, rt::ReportPoint, const rt::ReportPen&) override {}
     void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {}
     void draw_round_rectangle(const rt::ReportRect&, std::int32_t, std::int32_t, const rt::ReportPen&,
@@ -95,7 +96,7 @@ struct PdfDocument::OwnState final : PdfDocument::State {
     PdfFile file;
     PdfFonts fonts{file};
     QBuffer nowhere;
-    QPdfWriter device{&nowhere};   // the resolution texts are shaped at; never painted on
+    QPdfWriter device{&nowhere};  // the resolution texts are shaped at; never painted on
     std::unique_ptr<PdfPainter> own;
     std::uint32_t catalog = 0, tree = 0, info = 0;
     std::vector<std::uint32_t> kids;

@@ -82,8 +82,8 @@ bool PdfFile::finish(std::uint32_t catalog, std::uint32_t info) {
         std::snprintf(line, sizeof line, "%010llu 00000 n \n", static_cast<unsigned long long>(offset));
         put(line);
     }
-    std::string trailer = "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " +
-                          std::to_string(catalog) + " 0 R";
+    std::string trailer =
+        "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " + std::to_string(catalog) + " 0 R";
     if (info != 0) trailer += " /Info " + std::to_string(info) + " 0 R";
     trailer += " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     put(trailer);
@@ -102,7 +102,7 @@ void append_number(std::string& out, double value, int decimals) {
         out += '0';
         return;
     }
-    char text[32];   // the sign, 16 digits, the point
+    char text[32];  // the sign, 16 digits, the point
     int at = 0;
     if (n < 0) {
         text[at++] = '-';
@@ -111,7 +111,7 @@ void append_number(std::string& out, double value, int decimals) {
     char digits[24];
     int len = 0;
     for (; n > 0 || len <= decimals; n /= 10) digits[len++] = static_cast<char>('0' + n % 10);
-    int first_kept = 0;   // trailing zeros of the fraction left out
+    int first_kept = 0;  // trailing zeros of the fraction left out
     while (first_kept < decimals && digits[first_kept] == '0') ++first_kept;
     for (int i = len - 1; i >= decimals; --i) text[at++] = digits[i];
     if (first_kept < decimals) {

@@ -37,7 +37,7 @@ private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
     std::uint64_t at_ = 0;
-    std::vector<std::uint64_t> offsets_;   // by object number - 1; 0 until written
+    std::vector<std::uint64_t> offsets_;  // by object number - 1; 0 until written
     std::vector<unsigned char> packed_;
 };
 

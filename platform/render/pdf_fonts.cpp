@@ -16,8 +16,8 @@ namespace render {
 namespace {
 
 // The tables a subset for PDF needs; layout tables are left out, as the glyphs are shaped already.
-constexpr const char* kTables[] = {"head", "hhea", "hmtx", "maxp", "OS/2", "name", "cmap", "post",
-                                   "glyf", "loca", "CFF ", "vhea", "vmtx"};
+constexpr const char* kTables[] = {"head", "hhea", "hmtx", "maxp", "OS/2", "name", "cmap",
+                                   "post", "glyf", "loca", "CFF ", "vhea", "vmtx"};
 
 // Tables of a face's file a PDF has no use for: layout (the glyphs are shaped already), colour and bitmaps.
 constexpr const char* kDroppedTables[] = {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "COLR", "CPAL", "SVG ",
@@ -46,7 +46,8 @@ std::string name_part(const QString& s) {
 // The six-letter tag a subset's name starts with, one for each font of the file.
 std::string subset_tag(std::size_t index) {
     std::string tag = "PDAAAA";
-    for (int i = 5; i >= 2 && index > 0; --i, index /= 26) tag[static_cast<std::size_t>(i)] = static_cast<char>('A' + index % 26);
+    for (int i = 5; i >= 2 && index > 0; --i, index /= 26)
+        tag[static_cast<std::size_t>(i)] = static_cast<char>('A' + index % 26);
     return tag + "+";
 }
 
@@ -130,7 +131,7 @@ public:
 
     bool cids_are_glyph_ids() const {
         std::size_t first = 0;
-        const std::size_t top = skip_index(byte(2), first);   // past the Name INDEX
+        const std::size_t top = skip_index(byte(2), first);  // past the Name INDEX
         std::size_t dict_end = 0;
         skip_index(top, first, &dict_end);
         std::size_t charset = 0, charstrings = 0;
@@ -144,7 +145,8 @@ public:
                 if (!opened) ros = op == 1230;
                 opened = true;
                 if (op == 15 && !operands.empty()) charset = static_cast<std::size_t>(std::max(0L, operands.back()));
-                if (op == 17 && !operands.empty()) charstrings = static_cast<std::size_t>(std::max(0L, operands.back()));
+                if (op == 17 && !operands.empty())
+                    charstrings = static_cast<std::size_t>(std::max(0L, operands.back()));
                 operands.clear();
             } else {
                 operands.push_back(operand(at));
@@ -152,7 +154,7 @@ public:
         }
         if (!ros || charset == 0 || charstrings == 0) return false;
         const std::size_t glyphs = (byte(charstrings) << 8) | byte(charstrings + 1);
-        std::size_t next = 1, at = charset + 1;   // CIDs of glyphs 1, 2, ... in turn
+        std::size_t next = 1, at = charset + 1;  // CIDs of glyphs 1, 2, ... in turn
         const unsigned format = byte(charset);
         while (next < glyphs) {
             if (at + 2 > d_.size()) return false;
@@ -200,7 +202,8 @@ private:
         }
         if (b == 29) {
             at += 5;
-            return static_cast<std::int32_t>((byte(at - 4) << 24) | (byte(at - 3) << 16) | (byte(at - 2) << 8) | byte(at - 1));
+            return static_cast<std::int32_t>((byte(at - 4) << 24) | (byte(at - 3) << 16) | (byte(at - 2) << 8) |
+                                             byte(at - 1));
         }
         if (b == 30) {
             for (++at; at < d_.size(); ++at) {
@@ -241,7 +244,7 @@ FontSubset subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& gl
     if (!face) {
         // The face's tables as Qt reads them, made into a font file.
         const Face builder(hb_face_builder_create());
-        std::vector<QByteArray> tables;   // alive until the builder's face is written out
+        std::vector<QByteArray> tables;  // alive until the builder's face is written out
         for (const char* tag : kTables) {
             QByteArray data = raw.fontTable(tag);
             if (data.isEmpty()) continue;
@@ -364,9 +367,9 @@ void PdfFonts::write(std::size_t index, Font& font) {
     glyphs.reserve(font.widths.size());
     for (const auto& [glyph, w] : font.widths) glyphs.push_back(glyph);
     std::sort(glyphs.begin(), glyphs.end());
-    const std::string name =
-        subset_tag(index) + (name_part(font.raw.familyName()).empty() ? "Font" : name_part(font.raw.familyName())) +
-        (name_part(font.raw.styleName()).empty() ? "" : "-" + name_part(font.raw.styleName()));
+    const std::string name = subset_tag(index) +
+                             (name_part(font.raw.familyName()).empty() ? "Font" : name_part(font.raw.familyName())) +
+                             (name_part(font.raw.styleName()).empty() ? "" : "-" + name_part(font.raw.styleName()));
     const FontSubset made = subset_face(font.raw, glyphs);
     const std::string& subset = made.data;
     const std::vector<std::uint32_t>& new_ids = made.new_ids;
@@ -393,10 +396,10 @@ void PdfFonts::write(std::size_t index, Font& font) {
         i = end;
     }
     widths += ']';
-    std::string cid_font = "<< /Type /Font /Subtype /" + std::string(cff ? "CIDFontType0" : "CIDFontType2") +
-                           " /BaseFont /" + name +
-                           " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-                           std::to_string(descriptor) + " 0 R /DW 1000 /W " + widths;
+    std::string cid_font =
+        "<< /Type /Font /Subtype /" + std::string(cff ? "CIDFontType0" : "CIDFontType2") + " /BaseFont /" + name +
+        " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+        std::to_string(descriptor) + " 0 R /DW 1000 /W " + widths;
     if (gid_map != 0) cid_font += " /CIDToGIDMap " + std::to_string(gid_map) + " 0 R";
     else if (!cff) cid_font += " /CIDToGIDMap /Identity";
     file_.object(cid, cid_font + " >>");
@@ -406,7 +409,8 @@ void PdfFonts::write(std::size_t index, Font& font) {
     const QByteArray head = font.raw.fontTable("head");
     if (head.size() >= 54) {
         const auto s16 = [&head](int at) {
-            return static_cast<std::int16_t>((static_cast<unsigned char>(head[at]) << 8) | static_cast<unsigned char>(head[at + 1]));
+            return static_cast<std::int16_t>((static_cast<unsigned char>(head[at]) << 8) |
+                                             static_cast<unsigned char>(head[at + 1]));
         };
         const double upem = (static_cast<unsigned char>(head[18]) << 8) | static_cast<unsigned char>(head[19]);
         const double k = upem > 0 ? 1000.0 / upem : 1.0;
@@ -439,7 +443,7 @@ void PdfFonts::write(std::size_t index, Font& font) {
         file_.stream(program,
                      made.kind == FontSubset::Kind::BareCff       ? "/Subtype /CIDFontType0C"
                      : made.kind == FontSubset::Kind::OpenTypeCff ? "/Subtype /OpenType"
-                                                                   : "/Length1 " + std::to_string(subset.size()),
+                                                                  : "/Length1 " + std::to_string(subset.size()),
                      subset);
     }
 }

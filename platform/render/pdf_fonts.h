@@ -43,14 +43,14 @@ private:
         QRawFont raw;
         std::uint32_t object = 0;
         bool slanted = false;
-        std::unordered_map<std::uint32_t, double> widths;   // the glyphs shown
+        std::unordered_map<std::uint32_t, double> widths;  // the glyphs shown
         std::unordered_map<std::uint32_t, std::u16string> texts;
     };
     void write(std::size_t index, Font& font);
 
     PdfFile& file_;
     std::vector<Font> fonts_;
-    std::vector<std::pair<QRawFont, std::size_t>> recent_;   // raw fonts (each size) seen, and their font
+    std::vector<std::pair<QRawFont, std::size_t>> recent_;  // raw fonts (each size) seen, and their font
 };
 
 /// The face of `raw` read from its font file (mapped), for the caller to destroy; null when the file
@@ -60,9 +60,9 @@ hb_face_t* face_file_of(const QRawFont& raw);
 /// A face's subset as a PDF embeds it.
 struct FontSubset {
     enum class Kind : std::uint8_t { TrueType, OpenTypeCff, BareCff };
-    std::string data;   // "" when no subset could be made
+    std::string data;  // "" when no subset could be made
     Kind kind = Kind::TrueType;
-    std::vector<std::uint32_t> new_ids;   // each glyph's id in the subset
+    std::vector<std::uint32_t> new_ids;  // each glyph's id in the subset
 };
 
 /// The subset of `raw`'s face holding `glyphs`, hinting dropped: a TrueType face as an OpenType file, a

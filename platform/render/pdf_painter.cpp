@@ -22,9 +22,9 @@ namespace {
 constexpr double kUnitsPerPxAcross = static_cast<double>(rt::kUnitsPerPxXTimes100) / 100.0;
 constexpr double kUnitsPerPxDown = static_cast<double>(rt::kUnitsPerPxY);
 constexpr double kPtPerPx = 72.0 / 96.0;
-const std::pair<double, double> kNothing{1e300, -1e300};   // a row of the page with nothing drawn on it
-constexpr double kKappa = 0.5522847498;      // a quarter circle's control points
-constexpr double kHatchStep = 8 * kPtPerPx;  // the distance of a hatch's lines
+const std::pair<double, double> kNothing{1e300, -1e300};  // a row of the page with nothing drawn on it
+constexpr double kKappa = 0.5522847498;                   // a quarter circle's control points
+constexpr double kHatchStep = 8 * kPtPerPx;               // the distance of a hatch's lines
 constexpr std::size_t kMaxFonts = 64;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -48,7 +48,8 @@ void append_rgb(std::string& out, std::uint32_t rgb) {
 }
 
 bool is_jpeg(const QByteArray& bytes) {
-    return bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8;
+    return bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8;
 }
 
 }  // namespace
@@ -230,7 +231,8 @@ void PdfPainter::paint_path(const std::string& path, const rt::ReportBrush& brus
         forget_state();
         set_stroke({kPtPerPx, 0, 0, rgb_of(brush.color)});
         const double l = area.left(), t = area.top(), w = area.width(), h = area.height();
-        const int h_steps = static_cast<int>(std::ceil(h / kHatchStep)), w_steps = static_cast<int>(std::ceil(w / kHatchStep));
+        const int h_steps = static_cast<int>(std::ceil(h / kHatchStep)),
+                  w_steps = static_cast<int>(std::ceil(w / kHatchStep));
         const int d_steps = static_cast<int>(std::ceil((w + h) / kHatchStep));
         const auto seg = [this](double x1, double y1, double x2, double y2) {
             point(x1, y1);
@@ -316,8 +318,8 @@ void PdfPainter::draw_text(const rt::ReportRect& box, const rt::String& text, co
     }
     const QPointF at(x, box_dots.top());
     const QRectF ink = shaped.ink.translated(at);
-    const bool clip = extra > 0 ||
-                      (!box_dots.contains(QRectF(x, box_dots.top(), shaped.width, shaped.height)) && !box_dots.contains(ink));
+    const bool clip = extra > 0 || (!box_dots.contains(QRectF(x, box_dots.top(), shaped.width, shaped.height)) &&
+                                    !box_dots.contains(ink));
     if (clip) {
         end_text();
         out_ += "q\n";
@@ -533,8 +535,10 @@ std::uint32_t PdfPainter::image_object(const rt::String& filename, bool invert, 
                              std::to_string(h) + " /ColorSpace /DeviceRGB /BitsPerComponent 8";
     if (!alpha.empty()) {
         const std::uint32_t mask = file_.reserve();
-        file_.stream(mask, "/Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " + std::to_string(h) +
-                               " /ColorSpace /DeviceGray /BitsPerComponent 8", alpha);
+        file_.stream(mask,
+                     "/Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " + std::to_string(h) +
+                         " /ColorSpace /DeviceGray /BitsPerComponent 8",
+                     alpha);
         dictionary += " /SMask " + std::to_string(mask) + " 0 R";
     }
     file_.stream(object, dictionary, colour);
@@ -640,7 +644,8 @@ void PdfPainter::finish_page(std::uint32_t page, std::uint32_t parent) {
     p += "] /Resources << /ProcSet [/PDF /Text /ImageB /ImageC]";
     if (!page_fonts_.empty()) {
         p += " /Font <<";
-        for (const std::size_t f : page_fonts_) p += " /F" + std::to_string(f) + ' ' + std::to_string(fonts_.object(f)) + " 0 R";
+        for (const std::size_t f : page_fonts_)
+            p += " /F" + std::to_string(f) + ' ' + std::to_string(fonts_.object(f)) + " 0 R";
         p += " >>";
     }
     if (!page_images_.empty()) {

@@ -33,8 +33,8 @@ public:
     /// `parent`) and starts a blank page.
     void finish_page(std::uint32_t page, std::uint32_t parent);
 
-    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
-                   std::uint32_t color, std::int32_t alignment) override;
+    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font, std::uint32_t color,
+                   std::int32_t alignment) override;
     void draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::ReportPen& pen) override;
     void draw_rectangle(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) override;
     void draw_round_rectangle(const rt::ReportRect& box, std::int32_t ellipse_width, std::int32_t ellipse_height,
@@ -46,9 +46,9 @@ public:
 
 private:
     struct Stroke {
-        double width = 0;   // points
+        double width = 0;  // points
         std::int32_t style = 0;
-        int cap = 0;        // 0 butt, 2 square
+        int cap = 0;  // 0 butt, 2 square
         std::uint32_t rgb = 0;
     };
     // Geometry in points, y down from the page's top.
@@ -79,13 +79,13 @@ private:
     PdfFonts& fonts_;
     QPaintDevice& device_;
     double page_width_, page_height_;
-    double pt_per_dot_;   // points a device dot
+    double pt_per_dot_;  // points a device dot
     std::string out_;
     std::set<std::size_t> page_fonts_;
-    std::map<std::uint32_t, std::string> page_images_;   // object, name
+    std::map<std::uint32_t, std::string> page_images_;  // object, name
     // The state of the content stream; negative or empty: not known.
     bool in_text_ = false;
-    double line_x_ = 0, line_y_ = 0;   // where the text object's current line starts, in points
+    double line_x_ = 0, line_y_ = 0;  // where the text object's current line starts, in points
     bool slanted_line_ = false;
     long long fill_rgb_ = -1;
     std::optional<Stroke> stroke_;

@@ -104,7 +104,8 @@ QPointF QtPainter::device_point(rt::ReportPoint point) const {
 QRectF QtPainter::device_rect(const rt::ReportRect& box) const {
     if (box.width <= 0 || box.height <= 0) return {};
     const QPointF top_left = device_point({box.x, box.y});
-    return {top_left, QSizeF(box.width / kUnitsPerPxAcross * dots_per_px_, box.height / kUnitsPerPxDown * dots_per_px_)};
+    return {top_left,
+            QSizeF(box.width / kUnitsPerPxAcross * dots_per_px_, box.height / kUnitsPerPxDown * dots_per_px_)};
 }
 
 QPen QtPainter::qt_pen(const rt::ReportPen& pen) const {
@@ -206,8 +207,7 @@ void QtPainter::hold(const ShapedLine& shaped, QPointF at, const QColor& colour,
     held_ink_ |= ink;
 }
 
-void QtPainter::hold_shape(const QRectF& area, const QPen* pen, QRgb colour, const QRectF& rect,
-                           const QLineF& line) {
+void QtPainter::hold_shape(const QRectF& area, const QPen* pen, QRgb colour, const QRectF& rect, const QLineF& line) {
     const QRectF around = area.adjusted(-dots_per_px_, -dots_per_px_, dots_per_px_, dots_per_px_);
     const auto touches = [&around](const HeldShapes& shapes) {
         if (!overlaps(around, shapes.area)) return false;
@@ -406,9 +406,8 @@ void QtPainter::draw_rectangle(const rt::ReportRect& box, const rt::ReportPen& p
     if (const auto inner = shape_rect(box, pen, brush)) painter_.drawRect(*inner);
 }
 
-void QtPainter::draw_round_rectangle(const rt::ReportRect& box, std::int32_t ellipse_width,
-                                     std::int32_t ellipse_height, const rt::ReportPen& pen,
-                                     const rt::ReportBrush& brush) {
+void QtPainter::draw_round_rectangle(const rt::ReportRect& box, std::int32_t ellipse_width, std::int32_t ellipse_height,
+                                     const rt::ReportPen& pen, const rt::ReportBrush& brush) {
     if (!ready()) return;
     const auto inner = shape_rect(box, pen, brush);
     if (!inner) return;
@@ -455,8 +454,8 @@ void QtPainter::draw_missing_picture(const QRectF& box, const rt::String& filena
     QFont f = to_zoomed_font(rt::ReportFont{}, zoom_);
     f.setPointSizeF(f.pointSizeF() * 8.0 / 9.0);
     painter_.setFont(f);
-    painter_.drawText(box.adjusted(2 * px, 2 * px, -2 * px, -2 * px), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
-                      QFileInfo(name).fileName());
+    painter_.drawText(box.adjusted(2 * px, 2 * px, -2 * px, -2 * px),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, QFileInfo(name).fileName());
     painter_.restore();
 }
 

@@ -38,8 +38,8 @@ public:
     /// Draws the texts, fills and lines held back.
     void flush();
 
-    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
-                   std::uint32_t color, std::int32_t alignment) override;
+    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font, std::uint32_t color,
+                   std::int32_t alignment) override;
     void draw_line(rt::ReportPoint from, rt::ReportPoint to, const rt::ReportPen& pen) override;
     void draw_rectangle(const rt::ReportRect& box, const rt::ReportPen& pen, const rt::ReportBrush& brush) override;
     void draw_round_rectangle(const rt::ReportRect& box, std::int32_t ellipse_width, std::int32_t ellipse_height,
@@ -114,8 +114,8 @@ private:
     };
     std::vector<HeldRun> held_;
     std::vector<HeldShapes> held_shapes_;
-    QRectF held_ink_;                 // the union of the held texts' ink
-    QRectF held_shape_area_;          // the union of the held shapes
+    QRectF held_ink_;         // the union of the held texts' ink
+    QRectF held_shape_area_;  // the union of the held shapes
     std::size_t held_shape_count_ = 0;
 };
 

@@ -21,7 +21,7 @@ std::int32_t ReportMeasurer::line_width(const rt::ReportFont& font, std::u16stri
 }
 
 std::vector<std::int32_t> ReportMeasurer::prefix_widths(const rt::ReportFont& font, std::u16string_view text,
-                                                       const std::vector<std::size_t>& ends) const {
+                                                        const std::vector<std::size_t>& ends) const {
     return metrics().prefix_widths(font, text, ends);
 }
 

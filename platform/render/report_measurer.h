@@ -30,7 +30,7 @@ private:
 
     mutable std::once_flag made_;
     mutable std::mutex heights_mutex_;
-    mutable std::vector<std::pair<rt::ReportFont, std::int32_t>> heights_;   // line heights by font
+    mutable std::vector<std::pair<rt::ReportFont, std::int32_t>> heights_;  // line heights by font
     mutable std::shared_ptr<const TextMeasurer> measurer_;
 };
 

@@ -20,8 +20,7 @@ ShapedTexts::ShapedTexts(std::size_t capacity, bool direct)
 
 ShapedTexts::~ShapedTexts() = default;
 
-const ShapedLine& ShapedTexts::line(const QString& text, const QFont& font, std::size_t font_id,
-                                    QPaintDevice* device) {
+const ShapedLine& ShapedTexts::line(const QString& text, const QFont& font, std::size_t font_id, QPaintDevice* device) {
     Key key{font_id, text};
     if (auto found = current_.find(key); found != current_.end()) return found->second;
     if (auto node = previous_.extract(key)) return current_.insert(std::move(node)).position->second;

@@ -67,8 +67,8 @@ private:
 
     std::size_t capacity_;
     Lines current_, previous_;
-    std::unordered_set<std::size_t> seen_;   // hashes of the texts seen once
-    ShapedLine once_;                        // the last text seen for the first time
+    std::unordered_set<std::size_t> seen_;  // hashes of the texts seen once
+    ShapedLine once_;                       // the last text seen for the first time
     std::vector<GlyphBoxes> boxes_;
     std::unique_ptr<DirectShaper> direct_;
 };

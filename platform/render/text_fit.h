@@ -19,8 +19,8 @@ public:
         std::int32_t width = 0;  // the line's width in layout units
     };
 
-    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
-                   std::uint32_t color, std::int32_t alignment) override;
+    void draw_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font, std::uint32_t color,
+                   std::int32_t alignment) override;
 
     const std::vector<Overflow>& overflows() const { return overflows_; }
     /// Every text painted, in painting order.

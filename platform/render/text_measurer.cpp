@@ -56,9 +56,9 @@ struct TextMeasurer::Device {
     std::mutex mutex;
     rt::ReportFont last_font;
     std::optional<QFontMetricsF> last_metrics;
-    std::unordered_map<char16_t, double> last_advances;   // of single characters in the last font
-    std::unordered_map<std::u16string, std::int32_t> last_widths;   // of the lines measured in the last font
-    DirectShaper shaper;     // for the cursor positions of long lines
+    std::unordered_map<char16_t, double> last_advances;            // of single characters in the last font
+    std::unordered_map<std::u16string, std::int32_t> last_widths;  // of the lines measured in the last font
+    DirectShaper shaper;                                           // for the cursor positions of long lines
     std::vector<double> xs;
 
     Device() {
@@ -95,8 +95,7 @@ TextExtent TextMeasurer::measure(const rt::ReportFont& font, const rt::String& t
         width = std::max(width, metrics.horizontalAdvance(s));
     }
     width *= kTo96;
-    const double height =
-        (metrics.height() + metrics.lineSpacing() * static_cast<double>(lines.size() - 1)) * kTo96;
+    const double height = (metrics.height() + metrics.lineSpacing() * static_cast<double>(lines.size() - 1)) * kTo96;
     return {width, height, px_to_units_across(width), px_to_units_down(height)};
 }
 
@@ -111,7 +110,8 @@ std::int32_t TextMeasurer::line_width(const rt::ReportFont& font, std::u16string
         if (const auto found = device_->last_widths.find(std::u16string(text)); found != device_->last_widths.end())
             return found->second;
     }
-    const QString line = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    const QString line =
+        QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
     const std::int32_t width = px_to_units_across(metrics.horizontalAdvance(line) * kTo96);
     if (keep) {
         if (device_->last_widths.size() >= kMaxWidths) device_->last_widths.clear();
@@ -137,19 +137,22 @@ std::int32_t TextMeasurer::advance_bound(const rt::ReportFont& font, std::u16str
 }
 
 std::vector<std::int32_t> TextMeasurer::prefix_widths(const rt::ReportFont& font, std::u16string_view text,
-                                                     const std::vector<std::size_t>& ends) const {
+                                                      const std::vector<std::size_t>& ends) const {
     std::vector<std::int32_t> widths;
     widths.reserve(ends.size());
     {
         const std::lock_guard lock(device_->mutex);
-        const QString line = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-        if (device_->shaper.cursor_positions(line, QFont(to_qfont(font), &device_->image), &device_->image, ends, device_->xs)) {
+        const QString line =
+            QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+        if (device_->shaper.cursor_positions(line, QFont(to_qfont(font), &device_->image), &device_->image, ends,
+                                             device_->xs)) {
             for (std::size_t i = 0; i < ends.size(); ++i)
                 widths.push_back(ends[i] > 0 ? px_to_units_across(device_->xs[i] * kTo96) : 0);
             return widths;
         }
     }
-    QTextLayout layout(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())),
+    QTextLayout layout(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
+                                            static_cast<qsizetype>(text.size())),
                        to_qfont(font), &device_->image);
     // Keeps the glyphs the line is laid out with for the positions asked next, instead of shaping again.
     layout.setCacheEnabled(true);

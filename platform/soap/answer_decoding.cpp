@@ -127,7 +127,8 @@ DecodedAnswer decode_answer(std::string_view bytes, std::string_view content_typ
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UConverter, ConverterClose> converter(ucnv_open(encoding.c_str(), &status));
     if (U_FAILURE(status) || !converter) {
-        out.problem = "the response is in the encoding \"" + rt::excerpt(encoding, kShownCharacters) + "\", which is not known";
+        out.problem =
+            "the response is in the encoding \"" + rt::excerpt(encoding, kShownCharacters) + "\", which is not known";
         return out;
     }
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
@@ -148,8 +149,8 @@ DecodedAnswer decode_answer(std::string_view bytes, std::string_view content_typ
     if (U_FAILURE(status)) {
         // The source stands just past the bytes that did not decode.
         const std::size_t at = static_cast<std::size_t>(source - bytes.data());
-        out.problem = "the response holds bytes that are not " + rt::excerpt(encoding, kShownCharacters) + " text (near byte " +
-                      std::to_string(at == 0 ? 0 : at - 1) + ")";
+        out.problem = "the response holds bytes that are not " + rt::excerpt(encoding, kShownCharacters) +
+                      " text (near byte " + std::to_string(at == 0 ? 0 : at - 1) + ")";
         return out;
     }
     text.resize(static_cast<std::size_t>(target - reinterpret_cast<UChar*>(text.data())));

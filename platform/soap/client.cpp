@@ -55,7 +55,8 @@ rt::String Client::invoke(const rt::String& endpoint, const PrefixTable& prefixe
 
     const Reading reading = read_response(reply.body, *op, reply.content_type);
     if (reading.kind == Reading::Kind::Fault)
-        raise_error(op->name + ": SOAP fault " + rt::excerpt(reading.fault_code) + ": " + rt::excerpt(reading.fault_text));
+        raise_error(op->name + ": SOAP fault " + rt::excerpt(reading.fault_code) + ": " +
+                    rt::excerpt(reading.fault_text));
     if (reply.status < 200 || reply.status > 299)
         raise_error(op->name + ": " + shown(url) + " answered HTTP status " + std::to_string(reply.status));
     if (reading.kind != Reading::Kind::Result) raise_error(op->name + ": " + reading.problem);

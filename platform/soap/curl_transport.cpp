@@ -93,14 +93,11 @@ HttpReply CurlTransport::post(const HttpRequest& request) {
     }
     if (rc != CURLE_OK) {
         reply.body.clear();
-        if (rc == CURLE_OPERATION_TIMEDOUT)
-            reply.error = "no answer within the time allowed";
-        else if (rc == CURLE_COULDNT_CONNECT)
-            reply.error = "the connection was refused";
+        if (rc == CURLE_OPERATION_TIMEDOUT) reply.error = "no answer within the time allowed";
+        else if (rc == CURLE_COULDNT_CONNECT) reply.error = "the connection was refused";
         else if (rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE)
             reply.error = "the server's certificate was not accepted";
-        else
-            reply.error = error_text[0] ? error_text : curl_easy_strerror(rc);
+        else reply.error = error_text[0] ? error_text : curl_easy_strerror(rc);
         if (error_text[0] && reply.error != error_text) reply.error += std::string(" (") + error_text + ")";
         return reply;
     }

@@ -226,10 +226,8 @@ std::string build_request(const Operation& op, const PrefixTable& prefixes, cons
     wrapper.append_attribute("xmlns") = op.wrapper_namespace.c_str();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         pugi::xml_node e = wrapper.append_child(op.params[i].element.c_str());
-        if (texts[i])
-            e.text().set(texts[i]->c_str());
-        else
-            e.append_attribute("xsi:nil") = "true";
+        if (texts[i]) e.text().set(texts[i]->c_str());
+        else e.append_attribute("xsi:nil") = "true";
     }
     StringWriter writer;
     doc.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
@@ -238,10 +236,8 @@ std::string build_request(const Operation& op, const PrefixTable& prefixes, cons
     std::string out;
     out.reserve(writer.out.size());
     for (const char c : writer.out) {
-        if (c == '\r')
-            out += "&#13;";
-        else
-            out += c;
+        if (c == '\r') out += "&#13;";
+        else out += c;
     }
     return out;
 }

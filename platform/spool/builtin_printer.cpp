@@ -22,11 +22,16 @@ namespace spool {
 namespace {
 
 constexpr BuiltinPaper kPapers[] = {
-    {u"A3", 8, 2970, 4200},         {u"A4", 9, 2100, 2970},
-    {u"A5", 11, 1480, 2100},        {u"B5 (JIS)", 13, 1820, 2570},
-    {u"Letter", 1, 2159, 2794},     {u"Legal", 5, 2159, 3556},
-    {u"16K", 93, 1460, 2150},       {u"32K", 94, 970, 1510},
-    {u"241 x 280 mm", 256, 2410, 2800}, {u"241 x 140 mm", 257, 2410, 1400},
+    {u"A3", 8, 2970, 4200},
+    {u"A4", 9, 2100, 2970},
+    {u"A5", 11, 1480, 2100},
+    {u"B5 (JIS)", 13, 1820, 2570},
+    {u"Letter", 1, 2159, 2794},
+    {u"Legal", 5, 2159, 3556},
+    {u"16K", 93, 1460, 2150},
+    {u"32K", 94, 970, 1510},
+    {u"241 x 280 mm", 256, 2410, 2800},
+    {u"241 x 140 mm", 257, 2410, 1400},
 };
 constexpr BuiltinBin kBins[] = {{u"自动选择", 7}, {u"手动进纸", 4}};
 constexpr BuiltinResolution kResolutions[] = {{300, 300}, {600, 600}};
@@ -87,7 +92,8 @@ class BuiltinJob final : public PdfJob {
 public:
     BuiltinJob(const rt::PrintRequest& request, std::filesystem::path temporary, std::filesystem::path folder)
         : PdfJob(request, std::move(temporary), std::clamp(request.copies, 1, kBuiltinMaxCopies)),
-          folder_(std::move(folder)), stem_(file_stem(request.document_name)) {}
+          folder_(std::move(folder)),
+          stem_(file_stem(request.document_name)) {}
 
 private:
     bool deliver(const std::filesystem::path& file) override {
@@ -123,8 +129,8 @@ std::unique_ptr<rt::PrintJob> BuiltinPrinter::start(const rt::PrintRequest& requ
     std::filesystem::path part;
     const int fd = make_part_file(folder_, part);
     if (fd < 0) {
-        error = rt::u8s("The print folder \"" + folder_.string() + "\" cannot be written: " +
-                        system_error_text(errno) + ".");
+        error = rt::u8s("The print folder \"" + folder_.string() + "\" cannot be written: " + system_error_text(errno) +
+                        ".");
         return nullptr;
     }
     close(fd);

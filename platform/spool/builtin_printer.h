@@ -17,7 +17,7 @@ inline constexpr char16_t kBuiltinPrinterName[] = u"PDF";
 struct BuiltinPaper {
     const char16_t* name;
     std::int32_t code;
-    std::int32_t width_tenth_mm, height_tenth_mm;   // portrait
+    std::int32_t width_tenth_mm, height_tenth_mm;  // portrait
 };
 struct BuiltinBin {
     const char16_t* name;

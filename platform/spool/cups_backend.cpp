@@ -66,11 +66,11 @@ bool same_name_ascii_fold(std::u16string_view a, std::u16string_view b) {
 
 const char* quality_keyword(std::int16_t quality) {
     switch (quality) {
-    case -1:
-    case -2: return "3";
-    case -3: return "4";
-    case -4: return "5";
-    default: return nullptr;
+        case -1:
+        case -2: return "3";
+        case -3: return "4";
+        case -4: return "5";
+        default: return nullptr;
     }
 }
 
@@ -85,7 +85,7 @@ PrinterModel model_of(http_t* http, cups_dest_t& d) {
     p.comment = rt::u8s(option(d, "printer-info"));
     p.location = rt::u8s(option(d, "printer-location"));
     p.is_default = d.is_default != 0;
-    p.status = option(d, "printer-state") == "5" ? 1 : 0;   // stopped: paused
+    p.status = option(d, "printer-state") == "5" ? 1 : 0;  // stopped: paused
     if (apply_driver_file(http, d, p)) return p;
     const Info info(cupsCopyDestInfo(http, &d));
     if (!info) return p;
@@ -99,13 +99,13 @@ PrinterModel model_of(http_t* http, cups_dest_t& d) {
         // The plain PWG name of the size (a variant's name such as a borderless one is not a paper name).
         const pwg_media_t* sized = pwgMediaForSize(size.width, size.length);
         paper.media = sized && sized->pwg && std::strncmp(sized->pwg, "custom_", 7) != 0 ? sized->pwg : size.media;
-        paper.width_tenth_mm = (size.width + 5) / 10;   // hundredths to tenths
+        paper.width_tenth_mm = (size.width + 5) / 10;  // hundredths to tenths
         paper.length_tenth_mm = (size.length + 5) / 10;
         const char* label = cupsLocalizeDestMedia(http, &d, info.get(), CUPS_MEDIA_FLAGS_DEFAULT, &size);
         paper.name = rt::u8s(label && *label ? label : size.media);
         paper.code = standard_paper_code(paper.width_tenth_mm, paper.length_tenth_mm);
-        const bool taken = std::any_of(p.papers.begin(), p.papers.end(),
-                                       [&](const PaperModel& q) { return q.code == paper.code; });
+        const bool taken =
+            std::any_of(p.papers.begin(), p.papers.end(), [&](const PaperModel& q) { return q.code == paper.code; });
         if (paper.code == 0 || taken) paper.code = own++;
         p.papers.push_back(std::move(paper));
     }
@@ -152,8 +152,10 @@ PrinterModel model_of(http_t* http, cups_dest_t& d) {
     const std::string orientation = chosen("orientation-requested");
     p.defaults.orientation = orientation == "4" || orientation == "landscape" ? 2 : 1;
     const std::string quality = chosen("print-quality");
-    p.defaults.quality = quality == "3" || quality == "draft" ? -1 : quality == "5" || quality == "high" ? -4
-                         : !p.resolutions.empty() ? static_cast<std::int16_t>(p.resolutions.front().x_dpi) : -3;
+    p.defaults.quality = quality == "3" || quality == "draft"  ? -1
+                         : quality == "5" || quality == "high" ? -4
+                         : !p.resolutions.empty()              ? static_cast<std::int16_t>(p.resolutions.front().x_dpi)
+                                                               : -3;
     return p;
 }
 
@@ -161,8 +163,8 @@ PrinterModel model_of(http_t* http, cups_dest_t& d) {
 std::int16_t slot_code(std::string key, std::size_t position) {
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     static constexpr std::pair<const char*, std::int16_t> kCodes[] = {
-        {"upper", 1}, {"top", 1}, {"only", 1}, {"lower", 2}, {"bottom", 2}, {"middle", 3}, {"manual", 4},
-        {"manualfeed", 4}, {"envelope", 5}, {"auto", 7}, {"autoselect", 7}, {"largecapacity", 11},
+        {"upper", 1},       {"top", 1},        {"only", 1},     {"lower", 2}, {"bottom", 2},     {"middle", 3},
+        {"manual", 4},      {"manualfeed", 4}, {"envelope", 5}, {"auto", 7},  {"autoselect", 7}, {"largecapacity", 11},
         {"formsource", 15},
     };
     for (const auto& [name, code] : kCodes)
@@ -182,7 +184,7 @@ bool apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
     unlink(file);
     if (!ppd) return false;
     ppdMarkDefaults(ppd);
-    cupsMarkOptions(ppd, d.num_options, d.options);   // the user's lpoptions
+    cupsMarkOptions(ppd, d.num_options, d.options);  // the user's lpoptions
 
     const std::string chosen_media = option(d, "media");
     if (ppd_option_t* sizes = ppdFindOption(ppd, "PageSize")) {
@@ -199,7 +201,8 @@ bool apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
             const pwg_media_t* pwg = pwgMediaForSize(paper.width_tenth_mm * 10, paper.length_tenth_mm * 10);
             paper.media = pwg && pwg->pwg && std::strncmp(pwg->pwg, "custom_", 7) != 0 ? pwg->pwg : c.choice;
             paper.code = standard_paper_code(paper.width_tenth_mm, paper.length_tenth_mm);
-            const bool taken = std::any_of(p.papers.begin(), p.papers.end(), [&](const PaperModel& q) { return q.code == paper.code; });
+            const bool taken = std::any_of(p.papers.begin(), p.papers.end(),
+                                           [&](const PaperModel& q) { return q.code == paper.code; });
             if (paper.code == 0 || taken) paper.code = own++;
             if (c.marked || paper.media == chosen_media || chosen_media == c.choice) p.defaults.paper = paper.code;
             p.papers.push_back(std::move(paper));
@@ -209,7 +212,8 @@ bool apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
         for (int i = 0; i < slots->num_choices; ++i) {
             const ppd_choice_t& c = slots->choices[i];
             const std::size_t k = static_cast<std::size_t>(i);
-            p.bins.push_back({rt::u8s(c.text[0] ? c.text : c.choice), slot_code(c.choice, k), std::string("InputSlot=") + c.choice});
+            p.bins.push_back(
+                {rt::u8s(c.text[0] ? c.text : c.choice), slot_code(c.choice, k), std::string("InputSlot=") + c.choice});
             if (c.marked) p.defaults.source = p.bins.back().code;
         }
     }
@@ -224,7 +228,9 @@ bool apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
     }
     if (p.defaults.paper == 0 && !p.papers.empty()) p.defaults.paper = p.papers.front().code;
     if (p.defaults.source == 0 && !p.bins.empty()) p.defaults.source = p.bins.front().code;
-    if (p.defaults.quality == 0) p.defaults.quality = p.resolutions.empty() ? std::int16_t{-3} : static_cast<std::int16_t>(p.resolutions.front().x_dpi);
+    if (p.defaults.quality == 0)
+        p.defaults.quality =
+            p.resolutions.empty() ? std::int16_t{-3} : static_cast<std::int16_t>(p.resolutions.front().x_dpi);
     const std::string orientation = option(d, "orientation-requested");
     p.defaults.orientation = orientation == "4" || orientation == "landscape" ? 2 : 1;
     const std::string quality = option(d, "print-quality");
@@ -239,8 +245,8 @@ bool apply_driver_file(http_t* http, const cups_dest_t& d, PrinterModel& p) {
 
 std::int16_t bin_code(const std::string& source, std::size_t position) {
     static constexpr std::pair<const char*, std::int16_t> kCodes[] = {
-        {"top", 1}, {"main", 1}, {"bottom", 2}, {"middle", 3}, {"manual", 4}, {"envelope", 5},
-        {"auto", 7}, {"large-capacity", 11}, {"by-pass-tray", 15},
+        {"top", 1},      {"main", 1}, {"bottom", 2},          {"middle", 3},        {"manual", 4},
+        {"envelope", 5}, {"auto", 7}, {"large-capacity", 11}, {"by-pass-tray", 15},
     };
     for (const auto& [name, code] : kCodes)
         if (source == name) return code;
@@ -254,15 +260,16 @@ PrinterModel builtin_model() {
     p.driver = u"plandesk PDF";
     p.comment = u"PDF files";
     for (const BuiltinPaper& paper : builtin_papers())
-        p.papers.push_back({paper.name, static_cast<std::int16_t>(paper.code), paper.width_tenth_mm,
-                            paper.height_tenth_mm, {}});
+        p.papers.push_back(
+            {paper.name, static_cast<std::int16_t>(paper.code), paper.width_tenth_mm, paper.height_tenth_mm, {}});
     for (const BuiltinBin& bin : builtin_bins()) p.bins.push_back({bin.name, static_cast<std::int16_t>(bin.code), {}});
     for (const BuiltinResolution& r : builtin_resolutions()) p.resolutions.push_back({r.x_dpi, r.y_dpi});
     p.defaults = {9, 7, 1, 300, 100, 1};
     return p;
 }
 
-CupsBackend::CupsBackend(SpoolSettings settings) : settings_(std::move(settings)), builtin_defaults_(builtin_model().defaults) {}
+CupsBackend::CupsBackend(SpoolSettings settings)
+    : settings_(std::move(settings)), builtin_defaults_(builtin_model().defaults) {}
 
 const CupsBackend::Snapshot& CupsBackend::snapshot() {
     const auto now = std::chrono::steady_clock::now();
@@ -327,7 +334,8 @@ std::optional<PrinterModel> CupsBackend::printer(const rt::String& name) {
 }
 
 rt::String CupsBackend::default_printer() {
-    if (settings_.builtin_printer && builtin_is_user_default() && !shadows_builtin()) return rt::String(kBuiltinPrinterName);
+    if (settings_.builtin_printer && builtin_is_user_default() && !shadows_builtin())
+        return rt::String(kBuiltinPrinterName);
     if (const Http http = connect(settings_.timeout_ms)) {
         if (cups_dest_t* d = cupsGetNamedDest(http.get(), nullptr, nullptr)) {
             rt::String name = rt::u8s(d->name ? d->name : "");
@@ -346,7 +354,7 @@ bool CupsBackend::set_default(const rt::String& name) {
     const std::string utf8 = name.to_utf8();
     cups_dest_t* chosen = http ? cupsGetDest(utf8.c_str(), nullptr, dests.count, dests.list) : nullptr;
     forget();
-    if (!chosen) return builtin && set_builtin_user_default(true);   // a queue of that name wins
+    if (!chosen) return builtin && set_builtin_user_default(true);  // a queue of that name wins
     for (int i = 0; i < dests.count; ++i) dests.list[i].is_default = 0;
     chosen->is_default = 1;
     // The user's own lpoptions; the server-wide default stays as the administrator set it.
@@ -394,7 +402,8 @@ bool CupsBackend::store_defaults(const rt::String& name, const DeviceSettings& s
         const std::string value = eq == std::string::npos ? bin->source : bin->source.substr(eq + 1);
         d->num_options = cupsAddOption(option_name.c_str(), value.c_str(), d->num_options, &d->options);
     }
-    d->num_options = cupsAddOption("orientation-requested", s.orientation == 2 ? "4" : "3", d->num_options, &d->options);
+    d->num_options =
+        cupsAddOption("orientation-requested", s.orientation == 2 ? "4" : "3", d->num_options, &d->options);
     if (const char* q = quality_keyword(s.quality))
         d->num_options = cupsAddOption("print-quality", q, d->num_options, &d->options);
     forget();

@@ -28,7 +28,7 @@ private:
     struct Snapshot {
         std::chrono::steady_clock::time_point taken;
         bool reachable = false;
-        std::vector<PrinterModel> printers;   // the CUPS destinations only
+        std::vector<PrinterModel> printers;  // the CUPS destinations only
     };
     static constexpr std::chrono::milliseconds kFreshFor{2000};
     const Snapshot& snapshot();

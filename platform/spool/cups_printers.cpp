@@ -31,8 +31,7 @@ using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
 
 // A connection to the server libcups chooses; every later wait on it ends after the timeout.
 Http connect(int timeout_ms) {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeout_ms,
-                                nullptr);
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeout_ms, nullptr);
     if (http) httpSetTimeout(http, timeout_ms / 1000.0, nullptr, nullptr);
     return Http(http);
 }
@@ -49,15 +48,15 @@ std::string server_name() {
 
 const char* media_source(std::int32_t bin) {
     switch (bin) {
-    case 1: return "top";
-    case 2: return "bottom";
-    case 3: return "middle";
-    case 4: return "manual";
-    case 5: return "envelope";
-    case 7: return "auto";
-    case 11: return "large-capacity";
-    case 15: return "main";
-    default: return nullptr;   // a printer's own bins need its model
+        case 1: return "top";
+        case 2: return "bottom";
+        case 3: return "middle";
+        case 4: return "manual";
+        case 5: return "envelope";
+        case 7: return "auto";
+        case 11: return "large-capacity";
+        case 15: return "main";
+        default: return nullptr;  // a printer's own bins need its model
     }
 }
 
@@ -90,8 +89,7 @@ private:
         queue.dest.reset(cupsGetNamedDest(queue.http.get(), destination_.c_str(), nullptr));
         if (!queue.dest) return refuse("The printer \"" + destination_ + "\" is not known.");
         queue.info.reset(cupsCopyDestInfo(queue.http.get(), queue.dest.get()));
-        if (!queue.info)
-            return refuse("The printer \"" + destination_ + "\" does not answer: " + last_error() + ".");
+        if (!queue.info) return refuse("The printer \"" + destination_ + "\" does not answer: " + last_error() + ".");
         return true;
     }
 
@@ -116,12 +114,12 @@ private:
         if (!open_on_destination()) return false;
         Queue queue;
         if (!reach(queue)) return false;
-        bool sent = cupsStartDestDocument(queue.http.get(), queue.dest.get(), queue.info.get(), job_id_,
-                                          title_.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
+        bool sent = cupsStartDestDocument(queue.http.get(), queue.dest.get(), queue.info.get(), job_id_, title_.c_str(),
+                                          CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
         if (sent) sent = stream(queue.http.get(), file);
         const ipp_status_t finished = cupsFinishDestDocument(queue.http.get(), queue.dest.get(), queue.info.get());
         if (sent && finished <= IPP_STATUS_OK_CONFLICTING) {
-            job_id_ = 0;   // the server has the whole document now
+            job_id_ = 0;  // the server has the whole document now
             return true;
         }
         const std::string why = last_error();
@@ -161,7 +159,7 @@ private:
     std::string title_;
     std::vector<std::pair<std::string, std::string>> options_;
     int timeout_ms_;
-    int job_id_ = 0;   // the job on the server, 0 while there is none or once it has the document
+    int job_id_ = 0;  // the job on the server, 0 while there is none or once it has the document
 };
 
 }  // namespace
@@ -183,8 +181,7 @@ std::vector<std::pair<std::string, std::string>> cups_job_options(const rt::Prin
         const auto eq = source.find('=');
         if (eq == std::string::npos) out.emplace_back("media-source", source);
         else out.emplace_back(source.substr(0, eq), source.substr(eq + 1));
-    }
-    else if (const char* source = media_source(request.paper_source)) out.emplace_back("media-source", source);
+    } else if (const char* source = media_source(request.paper_source)) out.emplace_back("media-source", source);
     if (request.orientation == 1) out.emplace_back("orientation-requested", "4");
     if (request.orientation == 2) out.emplace_back("orientation-requested", "3");
     if (request.copies > 1) out.emplace_back("copies", std::to_string(request.copies));

@@ -16,7 +16,7 @@ namespace spool {
 struct CupsDestinations {
     bool reachable = false;
     std::vector<std::string> names;
-    std::string default_name;   // "" without a default
+    std::string default_name;  // "" without a default
 };
 
 class CupsPrinters {

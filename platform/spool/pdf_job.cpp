@@ -10,7 +10,8 @@ namespace spool {
 PdfJob::PdfJob(const rt::PrintRequest& request, std::filesystem::path file, std::int32_t copies_to_paint)
     : pdf_(std::make_unique<render::PdfDocument>(file.string(), request.page_width, request.page_height,
                                                  request.document_name)),
-      file_(std::move(file)), copies_to_paint_(copies_to_paint) {
+      file_(std::move(file)),
+      copies_to_paint_(copies_to_paint) {
     if (!pdf_->ok()) fail(rt::u8s("The print file \"" + file_.string() + "\" cannot be written."));
 }
 
@@ -50,7 +51,7 @@ std::int32_t PdfJob::finish() {
         fail(rt::u8s("The print file \"" + file_.string() + "\" could not be written whole."));
     if (state_ == State::Open && deliver(file_)) {
         state_ = State::Done;
-        close_and_remove();   // the destination has taken the file, or a copy of it
+        close_and_remove();  // the destination has taken the file, or a copy of it
         return 1;
     }
     if (state_ == State::Open) state_ = State::Failed;

@@ -18,8 +18,7 @@ PrintSpooler::PrintSpooler(SpoolSettings settings)
     : settings_(std::move(settings)), cups_(settings_.timeout_ms), builtin_(settings_.builtin_folder) {}
 
 bool PrintSpooler::is_builtin_name(const rt::String& name) const {
-    return settings_.builtin_printer && rt::ascii_equal(name.view(), kBuiltinPrinterName) &&
-           !cups_.has(name.to_utf8());
+    return settings_.builtin_printer && rt::ascii_equal(name.view(), kBuiltinPrinterName) && !cups_.has(name.to_utf8());
 }
 
 std::vector<PrinterEntry> PrintSpooler::printers() const {

@@ -17,9 +17,9 @@ class Settings;
 namespace spool {
 
 struct SpoolSettings {
-    bool builtin_printer = true;                    // [printing] builtin_printer
-    std::filesystem::path builtin_folder = "print";   // [printing] builtin_folder
-    int timeout_ms = 10000;                         // every wait on the print server
+    bool builtin_printer = true;                     // [printing] builtin_printer
+    std::filesystem::path builtin_folder = "print";  // [printing] builtin_folder
+    int timeout_ms = 10000;                          // every wait on the print server
 };
 SpoolSettings spool_settings(const rt::Settings& settings);
 

@@ -68,8 +68,8 @@ TEST(HostCallsUserService, AnAnswerIsDecodedByItsEncodingOrRefusedWithItsReasonA
     const auto folder = std::filesystem::temp_directory_path() / ("service_host_answer_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "host.ini") << "[host]\nlibraries=service\n";
-    std::ofstream(folder / "settings.ini") << "[soap]\nendpoint=" << server.base_url()
-                                           << "\ntarget_namespace=urn:navre/\n";
+    std::ofstream(folder / "settings.ini")
+        << "[soap]\nendpoint=" << server.base_url() << "\ntarget_namespace=urn:navre/\n";
     struct Case {
         std::string markup;  // the result element's content, as bytes
         std::string declaration;
@@ -81,7 +81,9 @@ TEST(HostCallsUserService, AnAnswerIsDecodedByItsEncodingOrRefusedWithItsReasonA
     const Case cases[] = {
         {"\xC4\xE3\xBA\xC3", "<?xml version=\"1.0\" encoding=\"gbk\"?>", "text/xml; charset=gbk", 0, "你好\n"},
         {"\xC4\xE3\xBA\xC3", "", "text/xml; charset=gbk", 0, "你好\n"},
-        {"a\xFF" "b", "", "text/xml; charset=utf-8", 1,
+        {"a\xFF"
+         "b",
+         "", "text/xml; charset=utf-8", 1,
          refused + "the response holds bytes that are not utf-8 text (near byte 139)\n"},
         {"a&#0;b", "", "text/xml", 1, refused + "the response refers to the character #0, which XML forbids\n"},
         {"a&unknown;b", "", "text/xml", 1, refused + "the response uses the undefined entity &unknown;\n"},

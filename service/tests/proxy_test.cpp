@@ -114,8 +114,9 @@ TEST_F(UserServiceProxy, LibraryRegistersBothClassesByNameAndHelloWorldGoesThrou
     EXPECT_EQ(requests[0].path, "/navre/navreservice.asmx");
     EXPECT_EQ(requests[0].soap_action, "\"http://tempuri.org/HelloWorld\"");
     EXPECT_EQ(requests[0].content_type, "text/xml; charset=utf-8");
-    const std::vector<ElementView> expected{
-        {kEnv, "Envelope", 0, ""}, {kEnv, "Body", 1, ""}, {kTns, "HelloWorld", 2, ""}};
+    const std::vector<ElementView> expected{{kEnv, "Envelope", 0, ""},
+                                            {kEnv, "Body", 1, ""},
+                                            {kTns, "HelloWorld", 2, ""}};
     EXPECT_EQ(soap_test::elements_of(requests[0].body), expected) << requests[0].body;
     rt::destroy(p);
     rt::runtime().set_registry(nullptr);

@@ -20,10 +20,10 @@ char16_t capital_of(char16_t digit) { return digit == u'0' ? kZero : kDigits[sta
 
 // The unit of position k, counted from the right end of the formatted amount.
 std::u16string_view unit_of(int k, char16_t wan) {
-    static constexpr std::u16string_view kSimplified[13] = {u"",   u"分",   u"角",   u"",     u"元",   u"拾",  u"佰",
-                                                            u"仟", u"万",   u"拾万", u"佰万", u"仟万", u"亿"};
-    static constexpr std::u16string_view kTraditional[13] = {u"",   u"分",   u"角",   u"",     u"元",   u"拾",  u"佰",
-                                                             u"仟", u"萬",   u"拾萬", u"佰萬", u"仟萬", u"亿"};
+    static constexpr std::u16string_view kSimplified[13] = {u"",   u"分", u"角",   u"",     u"元",   u"拾", u"佰",
+                                                            u"仟", u"万", u"拾万", u"佰万", u"仟万", u"亿"};
+    static constexpr std::u16string_view kTraditional[13] = {u"",   u"分", u"角",   u"",     u"元",   u"拾", u"佰",
+                                                             u"仟", u"萬", u"拾萬", u"佰萬", u"仟萬", u"亿"};
     if (k < 1 || k > 12) return {};
     return (wan == u'万' ? kSimplified : kTraditional)[k];
 }
@@ -35,7 +35,7 @@ std::u16string amount_text(const rt::Decimal& rounded) {
     Coefficient c = rounded.coefficient();
     const bool negative = c < 0;
     if (negative) c = -c;
-    if (c > static_cast<Coefficient>(10000000000000000LL)) return std::u16string(13, u'9');   // too long
+    if (c > static_cast<Coefficient>(10000000000000000LL)) return std::u16string(13, u'9');  // too long
     auto fen = static_cast<std::uint64_t>(c);
     for (int scale = rounded.scale(); scale < 2; ++scale) fen *= 10;
     char16_t buf[32];
@@ -86,8 +86,8 @@ rt::String capital_amount(const rt::Decimal& ld_money, char16_t wan) {
         }
     }
     collapse_zeros(result);
-    for (auto first = result.find(wan); first != std::u16string::npos && result.find(wan, first + 1) != std::u16string::npos;
-         first = result.find(wan))
+    for (auto first = result.find(wan);
+         first != std::u16string::npos && result.find(wan, first + 1) != std::u16string::npos; first = result.find(wan))
         result.erase(first, 1);
     if (const auto yuan = result.find(u'元'); yuan != std::u16string::npos && yuan > 0 && result[yuan - 1] == kZero)
         result.erase(yuan - 1, 1);

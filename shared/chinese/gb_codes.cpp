@@ -83,7 +83,8 @@ rt::String f_qwm(const rt::String& ls_str) {
     const std::u16string digits = code_digits(ls_str);
     std::u16string result;
     result.reserve(digits.size() * 2);
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) result += kDigitPairs[static_cast<std::size_t>(*it - u'0')];
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it)
+        result += kDigitPairs[static_cast<std::size_t>(*it - u'0')];
     return rt::String(std::move(result));
 }
 

@@ -17,8 +17,8 @@ void register_chinese(rt::Registry& registry) {
     bigdate.body = [](std::vector<rt::Value>& args) -> rt::Value {
         args.resize(2);
         if (args[1].is_null()) return rt::Value(rt::String(u""));
-        return rt::Value(f_bigdate(rt::ValueTraits<rt::String>::from(args[0]),
-                                   rt::ValueTraits<std::int32_t>::from(args[1])));
+        return rt::Value(
+            f_bigdate(rt::ValueTraits<rt::String>::from(args[0]), rt::ValueTraits<std::int32_t>::from(args[1])));
     };
     registry.add_function(std::move(bigdate));
     registry.add_function(rt::global_function(u"gf_quweima", &gf_quweima));

@@ -104,8 +104,7 @@ std::int16_t export_to_excel(rt::DataWindow& dw_data, const rt::String& tabname,
 
         // 9. headings, 10. the grid from the headings to the summary row
         for (std::int32_t k = 1; k <= n; ++k) cells(3, k).set(rt::Value(dw_data.describe(headers[k] + u".text")));
-        const office::Automation grid =
-            sheet.member(u"range", {rt::Value(u"A3:" + letters + text::to_text(rows + 4))});
+        const office::Automation grid = sheet.member(u"range", {rt::Value(u"A3:" + letters + text::to_text(rows + 4))});
         for (std::int32_t i = 1; i <= 4; ++i)
             grid.member(u"borders", {rt::Value(i)}).member(u"linestyle").set(rt::Value(std::int32_t{1}));
 
@@ -171,7 +170,8 @@ std::int16_t export_to_excel(rt::DataWindow& dw_data, const rt::String& tabname,
 
 }  // namespace kest
 
-std::int16_t f_dwtoexcel(const rt::Ref<rt::DataWindow>& dw_data, const rt::String& tabname, const rt::String& ls_title2) {
+std::int16_t f_dwtoexcel(const rt::Ref<rt::DataWindow>& dw_data, const rt::String& tabname,
+                         const rt::String& ls_title2) {
     if (!rt::is_valid(dw_data)) throw rt::ScriptError(rt::kErrorNullObject, u"Null object reference");
     rt::Ref<office::OleObject> lole_excel = rt::create<office::OleObject>();
     return kest::export_to_excel(*dw_data, tabname, ls_title2, *lole_excel);

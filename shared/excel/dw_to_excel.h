@@ -10,7 +10,8 @@
 
 /// Copies the rows of `dw_data` under the title `tabname` and the subtitle `ls_title2` into a new workbook:
 /// 1 when it was handed over, 0 when Excel cannot be reached, -1 when an automation call failed after that.
-std::int16_t f_dwtoexcel(const rt::Ref<rt::DataWindow>& dw_data, const rt::String& tabname, const rt::String& ls_title2);
+std::int16_t f_dwtoexcel(const rt::Ref<rt::DataWindow>& dw_data, const rt::String& tabname,
+                         const rt::String& ls_title2);
 
 namespace kest {
 

@@ -39,8 +39,7 @@ void w_pagesetup::wf_getpapers() {
         if (ii_paperslist[k] != code) continue;
         list.select_item(k);
         page.em_paperwidth->set_text(k <= il_paperswidth.upper_bound() ? decimal(il_paperswidth[k]) : rt::String());
-        page.em_paperheight->set_text(k <= il_paperslength.upper_bound() ? decimal(il_paperslength[k])
-                                                                          : rt::String());
+        page.em_paperheight->set_text(k <= il_paperslength.upper_bound() ? decimal(il_paperslength[k]) : rt::String());
     }
 }
 

@@ -45,39 +45,38 @@ void uo_button::create_step() {
 void uo_button::constructor() {
     if (width() == 0 && height() == 0) create_step();
     switch (ii_buttontype) {
-    case 1:
-        p_1->set_picturename(is_picnormal);
-        rt::place(*p_1, 10, 10, 73, 64);
-        st_1->set_text(is_buttontext);
-        st_1->set_height(55);
-        st_1->set_width(width() - 96 - 8);
-        set_height(90);
-        st_1->move(100, 15);
-        break;
-    case 2: {
-        st_1->set_text(is_buttontext);
-        st_1->set_height(55);
-        const std::int32_t n = rt::text::len(is_buttontext);
-        if (n == 4) st_1->set_width(125);
-        else if (n == 6) st_1->set_width(180);
-        else if (n >= 8) st_1->set_width(235);
-        set_width(260);
-        set_height(160);
-        st_1->move((260 - st_1->width()) / 2 + 10, 80);
-        p_1->set_picturename(is_picnormal);
-        rt::place(*p_1, (260 - 73) / 2, 10, 73, 64);
-        break;
-    }
-    case 3:
-        // The picture control takes the picture's own size when it is loaded (originalsize).
-        p_1->set_picturename(is_picnormal);
-        set_width(p_1->width() + 30);
-        set_height(p_1->height() + 30);
-        p_1->move((width() - p_1->width()) / 2, (height() - p_1->height()) / 2);
-        st_1->hide();
-        break;
-    default:
-        break;
+        case 1:
+            p_1->set_picturename(is_picnormal);
+            rt::place(*p_1, 10, 10, 73, 64);
+            st_1->set_text(is_buttontext);
+            st_1->set_height(55);
+            st_1->set_width(width() - 96 - 8);
+            set_height(90);
+            st_1->move(100, 15);
+            break;
+        case 2: {
+            st_1->set_text(is_buttontext);
+            st_1->set_height(55);
+            const std::int32_t n = rt::text::len(is_buttontext);
+            if (n == 4) st_1->set_width(125);
+            else if (n == 6) st_1->set_width(180);
+            else if (n >= 8) st_1->set_width(235);
+            set_width(260);
+            set_height(160);
+            st_1->move((260 - st_1->width()) / 2 + 10, 80);
+            p_1->set_picturename(is_picnormal);
+            rt::place(*p_1, (260 - 73) / 2, 10, 73, 64);
+            break;
+        }
+        case 3:
+            // The picture control takes the picture's own size when it is loaded (originalsize).
+            p_1->set_picturename(is_picnormal);
+            set_width(p_1->width() + 30);
+            set_height(p_1->height() + 30);
+            p_1->move((width() - p_1->width()) / 2, (height() - p_1->height()) / 2);
+            st_1->hide();
+            break;
+        default: break;
     }
     set_backcolor(kFaceColour);
     st_1->set_backcolor(kFaceColour);
@@ -122,22 +121,21 @@ std::int16_t uo_button::of_setbuttoneffects(std::int32_t al_buttondc, std::int16
     str_rect rect{0, 0, rt::units_to_px_x(width()), rt::units_to_px_y(height())};
     const auto dc = static_cast<std::uint32_t>(al_buttondc);
     switch (ai_buttontype) {
-    case 1:
-        p_1->set_picturename(is_picnormal);
-        set_borderstyle(2);
-        // The face is painted afresh so that an earlier edge leaves the screen.
-        repaint();
-        break;
-    case 2:
-        p_1->set_picturename(is_picmouseover);
-        if (al_buttondc != -1) drawedge(dc, rect, bdr_raisedinner, bf_rect);
-        break;
-    case 3:
-        p_1->set_picturename(is_picclickdown);
-        if (al_buttondc != -1) drawedge(dc, rect, bdr_sunkenouter, bf_rect);
-        break;
-    default:
-        break;
+        case 1:
+            p_1->set_picturename(is_picnormal);
+            set_borderstyle(2);
+            // The face is painted afresh so that an earlier edge leaves the screen.
+            repaint();
+            break;
+        case 2:
+            p_1->set_picturename(is_picmouseover);
+            if (al_buttondc != -1) drawedge(dc, rect, bdr_raisedinner, bf_rect);
+            break;
+        case 3:
+            p_1->set_picturename(is_picclickdown);
+            if (al_buttondc != -1) drawedge(dc, rect, bdr_sunkenouter, bf_rect);
+            break;
+        default: break;
     }
     return 1;
 }

@@ -277,9 +277,9 @@ void w_pagesetup_tabpage_4::constructor() {
 void w_pagesetup_tab::constructor() {
     rt::place(*this, 37, 44, 2203, 1052);
     set_taborder(30);
-    for (rt::UserObject* page : {static_cast<rt::UserObject*>(tabpage_1.get()),
-                                 static_cast<rt::UserObject*>(tabpage_2.get()),
-                                 static_cast<rt::UserObject*>(tabpage_4.get())})
+    for (rt::UserObject* page :
+         {static_cast<rt::UserObject*>(tabpage_1.get()), static_cast<rt::UserObject*>(tabpage_2.get()),
+          static_cast<rt::UserObject*>(tabpage_4.get())})
         rt::place(*page, 18, 96, 2167, 940);
 }
 
@@ -298,10 +298,10 @@ void w_pagesetup::constructor() {
         const char16_t* text;
         std::int32_t x, y, width, taborder;
     };
-    for (const Command& c : {Command{cb_apply.get(), u"应用", 1591, 1120, 315, 30},
-                             Command{cb_option.get(), u"选项(&O)", 1874, 192, 334, 60},
-                             Command{cb_cancel.get(), u"取消", 1925, 1120, 315, 30},
-                             Command{cb_ok.get(), u"确定", 1257, 1120, 315, 20}}) {
+    for (const Command& c :
+         {Command{cb_apply.get(), u"应用", 1591, 1120, 315, 30},
+          Command{cb_option.get(), u"选项(&O)", 1874, 192, 334, 60},
+          Command{cb_cancel.get(), u"取消", 1925, 1120, 315, 30}, Command{cb_ok.get(), u"确定", 1257, 1120, 315, 20}}) {
         rt::place(*c.button, c.x, c.y, c.width, 88);
         rt::set_dialog_font(*c.button);
         c.button->set_text(c.text);
@@ -314,9 +314,7 @@ void w_pagesetup::constructor() {
     cb_option->on_clicked = [this] { cb_option_clicked(); };
     w_pagesetup_tabpage_1& page = *tab_1->tabpage_1;
     page.cb_1->on_clicked = [this] { cb_1_clicked(); };
-    page.ddlb_papernames->on_selectionchanged = [this](std::int16_t index) {
-        ddlb_papernames_selectionchanged(index);
-    };
+    page.ddlb_papernames->on_selectionchanged = [this](std::int16_t index) { ddlb_papernames_selectionchanged(index); };
     page.rb_landscape->on_clicked = [this] { ib_orientationknown = true; };
     page.rb_portrait->on_clicked = [this] { ib_orientationknown = true; };
     tab_1->tabpage_4->lb_paperbins->on_selectionchanged = [this](std::int16_t) { ib_binchosen = true; };

@@ -162,7 +162,9 @@ void w_printview::set_zoom() {
     assign(u"datawindow.print.preview.zoom", rt::Value(rt::text::to_long(rt::text::left(text, p - 1))));
 }
 
-void w_printview::page_setup() { rt::open_window(u"w_pagesetup", rt::Value(std::static_pointer_cast<rt::Object>(dw_print.shared()))); }
+void w_printview::page_setup() {
+    rt::open_window(u"w_pagesetup", rt::Value(std::static_pointer_cast<rt::Object>(dw_print.shared())));
+}
 
 // The window closes with "P" only after a print that succeeded; a failed or cancelled one closes it without.
 void w_printview::print_and_close() {

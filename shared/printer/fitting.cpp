@@ -112,12 +112,14 @@ bool uo_printer::of_getbettercolwidth(rt::Ref<rt::DataWindow> adw_print) {
     const std::int16_t n = rt::text::to_int(dw.describe(u"DataWindow.Column.Count"));
     auto column = [](std::int32_t i) { return rt::String(u"#") + decimal(i); };
 
-    std::map<std::int32_t, std::int16_t> widths;   // the new width of each column that got one
+    std::map<std::int32_t, std::int16_t> widths;  // the new width of each column that got one
     for (std::int16_t i = 1; i <= n; ++i) {
-        const std::int16_t longest =
-            rt::text::to_int(dw.describe(rt::String(u" evaluate(' max(Len(trim(string(#") + decimal(i) + u"))) )', 1)"));
+        const std::int16_t longest = rt::text::to_int(
+            dw.describe(rt::String(u" evaluate(' max(Len(trim(string(#") + decimal(i) + u"))) )', 1)"));
         const std::int32_t measured =
-            of_gettextwidth(adw_print, column(i), rt::String(std::u16string(static_cast<std::size_t>(std::max<std::int16_t>(longest, 0)), u'1')));
+            of_gettextwidth(adw_print, column(i),
+                            rt::String(
+                                std::u16string(static_cast<std::size_t>(std::max<std::int16_t>(longest, 0)), u'1')));
         // A width beyond the integer range is held at its largest value, never wrapped to a negative one.
         const auto w = static_cast<std::int16_t>(std::clamp<std::int32_t>(measured, -32768, 32767));
         if (longest > 0) {

@@ -67,9 +67,9 @@ std::int16_t uo_printer::of_getpapersizelist(const rt::String& as_printername, c
                                              rt::Array<std::int32_t>& ai_paperlength,
                                              rt::Array<std::int32_t>& ai_paperwidth) {
     std::array<str_point, 200> sizes{};
-    const std::int32_t n = spool::win::system().DeviceCapabilitiesA(AnsiArg(as_printername).get(),
-                                                                    AnsiArg(as_portname).get(), dc_papersize,
-                                                                    std::span<str_point>(sizes));
+    const std::int32_t n =
+        spool::win::system().DeviceCapabilitiesA(AnsiArg(as_printername).get(), AnsiArg(as_portname).get(),
+                                                 dc_papersize, std::span<str_point>(sizes));
     if (n < 1) return -1;
     for (std::int32_t k = 1; k <= n; ++k) {
         ai_paperwidth.set(k, whole_mm(sizes[static_cast<std::size_t>(k - 1)].x()));
@@ -82,9 +82,9 @@ std::int16_t uo_printer::of_getresolutionslist(const rt::String& as_printername,
                                                rt::Array<std::int32_t>& al_resolutionslist_x,
                                                rt::Array<std::int32_t>& al_resolutionslist_y) {
     std::array<std::int32_t, 200> buffer{};
-    const std::int32_t n = spool::win::system().DeviceCapabilitiesA(AnsiArg(as_printername).get(),
-                                                                    AnsiArg(as_portname).get(), dc_enumresolutions,
-                                                                    std::span<std::int32_t>(buffer));
+    const std::int32_t n =
+        spool::win::system().DeviceCapabilitiesA(AnsiArg(as_printername).get(), AnsiArg(as_portname).get(),
+                                                 dc_enumresolutions, std::span<std::int32_t>(buffer));
     if (n < 1) return -1;
     for (std::int32_t k = 1; k <= n; ++k) {
         al_resolutionslist_x.set(k, buffer[static_cast<std::size_t>(2 * k - 2)]);

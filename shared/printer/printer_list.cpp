@@ -54,17 +54,16 @@ rt::String uo_printer::of_getwindowsversion() {
     const spool::win::OsVersion os = spool::win::system().os_version();
     if (!os.known) return u"无法确定Windows版本";
     switch (os.family) {
-    case spool::win::OsFamily::Windows9x:
-        if (os.minor == 0) return u"Windows 95";
-        if (os.minor == 10) return u"Windows 98";
-        return u"";
-    case spool::win::OsFamily::WindowsNT:
-        if (os.major == 3) return u"Windows NT 3.51";
-        if (os.major == 4) return u"Windows NT 4.0";
-        if (os.major >= 5) return u"Windows 2000 Or Later";
-        return u"";
-    default:
-        return u"无法确定Windows版本";
+        case spool::win::OsFamily::Windows9x:
+            if (os.minor == 0) return u"Windows 95";
+            if (os.minor == 10) return u"Windows 98";
+            return u"";
+        case spool::win::OsFamily::WindowsNT:
+            if (os.major == 3) return u"Windows NT 3.51";
+            if (os.major == 4) return u"Windows NT 4.0";
+            if (os.major >= 5) return u"Windows 2000 Or Later";
+            return u"";
+        default: return u"无法确定Windows版本";
     }
 }
 
@@ -74,9 +73,11 @@ std::int16_t uo_printer::of_getdefaultprinter(rt::String& as_defaultprintername,
     const rt::String version = of_getwindowsversion();
     if (version == u"Windows 95" || version == u"Windows 98") {
         std::int32_t returned = 0;
-        const auto buffer = printer::grown([&](spool::win::Buffer& b, std::int32_t size, std::int32_t& needed) {
-            return sys.EnumPrintersA(printer_enum_default, nullptr, 2, &b, size, needed, returned);
-        }, 1);
+        const auto buffer = printer::grown(
+            [&](spool::win::Buffer& b, std::int32_t size, std::int32_t& needed) {
+                return sys.EnumPrintersA(printer_enum_default, nullptr, 2, &b, size, needed, returned);
+            },
+            1);
         if (!buffer || returned < 1) return -1;
         const PrinterInfo2 r = printer::record_of(*buffer, 1);
         as_defaultprintername = text_field(r.field(PrinterInfo2::printername));
@@ -110,7 +111,11 @@ std::int16_t uo_printer::of_getdefaultprinter(rt::String& as_defaultprintername,
         const auto second = first == std::u16string_view::npos ? first : v.find(u',', first + 1);
         // A value with fewer than two commas gives what stands before and between them.
         as_defaultprintername = rt::String(v.substr(0, first));
-        as_drivername = first == std::u16string_view::npos ? rt::String() : rt::String(v.substr(first + 1, second == std::u16string_view::npos ? std::u16string_view::npos : second - first - 1));
+        as_drivername =
+            first == std::u16string_view::npos
+                ? rt::String()
+                : rt::String(v.substr(first + 1, second == std::u16string_view::npos ? std::u16string_view::npos
+                                                                                     : second - first - 1));
         as_portname = second == std::u16string_view::npos ? rt::String() : rt::String(v.substr(second + 1));
         as_comment = rt::String();
         return 1;

@@ -27,7 +27,8 @@ std::int32_t read_record(OpenedPrinter& p, const std::string& driver, std::uniqu
     const std::int32_t size = p.system().DocumentPropertiesA(0, p.handle(), driver.c_str(), nullptr, nullptr, 0);
     if (size < uo_printer::devmode_len) return -1;
     record = std::make_unique<spool::win::Buffer>(static_cast<std::size_t>(size));
-    return p.system().DocumentPropertiesA(0, p.handle(), driver.c_str(), record.get(), nullptr, uo_printer::dm_out_buffer);
+    return p.system().DocumentPropertiesA(0, p.handle(), driver.c_str(), record.get(), nullptr,
+                                          uo_printer::dm_out_buffer);
 }
 
 }  // namespace
@@ -48,11 +49,11 @@ std::int16_t uo_printer::of_getprintersettings(const rt::String& printername, rt
     const std::uint16_t orientation = d.get<std::uint16_t>(DevMode::dmorientation);
     as_orientation = orientation == 1 ? u"PORTRAIT" : orientation == 2 ? u"LANDSCAPE" : u"UNDEFINED";
     switch (const std::int16_t quality = d.get<std::int16_t>(DevMode::dmprintquality)) {
-    case dmres_draft: as_printquality = u"DRAFT"; break;
-    case dmres_high: as_printquality = u"HIGH"; break;
-    case dmres_low: as_printquality = u"LOW"; break;
-    case dmres_medium: as_printquality = u"MEDIUM"; break;
-    default: as_printquality = decimal(quality);
+        case dmres_draft: as_printquality = u"DRAFT"; break;
+        case dmres_high: as_printquality = u"HIGH"; break;
+        case dmres_low: as_printquality = u"LOW"; break;
+        case dmres_medium: as_printquality = u"MEDIUM"; break;
+        default: as_printquality = decimal(quality);
     }
     const std::int16_t scale = d.get<std::int16_t>(DevMode::dmscale);
     as_scale = scale == 0 ? rt::String(u"NONE") : decimal(scale);
@@ -72,29 +73,28 @@ std::int16_t uo_printer::of_setprintersettings(const rt::String& as_printername,
     str_devmode d;
     spool::win::System::RtlMoveMemory(d, *record, devmode_len);
     switch (ai_dmfields) {
-    case 1:
-        d.set<std::uint32_t>(DevMode::dmfields, dm_papersize);
-        d.set<std::int16_t>(DevMode::dmpapersize, rt::text::to_int(as_printerparameter));
-        break;
-    case 2:
-        d.set<std::uint32_t>(DevMode::dmfields, dm_orientation);
-        if (as_printerparameter == u"PORTRAIT") d.set<std::int16_t>(DevMode::dmorientation, dmorient_portrait);
-        if (as_printerparameter == u"LANDSCAPE") d.set<std::int16_t>(DevMode::dmorientation, dmorient_landscape);
-        break;
-    case 3:
-        d.set<std::uint32_t>(DevMode::dmfields, dm_printquality);
-        d.set<std::int16_t>(DevMode::dmprintquality, rt::text::to_int(as_printerparameter));
-        break;
-    case 4:
-        d.set<std::uint32_t>(DevMode::dmfields, dm_scale);
-        d.set<std::int16_t>(DevMode::dmscale, rt::text::to_int(as_printerparameter));
-        break;
-    case 5:
-        d.set<std::uint32_t>(DevMode::dmfields, dm_defaultsource);
-        d.set<std::int16_t>(DevMode::dmdefaultsource, rt::text::to_int(as_printerparameter));
-        break;
-    default:
-        break;
+        case 1:
+            d.set<std::uint32_t>(DevMode::dmfields, dm_papersize);
+            d.set<std::int16_t>(DevMode::dmpapersize, rt::text::to_int(as_printerparameter));
+            break;
+        case 2:
+            d.set<std::uint32_t>(DevMode::dmfields, dm_orientation);
+            if (as_printerparameter == u"PORTRAIT") d.set<std::int16_t>(DevMode::dmorientation, dmorient_portrait);
+            if (as_printerparameter == u"LANDSCAPE") d.set<std::int16_t>(DevMode::dmorientation, dmorient_landscape);
+            break;
+        case 3:
+            d.set<std::uint32_t>(DevMode::dmfields, dm_printquality);
+            d.set<std::int16_t>(DevMode::dmprintquality, rt::text::to_int(as_printerparameter));
+            break;
+        case 4:
+            d.set<std::uint32_t>(DevMode::dmfields, dm_scale);
+            d.set<std::int16_t>(DevMode::dmscale, rt::text::to_int(as_printerparameter));
+            break;
+        case 5:
+            d.set<std::uint32_t>(DevMode::dmfields, dm_defaultsource);
+            d.set<std::int16_t>(DevMode::dmdefaultsource, rt::text::to_int(as_printerparameter));
+            break;
+        default: break;
     }
     spool::win::System::RtlMoveMemory(*record, d, devmode_len);
     const std::int32_t r = p.system().DocumentPropertiesA(0, p.handle(), driver->c_str(), record.get(), record.get(),
@@ -107,7 +107,9 @@ std::int16_t uo_printer::of_getprinterproperty(std::int32_t al_parentwinhandle, 
     if (!p.open()) return -1;
     const std::optional<std::string> driver = driver_of(p);
     if (!driver) return -1;
-    const std::int32_t mode = uo_numbitoper->of_bitwiseor(uo_numbitoper->of_bitwiseor(dm_in_prompt, dm_in_buffer), dm_out_default).value_or(0);
+    const std::int32_t mode =
+        uo_numbitoper->of_bitwiseor(uo_numbitoper->of_bitwiseor(dm_in_prompt, dm_in_buffer), dm_out_default)
+            .value_or(0);
     const str_devmode none;
     const std::int32_t r = p.system().DocumentPropertiesA(al_parentwinhandle, p.handle(), driver->c_str(), none, mode);
     return r > 0 ? std::int16_t{1} : static_cast<std::int16_t>(r);

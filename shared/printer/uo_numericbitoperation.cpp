@@ -38,8 +38,8 @@ rt::String uo_numericbitoperation::of_binary(std::optional<std::int32_t> al_deci
 }
 
 template <class Test>
-std::optional<std::int32_t> uo_numericbitoperation::combine(std::optional<std::int32_t> a, std::optional<std::int32_t> b,
-                                                            Test test) {
+std::optional<std::int32_t> uo_numericbitoperation::combine(std::optional<std::int32_t> a,
+                                                            std::optional<std::int32_t> b, Test test) {
     if (!a || !b) return std::nullopt;
     std::array<bool, 33> first{}, second{};
     for (std::uint16_t k = 1; k <= 32; ++k) {
@@ -47,8 +47,9 @@ std::optional<std::int32_t> uo_numericbitoperation::combine(std::optional<std::i
         second[k] = *of_getbit(b, k);
     }
     std::int32_t sum = 0;
-    for (int k = 1; k <= 31; ++k)   // bit 32 never reads as set
-        if (test(first[static_cast<std::size_t>(k)], second[static_cast<std::size_t>(k)])) sum += std::int32_t{1} << (k - 1);
+    for (int k = 1; k <= 31; ++k)  // bit 32 never reads as set
+        if (test(first[static_cast<std::size_t>(k)], second[static_cast<std::size_t>(k)]))
+            sum += std::int32_t{1} << (k - 1);
     return sum;
 }
 
@@ -80,10 +81,10 @@ std::optional<std::int32_t> uo_numericbitoperation::of_decimal(const rt::String&
     if (as_binary.is_null() || as_binary.view().empty()) return std::nullopt;
     const std::u16string_view s = as_binary.view();
     const std::size_t n = s.size();
-    std::uint32_t sum = 0;   // wraps modulo 2^32
+    std::uint32_t sum = 0;  // wraps modulo 2^32
     for (std::size_t i = 0; i < n; ++i) {
         if (s[i] != u'0' && s[i] != u'1') return -1;
-        const std::size_t place = n - i;   // 1 for the rightmost digit
+        const std::size_t place = n - i;  // 1 for the rightmost digit
         const std::uint32_t weight = place <= 31 ? std::uint32_t{1} << (place - 1) : 0x80000000u;
         if (s[i] == u'1') sum += weight;
     }

@@ -18,11 +18,14 @@ public:
     std::optional<bool> of_getbit(std::optional<std::int32_t> al_decimal, std::optional<std::uint16_t> ai_bit);
     /// The binary digits without leading zeros; null for a negative number.
     rt::String of_binary(std::optional<std::int32_t> al_decimal);
-    std::optional<std::int32_t> of_bitwiseand(std::optional<std::int32_t> al_value1, std::optional<std::int32_t> al_value2);
+    std::optional<std::int32_t> of_bitwiseand(std::optional<std::int32_t> al_value1,
+                                              std::optional<std::int32_t> al_value2);
     /// The significant binary digits flipped.
     std::optional<std::int32_t> of_bitwisenot(std::optional<std::int32_t> al_value);
-    std::optional<std::int32_t> of_bitwiseor(std::optional<std::int32_t> al_value1, std::optional<std::int32_t> al_value2);
-    std::optional<std::int32_t> of_bitwisexor(std::optional<std::int32_t> al_value1, std::optional<std::int32_t> al_value2);
+    std::optional<std::int32_t> of_bitwiseor(std::optional<std::int32_t> al_value1,
+                                             std::optional<std::int32_t> al_value2);
+    std::optional<std::int32_t> of_bitwisexor(std::optional<std::int32_t> al_value1,
+                                              std::optional<std::int32_t> al_value2);
     /// The value of a binary text, wrapping modulo 2^32; -1 for a character other than "0" and "1".
     std::optional<std::int32_t> of_decimal(const rt::String& as_binary);
 

@@ -57,9 +57,7 @@ rt::String f_replace(const rt::String& ls_str, const rt::String& ls_a, const rt:
     return rt::String(std::move(s));
 }
 
-rt::DateTime f_getdate() {
-    return rt::text::to_datetime(rt::text::to_text(rt::text::now(), u"yyyy-MM-dd HH:mm:ss"));
-}
+rt::DateTime f_getdate() { return rt::text::to_datetime(rt::text::to_text(rt::text::now(), u"yyyy-MM-dd HH:mm:ss")); }
 
 std::int16_t f_strtofile(const rt::String& ls_str, const rt::String& ls_file) {
     rt::FileTable& files = rt::runtime().files();

@@ -57,8 +57,9 @@ std::int16_t f_log(const rt::String& ls_log) {
         rt::message_box(kest::host_string(u"gs_msgtitle"), u"没有数据库连接");
         return 0;
     }
-    sqlca->execute("INSERT INTO T_Sys_Log (IID, NDate, UserName, Log) VALUES (:ls_iid, :ldt_now, :gs_username, :ls_log)",
-                   ls_iid, ldt_now, gs_username, ls_log);
+    sqlca->execute(
+        "INSERT INTO T_Sys_Log (IID, NDate, UserName, Log) VALUES (:ls_iid, :ldt_now, :gs_username, :ls_log)", ls_iid,
+        ldt_now, gs_username, ls_log);
     if (sqlca->SQLCode() == 0) {
         sqlca->commit();
         return 1;

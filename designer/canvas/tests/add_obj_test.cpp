@@ -49,9 +49,17 @@ TEST_F(AddObjTest, EveryKindWithoutADialogStandsWhereItWasPut) {
         const char* caption;
         std::vector<std::pair<const char16_t*, const char*>> expect;
     } cases[] = {
-        {u"text", "text", "text_", "创建文本对象", {{u".x", "100"}, {u".width", "300"}, {u".height", "80"}, {u".text", "文本"}}},
+        {u"text",
+         "text",
+         "text_",
+         "创建文本对象",
+         {{u".x", "100"}, {u".width", "300"}, {u".height", "80"}, {u".text", "文本"}}},
         {u"button", "button", "button_", "创建按钮对象", {{u".height", "100"}, {u".text", "按钮"}}},
-        {u"groupbox", "groupbox", "groupbox_", "创建成组框对象", {{u".text", "none"}, {u".background.color", "126322561"}}},
+        {u"groupbox",
+         "groupbox",
+         "groupbox_",
+         "创建成组框对象",
+         {{u".text", "none"}, {u".background.color", "126322561"}}},
         {u"lineh", "line", "line_", "创建线对象", {{u".x2", "600"}, {u".y2", "200"}}},
         {u"linev", "line", "line_", "创建线对象", {{u".x2", "100"}, {u".y2", "500"}}},
         {u"linex", "line", "line_", "创建线对象", {{u".x2", "400"}, {u".y2", "450"}}},
@@ -67,7 +75,7 @@ TEST_F(AddObjTest, EveryKindWithoutADialogStandsWhereItWasPut) {
         const rt::String n = rt::String::from_utf8(name);
         EXPECT_EQ(name.rfind(k.prefix, 0), 0u) << utf8(k.kind);
         EXPECT_EQ(describe(c, n + u".type"), k.type);
-        EXPECT_EQ(describe(c, n + u".y"  ) == "200" || std::string(k.type) == "line", true);
+        EXPECT_EQ(describe(c, n + u".y") == "200" || std::string(k.type) == "line", true);
         for (const auto& [path, answer] : k.expect) EXPECT_EQ(describe(c, n + path), answer) << name << utf8(path);
         EXPECT_EQ(c->is_obj.size(), 1u);
         EXPECT_EQ(utf8(c->is_mouse), name);
@@ -91,8 +99,8 @@ TEST_F(AddObjTest, TotalsNeedOneNumericColumnSelected) {
     struct Case {
         std::vector<const char16_t*> selection;
         bool made;
-    } cases[] = {{{u"amount"}, true}, {{u"", u"amount", u""}, true}, {{u"dept"}, false}, {{u"t_1"}, false},
-                 {{u"amount", u"dept"}, false}, {{}, false}};
+    } cases[] = {{{u"amount"}, true}, {{u"", u"amount", u""}, true}, {{u"dept"}, false},
+                 {{u"t_1"}, false},   {{u"amount", u"dept"}, false}, {{}, false}};
     for (const Case& k : cases) {
         c->is_obj.assign(k.selection.begin(), k.selection.end());
         const auto selection = c->is_obj;
@@ -115,7 +123,7 @@ TEST_F(AddObjTest, ChosenColumnsArePlacedSideBySideAndUndoneOneByOne) {
     EXPECT_EQ(seen, "sz__addcolumn");
     ASSERT_EQ(c->is_obj.size(), 3u);
     const rt::String a = c->is_obj[0], b = c->is_obj[1], d = c->is_obj[2];
-    EXPECT_EQ(utf8(a).rfind("dept_", 0), 0u);   // the canvas has a dept already
+    EXPECT_EQ(utf8(a).rfind("dept_", 0), 0u);  // the canvas has a dept already
     EXPECT_NE(utf8(b), utf8(d));
     EXPECT_EQ(describe(c, a + u".x"), "400");
     EXPECT_EQ(describe(c, b + u".x"), "700");
@@ -134,7 +142,7 @@ TEST_F(AddObjTest, ColumnSheetCancelledOrEmptyCreatesNothing) {
     sheet_answers(u"");
     add(u"column", 0, 0);
     EXPECT_EQ(utf8(c->is_obj[0]), "t_1");
-    EXPECT_EQ(utf8(c->is_mouse), "");   // no request word left behind
+    EXPECT_EQ(utf8(c->is_mouse), "");  // no request word left behind
     sheet_answers(u"<>");
     add(u"column", 0, 0);
     EXPECT_TRUE(c->is_obj.empty());
@@ -147,7 +155,7 @@ TEST_F(AddObjTest, RefusedColumnsLeaveNoTrace) {
     c->is_obj = {u"t_1"};
     const std::size_t records = c->istr_objs.size();
     driver.answer_message_box(u"", 1);
-    sheet_answers(u"<name=dept id=1><name=ghost id=99><>");   // the report has no column 99
+    sheet_answers(u"<name=dept id=1><name=ghost id=99><>");  // the report has no column 99
     add(u"column", 0, 0);
     EXPECT_EQ(describe(c, u"ghost.type"), "!");
     EXPECT_EQ(c->is_obj, std::vector<rt::String>{u"t_1"});
@@ -168,7 +176,7 @@ TEST_F(AddObjTest, ManyColumnsStayOnTheCanvas) {
 }
 
 TEST_F(AddObjTest, ComputedFieldAndPictureStayOnlyWithWhatTheSheetSet) {
-    const std::int32_t origin = std::stoi(describe(c, u"sz__bandheader.y")) + 60;   // the detail band's top
+    const std::int32_t origin = std::stoi(describe(c, u"sz__bandheader.y")) + 60;  // the detail band's top
     std::string seen;
     for (const char16_t* kind : {u"compute", u"bitmap"}) {
         const std::size_t records = c->istr_objs.size();
@@ -191,7 +199,7 @@ TEST_F(AddObjTest, ComputedFieldAndPictureStayOnlyWithWhatTheSheetSet) {
     EXPECT_EQ(describe(c, rt::String::from_utf8(name) + u".y"), std::to_string(origin + 20));
     EXPECT_EQ(utf8(c->is_undoaction.back()), "创建计算列对象" + name);
     EXPECT_EQ(utf8(c->istr_objs.back().obj), name);
-    EXPECT_EQ(utf8(c->istr_objs.back().visible), "0");   // kept for saving; the canvas still shows it
+    EXPECT_EQ(utf8(c->istr_objs.back().visible), "0");  // kept for saving; the canvas still shows it
     EXPECT_EQ(describe(c, rt::String::from_utf8(name) + u".visible"), "1");
     driver.on_modal_open(u"w_dwdyn_properties", [this](rt::Window& w) {
         rt::close_with_return(rt::ref_of(&w), c->is_mouse + u".filename='logo.bmp' ");
@@ -216,16 +224,17 @@ TEST_F(AddObjTest, GroupLevelsAreAddedAndDeletedThroughTheirDialogs) {
     const std::size_t bands = c->istr_band.size();
     sheet_answers(u"<>");
     add(u"groupband", 0, 0);
-    EXPECT_EQ(c->istr_band.size(), bands);   // no key column: no level
+    EXPECT_EQ(c->istr_band.size(), bands);  // no key column: no level
     sheet_answers(u"<name=dept id=1><name=amount id=2><>");
     add(u"groupband", 0, 0);
     ASSERT_EQ(c->istr_band.size(), bands + 2);
     EXPECT_EQ(utf8(c->istr_band[1].bby), "\"dept\",\"amount\" ");
     EXPECT_EQ(utf8(c->is_mouse), "");
     EXPECT_TRUE(c->is_undo.empty());
-    driver.on_modal_open(u"w_del_group", [this](rt::Window& w) { driver.click_button(dynamic_cast<w_del_group&>(w).cb_2); });
+    driver.on_modal_open(u"w_del_group",
+                         [this](rt::Window& w) { driver.click_button(dynamic_cast<w_del_group&>(w).cb_2); });
     add(u"deletegroupband", 0, 0);
-    EXPECT_EQ(c->istr_band.size(), bands + 2);   // cancelled
+    EXPECT_EQ(c->istr_band.size(), bands + 2);  // cancelled
 }
 
 TEST_F(AddObjTest, InsertClicksThatCreateNothingLeaveTheLayoutUnmodified) {
@@ -240,7 +249,9 @@ TEST_F(AddObjTest, InsertClicksThatCreateNothingLeaveTheLayoutUnmodified) {
         {"a refused sum", u"sum", {u"t_title"}, [] {}},
         {"a cancelled add-column sheet", u"column", {}, [this] { sheet_answers(u""); }},
         {"an empty group sheet", u"groupband", {}, [this] { sheet_answers(u"<>"); }},
-        {"a cancelled delete-group dialog", u"deletegroupband", {},
+        {"a cancelled delete-group dialog",
+         u"deletegroupband",
+         {},
          [this] {
              driver.on_modal_open(u"w_del_group",
                                   [this](rt::Window& w) { driver.click_button(dynamic_cast<w_del_group&>(w).cb_2); });
@@ -285,7 +296,7 @@ TEST_F(AddObjTest, ObjectsThatGoWithADeletedLevelLeaveTheSelection) {
     EXPECT_EQ(describe(c, u"dept_t.type"), "!");
     EXPECT_EQ(c->is_obj, (std::vector<rt::String>{u"", u"t_title"}));
     EXPECT_EQ(describe(c, u"sz__dot_dept_t_1.x"), "!");
-    EXPECT_EQ(describe(c, u"sz__dot_t_title_1.x"), "0");   // the object that stays keeps its handles
+    EXPECT_EQ(describe(c, u"sz__dot_t_title_1.x"), "0");  // the object that stays keeps its handles
     EXPECT_EQ(utf8(c->is_mouse), "");
 }
 

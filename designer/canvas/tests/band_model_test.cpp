@@ -61,9 +61,9 @@ TEST_F(CanvasTest, ThreeGroupsStandOutermostFirstAndTrailersInnermostFirst) {
     auto c = canvas_from(golden("three_groups.txt"));
     c->uf_getband();
     ASSERT_EQ(c->istr_band.size(), 10u);
-    const char* names[] = {"sz__bandheader",    "sz__bandheader_1",  "sz__bandheader_2", "sz__bandheader_3",
-                           "sz__banddetail",    "sz__bandtrailer_3", "sz__bandtrailer_2", "sz__bandtrailer_1",
-                           "sz__bandsummary",   "sz__bandfooter"};
+    const char* names[] = {"sz__bandheader",  "sz__bandheader_1",  "sz__bandheader_2",  "sz__bandheader_3",
+                           "sz__banddetail",  "sz__bandtrailer_3", "sz__bandtrailer_2", "sz__bandtrailer_1",
+                           "sz__bandsummary", "sz__bandfooter"};
     const std::int32_t bars[] = {120, 240, 350, 450, 600, 690, 790, 910, 1050, 1150};
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(utf8(c->istr_band[i].bname), names[i]);
@@ -79,8 +79,9 @@ TEST_F(CanvasTest, ThreeGroupsStandOutermostFirstAndTrailersInnermostFirst) {
 }
 
 TEST_F(CanvasTest, ColourAboveTransparentBecomesTransparentExceptOnTheSummary) {
-    auto c = canvas_from(u"datawindow(units=0 )\r\nheader(height=10 color=1073741824 )\r\nsummary(height=0 "
-                         u"color=1073741824 )\r\nfooter(height=0 )\r\ndetail(height=10 )\r\ntable()\r\n");
+    auto c = canvas_from(
+        u"datawindow(units=0 )\r\nheader(height=10 color=1073741824 )\r\nsummary(height=0 "
+        u"color=1073741824 )\r\nfooter(height=0 )\r\ndetail(height=10 )\r\ntable()\r\n");
     c->uf_getband();
     ASSERT_EQ(c->istr_band.size(), 4u);
     EXPECT_EQ(utf8(c->istr_band[0].bcolor), "536870912");

@@ -10,20 +10,21 @@ using canvas::testing::utf8;
 class BandMove : public CanvasTest {
 protected:
     BandMove() {
-        c = canvas_from(u"datawindow(units=0 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\n"
-                        u"detail(height=32000 )\r\ntable()\r\n"
-                        u"text(name=sz__bandheader band=detail x=0 y=100 width=32562 height=60 text=\"h\" )\r\n"
-                        u"text(name=sz__banddetail band=detail x=0 y=1000 width=32562 height=60 text=\"d\" )\r\n"
-                        u"text(name=sz__bandfooter band=detail x=0 y=1400 width=32562 height=60 text=\"f\" )\r\n"
-                        u"text(name=t_at_bar band=detail x=0 y=1000 width=10 height=10 text=\"a\" )\r\n"
-                        u"text(name=t_under band=detail x=0 y=1060 width=10 height=10 text=\"b\" )\r\n"
-                        u"text(name=t_mid band=detail x=0 y=850 width=10 height=10 text=\"c\" )\r\n"
-                        u"text(name=t_new band=detail x=0 y=800 width=10 height=10 text=\"d\" )\r\n"
-                        u"text(name=t_expr visible=\"1~tif(1=1,1,0)\" band=detail x=0 y=900 width=10 height=10 "
-                        u"text=\"e\" )\r\n"
-                        u"line(name=l_thr band=detail x1=0 y1=1060 x2=10 y2=1200 )\r\n"
-                        u"line(name=l_low band=detail x1=0 y1=1300 x2=10 y2=1061 )\r\n"
-                        u"text(name=t_top band=detail x=0 y=120 width=10 height=10 text=\"g\" )\r\n");
+        c = canvas_from(
+            u"datawindow(units=0 )\r\nheader(height=0 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\n"
+            u"detail(height=32000 )\r\ntable()\r\n"
+            u"text(name=sz__bandheader band=detail x=0 y=100 width=32562 height=60 text=\"h\" )\r\n"
+            u"text(name=sz__banddetail band=detail x=0 y=1000 width=32562 height=60 text=\"d\" )\r\n"
+            u"text(name=sz__bandfooter band=detail x=0 y=1400 width=32562 height=60 text=\"f\" )\r\n"
+            u"text(name=t_at_bar band=detail x=0 y=1000 width=10 height=10 text=\"a\" )\r\n"
+            u"text(name=t_under band=detail x=0 y=1060 width=10 height=10 text=\"b\" )\r\n"
+            u"text(name=t_mid band=detail x=0 y=850 width=10 height=10 text=\"c\" )\r\n"
+            u"text(name=t_new band=detail x=0 y=800 width=10 height=10 text=\"d\" )\r\n"
+            u"text(name=t_expr visible=\"1~tif(1=1,1,0)\" band=detail x=0 y=900 width=10 height=10 "
+            u"text=\"e\" )\r\n"
+            u"line(name=l_thr band=detail x1=0 y1=1060 x2=10 y2=1200 )\r\n"
+            u"line(name=l_low band=detail x1=0 y1=1300 x2=10 y2=1061 )\r\n"
+            u"text(name=t_top band=detail x=0 y=120 width=10 height=10 text=\"g\" )\r\n");
         for (const char16_t* n : {u"sz__bandheader", u"sz__banddetail", u"sz__bandfooter", u"t_at_bar", u"t_under",
                                   u"t_mid", u"t_new", u"t_expr", u"l_thr", u"l_low", u"t_top"}) {
             s_dwdyn_objs o;
@@ -51,8 +52,8 @@ TEST_F(BandMove, ShrinkingMovesWhatLiesBelowAndHidesWhatTheBarPassesOver) {
               "sz__bandfooter.y=1200 t_under.y=860 t_mid.visible='0' t_new.visible='0' l_low.y1=1100 l_low.y2=861 ");
     EXPECT_EQ(utf8(rec(u"t_mid").band), "sz__banddetail");
     EXPECT_EQ(utf8(rec(u"t_new").band), "sz__banddetail");
-    EXPECT_EQ(utf8(rec(u"t_at_bar").band), "");   // under the bar itself: stays, not hidden
-    EXPECT_EQ(utf8(rec(u"t_expr").band), "");     // an expression visibility is never hidden
+    EXPECT_EQ(utf8(rec(u"t_at_bar").band), "");  // under the bar itself: stays, not hidden
+    EXPECT_EQ(utf8(rec(u"t_expr").band), "");    // an expression visibility is never hidden
 }
 
 TEST_F(BandMove, GrowingBackShowsOnlyWhatThisBarHidAboveItsNewPlace) {
@@ -78,10 +79,10 @@ TEST_F(BandMove, HeaderBarMovesEverythingFromItsOwnTopDown) {
 TEST_F(BandMove, GapModeOnlyMovesAndNeverGoesBelowZero) {
     const std::string text = utf8(c->uf_bandmove(u"", 1000, -100));
     EXPECT_EQ(text.find("visible"), std::string::npos);
-    EXPECT_EQ(text.find("sz__banddetail"), std::string::npos);       // above the gap
-    EXPECT_NE(text.find("t_under.y=0 "), std::string::npos);         // 1060 - 1100 cut to 0
+    EXPECT_EQ(text.find("sz__banddetail"), std::string::npos);  // above the gap
+    EXPECT_NE(text.find("t_under.y=0 "), std::string::npos);    // 1060 - 1100 cut to 0
     EXPECT_NE(text.find("sz__bandfooter.y=300 "), std::string::npos);
-    EXPECT_EQ(text.find("l_thr"), std::string::npos);                // a line exactly at the threshold stays
+    EXPECT_EQ(text.find("l_thr"), std::string::npos);                       // a line exactly at the threshold stays
     EXPECT_NE(text.find("l_low.y1=200 l_low.y2=-39 "), std::string::npos);  // line ends are not limited
     for (const auto& o : c->istr_objs) EXPECT_EQ(utf8(o.band), "");
 }

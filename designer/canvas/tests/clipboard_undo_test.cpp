@@ -56,7 +56,7 @@ TEST_F(ClipboardTest, CopyPasteRenamesTheCopiesAndUndoTakesThemAway) {
     const std::string before = syntax();
     c->is_obj = {u"t_1", u"", u"gone", u"l_a"};
     c->ue_cut(u"copy");
-    ASSERT_EQ(c->is_buffer.size(), 2u);   // an empty entry and a vanished object are passed over
+    ASSERT_EQ(c->is_buffer.size(), 2u);  // an empty entry and a vanished object are passed over
     EXPECT_EQ(syntax(), before);
     EXPECT_TRUE(c->is_undo.empty());
     c->ue_paste();
@@ -64,7 +64,7 @@ TEST_F(ClipboardTest, CopyPasteRenamesTheCopiesAndUndoTakesThemAway) {
     ASSERT_EQ(pasted.size(), 2u);
     EXPECT_EQ(pasted[0].rfind("t_1_", 0), 0u);
     EXPECT_EQ(pasted[1].rfind("l_a_", 0), 0u);
-    EXPECT_EQ(describe(c, rt::String::from_utf8(pasted[0]) + u".x"), "100");   // lies over its source
+    EXPECT_EQ(describe(c, rt::String::from_utf8(pasted[0]) + u".x"), "100");  // lies over its source
     EXPECT_EQ(describe(c, u"sz__dot_" + rt::String::from_utf8(pasted[0]) + u"_1.x"), "90");
     EXPECT_EQ(describe(c, u"sz__dot_t_1_1.x"), "!");
     EXPECT_EQ(utf8(c->is_undoaction.back()), "粘贴对象" + pasted[1]);
@@ -85,7 +85,7 @@ TEST_F(ClipboardTest, CutThenPasteBringsTheObjectsBackUnderTheirOwnNames) {
     c->ue_cut(u"CUT");
     EXPECT_EQ(describe(c, u"t_1.type"), "!");
     EXPECT_EQ(selection(), (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(records_named(u"t_1"), 1u);   // the record stays for the paste
+    EXPECT_EQ(records_named(u"t_1"), 1u);  // the record stays for the paste
     ASSERT_EQ(c->is_undoaction.size(), 2u);
     EXPECT_EQ(utf8(c->is_undoaction[0]), "剪切对象t_1");
     c->ue_paste();
@@ -96,7 +96,7 @@ TEST_F(ClipboardTest, CutThenPasteBringsTheObjectsBackUnderTheirOwnNames) {
     undo_all();
     c->uf_dealwithdot(uo_report::deldot);
     EXPECT_EQ(describe(c, u"t_1.text"), "一");
-    EXPECT_EQ(records_named(u"t_1"), 1u);   // the paste's undo blanked the record, the cut's undo adds one
+    EXPECT_EQ(records_named(u"t_1"), 1u);  // the paste's undo blanked the record, the cut's undo adds one
     EXPECT_TRUE(c->is_undoaction.empty());
 }
 
@@ -142,12 +142,34 @@ TEST_F(ClipboardTest, UndoOfEveryKindOfEntryGivesTheLayoutBack) {
     struct Case {
         const char* what;
         std::function<void(uo_report&)> change;
-        bool same_order;   // creations and pastes leave the stacking order as it was
+        bool same_order;  // creations and pastes leave the stacking order as it was
     } cases[] = {
-        {"creation", [](uo_report& k) { k.is_add = u"ellipse"; k.uf_add_obj(30, 40); }, true},
-        {"paste", [](uo_report& k) { k.is_obj = {u"t_1", u"l_b"}; k.ue_cut(u"copy"); k.ue_paste(); k.ue_paste(); }, true},
-        {"cut", [](uo_report& k) { k.is_obj = {u"t_1", u"l_b", u"g_box"}; k.ue_cut(u"cut"); }, false},
-        {"delete", [](uo_report& k) { k.is_obj = {u"r_box", u"", u"p_logo"}; k.ue_delete(); }, false},
+        {"creation",
+         [](uo_report& k) {
+             k.is_add = u"ellipse";
+             k.uf_add_obj(30, 40);
+         },
+         true},
+        {"paste",
+         [](uo_report& k) {
+             k.is_obj = {u"t_1", u"l_b"};
+             k.ue_cut(u"copy");
+             k.ue_paste();
+             k.ue_paste();
+         },
+         true},
+        {"cut",
+         [](uo_report& k) {
+             k.is_obj = {u"t_1", u"l_b", u"g_box"};
+             k.ue_cut(u"cut");
+         },
+         false},
+        {"delete",
+         [](uo_report& k) {
+             k.is_obj = {u"r_box", u"", u"p_logo"};
+             k.ue_delete();
+         },
+         false},
     };
     for (const Case& k : cases) {
         auto fresh = designed("edit.txt");
@@ -165,7 +187,7 @@ TEST_F(ClipboardTest, UndoOfEveryKindOfEntryGivesTheLayoutBack) {
 
 TEST_F(ClipboardTest, RefusedDeleteKeepsRecordsAndSelection) {
     driver.answer_message_box(u"", 1);
-    c->is_obj = {u"t_1", u"r_box", u"t_1"};   // t_1 twice: its second destroy is refused, and so the whole
+    c->is_obj = {u"t_1", u"r_box", u"t_1"};  // t_1 twice: its second destroy is refused, and so the whole
     c->ue_delete();
     EXPECT_EQ(describe(c, u"t_1.type"), "text");
     EXPECT_EQ(describe(c, u"r_box.type"), "rectangle");
@@ -192,7 +214,7 @@ TEST_F(ClipboardTest, RefusedPasteSelectsOnlyWhatExists) {
     c->is_buffer = {u"create text(name=t_new band=detail x=1 y=1 width=5 height=5 )", u"create nosuch(name=zz )"};
     const std::string before = syntax();
     c->ue_paste();
-    EXPECT_EQ(syntax().size(), before.size());   // the engine took none of it
+    EXPECT_EQ(syntax().size(), before.size());  // the engine took none of it
     EXPECT_EQ(selection(), (std::vector<std::string>{"t_new", "zz"}));
     EXPECT_EQ(describe(c, u"sz__dot_t_new_1.x"), "!");
     EXPECT_EQ(c->is_undo.size(), 2u);
@@ -232,9 +254,9 @@ TEST_F(ClipboardTest, WorkingCopyTakesOverTheDesignState) {
     EXPECT_EQ(copy->istr_band.size(), c->istr_band.size());
     EXPECT_EQ(utf8(copy->is_mouse), "t_1");
     EXPECT_EQ(copy->ll_popx, 7);
-    EXPECT_EQ(utf8(copy->is_action), "");   // not among what the copy takes
+    EXPECT_EQ(utf8(copy->is_action), "");  // not among what the copy takes
     EXPECT_EQ(copy->il_movebeg, 0);
-    copy->is_obj.clear();   // the arrays are copies
+    copy->is_obj.clear();  // the arrays are copies
     EXPECT_EQ(c->is_obj.size(), 1u);
 }
 
@@ -252,13 +274,13 @@ TEST_F(ClipboardTest, UndoOfAChangeThatNeverHappenedFailsCleanly) {
     driver.answer_message_box(u"", 1);
     c->is_undoaction = {u"剪切对象t_1", u"粘贴对象zz"};
     c->is_undo = {u"create text(name=t_1 band=detail x=1 y=1 width=1 height=1 )", u"destroy zz"};
-    c->ue_undo();   // zz never existed
-    c->ue_undo();   // t_1 exists already
+    c->ue_undo();  // zz never existed
+    c->ue_undo();  // t_1 exists already
     EXPECT_EQ(syntax(), before);
     EXPECT_TRUE(c->is_undo.empty());
     ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[0].rfind("恢复对象失败|", 0), 0u);
-    c->ue_undo();   // empty stack: nothing
+    c->ue_undo();  // empty stack: nothing
     EXPECT_EQ(boxes().size(), 2u);
 }
 
@@ -269,11 +291,11 @@ TEST_F(ClipboardTest, UndoStackLosesItsOldestTwentyBeyondForty) {
     EXPECT_EQ(utf8(c->is_undoaction.front()), "e21");
     EXPECT_EQ(utf8(c->is_undoaction.back()), "e41");
     for (int i = 1; i <= 30; ++i) push(u"f", u"destroy x");
-    c->il_movebeg = 1;   // a drag under way keeps them
+    c->il_movebeg = 1;  // a drag under way keeps them
     c->ue_mousemove(0, 10, 10);
     EXPECT_EQ(c->is_undo.size(), 51u);
     c->il_movebeg = 0;
-    c->is_add = u"text";   // so does an armed kind
+    c->is_add = u"text";  // so does an armed kind
     c->ue_mousemove(0, 10, 10);
     EXPECT_EQ(c->is_undo.size(), 51u);
     c->is_add = u"";

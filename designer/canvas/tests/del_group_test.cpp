@@ -58,9 +58,12 @@ TEST_F(CanvasTest, CanvasClassesAndTheLoaderAreReachableByName) {
     auto made = rt::create(u"uo_report");
     ASSERT_TRUE(rt::is_valid(made));
     EXPECT_TRUE(made->is_kind_of(u"datawindow"));
-    std::vector<rt::Value> args{rt::Value(rt::String(u"SQL_SERVER")), rt::Value(made.shared()),
-                                rt::Value(rt::String(u"")), rt::Value(rt::String(u"r")),
-                                rt::Value(std::shared_ptr<rt::Object>()), rt::Value(true)};
+    std::vector<rt::Value> args{rt::Value(rt::String(u"SQL_SERVER")),
+                                rt::Value(made.shared()),
+                                rt::Value(rt::String(u"")),
+                                rt::Value(rt::String(u"r")),
+                                rt::Value(std::shared_ptr<rt::Object>()),
+                                rt::Value(true)};
     // Without a transaction nothing can be read, so nothing is created.
     EXPECT_EQ(utf8(rt::call_global(u"f_getdataobject", args).get<rt::String>()), "创建动态数据窗口失败。");
     // Every event of the canvas exists by name; raising one whose body is not built yet does nothing.

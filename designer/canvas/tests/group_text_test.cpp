@@ -19,8 +19,9 @@ TEST(GroupText, OldClausesAreRemovedWholeEvenWithParenthesesInTheirValues) {
 }
 
 TEST(GroupText, WithoutGroupsTheTextGoesRightAfterTheTableClause) {
-    const rt::String syntax = u"datawindow(units=0 )\r\nheader(height=1 )\r\ntable(retrieve=\"select (1)\" )\r\n"
-                              u"text(name=t band=header x=0 y=0 width=1 height=1 )\r\n";
+    const rt::String syntax =
+        u"datawindow(units=0 )\r\nheader(height=1 )\r\ntable(retrieve=\"select (1)\" )\r\n"
+        u"text(name=t band=header x=0 y=0 width=1 height=1 )\r\n";
     EXPECT_EQ(u8(canvas::replace_group_clauses(syntax, u"")),
               "datawindow(units=0 )\r\nheader(height=1 )\r\ntable(retrieve=\"select (1)\" )\r\n\r\n\r\n"
               "text(name=t band=header x=0 y=0 width=1 height=1 )\r\n");
@@ -31,7 +32,8 @@ TEST(GroupText, OnlyTheWholeHeaderObjectsReturnToTheForeground) {
         const char16_t* in;
         const char* out;
     } cases[] = {
-        {u"text(name=t_right visible=\"1\" band=header x=1 )", "text(name=t_right visible=\"1\" band=foreground  x=1 )"},
+        {u"text(name=t_right visible=\"1\" band=header x=1 )",
+         "text(name=t_right visible=\"1\" band=foreground  x=1 )"},
         {u"line(name=l_left visible=\"1\" band=header)", "line(name=l_left visible=\"1\" band=foreground )"},
         {u"text(name=xt_right visible=\"1\" band=header x=1 )", "text(name=xt_right visible=\"1\" band=header x=1 )"},
         {u"text(name=t_right visible=\"1\" band=header.1 x=1 )", "text(name=t_right visible=\"1\" band=header.1 x=1 )"},
@@ -45,8 +47,10 @@ TEST(GroupText, HeaderObjectsAreFoundByTheirValuesWhateverTheOrderOrQuoting) {
         const char16_t* in;
         const char* out;
     } cases[] = {
-        {u"text(band=header x=1 visible=\"1\" name=t_right )", "text(band=foreground  x=1 visible=\"1\" name=t_right )"},
-        {u"line(visible='1' name=\"l_right\" band=\"header\" )", "line(visible='1' name=\"l_right\" band=foreground  )"},
+        {u"text(band=header x=1 visible=\"1\" name=t_right )",
+         "text(band=foreground  x=1 visible=\"1\" name=t_right )"},
+        {u"line(visible='1' name=\"l_right\" band=\"header\" )",
+         "line(visible='1' name=\"l_right\" band=foreground  )"},
         // Only values count, not text that looks like them.
         {u"text(name=t band=header visible=\"1\" text='name=t_right visible=\"1\" band=header' )",
          "text(name=t band=header visible=\"1\" text='name=t_right visible=\"1\" band=header' )"},

@@ -28,9 +28,9 @@ TEST_F(CanvasTest, AddingAGroupOpensEmptyBandsAroundTheDetail) {
     struct Case {
         const char16_t* name;
         std::int32_t y;
-    } cases[] = {{u"sz__bandheader", 100}, {u"sz__bandheader_1", 160}, {u"t_title", 10}, {u"dept", 224},
-                 {u"sz__banddetail", 300}, {u"sz__bandtrailer_1", 360}, {u"c_all", 424}, {u"sz__bandsummary", 460},
-                 {u"sz__bandfooter", 550}};
+    } cases[] = {{u"sz__bandheader", 100}, {u"sz__bandheader_1", 160}, {u"t_title", 10},
+                 {u"dept", 224},           {u"sz__banddetail", 300},   {u"sz__bandtrailer_1", 360},
+                 {u"c_all", 424},          {u"sz__bandsummary", 460},  {u"sz__bandfooter", 550}};
     for (const Case& k : cases) EXPECT_EQ(y_of(c, k.name), k.y) << utf8(k.name);
     EXPECT_EQ(describe(c, u"sz__bandheader_1.band"), "detail");
     EXPECT_EQ(describe(c, u"sz__bandheader_1.background.color"), "67108864");
@@ -61,11 +61,11 @@ TEST_F(CanvasTest, DeletingTheOuterOfThreeGroupsRenumbersTheDeeperOnes) {
     EXPECT_EQ(describe(c, u"sz__bandheader_3.type"), "!");
     EXPECT_EQ(describe(c, u"sz__bandtrailer_3.type"), "!");
     EXPECT_EQ(utf8(c->istr_band[1].bby), "\"g2\" ");
-    EXPECT_EQ(utf8(c->istr_band[1].bsort), "g2 D, ");          // each group keeps its own sort list
+    EXPECT_EQ(utf8(c->istr_band[1].bsort), "g2 D, ");  // each group keeps its own sort list
     EXPECT_EQ(utf8(c->istr_band[2].bsort), "g3 D, amount A, ");
-    EXPECT_EQ(describe(c, u"g1_t.type"), "!");   // lay in the deleted header band
-    EXPECT_EQ(describe(c, u"c_g1.type"), "!");   // lay in the deleted trailer band
-    EXPECT_EQ(y_of(c, u"g2_t"), 180);            // the former group 2 header band now follows the header bar
+    EXPECT_EQ(describe(c, u"g1_t.type"), "!");  // lay in the deleted header band
+    EXPECT_EQ(describe(c, u"c_g1.type"), "!");  // lay in the deleted trailer band
+    EXPECT_EQ(y_of(c, u"g2_t"), 180);           // the former group 2 header band now follows the header bar
     EXPECT_EQ(y_of(c, u"sz__banddetail"), detail - 120);
     for (const auto& o : c->istr_objs) {
         EXPECT_NE(utf8(o.obj), "g1_t");
@@ -80,13 +80,12 @@ struct Boundary {
 
 TEST_F(CanvasTest, DeletingAGroupDestroysExactlyWhatItsBandsWouldStore) {
     // one_group on the canvas: header bar 200, group header bar 340, detail 500, trailer 630, summary 690.
-    const Boundary cases[] = {{200, false}, {259, false}, {260, true}, {340, true}, {399, true},
-                              {400, false}, {559, false}, {560, true}, {630, true}, {689, true}, {690, false}};
+    const Boundary cases[] = {{200, false}, {259, false}, {260, true}, {340, true}, {399, true}, {400, false},
+                              {559, false}, {560, true},  {630, true}, {689, true}, {690, false}};
     for (const Boundary& b : cases) {
         SCOPED_TRACE(b.top);
         auto c = designed("one_group.txt");
-        ASSERT_EQ(c->uf_modify(rt::String(u"create text(band=detail name=t_probe x=0 y=") +
-                                   rt::text::to_text(b.top) +
+        ASSERT_EQ(c->uf_modify(rt::String(u"create text(band=detail name=t_probe x=0 y=") + rt::text::to_text(b.top) +
                                    u" width=10 height=10 text='p' )",
                                u""),
                   1);

@@ -22,8 +22,8 @@ TEST_F(CanvasTest, InitialisationFlattensTheBandsAndPlacesEachObjectBelowThePrev
     struct Case {
         const char16_t* name;
         std::int32_t y;
-    } cases[] = {{u"t_title", 10}, {u"dept", 164}, {u"t_hidden", 164}, {u"c_all", 304}, {u"c_page", 400},
-                 {u"sz__bandheader", 100}, {u"sz__banddetail", 240}, {u"sz__bandsummary", 340},
+    } cases[] = {{u"t_title", 10},        {u"dept", 164},           {u"t_hidden", 164},       {u"c_all", 304},
+                 {u"c_page", 400},        {u"sz__bandheader", 100}, {u"sz__banddetail", 240}, {u"sz__bandsummary", 340},
                  {u"sz__bandfooter", 430}};
     for (const Case& k : cases) EXPECT_EQ(y_of(c, k.name), k.y) << utf8(k.name);
     EXPECT_EQ(describe(c, u"l_head.y1"), "96");
@@ -76,9 +76,8 @@ TEST_F(CanvasTest, GroupBandsBecomeZeroHighAndTheirObjectsFollowTheirBars) {
     struct Case {
         const char16_t* name;
         std::int32_t y;
-    } cases[] = {{u"t_title", 8},  {u"g1_t", 180},  {u"g2_t", 300},  {u"g3_t", 410},  {u"g1", 514},
-                 {u"c_g3", 660},   {u"c_g2", 750},  {u"c_g1", 854},  {u"cb_1", 974},  {u"c_page", 1110},
-                 {u"e_fore", 10},  {u"r_back", 10}};
+    } cases[] = {{u"t_title", 8}, {u"g1_t", 180}, {u"g2_t", 300}, {u"g3_t", 410},    {u"g1", 514},    {u"c_g3", 660},
+                 {u"c_g2", 750},  {u"c_g1", 854}, {u"cb_1", 974}, {u"c_page", 1110}, {u"e_fore", 10}, {u"r_back", 10}};
     for (const Case& k : cases) EXPECT_EQ(y_of(c, k.name), k.y) << utf8(k.name);
     // The layers keep their objects, which still become movable.
     EXPECT_EQ(describe(c, u"e_fore.band"), "foreground");
@@ -100,9 +99,10 @@ TEST_F(CanvasTest, MeterShowsTheStepsAndEndsHidden) {
 
 TEST_F(CanvasTest, RefusedInitialisationIsShownAndTheCanvasIsNeverSaved) {
     // A report colour given as an expression cannot be copied into the detail band's colour unquoted.
-    auto c = canvas_from(u"datawindow(units=0 color=\"0~tif(1=1,255,0)\" )\r\nheader(height=10 )\r\nsummary(height=0 "
-                         u")\r\nfooter(height=0 )\r\ndetail(height=10 )\r\ntable()\r\n"
-                         u"text(name=t_1 band=detail x=0 y=0 width=10 height=10 text=\"a\" )\r\n");
+    auto c = canvas_from(
+        u"datawindow(units=0 color=\"0~tif(1=1,255,0)\" )\r\nheader(height=10 )\r\nsummary(height=0 "
+        u")\r\nfooter(height=0 )\r\ndetail(height=10 )\r\ntable()\r\n"
+        u"text(name=t_1 band=detail x=0 y=0 width=10 height=10 text=\"a\" )\r\n");
     auto meter = rt::create<uo_showpmpt_meter>();
     c->iuo_meter = meter;
     driver.answer_message_box(u"", 1);
@@ -120,7 +120,8 @@ TEST_F(CanvasTest, RefusedInitialisationIsShownAndTheCanvasIsNeverSaved) {
 TEST_F(CanvasTest, NameListedTwiceIsRecordedOnce) {
     auto c = designed("one_group.txt");
     std::size_t seen = 0;
-    for (const auto& o : c->istr_objs) if (o.obj == u"dept") ++seen;
+    for (const auto& o : c->istr_objs)
+        if (o.obj == u"dept") ++seen;
     EXPECT_EQ(seen, 1u);
     c->istr_band.pop_back();
     ASSERT_EQ(c->create(golden("one_group.txt")), 1);  // a rebuild reloads the layout first
@@ -141,7 +142,7 @@ TEST_F(CanvasTest, CoordinatesAtTheLimitsAreAddedWithoutOverflowAndBeyondThemRef
     struct Case {
         const char* object;
         const char* path;
-        const char* answer;   // the canvas's y, or "refused" for a refused initialisation
+        const char* answer;  // the canvas's y, or "refused" for a refused initialisation
     };
     const Case cases[] = {
         {"text(name=far band=header x=1000000000 y=1000000000 width=1000000000 height=1000000000 )", "far.y",

@@ -54,7 +54,7 @@ struct StepCase {
     std::vector<const char16_t*> selection;
     bool horizontal;
     std::int32_t step;
-    const char* text;   // nullptr: cancelled
+    const char* text;  // nullptr: cancelled
 };
 
 // A detail band 2000 high and no objects; and the same with three texts in a row, listed C, A, B.
@@ -156,8 +156,7 @@ TEST_F(KeysTest, EditAndWalkRowsInTheirOrder) {
         {"ctrl+z undoes", vk::kZ, {vk::kControl}, "undo"},
         {"ctrl+shift+z undoes", vk::kZ, {vk::kControl, vk::kShift}, "undo"},
         {"ctrl+z repeated while held", vk::kZ, {vk::kControl, vk::kZ}, "undo"},
-        {"ctrl with an arrow walks, z held too", vk::kRight, {vk::kControl, vk::kZ},
-         "walk t_1 g_box"},
+        {"ctrl with an arrow walks, z held too", vk::kRight, {vk::kControl, vk::kZ}, "walk t_1 g_box"},
         {"ctrl alone", vk::kControl, {}, "nothing"},
         {"ctrl and shift alone", vk::kShift, {vk::kControl}, "nothing"},
         {"a alone", vk::kA, {}, "nothing"},
@@ -177,15 +176,15 @@ TEST_F(KeysTest, EditAndWalkRowsInTheirOrder) {
         c->is_buffer = {pasted};
         c->is_undo = {u"destroy g_box"};
         c->is_undoaction = {u"撤销"};
-        std::vector<std::string> named;   // what select all gives: the records' names, helpers left out
+        std::vector<std::string> named;  // what select all gives: the records' names, helpers left out
         for (const auto& r : c->istr_objs) {
             if (!canvas::starts_with(r.obj, u"sz__")) named.push_back(utf8(r.obj));
         }
         press(k.key, k.held);
         std::string ran;
         const std::string caption = c->is_undoaction.empty() ? "" : utf8(c->is_undoaction.back());
-        const std::string geometry = at(u"t_1.x") + " " + at(u"t_1.y") + " " + at(u"t_1.width") + " " +
-                                     at(u"t_1.height");
+        const std::string geometry =
+            at(u"t_1.x") + " " + at(u"t_1.y") + " " + at(u"t_1.width") + " " + at(u"t_1.height");
         if (c->is_undo.empty() && at(u"g_box.x") == "!") {
             ran = "undo";
         } else if (caption.rfind("剪切对象", 0) == 0) {
@@ -226,15 +225,19 @@ TEST_F(KeysTest, DataPreviewIgnoresEveryKeyAndTheResultIsTheMessageValue) {
     c->il_design = 0;
     const std::string before = syntax();
     rt::message().return_value = 7;
-    for (auto [key, held] : std::vector<std::pair<std::int16_t, std::vector<std::int16_t>>>{
-             {vk::kDelete, {}}, {vk::kZ, {vk::kControl}}, {vk::kA, {vk::kControl}}, {vk::kV, {vk::kControl}},
-             {vk::kRight, {}}, {vk::kRight, {vk::kShift}}}) {
+    for (auto [key, held] :
+         std::vector<std::pair<std::int16_t, std::vector<std::int16_t>>>{{vk::kDelete, {}},
+                                                                         {vk::kZ, {vk::kControl}},
+                                                                         {vk::kA, {vk::kControl}},
+                                                                         {vk::kV, {vk::kControl}},
+                                                                         {vk::kRight, {}},
+                                                                         {vk::kRight, {vk::kShift}}}) {
         EXPECT_EQ(press(key, held), 7);
     }
     EXPECT_EQ(syntax(), before);
     EXPECT_EQ(selection(), std::vector<std::string>{"t_1"});
     c->il_design = 1;
-    EXPECT_EQ(press(0x70), 7);   // a key of no row
+    EXPECT_EQ(press(0x70), 7);  // a key of no row
     EXPECT_EQ(press(vk::kRight), 7);
     rt::message().return_value = 0;
 }
@@ -248,7 +251,11 @@ TEST_F(KeysTest, MovesStayWithinTheCanvasOrNothingMoves) {
         {"below zero", u"t_1.x=4 ", {u"t_1"}, true, -5, nullptr},
         {"down past the design band to the limit", u"t_1.y=32462 ", {u"t_1"}, false, 100, "t_1.y=32562 "},
         {"down beyond", u"t_1.y=32463 ", {u"t_1"}, false, 100, nullptr},
-        {"only the second would leave: neither moves", u"t_1.x=100 r_box.x=32560 ", {u"t_1", u"r_box"}, true, 5,
+        {"only the second would leave: neither moves",
+         u"t_1.x=100 r_box.x=32560 ",
+         {u"t_1", u"r_box"},
+         true,
+         5,
          nullptr},
         {"a line moves both ends, first end first", u"", {u"l_a"}, true, 5, "l_a.x1=55 l_a.x2=355 "},
         {"a line's far end decides", u"l_a.x2=32560 ", {u"l_a"}, true, 5, nullptr},
@@ -256,8 +263,12 @@ TEST_F(KeysTest, MovesStayWithinTheCanvasOrNothingMoves) {
         {"left of zero: only the upper limit counts moving right", u"t_1.x=-20 ", {u"t_1"}, true, 5, "t_1.x=-15 "},
         {"left of zero moving left", u"t_1.x=-20 ", {u"t_1"}, true, -5, nullptr},
         {"width plays no part", u"t_1.x=32500 ", {u"t_1"}, true, 5, "t_1.x=32505 "},
-        {"selection order, empty and helper entries skipped", u"",
-         {u"r_box", u"", u"sz__banddetail", u"sz__dot_t_1_1", u"t_1"}, false, -5, "r_box.y=15 t_1.y=195 "},
+        {"selection order, empty and helper entries skipped",
+         u"",
+         {u"r_box", u"", u"sz__banddetail", u"sz__dot_t_1_1", u"t_1"},
+         false,
+         -5,
+         "r_box.y=15 t_1.y=195 "},
         {"twice selected: the same value twice", u"", {u"t_1", u"t_1"}, true, 5, "t_1.x=105 t_1.x=105 "},
         {"nothing to move", u"", {u"", u"sz__bandheader"}, true, 5, ""},
     };
@@ -288,7 +299,7 @@ TEST_F(KeysTest, MoveAppliesOnceAndTheHandlesFollowButACancelledOneTouchesNothin
     c->ue_lbuttondown(uo_report::redrawdots, 0, 0);
     const std::string before = syntax();
     press(vk::kRight);
-    EXPECT_EQ(syntax(), before);   // l_a would fit; t_1 would not: neither moves, handles untouched
+    EXPECT_EQ(syntax(), before);  // l_a would fit; t_1 would not: neither moves, handles untouched
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(selection(), (std::vector<std::string>{"t_1", "l_a"}));
 }
@@ -302,7 +313,11 @@ TEST_F(KeysTest, ResizesKnowNoBoundAndMoveOnlyALinesSecondEnd) {
         {"a line's x2 only", u"", {u"l_a"}, true, 5, "l_a.x2=355 "},
         {"a right-to-left line grows leftwards", u"", {u"l_b"}, true, -5, "l_b.x2=95 "},
         {"a line's y2 only", u"", {u"l_a"}, false, -5, "l_a.y2=295 "},
-        {"text and line in selection order", u"", {u"t_1", u"", u"l_a", u"sz__banddetail"}, true, 5,
+        {"text and line in selection order",
+         u"",
+         {u"t_1", u"", u"l_a", u"sz__banddetail"},
+         true,
+         5,
          "t_1.width=305 l_a.x2=355 "},
         {"twice selected", u"", {u"r_box", u"r_box"}, false, -5, "r_box.height=95 r_box.height=95 "},
     };
@@ -332,8 +347,8 @@ TEST_F(KeysTest, WalkSelectsWhatLiesThatWayAndOverlapsTheAnchor) {
     const rt::String layout = kEmptyDetail;
     auto text = [](const char* name, int x, int y, int w, int h) {
         return rt::String::from_utf8("text(name=" + std::string(name) + " band=detail x=" + std::to_string(x) +
-                                     " y=" + std::to_string(y) + " width=" + std::to_string(w) + " height=" +
-                                     std::to_string(h) + " text=\"\" )\r\n");
+                                     " y=" + std::to_string(y) + " width=" + std::to_string(w) +
+                                     " height=" + std::to_string(h) + " text=\"\" )\r\n");
     };
     struct Case {
         const char* what;
@@ -341,12 +356,11 @@ TEST_F(KeysTest, WalkSelectsWhatLiesThatWayAndOverlapsTheAnchor) {
         std::vector<std::string> expect;
     };
     // Anchor: x 100, y 100, 50 high and 80 wide.
-    const rt::String rows = layout + text("anchor", 100, 100, 80, 50) + text("touch_bottom", 300, 150, 10, 10) +
-                            text("below", 300, 151, 10, 10) + text("touch_top", 300, 40, 10, 60) +
-                            text("above", 300, 40, 10, 59) + text("same_x", 100, 120, 10, 10) +
-                            text("inside", 150, 120, 10, 10) + text("left_of", 99, 120, 10, 10) +
-                            text("touch_right", 180, 20, 10, 10) + text("touch_left", 20, 20, 80, 10) +
-                            text("under", 120, 600, 10, 10);
+    const rt::String rows =
+        layout + text("anchor", 100, 100, 80, 50) + text("touch_bottom", 300, 150, 10, 10) +
+        text("below", 300, 151, 10, 10) + text("touch_top", 300, 40, 10, 60) + text("above", 300, 40, 10, 59) +
+        text("same_x", 100, 120, 10, 10) + text("inside", 150, 120, 10, 10) + text("left_of", 99, 120, 10, 10) +
+        text("touch_right", 180, 20, 10, 10) + text("touch_left", 20, 20, 80, 10) + text("under", 120, 600, 10, 10);
     const Case cases[] = {
         {"right", canvas::Walk::right, {"anchor", "touch_bottom", "touch_top", "same_x", "inside"}},
         {"left", canvas::Walk::left, {"anchor", "same_x", "left_of"}},
@@ -363,7 +377,7 @@ TEST_F(KeysTest, WalkSelectsWhatLiesThatWayAndOverlapsTheAnchor) {
         EXPECT_EQ(selection(), k.expect);
         EXPECT_EQ(at(u"sz__dot_anchor_1.x"), "90");
         const bool kept = std::find(k.expect.begin(), k.expect.end(), "touch_bottom") != k.expect.end();
-        EXPECT_EQ(at(u"sz__dot_touch_bottom_1.x") != "!", kept);   // no stale handle stays
+        EXPECT_EQ(at(u"sz__dot_touch_bottom_1.x") != "!", kept);  // no stale handle stays
         for (const auto& r : c->istr_objs) {
             if (canvas::starts_with(r.obj, u"sz__band")) {
                 EXPECT_EQ(describe(c, u"sz__dot_" + r.obj + u"_1.x"), "!");
@@ -378,7 +392,7 @@ TEST_F(KeysTest, WalkGoesInRecordOrderAndNeedsAnAnchor) {
     c->is_obj = {u"A"};
     press(vk::kRight, {vk::kControl});
     EXPECT_EQ(selection(), (std::vector<std::string>{"C", "A", "B"}));
-    press(vk::kRight, {vk::kControl});   // anchored on B, the last one in record order
+    press(vk::kRight, {vk::kControl});  // anchored on B, the last one in record order
     EXPECT_EQ(selection(), (std::vector<std::string>{"C", "B"}));
 
     for (const std::vector<rt::String>& none : {std::vector<rt::String>{}, std::vector<rt::String>{u"", u""}}) {
@@ -412,8 +426,7 @@ TEST_F(KeysTest, WalkEntersADoubledRecordTwiceWithOneSetOfHandles) {
     EXPECT_EQ(selection(), (std::vector<std::string>{"C", "A", "B", "A"}));
     const std::string s = syntax();
     std::size_t handles = 0;
-    for (auto pos = s.find("name=sz__dot_A_1 "); pos != std::string::npos;
-         pos = s.find("name=sz__dot_A_1 ", pos + 1)) {
+    for (auto pos = s.find("name=sz__dot_A_1 "); pos != std::string::npos; pos = s.find("name=sz__dot_A_1 ", pos + 1)) {
         ++handles;
     }
     EXPECT_EQ(handles, 1u);
@@ -424,7 +437,8 @@ TEST_F(KeysTest, WalkEntersADoubledRecordTwiceWithOneSetOfHandles) {
 // their clauses, which is reported under the move title, and no object moves or changes size.
 TEST_F(KeysTest, EntriesWithoutObjectAreRefusedWhole) {
     for (std::int16_t arrow : {vk::kRight, vk::kLeft, vk::kUp, vk::kDown}) {
-        for (const std::vector<std::int16_t>& held : {std::vector<std::int16_t>{}, {vk::kShift}, {vk::kControl, vk::kShift}}) {
+        for (const std::vector<std::int16_t>& held :
+             {std::vector<std::int16_t>{}, {vk::kShift}, {vk::kControl, vk::kShift}}) {
             c->is_obj = {u"datawindow", u"gone", u"l_b"};
             const std::string before = syntax();
             const std::size_t shown = boxes().size();
@@ -460,7 +474,7 @@ TEST_F(KeysTest, EditKeysReachTheEditEvents) {
     press(vk::kZ, {vk::kControl});
     press(vk::kZ, {vk::kControl});
     EXPECT_TRUE(c->is_undo.empty());
-    press(vk::kZ, {vk::kControl});   // an empty stack changes nothing
+    press(vk::kZ, {vk::kControl});  // an empty stack changes nothing
 
     // Copy of nothing empties the buffer, so a paste after it pastes nothing.
     c->is_obj.clear();

@@ -163,7 +163,7 @@ TEST_F(MouseScreen, ClicksBandsAndDragsSelectAndMoveAsOnTheCanvas) {
     EXPECT_GT(num(u"sz__banddetail.y"), bar);
     EXPECT_EQ(num(u"sz__bandsummary.y") - summary, num(u"sz__banddetail.y") - bar);
     EXPECT_EQ(c->is_mouse.to_utf8(), "rbutton_sz__banddetail");
-    send(port, QEvent::MouseMove, at(1500, 350), Qt::NoButton, Qt::NoButton);   // off the bar: the arrow
+    send(port, QEvent::MouseMove, at(1500, 350), Qt::NoButton, Qt::NoButton);  // off the bar: the arrow
     EXPECT_NE(port->cursor().shape(), Qt::SizeVerCursor);
 }
 
@@ -191,19 +191,19 @@ TEST_F(MouseScreen, DoubleClickOpensTheSheetAndTheRightButtonItsPopup) {
             menu.close();
             return;
         }
-        const QPoint on = menu.actionGeometry(cut).center();   // the user clicks the item
+        const QPoint on = menu.actionGeometry(cut).center();  // the user clicks the item
         send(&menu, QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
         send(&menu, QEvent::MouseButtonRelease, on, Qt::LeftButton, Qt::NoButton);
     });
     send(port, QEvent::MouseButtonPress, centre(u"g_box"), Qt::RightButton, Qt::RightButton);
     send(port, QEvent::MouseButtonRelease, centre(u"g_box"), Qt::RightButton, Qt::NoButton);
     QApplication::processEvents();
-    const std::vector<std::pair<std::string, bool>> expected{
-        {"属性...", true}, {"剪切", true}, {"复制", true}, {"删除", true}, {"粘贴", false}, {"置于前", true},
-        {"置于后", true}};
+    const std::vector<std::pair<std::string, bool>> expected{{"属性...", true}, {"剪切", true},  {"复制", true},
+                                                             {"删除", true},    {"粘贴", false}, {"置于前", true},
+                                                             {"置于后", true}};
     EXPECT_EQ(items, expected);
     EXPECT_NE(std::find(w->calls.begin(), w->calls.end(), "cut"), w->calls.end());
-    EXPECT_EQ(c->describe(u"g_box.type").to_utf8(), "!");   // cut from the layout
+    EXPECT_EQ(c->describe(u"g_box.type").to_utf8(), "!");  // cut from the layout
 }
 
 TEST_F(MouseScreen, LineDragShowsItsPreviewAndADragOffTheCanvasEndsAtItsEdge) {
@@ -221,7 +221,7 @@ TEST_F(MouseScreen, LineDragShowsItsPreviewAndADragOffTheCanvasEndsAtItsEdge) {
     send(port, QEvent::MouseButtonRelease, grab + QPoint(0, 10), Qt::LeftButton, Qt::NoButton);
     const std::int32_t dy = num(u"l_a.y1") - y1;
     EXPECT_GT(dy, 0);
-    EXPECT_LT(y1 + dy, 350);   // still above the band's anchor below
+    EXPECT_LT(y1 + dy, 350);  // still above the band's anchor below
     EXPECT_EQ(num(u"l_a.y2") - y2, dy);
     EXPECT_EQ(num(u"l_a.x1"), x1);
     EXPECT_EQ(num(u"l_a.x2"), x2);

@@ -26,7 +26,8 @@ protected:
     static void design(uo_report& c, const rt::String& layout);
     /// Opens a window of class W, whose child uo_1 is the canvas, 4000 by 3000 with the canvas 3800 by 2600
     /// designing `layout`.
-    template <class W> rt::Ref<W> open_host(const rt::String& layout) {
+    template <class W>
+    rt::Ref<W> open_host(const rt::String& layout) {
         auto w = rt::create<W>();
         w->set_width(4000);
         w->set_height(3000);

@@ -18,11 +18,11 @@ TEST_F(MouseTest, PressSelectsTogglesAndArmsByWhatWasHit) {
         const char* what;
         std::vector<const char16_t*> before;
         bool ctrl;
-        const char16_t* hit;   // an object's name; "" the empty canvas; "bar" the header's bar; "dot" t_1's handle
+        const char16_t* hit;  // an object's name; "" the empty canvas; "bar" the header's bar; "dot" t_1's handle
         Names after;
-        const char* mouse;     // "=" unchanged
+        const char* mouse;  // "=" unchanged
         Names calls;
-        const char* armed;     // "group", "rubber", "line", "bar" or ""
+        const char* armed;  // "group", "rubber", "line", "bar" or ""
     } cases[] = {
         {"object, nothing selected", {}, false, u"t_1", {"t_1"}, "t_1", {"menus", "status"}, ""},
         {"another object", {u"t_1"}, false, u"r_box", {"r_box"}, "r_box", {"menus", "status"}, ""},
@@ -49,10 +49,11 @@ TEST_F(MouseTest, PressSelectsTogglesAndArmsByWhatWasHit) {
         EXPECT_EQ(selection(), k.after);
         EXPECT_EQ(utf8(c->is_mouse), std::string(k.mouse) == "=" ? mouse_before : k.mouse);
         EXPECT_EQ(w->calls, k.calls);
-        const std::string armed = c->il_movebeg == 1 ? "group"
-                                  : c->il_sel_x1 > 0 ? "rubber"
-                                  : c->il_mid_x >= 0 ? "line"
-                                  : canvas::starts_with(c->is_mouse, u"sz__band") ? "bar" : "";
+        const std::string armed = c->il_movebeg == 1                              ? "group"
+                                  : c->il_sel_x1 > 0                              ? "rubber"
+                                  : c->il_mid_x >= 0                              ? "line"
+                                  : canvas::starts_with(c->is_mouse, u"sz__band") ? "bar"
+                                                                                  : "";
         EXPECT_EQ(armed, k.armed);
         for (const char16_t* n : {u"t_1", u"r_box", u"g_box", u"l_b"}) {
             const bool selected = std::find(k.after.begin(), k.after.end(), utf8(n)) != k.after.end();
@@ -61,12 +62,12 @@ TEST_F(MouseTest, PressSelectsTogglesAndArmsByWhatWasHit) {
         if (armed == "group") {
             EXPECT_EQ(describe(c, u"t_1.moveable"), "0");
             EXPECT_EQ(describe(c, u"r_box.moveable"), "0");
-            EXPECT_EQ(c->il_moverectx, 100);   // t_1 at 100, 200, 300 x 80; r_box at 500, 20, 200 x 100
+            EXPECT_EQ(c->il_moverectx, 100);  // t_1 at 100, 200, 300 x 80; r_box at 500, 20, 200 x 100
             EXPECT_EQ(c->il_moverecty, 20);
             EXPECT_EQ(c->il_moverectwidth, 600);
             EXPECT_EQ(c->il_moverectheight, 260);
         }
-        if (armed == "line") {   // l_b runs from (400, 300) to (100, 340)
+        if (armed == "line") {  // l_b runs from (400, 300) to (100, 340)
             EXPECT_EQ(c->il_mid_x, x - 100);
             EXPECT_EQ(c->il_mid_y, y - 300);
             EXPECT_EQ(c->il_line, 0);
@@ -104,7 +105,7 @@ TEST_F(MouseTest, PressFlagsRedrawOrDropTheHandlesAndPreviewIgnoresPresses) {
 
 TEST_F(MouseTest, SelectAllTakesEveryObjectOnceInRecordOrder) {
     c->is_obj = {u"", u"t_1", u"t_1"};
-    c->istr_objs.insert(c->istr_objs.begin(), s_dwdyn_objs{});   // a deleted object's record
+    c->istr_objs.insert(c->istr_objs.begin(), s_dwdyn_objs{});  // a deleted object's record
     c->ue_selectall();
     ASSERT_FALSE(c->is_obj.empty());
     EXPECT_EQ(utf8(c->is_obj[0]), "");
@@ -112,7 +113,7 @@ TEST_F(MouseTest, SelectAllTakesEveryObjectOnceInRecordOrder) {
     for (std::size_t i = 1; i < c->is_obj.size(); ++i) named.push_back(utf8(c->is_obj[i]));
     EXPECT_EQ(named, (Names{"t_10", "t_1", "r_box", "l_a", "l_b", "p_logo", "g_box", "dept", "amount"}));
     for (const char16_t* n : {u"t_10", u"l_a", u"dept"}) EXPECT_TRUE(has_handles(n)) << utf8(n);
-    EXPECT_EQ(describe(c, u"sz__dot_l_a_3.x"), "350");   // a line's handles sit on its ends
+    EXPECT_EQ(describe(c, u"sz__dot_l_a_3.x"), "350");  // a line's handles sit on its ends
     const std::string twice = describe(c, u"datawindow.syntax");
     c->ue_selectall();
     EXPECT_EQ(describe(c, u"datawindow.syntax"), twice);
@@ -178,15 +179,15 @@ TEST_F(MouseTest, RubberBandReferenceIsTheObjectNearestWhereTheDragBegan) {
         EXPECT_EQ(utf8(r->is_obj[0]), k.first);
         EXPECT_EQ(r->is_obj.size(), 3u);
     }
-    r->is_obj = {u"l", u"b"};   // leftward: b's right edge 500 is the greatest; rightward b too
+    r->is_obj = {u"l", u"b"};  // leftward: b's right edge 500 is the greatest; rightward b too
     r->uf_resort_selectedobjs(900, 0, 0, 900);
     EXPECT_EQ(utf8(r->is_obj[0]), "b");
     EXPECT_EQ(utf8(r->is_obj[1]), "l");
-    r->is_obj = {u"l", u"l"};   // only lines: the order stays, the direction is taken
+    r->is_obj = {u"l", u"l"};  // only lines: the order stays, the direction is taken
     r->il_sel_direct = -1;
     r->uf_resort_selectedobjs(0, 0, 900, 900);
     EXPECT_EQ(r->il_sel_direct, uo_report::rightdown);
-    r->is_obj = {u"a"};   // one object: nothing changes
+    r->is_obj = {u"a"};  // one object: nothing changes
     r->uf_resort_selectedobjs(900, 900, 0, 0);
     EXPECT_EQ(r->il_sel_direct, uo_report::rightdown);
 }

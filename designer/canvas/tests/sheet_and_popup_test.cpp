@@ -23,9 +23,9 @@ TEST_F(MouseTest, DoubleClickAppliesTheSheetsAnswerWithBandRelativeY) {
     auto [x, y] = centre(u"t_1");
     EXPECT_TRUE(driver.double_click(c, x, y));
     EXPECT_EQ(seen, "t_1");
-    EXPECT_EQ(num(u"t_1.y"), 20);   // the first band begins at 0
+    EXPECT_EQ(num(u"t_1.y"), 20);  // the first band begins at 0
     EXPECT_EQ(describe(c, u"t_1.text"), "二");
-    EXPECT_EQ(describe(c, u"t_1.visible"), "1");   // shown while designing, stored hidden
+    EXPECT_EQ(describe(c, u"t_1.visible"), "1");  // shown while designing, stored hidden
     EXPECT_EQ(utf8(record_of(c, u"t_1")->visible), "0");
     EXPECT_EQ(describe(c, u"sz__dot_t_1_1.y"), "10");
 
@@ -49,7 +49,7 @@ TEST_F(MouseTest, DoubleClickAppliesTheSheetsAnswerWithBandRelativeY) {
 
 TEST_F(MouseTest, DoubleClickOpensNoSheetForSeveralObjectsAndACancelChangesNothing) {
     select({u"t_1", u"r_box"});
-    c->doubleclicked(10, 10, 0, u"t_1");   // no sheet is scripted: one opening would fail the test
+    c->doubleclicked(10, 10, 0, u"t_1");  // no sheet is scripted: one opening would fail the test
     EXPECT_TRUE(w->calls.empty());
 
     select({u"t_1"});
@@ -59,7 +59,7 @@ TEST_F(MouseTest, DoubleClickOpensNoSheetForSeveralObjectsAndACancelChangesNothi
     EXPECT_EQ(describe(c, u"datawindow.syntax"), before);
     EXPECT_TRUE(w->calls.empty());
 
-    c->il_design = 0;   // in data preview nothing opens
+    c->il_design = 0;  // in data preview nothing opens
     c->doubleclicked(10, 10, 0, u"t_1");
 }
 
@@ -69,21 +69,46 @@ TEST_F(MouseTest, RightPressSelectsAndOffersTheItemsThatFit) {
     struct Case {
         const char* what;
         std::vector<const char16_t*> before;
-        const char16_t* hit;   // "" the background, "bar" the detail bar
+        const char16_t* hit;  // "" the background, "bar" the detail bar
         bool buffered;
         Names after;
         const char* mouse;
         std::vector<bool> enabled;
     } cases[] = {
-        {"an object not selected", {}, u"t_1", false, {"t_1"}, "t_1",
+        {"an object not selected",
+         {},
+         u"t_1",
+         false,
+         {"t_1"},
+         "t_1",
          {true, true, true, true, true, false, true, true, true}},
-        {"one of several", {u"t_1", u"r_box"}, u"t_1", true, {"t_1", "r_box"}, "r_box",
+        {"one of several",
+         {u"t_1", u"r_box"},
+         u"t_1",
+         true,
+         {"t_1", "r_box"},
+         "r_box",
          {false, true, true, true, true, true, true, true, true}},
-        {"another object", {u"t_1", u"r_box"}, u"g_box", true, {"g_box", ""}, "g_box",
+        {"another object",
+         {u"t_1", u"r_box"},
+         u"g_box",
+         true,
+         {"g_box", ""},
+         "g_box",
          {true, true, true, true, true, true, true, true, true}},
-        {"the background", {u"t_1"}, u"", true, {""}, "datawindow",
+        {"the background",
+         {u"t_1"},
+         u"",
+         true,
+         {""},
+         "datawindow",
          {true, true, false, false, false, true, true, false, false}},
-        {"a band bar", {u"t_1"}, u"bar", true, {"t_1"}, "rbutton_sz__banddetail",
+        {"a band bar",
+         {u"t_1"},
+         u"bar",
+         true,
+         {"t_1"},
+         "rbutton_sz__banddetail",
          {true, true, false, false, false, false, true, false, false}},
     };
     for (const Case& k : cases) {
@@ -103,7 +128,7 @@ TEST_F(MouseTest, RightPressSelectsAndOffersTheItemsThatFit) {
         EXPECT_EQ(w->calls.back(), "status");
         ASSERT_FALSE(driver.presenter().popups().empty());
         const auto& popup = driver.presenter().popups().back();
-        EXPECT_EQ(popup.shown.size(), 9u);   // no undo step yet: no third separator, no undo item
+        EXPECT_EQ(popup.shown.size(), 9u);  // no undo step yet: no third separator, no undo item
         EXPECT_EQ(popup.enabled, k.enabled);
         for (const char16_t* n : {u"t_1", u"r_box", u"g_box"}) {
             const bool selected = std::find(k.after.begin(), k.after.end(), utf8(n)) != k.after.end();
@@ -115,7 +140,7 @@ TEST_F(MouseTest, RightPressSelectsAndOffersTheItemsThatFit) {
 TEST_F(MouseTest, PopupOffersTheNewestUndoStepAndItsPropertiesItemOpensTheSheet) {
     c->is_add = u"text";
     driver.answer_popup(u"");
-    EXPECT_TRUE(driver.right_click(c, 1500, 350));   // the armed kind is created at the pressed point
+    EXPECT_TRUE(driver.right_click(c, 1500, 350));  // the armed kind is created at the pressed point
     const std::string made = utf8(c->is_obj.at(0));
     EXPECT_EQ(made.rfind("text_", 0), 0u);
     EXPECT_EQ(num(rt::String::from_utf8(made) + u".x"), 1500);

@@ -168,7 +168,7 @@ TEST_P(RoundTrip, MovedBarsAddedAndDeletedGroupsAreStoredFromTheCanvas) {
     const std::string without = stored(u"r");
     EXPECT_EQ(without.find("group("), std::string::npos);
     auto flat = canvas_from(rt::String::from_utf8(without));
-    EXPECT_EQ(describe(flat, u"dept_t.type"), "!");   // it lay in the deleted group header
+    EXPECT_EQ(describe(flat, u"dept_t.type"), "!");  // it lay in the deleted group header
     EXPECT_EQ(describe(flat, u"c_group.type"), "!");
     EXPECT_EQ(describe(flat, u"dept.band"), "detail");
     EXPECT_EQ(describe(flat, u"dept.y"), "4");
@@ -182,9 +182,8 @@ struct Placement {
 
 TEST_P(RoundTrip, ObjectGoesToTheBandWhoseStripHoldsItsTop) {
     // Bars of no_group on the canvas: header 100, detail 240, summary 340, footer 430.
-    const Placement cases[] = {{0, "header"},    {159, "header"},  {160, "detail"},  {299, "detail"},
-                               {300, "summary"}, {399, "summary"}, {400, "footer"},  {489, "footer"},
-                               {490, "footer"},  {5000, "footer"}};
+    const Placement cases[] = {{0, "header"},    {159, "header"}, {160, "detail"}, {299, "detail"}, {300, "summary"},
+                               {399, "summary"}, {400, "footer"}, {489, "footer"}, {490, "footer"}, {5000, "footer"}};
     store(u"r", "no_group.txt");
     for (const Placement& p : cases) {
         SCOPED_TRACE(p.top);
@@ -221,8 +220,8 @@ TEST_P(RoundTrip, HandlesDuplicatesAndStackingAreRebuiltFromTheRecords) {
     auto c = opened(u"r");
     rt::String handles;
     for (const char16_t* n : {u"1", u"2", u"3", u"4"})
-        handles += rt::String(u"create rectangle(band=detail name=sz__dot_t_title_") + n +
-                   u" x=0 y=0 width=10 height=10 ) ";
+        handles +=
+            rt::String(u"create rectangle(band=detail name=sz__dot_t_title_") + n + u" x=0 y=0 width=10 height=10 ) ";
     ASSERT_EQ(c->uf_modify(handles, u""), 1);
     c->is_obj = {u"t_title"};
     s_dwdyn_objs twice;
@@ -243,7 +242,7 @@ TEST_P(RoundTrip, HandlesDuplicatesAndStackingAreRebuiltFromTheRecords) {
 
 TEST_P(RoundTrip, ObjectHiddenByAShrunkenBandIsStoredHiddenWhereItsTopLies) {
     store(u"r", "no_group.txt");
-    auto c = opened(u"r");  // header bar at 100, detail bar at 240; dept at 164
+    auto c = opened(u"r");                                     // header bar at 100, detail bar at 240; dept at 164
     ASSERT_EQ(c->uf_modify(u"sz__banddetail.y=160", u""), 1);  // as high as a bar can be dragged
     ASSERT_EQ(c->uf_modify(c->uf_bandmove(u"sz__banddetail", 240, 160), u"带区移动"), 1);
     ASSERT_EQ(describe(c, u"dept.visible"), "0");
@@ -324,13 +323,13 @@ TEST_P(Refusals, UndecodableLayoutBytesAreRefusedAndNoSaveWritesOverThem) {
     const Case cases[] = {
         {"gb18030", rt::text::blob_of(golden("no_group.txt"), rt::text::Encoding::Gb18030)},
         {"bad_byte", rt::Blob(bad_byte.data(), bad_byte.size())},
-        {"cut", rt::Blob(bill.data(), title + 1)},   // ends inside the first character of the title
+        {"cut", rt::Blob(bill.data(), title + 1)},  // ends inside the first character of the title
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
         const rt::String name = rt::String::from_utf8(cs.name);
         store(name, "no_group.txt");
-        auto c = opened(name);   // a canvas that showed the report before its row went bad
+        auto c = opened(name);  // a canvas that showed the report before its row went bad
         ASSERT_EQ(sqlca->update_blob("UPDATEBLOB T_Bill_Style SET dwsyntax = :b WHERE reportdw = :name", cs.bytes,
                                      name),
                   0);
@@ -470,9 +469,9 @@ TEST_P(Refusals, NothingStoredSeedsFromTheBaseObjectPerDatabaseType) {
     registry.add_dataobject(u"d_base", golden("no_group.txt"));
     struct Case {
         const char16_t* dbtype;
-        bool row;         // a row with a null layout exists
+        bool row;  // a row with a null layout exists
         bool written;
-    } cases[] = {{u"SQL_SERVER", true, true}, {u"SQL_ANYWHERE", true, true}, {u"SQL_SERVER", false, true},
+    } cases[] = {{u"SQL_SERVER", true, true},    {u"SQL_ANYWHERE", true, true}, {u"SQL_SERVER", false, true},
                  {u"SQL_ANYWHERE", false, true}, {u"sql_server", false, false}, {u"SQL", true, false}};
     std::int32_t k = 0;
     for (const Case& cs : cases) {

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(DesignerMenu, TopLevelItemsStandInTheirFixedOrderWithTheHiddenFileItemFirst) {
-    const std::vector<std::string> expected{"文件[&F]", "文件", "记录",   "编辑",  "创建对象", "前景色", "背景色",
+    const std::vector<std::string> expected{"文件[&F]",   "文件", "记录", "编辑", "创建对象", "前景色", "背景色",
                                             "多对齐方式", "边框", "对齐", "字型", "字体",     "字号",   "返回"};
     EXPECT_EQ(texts(bar), expected);
     EXPECT_FALSE(bar->item_at(1)->visible());
@@ -63,11 +63,11 @@ TEST_F(DesignerMenu, TopLevelItemsStandInTheirFixedOrderWithTheHiddenFileItemFir
 
 TEST_F(DesignerMenu, FormatCascadesHoldTheirItemsByPositionAndName) {
     EXPECT_EQ(texts(bar->m_border), (std::vector<std::string>{"无边框", "带阴影边框", "方框", "可变大小边框",
-                                                               "带下划线边框", "立体凹进边框", "立体凸出边框"}));
+                                                              "带下划线边框", "立体凹进边框", "立体凸出边框"}));
     EXPECT_EQ(texts(bar->m_alignment), (std::vector<std::string>{"左对齐", "右对齐", "居中", "两端对齐"}));
     EXPECT_EQ(texts(bar->m_style), (std::vector<std::string>{"粗体", "斜体", "下划线"}));
-    EXPECT_EQ(texts(bar->m_fontsize), (std::vector<std::string>{"6", "8", "9", "10", "11", "12", "14", "16", "18",
-                                                                 "20", "22", "24", "26", "28", "36", "48", "72"}));
+    EXPECT_EQ(texts(bar->m_fontsize), (std::vector<std::string>{"6", "8", "9", "10", "11", "12", "14", "16", "18", "20",
+                                                                "22", "24", "26", "28", "36", "48", "72"}));
     const auto faces = texts(bar->m_font);
     ASSERT_EQ(faces.size(), 27u);
     EXPECT_EQ(faces.front(), "Arial");
@@ -105,10 +105,8 @@ TEST_F(DesignerMenu, CheckMeLeavesExactlyTheIndexedItemChecked) {
         std::vector<bool> expected;
     };
     const Case cases[] = {
-        {3, {false, false, true, false, false, false, false}},
-        {7, {false, false, false, false, false, false, true}},
-        {0, {false, false, false, false, false, false, false}},
-        {-1, {false, false, false, false, false, false, false}},
+        {3, {false, false, true, false, false, false, false}},  {7, {false, false, false, false, false, false, true}},
+        {0, {false, false, false, false, false, false, false}}, {-1, {false, false, false, false, false, false, false}},
         {8, {false, false, false, false, false, false, false}},
     };
     for (const Case& c : cases) {

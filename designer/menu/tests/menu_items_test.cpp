@@ -122,8 +122,7 @@ TEST_F(MenuItems, EachItemHandsItsRequestToTheWindowAndLeavesItsMarks) {
          {"modify [] .font.family=0 apply", "modify [] .font.face='Times New Roman' apply"},
          {"Times New Roman"}},
         {u"m_条码",
-         {"modify [] .font.family=1 apply", "modify [] .font.face='Code 128' apply",
-          "modify [] .font.charset=0 apply"},
+         {"modify [] .font.family=1 apply", "modify [] .font.face='Code 128' apply", "modify [] .font.charset=0 apply"},
          {"Code 128"}},
         {u"m_华文", {"modify [] .font.family=1 apply", "modify [] .font.face='华文隶书' apply"}, {"华文隶书"}},
         // style toggles: switch on from unchecked

@@ -33,9 +33,7 @@ protected:
         close_all();
         return w = open_designer();
     }
-    std::string describe(const std::string& path) {
-        return w->uo_1->describe(rt::String::from_utf8(path)).to_utf8();
-    }
+    std::string describe(const std::string& path) { return w->uo_1->describe(rt::String::from_utf8(path)).to_utf8(); }
 
     rt::Ref<w_edit> w;
 };

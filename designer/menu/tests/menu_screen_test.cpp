@@ -28,9 +28,7 @@ QAction* action_named(const QList<QAction*>& actions, const QString& text) {
 
 class MenuOnScreen : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        guitest::start_application();
-    }
+    static void SetUpTestSuite() { guitest::start_application(); }
     MenuOnScreen() : ui(presenter), ui_scope(ui) {
         menu::register_classes(registry);
         runtime.runtime().set_registry(&registry);

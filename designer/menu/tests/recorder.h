@@ -69,4 +69,3 @@ RT_CLASS_TABLE(w_recorder) {
         .function(u"wf_multi_modify", &w_recorder::wf_multi_modify)
         .function(u"wf_dwdyntax_modify", &w_recorder::wf_dwdyntax_modify);
 }
-

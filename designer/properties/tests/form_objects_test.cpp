@@ -52,9 +52,9 @@ TEST_F(FormObjects, FormsCarryTheirQuotingMarksAndStartingValues) {
         const char16_t* path;
         const char* answer;
     } cases[] = {
-        {u"d_dwdyn_text_1", u"tag.tag", "<>"},      {u"d_dwdyn_text_1", u"text.tag", "<>"},
-        {u"d_dwdyn_text_1", u"name.tag", "?"},      {u"d_dwdyn_compute_1", u"expression.tag", "<X>"},
-        {u"d_dwdyn_bitmap_1", u"tag.tag", "?"},     {u"d_dwdyn_bitmap_1", u"invert.tag", "<>"},
+        {u"d_dwdyn_text_1", u"tag.tag", "<>"},        {u"d_dwdyn_text_1", u"text.tag", "<>"},
+        {u"d_dwdyn_text_1", u"name.tag", "?"},        {u"d_dwdyn_compute_1", u"expression.tag", "<X>"},
+        {u"d_dwdyn_bitmap_1", u"tag.tag", "?"},       {u"d_dwdyn_bitmap_1", u"invert.tag", "<>"},
         {u"d_dwdyn_bitmap_1", u"filename.tag", "<>"}, {u"d_dwdyn_line_1", u"DataWindow.Column.Count", "4"},
         {u"d_color", u"#1.name", "background_color"}, {u"d_properties", u"obj_value.tabsequence", "10"},
     };

@@ -44,8 +44,9 @@ protected:
     }
     /// The itemchanged event of row 1 as typing `data` into `column` raises it; answers the event's verdict.
     static std::int32_t changed(rt::DataWindow& dw, const char16_t* column, const char16_t* data) {
-        return rt::ValueTraits<std::int32_t>::from(dw.trigger_event(
-            u"itemchanged", {rt::Value(1), rt::Value(rt::String(column)), rt::Value(rt::String(data))}));
+        return rt::ValueTraits<std::int32_t>::from(
+            dw.trigger_event(u"itemchanged",
+                             {rt::Value(1), rt::Value(rt::String(column)), rt::Value(rt::String(data))}));
     }
     static std::int32_t row_of(w_dwdyn_properties& s, const char16_t* property) {
         for (std::int32_t r = 1; r <= s.dw_6->row_count(); ++r)
@@ -223,7 +224,7 @@ TEST_F(PropertySheetTest, TheExpressionBuilderEditsTheComputedFieldsExpression) 
     });
     EXPECT_EQ(shown, "1");
     EXPECT_EQ(answer, "c_1.expression=\"sum(amount for all) + 1\" ");
-    EXPECT_EQ(describe(c, u"c_1.expression"), "1");   // the canvas changes only by the answer
+    EXPECT_EQ(describe(c, u"c_1.expression"), "1");  // the canvas changes only by the answer
 }
 
 TEST_F(PropertySheetTest, ChecksWhileTypingSetTheirFieldsAndRowsAsChanges) {
@@ -322,11 +323,11 @@ TEST_F(PropertySheetTest, ColumnsAreChosenAndGivenBackByDraggingRowsWithTheMouse
         };
         drag(s.dw_10, 1, s.dw_4);
         drag(s.dw_10, 3, s.dw_4);
-        drag(s.dw_10, 3, s.dw_4);   // a column already chosen is not taken twice
+        drag(s.dw_10, 3, s.dw_4);  // a column already chosen is not taken twice
         ASSERT_EQ(s.dw_4->row_count(), 2);
-        drag(s.dw_4, 1, s.dw_10);   // dragged back: no longer chosen
+        drag(s.dw_4, 1, s.dw_10);  // dragged back: no longer chosen
         ASSERT_EQ(s.dw_4->row_count(), 1);
-        drag(s.dw_4, 1, s.dw_10);   // the last one stays
+        drag(s.dw_4, 1, s.dw_10);  // the last one stays
         EXPECT_EQ(s.dw_4->row_count(), 1);
         s.ok();
     });
@@ -391,7 +392,8 @@ TEST_F(PropertySheetTest, CanvasModesThatAskTheSheetTakeItsAnswer) {
     auto computes = [&] {
         const std::string syntax = describe(c, u"datawindow.syntax");
         std::size_t n = 0;
-        for (std::size_t at = syntax.find("compute("); at != std::string::npos; at = syntax.find("compute(", at + 1)) ++n;
+        for (std::size_t at = syntax.find("compute("); at != std::string::npos; at = syntax.find("compute(", at + 1))
+            ++n;
         return n;
     };
     const std::size_t before = computes();
@@ -411,7 +413,7 @@ TEST_F(PropertySheetTest, CanvasModesThatAskTheSheetTakeItsAnswer) {
     });
     c->uf_add_obj(0, 0);
     ASSERT_EQ(c->istr_band.size(), bands + 2);
-    EXPECT_EQ(utf8(c->istr_band[1].bby), "\"dept\" \"kind\" ");   // the level there stays the outer one
+    EXPECT_EQ(utf8(c->istr_band[1].bby), "\"dept\" \"kind\" ");  // the level there stays the outer one
     EXPECT_EQ(utf8(c->istr_band[2].bby), "\"amount\",\"dept\" ");
     c->is_add = u"groupband";
     driver.on_modal_open(u"w_dwdyn_properties", [](rt::Window& w) { static_cast<w_dwdyn_properties&>(w).ok(); });

@@ -65,7 +65,8 @@ protected:
         c->is_mouse = object;
         c->is_obj = {object};
         const std::int32_t origin = c->band_origin(y_of(c, object));
-        driver.on_modal_open(u"w_dwdyn_properties", [&act](rt::Window& w) { act(static_cast<w_dwdyn_properties&>(w)); });
+        driver.on_modal_open(u"w_dwdyn_properties",
+                             [&act](rt::Window& w) { act(static_cast<w_dwdyn_properties&>(w)); });
         const rt::String answer = c->open_property_sheet();
         if (!answer.empty()) c->apply_sheet_answer(answer, c->describe(object + u".type"), origin, u"");
     }
@@ -133,7 +134,7 @@ TEST_P(SheetRoundTrip, PositionsShownRelativeToTheBandAreStoredInThatBand) {
     edit_in_sheet(c, u"c_all", [](w_dwdyn_properties& s) {
         for (std::int32_t r = 1; r <= s.dw_6->row_count(); ++r) {
             if (s.dw_6->get_item_string(r, u"obj_properties") != u"y") continue;
-            EXPECT_EQ(s.dw_6->get_item_string(r, u"obj_value").to_utf8(), "4");   // as stored in its band
+            EXPECT_EQ(s.dw_6->get_item_string(r, u"obj_value").to_utf8(), "4");  // as stored in its band
             s.dw_6->set_item(r, u"obj_value", rt::Value(rt::String(u"8")));
         }
         s.ok();

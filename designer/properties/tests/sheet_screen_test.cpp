@@ -104,11 +104,11 @@ TEST_F(SheetScreen, FormsAreEditedInPlaceInARealDialogAndOkAnswersTheClauses) {
         auto* name = qobject_cast<QLineEdit*>(view->form_editor().editor());
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text(), QStringLiteral("t_1"));
-        QTest::keyClick(name, Qt::Key_Tab);   // the tag
+        QTest::keyClick(name, Qt::Key_Tab);  // the tag
         auto* tag = qobject_cast<QLineEdit*>(view->form_editor().editor());
         ASSERT_NE(tag, nullptr);
         commit_text(tag, QString::fromUtf8("备注 'x'"));
-        QTest::keyClick(tag, Qt::Key_Tab);    // the border, a drop-down list
+        QTest::keyClick(tag, Qt::Key_Tab);  // the border, a drop-down list
         auto* border = qobject_cast<QComboBox*>(view->form_editor().editor());
         ASSERT_NE(border, nullptr);
         EXPECT_EQ(border->count(), 7);

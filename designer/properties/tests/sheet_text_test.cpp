@@ -23,15 +23,15 @@ TEST(SheetText, ExpressionRowsReadTheLayoutNotationAndTheFormatRowStaysText) {
         {u"1~tif(qty>5,1,0)", u"1\tif(qty>5,1,0)"},
         {u"0~tif(a=~\"x~\",1,0)", u"0\tif(a=\"x\",1,0)"},
         {u"16777215~trgb(1,2,3)~~", u"16777215\trgb(1,2,3)~"},
-        {u"if(qty>5,1,0)", u"if(qty>5,1,0)"},          // no default: typed as it stands
-        {u"a~~b", u"a~~b"},                            // without ~t it is no layout notation
+        {u"if(qty>5,1,0)", u"if(qty>5,1,0)"},  // no default: typed as it stands
+        {u"a~~b", u"a~~b"},                    // without ~t it is no layout notation
     };
     for (const auto& [typed, sent] : cases)
         EXPECT_EQ(sheet::expression_page_value(u"visible", typed).to_utf8(), rt::String(sent).to_utf8());
     EXPECT_EQ(sheet::expression_page_value(u"format", u"0~t#").to_utf8(), "0~t#");
-    EXPECT_EQ(sheet::quoted_clause(u"t", u"visible", sheet::expression_page_value(u"visible", u"1~tx>1"), u'\'')
-                  .to_utf8(),
-              "t.visible='1~tx>1' ");
+    EXPECT_EQ(
+        sheet::quoted_clause(u"t", u"visible", sheet::expression_page_value(u"visible", u"1~tx>1"), u'\'').to_utf8(),
+        "t.visible='1~tx>1' ");
 }
 
 TEST(SheetText, AnswersLoseOneQuoteAtEachEnd) {

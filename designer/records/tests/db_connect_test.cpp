@@ -34,9 +34,9 @@ std::string scrambled(const std::string& plain) {
 class DbConnect : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("records_db_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("records_db_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -63,8 +63,13 @@ TEST(UnscramblePassword, LowersEveryCodeAfterTrimmingBlanks) {
         rt::String value, expected;
     };
     const std::vector<Case> cases = {
-        {u"", u""}, {rt::String::null(), u""}, {u"   ", u""}, {u"sdvv", u"pass"}, {u"  sdvv  ", u"pass"},
-        {u"s dv", u"p\u001das"}, {u"\u0001", u"\uFFFE"},  // codes wrap at 16 bits
+        {u"", u""},
+        {rt::String::null(), u""},
+        {u"   ", u""},
+        {u"sdvv", u"pass"},
+        {u"  sdvv  ", u"pass"},
+        {u"s dv", u"p\u001das"},
+        {u"\u0001", u"\uFFFE"},  // codes wrap at 16 bits
     };
     for (const auto& c : cases)
         EXPECT_EQ(records::unscramble_password(c.value, kShift).str(), c.expected.str()) << c.value.to_utf8();
@@ -138,8 +143,8 @@ TEST_F(DbConnect, SqliteSectionConnectsAndAbsentKeysEmptyLockAndDbParm) {
 TEST_F(DbConnect, RefusedConnectEmptiesDatabaseAndKeepsTheAnswer) {
     db::Transaction t;
     rt::String notice;
-    const rt::String file = ini("[database]\nDBMS=SQLite\nDataBase=" + (dir_ / "none" / "x.sqlite").string() +
-                                "\nDBParm=mode='ro'\n");
+    const rt::String file =
+        ini("[database]\nDBMS=SQLite\nDataBase=" + (dir_ / "none" / "x.sqlite").string() + "\nDBParm=mode='ro'\n");
     EXPECT_FALSE(records::connect_from_ini(t, file, u"database", kShift, notice));
     EXPECT_NE(t.SQLCode(), 0);
     EXPECT_TRUE(t.Database.empty());
@@ -151,8 +156,8 @@ TEST_F(DbConnect, PostgresSectionConnectsWithUnscrambledPassword) {
     TestDatabase d(Backend::PostgreSQL);  // a private schema for the probe table
     db::Transaction t;
     rt::String notice;
-    ASSERT_TRUE(records::connect_from_ini(t, ini(pg_section(env("PLANDESK_PG_PASSWORD", "plandesk"))),
-                                          u"database", kShift, notice))
+    ASSERT_TRUE(records::connect_from_ini(t, ini(pg_section(env("PLANDESK_PG_PASSWORD", "plandesk"))), u"database",
+                                          kShift, notice))
         << t.SQLErrText().to_utf8();
     EXPECT_FALSE(t.AutoCommit);
     const std::string table = d.schema() + "_probe";
@@ -196,8 +201,8 @@ protected:
 TEST_F(DbConnectSettings, PasswordShiftComesFromTheSettingsFile) {
     std::ofstream("settings.ini") << "[db]\npassword_shift=" << kShift << "\n";
     db::Transaction t;
-    const rt::String file = ini("[database]\nDBMS=SQLite\nDataBase=" + sqlite_file() + "\nLogPass=" +
-                                scrambled("pw") + "\n");
+    const rt::String file =
+        ini("[database]\nDBMS=SQLite\nDataBase=" + sqlite_file() + "\nLogPass=" + scrambled("pw") + "\n");
     ASSERT_TRUE(f_db_connect(t, file, u"database")) << t.SQLErrText().to_utf8();
     EXPECT_EQ(t.LogPass.str(), u"pw");
     t.disconnect();
@@ -216,7 +221,8 @@ TEST_F(DbConnectSettings, WrongPasswordForTheTestRoleIsRefusedWithoutShowingIt) 
     const bool connected = f_db_connect(t, ini(pg_section(wrong)), u"database");
     if (connected) {
         t.disconnect();
-        GTEST_SKIP() << "the server at PLANDESK_PG_PORT trusts TCP logins (scripts/services.sh starts one that does not)";
+        GTEST_SKIP()
+            << "the server at PLANDESK_PG_PORT trusts TCP logins (scripts/services.sh starts one that does not)";
     }
     EXPECT_EQ(t.SQLCode(), -1);
     EXPECT_TRUE(t.Database.empty());

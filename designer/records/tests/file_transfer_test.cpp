@@ -16,9 +16,9 @@ namespace {
 class FileTransfer : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("records_file_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("records_file_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -47,9 +47,9 @@ rt::Blob pattern(std::size_t n) {
 }
 
 TEST_F(FileTransfer, RoundTripsAreByteExactAtPieceBoundaries) {
-    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{32764}, std::size_t{32765},
-                                std::size_t{32766}, std::size_t{65530}, std::size_t{65531}, std::size_t{65536},
-                                std::size_t{3 * 32765 + 1}}) {
+    for (const std::size_t n :
+         {std::size_t{0}, std::size_t{1}, std::size_t{32764}, std::size_t{32765}, std::size_t{32766},
+          std::size_t{65530}, std::size_t{65531}, std::size_t{65536}, std::size_t{3 * 32765 + 1}}) {
         const rt::Blob content = pattern(n);
         ASSERT_TRUE(f_sys_blobto_file(content, name("round.bin"))) << n;
         EXPECT_EQ(bytes_on_disk("round.bin"), content.bytes()) << n;

@@ -29,9 +29,15 @@ std::u16string expected(const std::u16string& cmd, std::size_t first, std::size_
 }
 
 TEST(GetErr, AnswerWithoutPositionGivesEmptyText) {
-    const std::vector<rt::String> answers = {u"", rt::String::null(), u"syntax error", u"Column x: bad",
-                                             u"Column : bad", u"Column 12 no colon", u"column 12: lower case",
-                                             u"Column 1x2: bad", u"Column 99999999999: too far"};
+    const std::vector<rt::String> answers = {u"",
+                                             rt::String::null(),
+                                             u"syntax error",
+                                             u"Column x: bad",
+                                             u"Column : bad",
+                                             u"Column 12 no colon",
+                                             u"column 12: lower case",
+                                             u"Column 1x2: bad",
+                                             u"Column 99999999999: too far"};
     for (const auto& a : answers) EXPECT_TRUE(f_get_err(u"t.x=1 ", a).empty()) << a.to_utf8();
 }
 
@@ -41,9 +47,9 @@ TEST(GetErr, ShowsUpToHundredCharactersEachSideOfThePosition) {
         std::size_t n, first, last_before;
     };
     const std::vector<Case> cases = {
-        {1, 1, 0}, {2, 1, 1}, {100, 1, 99}, {101, 1, 100}, {150, 50, 149}, {2500, 2400, 2499},
-        {2950, 2850, 2949},  // near the end: fewer after the arrow
-        {3001, 2901, 3000},  // just past the end: nothing after it
+        {1, 1, 0},          {2, 1, 1},          {100, 1, 99},       {101, 1, 100},
+        {150, 50, 149},     {2500, 2400, 2499}, {2950, 2850, 2949},  // near the end: fewer after the arrow
+        {3001, 2901, 3000},                                          // just past the end: nothing after it
     };
     for (const auto& c : cases) {
         const rt::String got = f_get_err(cmd, answer_at(static_cast<std::int64_t>(c.n)));

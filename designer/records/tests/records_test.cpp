@@ -48,7 +48,8 @@ TEST(DesignRecords, BandEntriesFollowTheFixedOrder) {
     };
     for (const auto& c : cases) {
         const std::int32_t level = records::entry_level(c.groups, c.entry);
-        const rt::String by = level > 0 ? rt::String(u"L") + rt::String(std::u16string(1, static_cast<char16_t>(u'0' + level))) : u"";
+        const rt::String by =
+            level > 0 ? rt::String(u"L") + rt::String(std::u16string(1, static_cast<char16_t>(u'0' + level))) : u"";
         const s_dwdyn_bands b = records::band_entry(c.groups, c.entry, by);
         EXPECT_EQ(b.bband.str(), c.bband) << c.groups << "/" << c.entry;
         EXPECT_EQ(b.bname.str(), c.bname) << c.groups << "/" << c.entry;

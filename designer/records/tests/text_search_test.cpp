@@ -100,8 +100,7 @@ TEST(StringRightPos, FindsLastOccurrenceWithinBound) {
         {"no occurrence", u"abc", u"z", 0, true, 0},
         {"case-sensitive", u"ABC", u"b", 0, false, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(f_string_rightpos(c.text, c.find, c.start, c.over_end), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(f_string_rightpos(c.text, c.find, c.start, c.over_end), c.expected) << c.what;
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ TEST(SheetAnswer, ColumnListReaderPassesOverWhatIsNoEntry) {
     } cases[] = {
         {u"", {}},
         {u"<>", {}},
-        {u"<name=a id=1>", {{u"a", 1}}},                        // no closing "<>"
-        {u"<name=a><name=b id=2><>", {{u"b", 2}}},              // an entry without " id=" is no column
-        {u"<id=3 name=x><name=b id=x><>", {{u"b", 0}}},         // keys in the wrong order; a number that is none
+        {u"<name=a id=1>", {{u"a", 1}}},                 // no closing "<>"
+        {u"<name=a><name=b id=2><>", {{u"b", 2}}},       // an entry without " id=" is no column
+        {u"<id=3 name=x><name=b id=x><>", {{u"b", 0}}},  // keys in the wrong order; a number that is none
         {u"junk<name=dept id=1>junk<>", {{u"dept", 1}}},
     };
     for (const Case& c : cases) EXPECT_EQ(sheet::read_column_list(c.answer), c.read) << u8(c.answer);
@@ -37,8 +37,8 @@ TEST(SheetAnswer, GroupKeyListQuotesAndJoinsTheNames) {
 }
 
 TEST(SheetAnswer, SortPartIsTakenOutAndTheBlanksAroundItStay) {
-    rt::String answer = u"sz__bandheader_1.color=255" + sheet::sort_part(u"dept D, kind A, ") +
-                        u"sz__bandheader_1.text='x' ";
+    rt::String answer =
+        u"sz__bandheader_1.color=255" + sheet::sort_part(u"dept D, kind A, ") + u"sz__bandheader_1.text='x' ";
     EXPECT_EQ(u8(sheet::take_sort_part(answer)), "dept D, kind A, ");
     EXPECT_EQ(u8(answer), "sz__bandheader_1.color=255  sz__bandheader_1.text='x' ");
     rt::String none = u"t_1.x=5 ";
@@ -63,13 +63,13 @@ TEST(SheetAnswer, NameAndVisibilityClausesAreTakenOut) {
     } cases[] = {
         {u"t_1.name=t_new t_1.x=5 ", "t_new", "", " t_1.x=5 "},
         {u"t_1.name=t_new ", "t_new", "", " "},
-        {u"t_1.name= t_1.x=5 ", "", "", " t_1.x=5 "},   // an empty new name renames nothing
+        {u"t_1.name= t_1.x=5 ", "", "", " t_1.x=5 "},  // an empty new name renames nothing
         {u"t_1.x=5 t_1.visible=0 t_1.y=3 ", "", "0", "t_1.x=5  t_1.y=3 "},
-        {u"t_10.name=z t_10.visible=1 ", "", "", "t_10.name=z t_10.visible=1 "},   // another object's clauses
+        {u"t_10.name=z t_10.visible=1 ", "", "", "t_10.name=z t_10.visible=1 "},  // another object's clauses
         {u"t_1.visible=1~tif(amount>0,1,0) t_1.x=5 ", "", "1~tif(amount>0,1,0)",
-         "t_1.visible=1~tif(amount>0,1,0) t_1.x=5 "},   // an expression is applied, not cut to its first character
+         "t_1.visible=1~tif(amount>0,1,0) t_1.x=5 "},  // an expression is applied, not cut to its first character
         {u"t_1.text='t_1.name=q t_1.visible=0' t_1.x=5 ", "", "",
-         "t_1.text='t_1.name=q t_1.visible=0' t_1.x=5 "},   // look-alikes inside a quoted value
+         "t_1.text='t_1.name=q t_1.visible=0' t_1.x=5 "},  // look-alikes inside a quoted value
     };
     for (const Case& c : cases) {
         rt::String answer = c.answer;

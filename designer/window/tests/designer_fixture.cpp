@@ -43,8 +43,8 @@ void DesignerTest::TearDown() {
 }
 
 void DesignerTest::store(const rt::String& name, const rt::String& syntax) {
-    ASSERT_EQ(sqlca->execute("INSERT INTO T_Bill_Style VALUES (?, 'd_base', '', '', '', ?, ?)", name,
-                             rt::text::now(), rt::text::blob_of(syntax, rt::text::Encoding::Utf16le)),
+    ASSERT_EQ(sqlca->execute("INSERT INTO T_Bill_Style VALUES (?, 'd_base', '', '', '', ?, ?)", name, rt::text::now(),
+                             rt::text::blob_of(syntax, rt::text::Encoding::Utf16le)),
               0)
         << sqlca->SQLErrText().to_utf8();
     ASSERT_EQ(sqlca->commit(), 0);

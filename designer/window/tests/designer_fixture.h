@@ -19,9 +19,9 @@ namespace window::testing {
 
 /// What the database holds before a test starts.
 struct Seed {
-    const char16_t* layout;       // stored as R1
-    const char* bill_columns;     // the column list of t_bill's CREATE TABLE
-    const char* bill_rows = "";   // the VALUES of its rows ("": none)
+    const char16_t* layout;      // stored as R1
+    const char* bill_columns;    // the column list of t_bill's CREATE TABLE
+    const char* bill_rows = "";  // the VALUES of its rows ("": none)
 };
 
 class DesignerTest : public rt::testing::TempDirTest {

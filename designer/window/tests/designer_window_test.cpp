@@ -160,12 +160,14 @@ TEST_F(DesignerWindow, StatusBarAndCheckMarksFollowTheObjectTheCanvasNames) {
 
 TEST_F(DesignerWindow, ResizeKeepsTheCanvasAndStatusBarAlongTheClientArea) {
     const auto w = open_designer(u"R1");
-    w->trigger_event(u"resize", {rt::Value(std::uint32_t{0}), rt::Value(std::int16_t{1000}), rt::Value(std::int16_t{800})});
+    w->trigger_event(u"resize",
+                     {rt::Value(std::uint32_t{0}), rt::Value(std::int16_t{1000}), rt::Value(std::int16_t{800})});
     EXPECT_EQ(w->uo_1->width(), 1000);
     EXPECT_EQ(w->uo_1->height(), 700);
     EXPECT_EQ(w->uo_statusbar->y(), 737);
     EXPECT_EQ(w->uo_statusbar->width(), 998);
-    w->trigger_event(u"resize", {rt::Value(std::uint32_t{0}), rt::Value(std::int16_t{4000}), rt::Value(std::int16_t{800})});
+    w->trigger_event(u"resize",
+                     {rt::Value(std::uint32_t{0}), rt::Value(std::int16_t{4000}), rt::Value(std::int16_t{800})});
     EXPECT_EQ(w->uo_statusbar->st_empty->width(), 4000 - 2510);
 }
 
@@ -208,7 +210,8 @@ TEST_F(DesignerWindow, TitleDraggedWithTheMouseIsSavedWhereItWasDropped) {
     const std::string saved = stored(u"R1");
     const auto title = saved.find("name=t_title");
     ASSERT_NE(title, std::string::npos) << saved;
-    const std::string clause = saved.substr(saved.rfind("text(", title), saved.find(")\r\n", title) - saved.rfind("text(", title));
+    const std::string clause =
+        saved.substr(saved.rfind("text(", title), saved.find(")\r\n", title) - saved.rfind("text(", title));
     EXPECT_NE(clause.find(" x=" + std::to_string(10 + 80) + " y=10 "), std::string::npos) << clause;
     EXPECT_NE(clause.find("moveable=0"), std::string::npos) << "stored fixed, as the canvas found it";
 }
@@ -333,7 +336,7 @@ TEST_F(DesignerWindow, SaveAsCopiesUnderATypedNameAndRefusesOneThatExists) {
 
     w->trigger_event(u"ue_dwdyn_saveas");
     EXPECT_EQ(w->dw_saveas->get_item_string(1, u"reportdw").to_utf8(), "");  // each save as starts empty
-    click_ok();  // no name: nothing happens
+    click_ok();                                                              // no name: nothing happens
     EXPECT_TRUE(w->dw_saveas->visible());
     w->dw_saveas->set_item(1, u"reportdw", rt::Value(rt::String(u"R1")));
     driver.answer_message_box(u"另存为报表名称重复！", 1);
@@ -487,17 +490,17 @@ TEST_F(DesignerWindow, EditsThroughTheWindowAreStoredAsTheCanvasShowsThem) {
     const rt::String text = add(u"text", 400, 20);
     const rt::String box = add(u"rectangle", 600, 20);
     EXPECT_EQ(w->uo_1->describe(text + u".y").to_utf8(), "20");
-    EXPECT_EQ(w->uo_1->describe(u"sz__dot_" + box + u"_1.x").to_utf8(), "590");   // the new object is selected
+    EXPECT_EQ(w->uo_1->describe(u"sz__dot_" + box + u"_1.x").to_utf8(), "590");  // the new object is selected
     EXPECT_EQ(w->uo_statusbar->st_name->text().to_utf8(), "名称:" + box.to_utf8());
 
-    w->uo_1->uf_dealwithdot(uo_report::deldot);   // the selection changes as a Ctrl+click would change it
+    w->uo_1->uf_dealwithdot(uo_report::deldot);  // the selection changes as a Ctrl+click would change it
     w->uo_1->is_obj = {u"t_title", text};
     w->call_function(u"wf_multi_modify", {rt::Value(rt::String(u"x"))});
     w->call_function(u"wf_dwdyntax_modify", {rt::Value(rt::String(u"")), rt::Value(rt::String(u".color")),
                                              rt::Value(rt::String(u"255")), rt::Value(true)});
     EXPECT_EQ(w->uo_1->describe(text + u".x").to_utf8(), "10");
     EXPECT_EQ(w->uo_1->describe(text + u".color").to_utf8(), "255");
-    w->trigger_event(u"ue_pop_undo");   // takes the rectangle away again
+    w->trigger_event(u"ue_pop_undo");  // takes the rectangle away again
     EXPECT_EQ(w->uo_1->describe(box + u".type").to_utf8(), "!");
 
     driver.answer_message_box(u"保存报表成功！", 1);

@@ -64,7 +64,7 @@ TEST_F(Meter, PercentageSetsTheBarWidthTextAndColour) {
         const char* color;
     };
     const Case cases[] = {
-        {u"1", "13", "1%", "0"},           // 1335 x 0.01 = 13.35, cut
+        {u"1", "13", "1%", "0"},  // 1335 x 0.01 = 13.35, cut
         {u"10", "133", "10%", "0"},
         {u"45.9", "612", "45.9%", "0"},
         {u"46", "614", "46%", "3248341240"},
@@ -87,9 +87,9 @@ TEST(MeterBarWidth, ProductIsRoundedDownAndLimitedToSixteenBits) {
         const char16_t* percent;
         std::int32_t width;
     };
-    const Case cases[] = {{u"1", 13}, {u"50", 667}, {u"100", 1335}, {u"150", 2002}, {u"3000", 0},
-                          {u"-1", -14}, {u"33.3", 444}, {u"2454", 32760}, {u"2454.45", 32766},
-                          {u"2454.5", 0}};  // 32767.575 lies outside before it is rounded down
+    const Case cases[] = {{u"1", 13},          {u"50", 667},  {u"100", 1335}, {u"150", 2002},
+                          {u"3000", 0},        {u"-1", -14},  {u"33.3", 444}, {u"2454", 32760},
+                          {u"2454.45", 32766}, {u"2454.5", 0}};  // 32767.575 lies outside before it is rounded down
     for (const Case& c : cases)
         EXPECT_EQ(meter_bar_width(dec(c.percent), 1335), c.width) << rt::String(c.percent).to_utf8();
     EXPECT_EQ(meter_bar_width(rt::Decimal::null(), 1335), 0);

@@ -16,14 +16,8 @@ TEST(PromptRows, LinesAreCountedByRowsOfTheRowWidth) {
         std::int32_t rows;
     };
     const Case cases[] = {
-        {u"", 0},
-        {repeat(u'a', 47), 1},
-        {repeat(u'a', 48), 2},
-        {repeat(u'a', 95), 3},
-        {u"ab\r\nc", 2},
-        {u"ab\r\n\r\nc", 2},
-        {u"\r\n", 0},
-        {u"ab\r\n", 1},
+        {u"", 0},        {repeat(u'a', 47), 1}, {repeat(u'a', 48), 2}, {repeat(u'a', 95), 3},
+        {u"ab\r\nc", 2}, {u"ab\r\n\r\nc", 2},   {u"\r\n", 0},          {u"ab\r\n", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(prompt_rows(c.text, 47), c.rows) << c.text.to_utf8();
     EXPECT_EQ(prompt_rows(u"abc", 0), 0);  // no capacity never divides by zero

@@ -19,8 +19,8 @@ protected:
 
 TEST_F(StatusText, ObjectShowsItsKindNameAndGeometry) {
     window::show_object(*bar, *canvas, u"t_1");
-    EXPECT_EQ(shown(), (std::vector<std::string>{"对象类型:文本", "名称:t_1", "X轴:120", "Y轴:580", "宽度:300",
-                                                 "高度:80"}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"对象类型:文本", "名称:t_1", "X轴:120", "Y轴:580", "宽度:300", "高度:80"}));
     window::show_object(*bar, *canvas, u"l_1");
     EXPECT_EQ(shown(), (std::vector<std::string>{"对象类型:线", "名称:l_1", "X1轴:5", "Y1轴:6", "X2轴:700", "Y2轴:8"}));
     window::show_object(*bar, *canvas, u"dept");

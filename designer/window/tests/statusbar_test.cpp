@@ -12,7 +12,7 @@ TEST(StatusBar, PanesStandSideBySideAndClearingLeavesTheLastPaneAlone) {
     EXPECT_EQ(bar->width(), 3250);
     EXPECT_EQ(bar->height(), 80);
     const std::pair<rt::Ref<rt::StaticText>, std::int32_t> panes[] = {
-        {bar->st_type, 0},     {bar->st_name, 485},   {bar->st_x, 1175},     {bar->st_y, 1509},
+        {bar->st_type, 0},     {bar->st_name, 485},    {bar->st_x, 1175},     {bar->st_y, 1509},
         {bar->st_width, 1842}, {bar->st_height, 2176}, {bar->st_empty, 2510},
     };
     for (const auto& [pane, x] : panes) {

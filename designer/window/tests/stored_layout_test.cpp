@@ -87,8 +87,7 @@ TEST_F(StoredLayout, CopyThatTheDatabaseRefusesSaysSoAndKeepsAutoCommit) {
 }
 
 TEST_F(StoredLayout, ExportWritesHeaderLineAndStoredLayoutAsUtf16) {
-    const rt::String proposed =
-        window::export_file_name(u"销售单", rt::text::to_text(rt::text::today(), u"YYYYMMDD"));
+    const rt::String proposed = window::export_file_name(u"销售单", rt::text::to_text(rt::text::today(), u"YYYYMMDD"));
     driver.answer_save_dialog(path("a.srd"));
     put("a.srd", std::string(4096, 'x'));  // an existing file is replaced whole
     window::export_stored_layout(sqlca, u"销售单");

@@ -92,8 +92,8 @@ protected:
         list->trigger_event(u"clicked", {rt::Value(std::int16_t{0}), rt::Value(std::int16_t{0}), rt::Value(row),
                                          rt::Value(rt::String(u""))});
         rows->scroll_to_row(row);
-        list->trigger_event(u"ue_lbuttonup", {rt::Value(std::uint32_t{0}), rt::Value(std::int16_t{0}),
-                                              rt::Value(std::int16_t{0})});
+        list->trigger_event(u"ue_lbuttonup",
+                            {rt::Value(std::uint32_t{0}), rt::Value(std::int16_t{0}), rt::Value(std::int16_t{0})});
         keys.release_all();
     }
     std::vector<int> chosen() const {
@@ -103,8 +103,8 @@ protected:
         return out;
     }
     void drop(std::int32_t row) {
-        list->trigger_event(u"dragdrop", {rt::Value(std::static_pointer_cast<rt::Object>(list.shared())), rt::Value(row),
-                                          rt::Value(rt::String(u""))});
+        list->trigger_event(u"dragdrop", {rt::Value(std::static_pointer_cast<rt::Object>(list.shared())),
+                                          rt::Value(row), rt::Value(rt::String(u""))});
     }
 
     rt::testing::Driver driver;

@@ -69,8 +69,7 @@ void TestDatabase::fill(Transaction& t) const {
             break;
         case Backend::Odbc:
             t.DBMS = u"ODBC";
-            t.DBParm = rt::u8s("Driver='" +
-                               env("PLANDESK_ODBC_DRIVER", "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so") +
+            t.DBParm = rt::u8s("Driver='" + env("PLANDESK_ODBC_DRIVER", "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so") +
                                "',ConnectString='Server=" + host + ";Port=" + port + ";'");
             break;
     }

@@ -77,8 +77,7 @@ TEST_P(TransactionTest, SelectIntoLeavesVariablesUnchangedUnlessOneRowIsFound) {
               -1);
     EXPECT_EQ(sqlca.SQLErrText().to_utf8(), "查询返回了多行");
     EXPECT_TRUE(base.same_as(u"before"));
-    EXPECT_EQ(sqlca.select_into("SELECT basedw FROM T_No_Such_Table WHERE reportdw = :id", {&base},
-                                rt::String(u"one")),
+    EXPECT_EQ(sqlca.select_into("SELECT basedw FROM T_No_Such_Table WHERE reportdw = :id", {&base}, rt::String(u"one")),
               -1);
     EXPECT_FALSE(sqlca.SQLErrText().empty());
     EXPECT_TRUE(base.same_as(u"before"));
@@ -109,8 +108,7 @@ TEST_P(TransactionTest, SelectBlobGivesValueNullOrNoRow) {
     EXPECT_EQ(sqlca.SQLErrText().to_utf8(), "查询返回了多行");
     EXPECT_TRUE(b.same_as(bytes_of("mine")));
     rt::Blob kept;
-    EXPECT_EQ(sqlca.select_blob("SELECTBLOB dwsyntax FROM T_Missing WHERE reportdw = :name", kept,
-                                rt::String(u"full")),
+    EXPECT_EQ(sqlca.select_blob("SELECTBLOB dwsyntax FROM T_Missing WHERE reportdw = :name", kept, rt::String(u"full")),
               -1);
     EXPECT_TRUE(kept.same_as(rt::Blob()));
 }

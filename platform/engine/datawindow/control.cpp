@@ -70,8 +70,7 @@ bool groups_on_table_columns(const LayoutGeometry& geometry) {
 std::int32_t current_sheet(DataWindow& report, const Pagination& pages) {
     const rt::String v = report.describe(u"DataWindow.VerticalScrollPosition");
     const std::int64_t y = display_number(&v);
-    const std::int64_t step = std::max<std::int64_t>(
-        1, sheet_top(pages.setup().paper_height, 1, preview_zoom(report)));
+    const std::int64_t step = std::max<std::int64_t>(1, sheet_top(pages.setup().paper_height, 1, preview_zoom(report)));
     const std::int64_t sheets = std::int64_t{pages.page_count()} * pages.page_count_across();
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(y / step, 0, sheets - 1));
 }
@@ -125,7 +124,7 @@ rt::ReportRect dragged_box(const Drag& d, rt::ReportPoint p) {
     if (d.edges & kEdgeRight) r.width = std::max(0, clamp_units(std::int64_t{r.width} + dx));
     if (d.edges & kEdgeBottom) r.height = std::max(0, clamp_units(std::int64_t{r.height} + dy));
     if (d.edges & kEdgeLeft) {
-        const std::int32_t move = std::min(dx, d.start.width);   // the left edge stops at the right one
+        const std::int32_t move = std::min(dx, d.start.width);  // the left edge stops at the right one
         r.x = clamp_units(std::int64_t{r.x} + move);
         r.width = d.start.width - move;
     }
@@ -211,7 +210,7 @@ std::shared_ptr<const view::PageBreaks> DataWindow::page_breaks() {
     const view::LayoutGeometry geometry(*layout_);
     view::ReportRows rows(*this);
     std::shared_ptr<const view::PageBreaks> breaks = view::break_pages(geometry, rows, view::page_setup(*layout_));
-    if (!view::groups_on_table_columns(geometry)) return breaks;   // made anew each time
+    if (!view::groups_on_table_columns(geometry)) return breaks;  // made anew each time
     state.breaks = breaks;
     state.breaks_layout = layout_revision_;
     state.breaks_rows = shown;
@@ -250,7 +249,7 @@ void DataWindow::bring_row_into_view(std::int32_t row) {
     const std::int64_t position = view::display_number(display_->find(u"verticalscrollposition"));
     const std::int64_t height = control_state().visible_height;
     std::int64_t next = position;
-    if (height <= 0) next = lead;   // before the first paint the row goes to the top
+    if (height <= 0) next = lead;  // before the first paint the row goes to the top
     else if (top < position) next = bottom - lead <= height ? lead : top;
     else if (bottom > position + height) next = std::min(top, bottom - height);
     if (next == position) return;
@@ -290,8 +289,8 @@ void DataWindow::paint(rt::ReportPainter& painter, const rt::ReportRect& visible
                 const std::int64_t bottom = top + std::int64_t{setup.paper_height} * zoom / 100;
                 if (bottom < visible.y || top > std::int64_t{visible.y} + visible.height) continue;
                 view::DisplayList paper;
-                paper.items.emplace_back(view::RectangleItem{{0, 0, setup.paper_width, setup.paper_height},
-                                                             {0, 1, 8421504}, {6, 16777215}});
+                paper.items.emplace_back(
+                    view::RectangleItem{{0, 0, setup.paper_width, setup.paper_height}, {0, 1, 8421504}, {6, 16777215}});
                 view::DisplayList body = pages.render(page, across);
                 paper.items.insert(paper.items.end(), body.items.begin(), body.items.end());
                 paper.scale(zoom);
@@ -342,7 +341,7 @@ void DataWindow::mouse_press(std::uint32_t flags, std::int32_t x, std::int32_t y
     if (listener_) listener_->on_lbuttondown(flags, x, y);
     const auto [name, row] = pointer_target();
     if (listener_) listener_->on_clicked(x, y, row, name.empty() ? rt::String(u"datawindow") : name);
-    if (press_cell(row, name)) return;   // a form's row and column (edit/form_edit.cpp)
+    if (press_cell(row, name)) return;  // a form's row and column (edit/form_edit.cpp)
     // The decision to move or size is taken now, so that a handler that cleared `moveable` is obeyed.
     if (!layout_ || name.empty()) return;
     const LayoutObject* o = layout_->find_object(name.view());

@@ -27,7 +27,7 @@ struct Drag {
     rt::String object;
     std::uint8_t edges = 0;
     rt::ReportPoint press;
-    rt::ReportRect start;   // the object's own x, y, width, height when the drag began
+    rt::ReportRect start;  // the object's own x, y, width, height when the drag began
 };
 
 /// The box a drag gives with the pointer at `point`; sizes never go below 0.
@@ -40,10 +40,10 @@ struct PageBreaks;
 
 /// The pointer state of one control, and the page breaks it keeps between paints.
 struct ControlState {
-    rt::ReportPoint pointer;        // view coordinates (scroll positions added)
+    rt::ReportPoint pointer;  // view coordinates (scroll positions added)
     std::optional<Drag> drag;
-    rt::ReportRect applied;         // the box last applied during the drag
-    std::int32_t visible_height = 0;   // of the last paint of the data view; 0 before the first
+    rt::ReportRect applied;           // the box last applied during the drag
+    std::int32_t visible_height = 0;  // of the last paint of the data view; 0 before the first
     // The breaks, and the layout revision, rows and row version they were made of.
     std::shared_ptr<const PageBreaks> breaks;
     std::uint64_t breaks_layout = 0;

@@ -18,7 +18,7 @@ int group_of_band(std::u16string_view band);
 
 struct DataWindow::DataState {
     std::shared_ptr<RowSet> rows;
-    bool secondary = false;   // shows the rows of another report
+    bool secondary = false;  // shows the rows of another report
     std::int32_t current_row = 0;
     std::int32_t clicked_row = 0;
     struct Edit {
@@ -54,7 +54,7 @@ struct DataWindow::DataState {
     // evaluating row by row computes each group's aggregate once.
     std::map<std::u16string, std::optional<expr::Expression>> compiled;
     std::unique_ptr<RowView> view;
-    std::map<int, std::unique_ptr<expr::Evaluator>> evaluators;   // by default group
+    std::map<int, std::unique_ptr<expr::Evaluator>> evaluators;  // by default group
     const RowSet* cached_rows = nullptr;
     std::uint64_t cached_version = 0;
     std::int32_t cached_current = -1;

@@ -83,7 +83,7 @@ void DataWindow::install(std::unique_ptr<Layout> layout) {
 }
 
 std::int32_t DataWindow::create(const rt::String& syntax, rt::String* error) {
-    if (syntax.is_null()) {   // no text at all (unreadable stored bytes) is no layout
+    if (syntax.is_null()) {  // no text at all (unreadable stored bytes) is no layout
         if (error) *error = position_message(u"", SyntaxError{0, kSyntaxMessage});
         return -1;
     }
@@ -204,9 +204,8 @@ rt::PropertyResult DataWindow::get_property(const rt::String& path) {
     }
     const rt::String answer = describe(path);
     if (answer == u"!" || answer == u"?") return r;
-    if (key == u"datawindow.print.orientation" || key == u"datawindow.zoom" ||
-        key == u"datawindow.print.paper.size" || key == u"datawindow.print.paper.source" ||
-        key == u"datawindow.print.preview.zoom") {
+    if (key == u"datawindow.print.orientation" || key == u"datawindow.zoom" || key == u"datawindow.print.paper.size" ||
+        key == u"datawindow.print.paper.source" || key == u"datawindow.print.preview.zoom") {
         // A whole number in the range of a long; a stored text that is none is no answer.
         const auto v = answer.view();
         std::int64_t n = 0;

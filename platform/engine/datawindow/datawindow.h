@@ -16,11 +16,11 @@ namespace dw {
 namespace expr {
 class HostFunctions;
 struct PageNumbers;
-}
+}  // namespace expr
 namespace view {
 struct ControlState;
 struct PageBreaks;
-}
+}  // namespace view
 
 class DataWindow final : public rt::Report {
 public:
@@ -168,7 +168,7 @@ public:
 
     /// The display-only switches (ShowDefinition, Print.Preview, ...), never written into the syntax.
     struct Display {
-        std::vector<std::pair<std::u16string, rt::String>> values;   // folded key -> value
+        std::vector<std::pair<std::u16string, rt::String>> values;  // folded key -> value
         const rt::String* find(std::u16string_view key) const;
         void set(std::u16string_view key, rt::String value);
     };
@@ -199,7 +199,7 @@ private:
     void reset_data();
     /// Fills the primary buffer with the layout's stored data( rows, unmodified, the first row current.
     void load_stored_rows();
-    void forget_evaluations();   // compiled texts may name objects a Modify changed
+    void forget_evaluations();  // compiled texts may name objects a Modify changed
     rt::String describe_evaluate(std::u16string_view path);
     std::optional<rt::String> expression_fault(std::u16string_view key, const rt::String& value) const;
     std::int32_t change_row(std::int32_t row);
@@ -245,14 +245,14 @@ private:
     std::unique_ptr<Layout> layout_;
     std::unique_ptr<Display> display_;
     mutable std::optional<rt::String> syntax_cache_;
-    std::uint64_t layout_revision_ = 0;   // counts the changes of the layout
-    std::shared_ptr<ModifyMemo> modify_memo_;   // what Modify keeps from one call to the next
+    std::uint64_t layout_revision_ = 0;        // counts the changes of the layout
+    std::shared_ptr<ModifyMemo> modify_memo_;  // what Modify keeps from one call to the next
     std::vector<rt::String> transient_prefixes_;
     std::shared_ptr<rt::Object> transaction_;
     rt::ReportListener* listener_ = nullptr;
-    bool modified_ = false;           // changed since the baseline; modified() then compares the texts
-    bool forced_modified_ = false;    // Syntax.Modified=Yes: modified whatever the text
-    rt::String baseline_;             // the text created from (raw) or the kept text at Modified=No
+    bool modified_ = false;         // changed since the baseline; modified() then compares the texts
+    bool forced_modified_ = false;  // Syntax.Modified=Yes: modified whatever the text
+    rt::String baseline_;           // the text created from (raw) or the kept text at Modified=No
     bool baseline_raw_ = true;
     bool redraw_ = true;
     rt::String print_error_;

@@ -94,7 +94,7 @@ rt::String DataWindow::describe_table_column(std::size_t index, std::u16string_v
     if (key == u"id") return number_text(index + 1);
     if (key == u"coltype") return column.get(u"type").value_or(rt::String(kNoProperty));
     if (key == u"name" || is_table_column_key(key)) return column.get(key).value_or(rt::String(kNoProperty));
-    return kNoObject;   // not an object: no geometry, no display properties
+    return kNoObject;  // not an object: no geometry, no display properties
 }
 
 rt::String DataWindow::describe_object(const LayoutObject& object, std::u16string_view key) const {
@@ -120,8 +120,7 @@ rt::String DataWindow::describe_object(const LayoutObject& object, std::u16strin
         const bool has_column = id >= 1 && static_cast<std::size_t>(id) <= layout_->table.columns.size();
         if (key == u"id") return has_column ? number_text(static_cast<std::size_t>(id)) : rt::String(u"0");
         if (is_table_column_key(key)) {
-            return has_column ? describe_table_column(static_cast<std::size_t>(id - 1), key)
-                              : rt::String(kNoProperty);
+            return has_column ? describe_table_column(static_cast<std::size_t>(id - 1), key) : rt::String(kNoProperty);
         }
     }
     if (const Attribute* a = c.find(key)) return a->value;
@@ -161,8 +160,7 @@ rt::String DataWindow::describe_report(std::u16string_view key) const {
     }
     if (key.starts_with(u"table.")) {
         const auto k = key.substr(6);
-        if (k == u"retrieve" || k == u"filter" || k == u"sort")
-            return l.table.get(k).value_or(rt::String(kNoProperty));
+        if (k == u"retrieve" || k == u"filter" || k == u"sort") return l.table.get(k).value_or(rt::String(kNoProperty));
         return kNoProperty;
     }
     if (is_display_only(key)) {
@@ -173,7 +171,8 @@ rt::String DataWindow::describe_report(std::u16string_view key) const {
         if (key == u"horizontalscrollposition" || key == u"verticalscrollposition") return u"0";
         return u"no";
     }
-    if (find_info(report_attributes(), key) || l.report.find(key)) return clause_value(l.report, report_attributes(), key);
+    if (find_info(report_attributes(), key) || l.report.find(key))
+        return clause_value(l.report, report_attributes(), key);
     // Bands: header.height, detail.color, header.2.height, trailer.1.color ...
     const std::size_t dot = key.find(u'.');
     if (dot == std::u16string_view::npos) return kNoProperty;

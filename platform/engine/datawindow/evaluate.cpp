@@ -11,8 +11,10 @@ namespace {
 
 // evaluate('EXPR', ROW): the text and the row, or nothing for another form.
 std::optional<std::pair<rt::String, std::int32_t>> evaluate_call(std::u16string_view path) {
-    std::size_t i = 8;   // after "evaluate"
-    auto blanks = [&] { while (i < path.size() && (path[i] == u' ' || path[i] == u'\t')) ++i; };
+    std::size_t i = 8;  // after "evaluate"
+    auto blanks = [&] {
+        while (i < path.size() && (path[i] == u' ' || path[i] == u'\t')) ++i;
+    };
     blanks();
     if (i >= path.size() || path[i] != u'(') return std::nullopt;
     ++i;
@@ -41,7 +43,8 @@ std::optional<std::pair<rt::String, std::int32_t>> evaluate_call(std::u16string_
     blanks();
     std::int64_t row = 0;
     const std::size_t digits = i;
-    while (i < path.size() && path[i] >= u'0' && path[i] <= u'9' && row < 100000000) row = row * 10 + (path[i++] - u'0');
+    while (i < path.size() && path[i] >= u'0' && path[i] <= u'9' && row < 100000000)
+        row = row * 10 + (path[i++] - u'0');
     if (i == digits) return std::nullopt;
     blanks();
     if (i >= path.size() || path[i] != u')') return std::nullopt;
@@ -76,7 +79,7 @@ expr::Result DataWindow::DataState::evaluate(DataWindow& dw, const rt::String& t
         Depth(const Depth&) = delete;
         Depth& operator=(const Depth&) = delete;
     };
-    if (evaluating > 0) {   // inside another evaluation (describe of an evaluate): a fresh one
+    if (evaluating > 0) {  // inside another evaluation (describe of an evaluate): a fresh one
         Depth depth(evaluating);
         RowView nested(dw);
         nested.pages = pages;

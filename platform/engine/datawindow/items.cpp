@@ -115,12 +115,12 @@ std::int32_t DataWindow::accept_text() {
         d.pending.reset();
         return 1;
     }
-    if (!convert(rt::Value(edit.text), rows.columns()[edit.column])) return -1;   // the text is no value
+    if (!convert(rt::Value(edit.text), rows.columns()[edit.column])) return -1;  // the text is no value
     const std::int32_t answer =
         listener_ ? listener_->on_itemchanged(edit.row, rows.columns()[edit.column].name, edit.text) : 0;
-    if (answer == 1) return -1;   // rejected: the edit stays
+    if (answer == 1) return -1;  // rejected: the edit stays
     d.pending.reset();
-    if (answer == 2) return 1;    // rejected, focus may move: the item keeps its value
+    if (answer == 2) return 1;  // rejected, focus may move: the item keeps its value
     rows.set_item(edit.row, edit.column, rt::Value(edit.text));
     return 1;
 }

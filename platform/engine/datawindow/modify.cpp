@@ -18,8 +18,8 @@ namespace {
 using namespace std::string_view_literals;
 
 struct Assignment {
-    std::u16string target;   // folded
-    std::u16string key;      // folded path after the target
+    std::u16string target;  // folded
+    std::u16string key;     // folded path after the target
     rt::String value;
     bool quoted = false;
 };
@@ -170,7 +170,7 @@ struct DataWindow::ModifyMemo {
         const std::u16string_view* key = nullptr;
         rt::String given;
         ValueForm given_form = ValueForm::Bare;
-        rt::String value;   // when the check changed it
+        rt::String value;  // when the check changed it
         bool changed = false;
         ValueForm form = ValueForm::Bare;
     };
@@ -180,8 +180,7 @@ struct DataWindow::ModifyMemo {
 
 class DataWindow::ModifyRun {
 public:
-    ModifyRun(DataWindow& dw, ModifyMemo& memo)
-        : dw_(dw), layout_(*dw.layout_), memo_(memo), modified_(dw.modified_) {}
+    ModifyRun(DataWindow& dw, ModifyMemo& memo) : dw_(dw), layout_(*dw.layout_), memo_(memo), modified_(dw.modified_) {}
 
     // Applies every statement; on a refusal undoes what was done and throws.
     void apply(std::vector<Statement>& statements) {
@@ -301,7 +300,8 @@ private:
     }
 
     static ValueForm form_for(const AttributeInfo* info, bool quoted) {
-        if (info && !info->key.ends_with(u".*"sv)) return info->kind == Kind::Text ? ValueForm::Quoted : ValueForm::Bare;
+        if (info && !info->key.ends_with(u".*"sv))
+            return info->kind == Kind::Text ? ValueForm::Quoted : ValueForm::Bare;
         return quoted ? ValueForm::Quoted : ValueForm::Bare;
     }
 
@@ -326,7 +326,7 @@ private:
         const bool persistent = !creating && !dw_.is_transient(o.name.view());
         if (is_key(key, special.type, u"type"sv)) refuse(kValueMessage);
         if (is_key(key, special.name, u"name"sv)) {
-            if (!creating) refuse(kValueMessage);   // renames go through create and destroy
+            if (!creating) refuse(kValueMessage);  // renames go through create and destroy
             return;
         }
         const bool column = word == u"column"sv;
@@ -602,7 +602,7 @@ rt::String DataWindow::modify(const rt::String& text) {
         modified_ = run.modified();
         // A switch to No followed by a change in the same text leaves the layout modified.
         if (run.marked() && (*run.marked() || !run.modified())) mark_modified(*run.marked());
-        invalidate();   // a scroll position or a display switch shows anew too
+        invalidate();  // a scroll position or a display switch shows anew too
     } catch (const SyntaxError& e) {
         return modify_message(e.position, e.message);
     }

@@ -90,7 +90,8 @@ std::int32_t DataWindow::print_into(const JobStart& start, rt::PrintProgress* pr
     // A paper code is the printer's own: its size comes from the printer when it knows the code.
     view::PaperSize paper = view::paper_size(request.paper_code);
     if (request.paper_code != 0 && services_.printing)
-        services_.printing->paper_size(request.printer, request.paper_code, paper.width_tenth_mm, paper.height_tenth_mm);
+        services_.printing->paper_size(request.printer, request.paper_code, paper.width_tenth_mm,
+                                       paper.height_tenth_mm);
     const view::Pagination pages(geometry, rows, view::page_setup(*layout_, paper));
     request.paper_width_tenth_mm = paper.width_tenth_mm;
     request.paper_height_tenth_mm = paper.height_tenth_mm;
@@ -100,7 +101,8 @@ std::int32_t DataWindow::print_into(const JobStart& start, rt::PrintProgress* pr
     request.page_height = pages.setup().paper_height;
     request.copies = one_copy ? 1 : std::max(1, view::clamp_units(view::number_of(report, u"print.copies", 1)));
     request.document_name = report.get(u"print.documentname").value_or(rt::String());
-    if (request.document_name.empty()) request.document_name = dataobject_.empty() ? rt::String(u"report") : dataobject_;
+    if (request.document_name.empty())
+        request.document_name = dataobject_.empty() ? rt::String(u"report") : dataobject_;
 
     rt::String error;
     const std::unique_ptr<rt::PrintJob> job = start(request, error);

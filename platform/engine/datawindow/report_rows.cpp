@@ -14,9 +14,8 @@ namespace {
 
 // A drop-down list or drop-down DataWindow shows the display text of its entry in place of a format.
 bool shows_code_table(const LayoutObject& column) {
-    return std::any_of(column.clause.attributes.begin(), column.clause.attributes.end(), [](const Attribute& a) {
-        return a.key.starts_with(u"ddlb.") || a.key.starts_with(u"dddw.");
-    });
+    return std::any_of(column.clause.attributes.begin(), column.clause.attributes.end(),
+                       [](const Attribute& a) { return a.key.starts_with(u"ddlb.") || a.key.starts_with(u"dddw."); });
 }
 
 }  // namespace
@@ -96,7 +95,7 @@ rt::String ReportRows::compute_text(const LayoutObject& object, std::int32_t row
 
 rt::String ReportRows::format_of(const LayoutObject& object, std::int32_t row, const PageInfo& page) const {
     const Attribute* format = object.clause.find(u"format");
-    if (!format) return rt::String();   // the default form
+    if (!format) return rt::String();  // the default form
     if (format->value.view().find(u'\t') == std::u16string_view::npos) return format->value;
     const rt::String evaluated = property_text(object, u"format", row, page);
     return evaluated.is_null() ? object_text(object, u"format") : evaluated;
@@ -113,14 +112,14 @@ rt::String ReportRows::property_text(const LayoutObject& object, std::u16string_
 }
 
 rt::Value ReportRows::evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
-                                std::int32_t row, const PageInfo& page) const {
+                               std::int32_t row, const PageInfo& page) const {
     auto id = std::make_pair(&object, std::u16string(key));
     auto found = compiled_.find(id);
     if (found == compiled_.end()) {
         Compiled compiled;
         expr::Schema schema;
         schema.columns = access_->names();
-        schema.registry = report_.registry();   // the global functions that layouts call by name
+        schema.registry = report_.registry();  // the global functions that layouts call by name
         if (auto e = expr::Expression::compile(text, schema, nullptr))
             compiled.expression = std::make_shared<const expr::Expression>(std::move(*e));
         const auto band = parse_band(object.clause.get(u"band").value_or(rt::String(u"detail")).view());

@@ -42,12 +42,12 @@ public:
 
 private:
     class Access;
-    mutable rt::String last_column_;   // the column name of the last item read, made once for a run of rows
+    mutable rt::String last_column_;  // the column name of the last item read, made once for a run of rows
     // The object's display format at the row (it may be given with an expression).
     rt::String format_of(const LayoutObject& object, std::int32_t row, const PageInfo& page) const;
     // The value of a compiled expression of an object at a row; null when it has none or fails.
-    rt::Value evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text,
-                        std::int32_t row, const PageInfo& page) const;
+    rt::Value evaluate(const LayoutObject& object, std::u16string_view key, std::u16string_view text, std::int32_t row,
+                       const PageInfo& page) const;
 
     DataWindow& report_;
     std::unique_ptr<Access> access_;
@@ -57,7 +57,7 @@ private:
         int level = 0;
     };
     mutable std::map<std::pair<const LayoutObject*, std::u16string>, Compiled> compiled_;
-    mutable std::map<int, std::unique_ptr<expr::Evaluator>> evaluators_;   // by default group level
+    mutable std::map<int, std::unique_ptr<expr::Evaluator>> evaluators_;  // by default group level
 };
 
 }  // namespace dw::view

@@ -135,7 +135,8 @@ std::int32_t DataWindow::filter() {
     if (!layout_) return -1;
     // The layout's filter is the one that runs, also when a Modify of the table set it.
     const rt::String text = layout_->table.get(u"filter").value_or(rt::String(u""));
-    if (!text.same_as(data().rows->filter_text()) && !data().rows->set_filter(text, data().schema(), nullptr)) return -1;
+    if (!text.same_as(data().rows->filter_text()) && !data().rows->set_filter(text, data().schema(), nullptr))
+        return -1;
     RowView view(*this);
     const std::int32_t r = data().rows->filter(view);
     if (r > 0) {

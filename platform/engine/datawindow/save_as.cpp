@@ -47,7 +47,7 @@ office::CellValue cell_of(const rt::Value& v) {
 rt::String DataWindow::save_as_proposal() const {
     rt::String name = layout_ ? layout_->report.get(u"print.documentname").value_or(rt::String()) : rt::String();
     if (name.is_null() || name.empty()) name = dataobject_;
-    return rt::String::from_utf8(rt::file_name_stem(name));   // the extension follows the format chosen
+    return rt::String::from_utf8(rt::file_name_stem(name));  // the extension follows the format chosen
 }
 
 std::int32_t DataWindow::save_as() {
@@ -57,7 +57,7 @@ std::int32_t DataWindow::save_as() {
         return -1;
     }
     const rt::SaveAsChoice choice = rt::save_as_dialog(save_as_proposal());
-    if (choice.result != 1) return -1;   // cancelled: nothing written
+    if (choice.result != 1) return -1;  // cancelled: nothing written
     if (write_file(choice.path, choice.type, true) == 1) return 1;
     rt::show_save_as_failure(choice.path, save_error_);
     return -1;

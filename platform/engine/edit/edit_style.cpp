@@ -57,7 +57,8 @@ rt::ReportEdit style_of(const LayoutObject& o, const Layout& layout) {
     rt::ReportEdit e;
     const Clause* column = table_column_of(o, layout);
     e.column = column ? column->get(u"name").value_or(o.name) : o.name;
-    e.column_number = static_cast<std::int32_t>(std::clamp<std::int64_t>(view::number_of(o.clause, u"id", 0), 0, 100000));
+    e.column_number =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(view::number_of(o.clause, u"id", 0), 0, 100000));
     e.tab_order = small(o, u"tabsequence", 0, 1000000);
     e.protect = view::object_number(o, u"protect") != 0;
     if (has_prefix(o, u"checkbox.")) {
@@ -118,13 +119,14 @@ rt::String typed_text(const rt::ReportEdit& style, const rt::String& text) {
     std::u16string s(text.view());
     if (style.kind != rt::EditKind::multi_line) std::erase_if(s, [](char16_t c) { return c == u'\r' || c == u'\n'; });
     if (style.text_case == rt::EditCase::upper) {
-        for (char16_t& c : s) if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+        for (char16_t& c : s)
+            if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
     } else if (style.text_case == rt::EditCase::lower) {
         for (char16_t& c : s) c = rt::ascii_lower(c);
     }
     if (style.limit > 0 && s.size() > static_cast<std::size_t>(style.limit)) {
         std::size_t cut = static_cast<std::size_t>(style.limit);
-        if (cut > 0 && s[cut - 1] >= 0xD800 && s[cut - 1] <= 0xDBFF) --cut;   // never half a character
+        if (cut > 0 && s[cut - 1] >= 0xD800 && s[cut - 1] <= 0xDBFF) --cut;  // never half a character
         s.resize(cut);
     }
     return rt::String(std::move(s));

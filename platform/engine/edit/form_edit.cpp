@@ -40,8 +40,8 @@ bool is_column(const LayoutObject& o) { return o.known && o.clause.word == u"col
 }  // namespace
 
 struct DataWindow::EditState {
-    std::int32_t column = 0;   // the column number made current, 0 until one is
-    std::map<std::u16string, std::optional<std::vector<rt::EditChoice>>> children;   // drop-down rows by name
+    std::int32_t column = 0;  // the column number made current, 0 until one is
+    std::map<std::u16string, std::optional<std::vector<rt::EditChoice>>> children;  // drop-down rows by name
 };
 
 DataWindow::EditState& DataWindow::edit_state() const {
@@ -100,7 +100,7 @@ void DataWindow::forget_current_column() {
 
 std::int32_t DataWindow::set_column(std::int32_t column) {
     if (!editable_column(column)) return -1;
-    if (column != get_column() && accept_text() != 1) return -1;   // a rejected edit keeps its column
+    if (column != get_column() && accept_text() != 1) return -1;  // a rejected edit keeps its column
     edit_state().column = column;
     return 1;
 }
@@ -154,7 +154,8 @@ void DataWindow::colour_choices(const rt::String& syntax, const Layout& child, c
         for (std::size_t c = 0; c < stored.size() && c < child.table.columns.size(); ++c)
             rows.set_item(r, child.table.columns[c].get(u"name").value_or(rt::String()), rt::Value(stored[c]));
     }
-    const auto colour_at = [&](const std::optional<rt::String>& text, std::int32_t row) -> std::optional<std::uint32_t> {
+    const auto colour_at = [&](const std::optional<rt::String>& text,
+                               std::int32_t row) -> std::optional<std::uint32_t> {
         if (!text) return std::nullopt;
         const auto n = expr::as_double(rows.evaluate_at(*text, row, 0, expr::PageNumbers{}));
         if (!n || *n < 0 || *n > 4294967295.0) return std::nullopt;
@@ -175,7 +176,8 @@ std::optional<rt::ReportEdit> DataWindow::edit_of(std::int32_t row, const Layout
         if (const auto* choices = dropdown_rows(e)) e.choices = *choices;
     }
     view::ReportRows rows(*this);
-    if (const Attribute* a = column.clause.find(u"protect"); a && a->value.view().find(u'\t') != std::u16string_view::npos) {
+    if (const Attribute* a = column.clause.find(u"protect");
+        a && a->value.view().find(u'\t') != std::u16string_view::npos) {
         const rt::String v = rows.property_text(column, u"protect", row, {});
         if (!v.is_null()) e.protect = v != u"0";
     }
@@ -218,7 +220,8 @@ const std::vector<rt::EditChoice>* DataWindow::dropdown_rows(const rt::ReportEdi
         if (environment_.registry && !style.dddw_name.empty() && !style.dddw_name.is_null()) {
             if (const rt::String* syntax = environment_.registry->find_dataobject(style.dddw_name)) {
                 if (ParseResult parsed = parse_layout(syntax->view()); parsed.layout) {
-                    choices = edit::child_choices(*parsed.layout, style.display_column.view(), style.data_column.view());
+                    choices =
+                        edit::child_choices(*parsed.layout, style.display_column.view(), style.data_column.view());
                     if (choices) colour_choices(*syntax, *parsed.layout, style.display_column, *choices);
                 }
             }
@@ -291,7 +294,7 @@ std::int32_t DataWindow::tab_move(bool backward) {
             --row;
             index = last;
         } else {
-            return 1;   // the first column of the first row keeps the focus
+            return 1;  // the first column of the first row keeps the focus
         }
     } else {
         if (index < last) {
@@ -305,16 +308,18 @@ std::int32_t DataWindow::tab_move(bool backward) {
     }
     if (row != get_row()) {
         change_row(row);
-        if (get_row() != row) return 1;   // rowfocuschanging kept the row
+        if (get_row() != row) return 1;  // rowfocuschanging kept the row
     }
-    edit_state().column = static_cast<std::int32_t>(view::number_of(columns[static_cast<std::size_t>(index)]->clause, u"id", 0));
+    edit_state().column =
+        static_cast<std::int32_t>(view::number_of(columns[static_cast<std::size_t>(index)]->clause, u"id", 0));
     return 1;
 }
 
 bool DataWindow::press_cell(std::int32_t row, const rt::String& object) {
     if (!form_view() || row < 1) return false;
     const LayoutObject* o = layout_->find_object(object.view());
-    const bool editable = o && is_column(*o) && editable_column(static_cast<std::int32_t>(view::number_of(o->clause, u"id", 0))) == o;
+    const bool editable =
+        o && is_column(*o) && editable_column(static_cast<std::int32_t>(view::number_of(o->clause, u"id", 0))) == o;
     const std::int32_t number = editable ? static_cast<std::int32_t>(view::number_of(o->clause, u"id", 0)) : 0;
     // Leaving the cell being edited commits it; a rejected edit keeps the focus where it is.
     if ((row != get_row() || (editable && number != get_column())) && accept_text() != 1) return true;
@@ -341,7 +346,7 @@ std::int32_t DataWindow::page_row(bool down) {
 void DataWindow::key_press(std::int32_t key, std::uint32_t keyflags) {
     const std::int32_t before = get_row();
     if (listener_) listener_->on_keydown(key, keyflags);
-    if (!form_view()) return;   // the definition view does nothing with keys
+    if (!form_view()) return;  // the definition view does nothing with keys
     if (key == kUp || key == kDown || key == kHome || key == kEnd || key == kPageUp || key == kPageDown) {
         // A handler that moved the row itself has taken the key. Home and End belong to an open edit (with
         // Ctrl they go to the first and last row), and so do all of them in an edit of several lines.
@@ -354,7 +359,7 @@ void DataWindow::key_press(std::int32_t key, std::uint32_t keyflags) {
         else if (key == kDown) row = before == 0 ? 1 : std::min(row_count(), before + 1);
         else if (ends) row = key == kHome ? 1 : row_count();
         else row = page_row(key == kPageDown);
-        if (row != before && accept_text() != 1) return;   // a rejected edit keeps the row
+        if (row != before && accept_text() != 1) return;  // a rejected edit keeps the row
         change_row(row);
         bring_row_into_view(get_row());
     } else if (key == kEnter) {

@@ -23,7 +23,7 @@ struct Evaluator::Cache {
         std::vector<std::size_t> columns;
         std::vector<std::int32_t> start, end;
     };
-    std::map<int, Groups> groups;   // by level
+    std::map<int, Groups> groups;  // by level
     // (aggregate node, first row of its range) -> value
     std::map<std::pair<const Node*, std::int32_t>, rt::Value> aggregates;
 };
@@ -37,8 +37,8 @@ struct Stop {
 [[noreturn]] void stop(std::u16string message) { throw Stop{rt::String(std::move(message))}; }
 
 bool is_decimal_like(const rt::Value& v) {
-    return v.holds<rt::Decimal>() || v.holds<std::int16_t>() || v.holds<std::int32_t>() ||
-           v.holds<std::uint16_t>() || v.holds<std::uint32_t>();
+    return v.holds<rt::Decimal>() || v.holds<std::int16_t>() || v.holds<std::int32_t>() || v.holds<std::uint16_t>() ||
+           v.holds<std::uint32_t>();
 }
 
 rt::Decimal to_decimal(const rt::Value& v) {
@@ -184,9 +184,18 @@ public:
                 auto t = truth(eval(*n.args[0], row));
                 return boolean(t ? std::optional<bool>(!*t) : std::nullopt);
             }
-            case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Pow:
+            case Op::Add:
+            case Op::Sub:
+            case Op::Mul:
+            case Op::Div:
+            case Op::Pow:
                 return arithmetic(n.op, eval(*n.args[0], row), eval(*n.args[1], row), ev_.rows().max_text_length());
-            case Op::Eq: case Op::Ne: case Op::Lt: case Op::Le: case Op::Gt: case Op::Ge: {
+            case Op::Eq:
+            case Op::Ne:
+            case Op::Lt:
+            case Op::Le:
+            case Op::Gt:
+            case Op::Ge: {
                 const rt::Value a = eval(*n.args[0], row), b = eval(*n.args[1], row);
                 if (a.is_null() || b.is_null()) return boolean(std::nullopt);
                 const int c = order(a, b);
@@ -223,7 +232,8 @@ public:
                 for (const auto& a : n.args) args.push_back(eval(*a, row));
                 if (!n.host.call) return {};
                 rt::Value answer = n.host.call(args);
-                if (answer.holds<rt::String>()) check_length(answer.get<rt::String>().size(), ev_.rows().max_text_length());
+                if (answer.holds<rt::String>())
+                    check_length(answer.get<rt::String>().size(), ev_.rows().max_text_length());
                 return answer;
             }
             case Op::Aggregate: return aggregate(n, row);
@@ -257,17 +267,25 @@ private:
             if (v.is_null()) continue;
             ++count;
             switch (n.fn) {
-                case Fn::Sum: case Fn::Avg:
+                case Fn::Sum:
+                case Fn::Avg:
                     if (!is_numeric(v)) stop(u"类型不匹配: 需要数值");
                     if (!real_sum && is_decimal_like(v)) {
                         dsum = dsum + to_decimal(v);
                     } else {
-                        if (!real_sum) { fsum = dsum.to_double(); real_sum = true; }
+                        if (!real_sum) {
+                            fsum = dsum.to_double();
+                            real_sum = true;
+                        }
                         fsum += number(v);
                     }
                     break;
-                case Fn::Max: if (best.is_null() || order(v, best) > 0) best = v; break;
-                case Fn::Min: if (best.is_null() || order(v, best) < 0) best = v; break;
+                case Fn::Max:
+                    if (best.is_null() || order(v, best) > 0) best = v;
+                    break;
+                case Fn::Min:
+                    if (best.is_null() || order(v, best) < 0) best = v;
+                    break;
                 default: break;
             }
         }
@@ -306,7 +324,10 @@ private:
             if (v.is_null() && n.fn != Fn::IsNull) return rt::Value::null_of(result_type(n.fn));
         using namespace rt::text;
         switch (n.fn) {
-            case Fn::Abs: return is_decimal_like(a[0]) ? rt::Value(to_decimal(a[0]).sign() < 0 ? -to_decimal(a[0]) : to_decimal(a[0])) : real(std::fabs(number(a[0])));
+            case Fn::Abs:
+                return is_decimal_like(a[0])
+                           ? rt::Value(to_decimal(a[0]).sign() < 0 ? -to_decimal(a[0]) : to_decimal(a[0]))
+                           : real(std::fabs(number(a[0])));
             case Fn::Asc: return rt::Value(rt::Decimal(code_of(text_of(a[0]))));
             case Fn::Char: {
                 if (a[0].holds<rt::String>()) return rt::Value(left(a[0].get<rt::String>(), 1));
@@ -320,7 +341,8 @@ private:
                 const double x = number(a[0]);
                 return x < 0 ? rt::Value::null_of(rt::Type::Real) : real(std::sqrt(x));
             }
-            case Fn::Log: case Fn::LogTen: {
+            case Fn::Log:
+            case Fn::LogTen: {
                 const double x = number(a[0]);
                 if (x <= 0) return rt::Value::null_of(rt::Type::Real);
                 return real(n.fn == Fn::Log ? std::log(x) : std::log10(x));
@@ -339,7 +361,9 @@ private:
                 if (a[0].holds<rt::Date>()) return rt::Value(datetime_of(a[0].get<rt::Date>(), rt::Time{}));
                 return rt::Value(to_datetime(text_of(a[0])));
             }
-            case Fn::Day: case Fn::Month: case Fn::Year: {
+            case Fn::Day:
+            case Fn::Month:
+            case Fn::Year: {
                 const rt::Date d = date(a[0]).get<rt::Date>();
                 if (d.is_null()) return rt::Value::null_of(rt::Type::Decimal);
                 const int part = n.fn == Fn::Day ? d.day : (n.fn == Fn::Month ? d.month : d.year);
@@ -349,7 +373,8 @@ private:
             case Fn::Fill: {
                 const rt::String& pattern = text_of(a[0]);
                 const std::int32_t count = whole(a[1]);
-                if (!pattern.empty() && count > 0) check_length(static_cast<std::size_t>(count), ev_.rows().max_text_length());
+                if (!pattern.empty() && count > 0)
+                    check_length(static_cast<std::size_t>(count), ev_.rows().max_text_length());
                 return rt::Value(fill(pattern, count));
             }
             case Fn::Space: {
@@ -357,20 +382,25 @@ private:
                 if (count > 0) check_length(static_cast<std::size_t>(count), ev_.rows().max_text_length());
                 return rt::Value(space(count));
             }
-            case Fn::Integer: case Fn::Long: {
+            case Fn::Integer:
+            case Fn::Long: {
                 double x = 0;
                 if (a[0].holds<rt::String>()) {
                     x = n.fn == Fn::Integer ? to_int(a[0].get<rt::String>()) : to_long(a[0].get<rt::String>());
                 } else {
                     x = std::trunc(number(a[0]));
                 }
-                if (n.fn == Fn::Integer) x = static_cast<double>(static_cast<std::int16_t>(static_cast<std::int64_t>(std::fmod(x, 65536.0))));
+                if (n.fn == Fn::Integer)
+                    x = static_cast<double>(
+                        static_cast<std::int16_t>(static_cast<std::int64_t>(std::fmod(x, 65536.0))));
                 return decimal_whole(x);
             }
-            case Fn::Number: case Fn::Real: {
+            case Fn::Number:
+            case Fn::Real: {
                 if (a[0].holds<rt::String>()) {
                     if (!is_number(a[0].get<rt::String>())) return rt::Value(rt::Decimal(0));
-                    return n.fn == Fn::Real ? real(to_double(a[0].get<rt::String>())) : rt::Value(to_dec(a[0].get<rt::String>()));
+                    return n.fn == Fn::Real ? real(to_double(a[0].get<rt::String>()))
+                                            : rt::Value(to_dec(a[0].get<rt::String>()));
                 }
                 if (n.fn == Fn::Real) return real(number(a[0]));
                 return is_decimal_like(a[0]) ? rt::Value(to_decimal(a[0])) : real(number(a[0]));
@@ -379,7 +409,8 @@ private:
             case Fn::Left: return rt::Value(left(text_of(a[0]), whole(a[1])));
             case Fn::Right: return rt::Value(right(text_of(a[0]), whole(a[1])));
             case Fn::Mid: return rt::Value(mid(text_of(a[0]), whole(a[1]), a.size() > 2 ? whole(a[2]) : -1));
-            case Fn::Pos: return rt::Value(rt::Decimal(pos(text_of(a[0]), text_of(a[1]), a.size() > 2 ? whole(a[2]) : 1)));
+            case Fn::Pos:
+                return rt::Value(rt::Decimal(pos(text_of(a[0]), text_of(a[1]), a.size() > 2 ? whole(a[2]) : 1)));
             case Fn::Len: return rt::Value(rt::Decimal(len(text_of(a[0]))));
             case Fn::LeftTrim: return rt::Value(left_trim(text_of(a[0])));
             case Fn::RightTrim: return rt::Value(right_trim(text_of(a[0])));
@@ -403,10 +434,19 @@ private:
 
     static rt::Type result_type(Fn fn) {
         switch (fn) {
-            case Fn::Char: case Fn::Describe: case Fn::Fill: case Fn::Space: case Fn::Left: case Fn::Right:
-            case Fn::Mid: case Fn::LeftTrim: case Fn::RightTrim: case Fn::Trim: case Fn::Lower: case Fn::Upper:
-            case Fn::String:
-                return rt::Type::String;
+            case Fn::Char:
+            case Fn::Describe:
+            case Fn::Fill:
+            case Fn::Space:
+            case Fn::Left:
+            case Fn::Right:
+            case Fn::Mid:
+            case Fn::LeftTrim:
+            case Fn::RightTrim:
+            case Fn::Trim:
+            case Fn::Lower:
+            case Fn::Upper:
+            case Fn::String: return rt::Type::String;
             case Fn::Date: return rt::Type::Date;
             case Fn::DateTime: return rt::Type::DateTime;
             default: return rt::Type::Decimal;

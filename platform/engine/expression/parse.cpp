@@ -15,8 +15,8 @@
 namespace dw::expr {
 namespace {
 
-constexpr int kMaxDepth = 1000;   // the reader's own calls, well above what kMaxNesting allows
-constexpr int kMaxNesting = 64;   // parentheses and calls inside each other, computed fields included
+constexpr int kMaxDepth = 1000;  // the reader's own calls, well above what kMaxNesting allows
+constexpr int kMaxNesting = 64;  // parentheses and calls inside each other, computed fields included
 
 bool is_name_start(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c >= 0x80;
@@ -32,7 +32,7 @@ enum class Tok : std::uint8_t { End, Number, Text, Name, ColumnRef, Punct };
 struct Token {
     Tok kind = Tok::End;
     std::size_t position = 0;
-    std::u16string text;   // name (as written), unescaped text, punctuation, digits
+    std::u16string text;  // name (as written), unescaped text, punctuation, digits
 };
 
 struct Failure {
@@ -44,7 +44,10 @@ public:
     /// A computed field's text is read with the depth and nesting of the place that names it.
     Parser(std::u16string_view text, const Schema& schema, std::vector<std::u16string>* computing = nullptr,
            int depth = 0, int nesting = 0)
-        : s_(text), schema_(schema), depth_(depth), nesting_(nesting),
+        : s_(text),
+          schema_(schema),
+          depth_(depth),
+          nesting_(nesting),
           computing_(computing ? computing : &own_computing_) {
         advance();
     }
@@ -103,8 +106,13 @@ private:
                         case u't': out += u'\t'; break;
                         case u'r': out += u'\r'; break;
                         case u'n': out += u'\n'; break;
-                        case u'"': case u'\'': case u'~': out += e; break;
-                        default: out += u'~'; out += e; break;
+                        case u'"':
+                        case u'\'':
+                        case u'~': out += e; break;
+                        default:
+                            out += u'~';
+                            out += e;
+                            break;
                     }
                     continue;
                 }
@@ -185,7 +193,7 @@ private:
     struct Operator {
         std::u16string_view text;
         Op op;
-        bool word;   // "and", "or", "not" are names, the others punctuation
+        bool word;  // "and", "or", "not" are names, the others punctuation
     };
     struct Level {
         std::array<Operator, 6> operators;
@@ -196,9 +204,14 @@ private:
         {{{{u"or", Op::Or, true}}}, 1, false},
         {{{{u"and", Op::And, true}}}, 1, false},
         {{{{u"not", Op::Not, true}}}, 1, true},
-        {{{{u"=", Op::Eq, false}, {u"<>", Op::Ne, false}, {u"<", Op::Lt, false}, {u"<=", Op::Le, false},
-           {u">", Op::Gt, false}, {u">=", Op::Ge, false}}},
-         6, false},
+        {{{{u"=", Op::Eq, false},
+           {u"<>", Op::Ne, false},
+           {u"<", Op::Lt, false},
+           {u"<=", Op::Le, false},
+           {u">", Op::Gt, false},
+           {u">=", Op::Ge, false}}},
+         6,
+         false},
         {{{{u"+", Op::Add, false}, {u"-", Op::Sub, false}}}, 2, false},
         {{{{u"*", Op::Mul, false}, {u"/", Op::Div, false}}}, 2, false},
     };
@@ -383,7 +396,7 @@ private:
         const bool aggregate = builtin && builtin->aggregate;
         if (aggregate && in_aggregate_) fail(p, u"聚合函数不能嵌套");
         const Nested nested(*this, p);
-        advance();   // "("
+        advance();  // "("
         const bool was_in_aggregate = in_aggregate_;
         in_aggregate_ = in_aggregate_ || aggregate;
         if (!at_punct(u")")) {
@@ -451,7 +464,7 @@ private:
     bool in_aggregate_ = false;
     bool has_aggregate_ = false;
     std::vector<std::u16string> own_computing_;
-    std::vector<std::u16string>* computing_;   // the computed fields being read, against cycles
+    std::vector<std::u16string>* computing_;  // the computed fields being read, against cycles
 };
 
 }  // namespace
@@ -483,7 +496,9 @@ std::optional<Error> Expression::check(std::u16string_view text, const Schema& s
     return error;
 }
 
-void HostFunctions::add(std::u16string_view name, HostFunction function) { functions_[lower(name)] = std::move(function); }
+void HostFunctions::add(std::u16string_view name, HostFunction function) {
+    functions_[lower(name)] = std::move(function);
+}
 
 const HostFunction* HostFunctions::find(std::u16string_view name) const {
     auto it = functions_.find(lower(name));

@@ -16,108 +16,182 @@ namespace {
 using K = Kind;
 constexpr std::int64_t kColorMax = 4294967295;
 
-constexpr std::int64_t kAt = kCoordinateLimit;   // coordinates either side of zero, sizes up from it
+constexpr std::int64_t kAt = kCoordinateLimit;  // coordinates either side of zero, sizes up from it
 constexpr AttributeInfo kLeading[] = {
-    {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
-    {u"x", K::Number, u"0", -kAt, kAt}, {u"y", K::Number, u"0", -kAt, kAt}, {u"width", K::Number, u"0", 0, kAt},
+    {u"name", K::Word, u""},
+    {u"visible", K::Number, u"1", 0, 1},
+    {u"band", K::Word, u"detail"},
+    {u"x", K::Number, u"0", -kAt, kAt},
+    {u"y", K::Number, u"0", -kAt, kAt},
+    {u"width", K::Number, u"0", 0, kAt},
     {u"height", K::Number, u"0", 0, kAt},
 };
 constexpr AttributeInfo kLeadingColumn[] = {
-    {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
-    {u"id", K::Number, u"0", 0}, {u"x", K::Number, u"0", -kAt, kAt}, {u"y", K::Number, u"0", -kAt, kAt},
-    {u"width", K::Number, u"0", 0, kAt}, {u"height", K::Number, u"0", 0, kAt},
+    {u"name", K::Word, u""},
+    {u"visible", K::Number, u"1", 0, 1},
+    {u"band", K::Word, u"detail"},
+    {u"id", K::Number, u"0", 0},
+    {u"x", K::Number, u"0", -kAt, kAt},
+    {u"y", K::Number, u"0", -kAt, kAt},
+    {u"width", K::Number, u"0", 0, kAt},
+    {u"height", K::Number, u"0", 0, kAt},
 };
 constexpr AttributeInfo kLeadingLine[] = {
-    {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, {u"band", K::Word, u"detail"},
-    {u"x1", K::Number, u"0", -kAt, kAt}, {u"y1", K::Number, u"0", -kAt, kAt}, {u"x2", K::Number, u"0", -kAt, kAt},
+    {u"name", K::Word, u""},
+    {u"visible", K::Number, u"1", 0, 1},
+    {u"band", K::Word, u"detail"},
+    {u"x1", K::Number, u"0", -kAt, kAt},
+    {u"y1", K::Number, u"0", -kAt, kAt},
+    {u"x2", K::Number, u"0", -kAt, kAt},
     {u"y2", K::Number, u"0", -kAt, kAt},
 };
 
-#define PD_FONT                                                                                              \
-    {u"font.face", K::Text, u"Arial"}, {u"font.height", K::Number, u"-9"},                                   \
-        {u"font.weight", K::Number, u"400", 0, 1000}, {u"font.family", K::Number, u"2", 0, 5},              \
-        {u"font.pitch", K::Number, u"2", 0, 2}, {u"font.charset", K::Number, u"0", 0, 255},                 \
-        {u"font.italic", K::Number, u"0", 0, 1}, {u"font.underline", K::Number, u"0", 0, 1},                \
-        {u"font.strikethrough", K::Number, u"0", 0, 1}, {u"font.width", K::Number, u"0"}
+#define PD_FONT                                                                                \
+    {u"font.face", K::Text, u"Arial"}, {u"font.height", K::Number, u"-9"},                     \
+        {u"font.weight", K::Number, u"400", 0, 1000}, {u"font.family", K::Number, u"2", 0, 5}, \
+        {u"font.pitch", K::Number, u"2", 0, 2}, {u"font.charset", K::Number, u"0", 0, 255},    \
+        {u"font.italic", K::Number, u"0", 0, 1}, {u"font.underline", K::Number, u"0", 0, 1},   \
+        {u"font.strikethrough", K::Number, u"0", 0, 1}, {                                      \
+        u"font.width", K::Number, u"0"                                                         \
+    }
 #define PD_BACKGROUND \
-    {u"background.mode", K::Number, u"2", 0, 2}, {u"background.color", K::Number, u"16777215", 0, kColorMax}
-#define PD_HANDLING \
-    {u"pointer", K::Text, u""}, {u"moveable", K::Number, u"0", 0, 1}, {u"resizeable", K::Number, u"0", 0, 1}, \
-        {u"tag", K::Text, u""}
-#define PD_PEN                                                                                 \
-    {u"pen.style", K::Number, u"0", 0, 5}, {u"pen.width", K::Number, u"1", 0},                  \
-        {u"pen.color", K::Number, u"0", 0, kColorMax}
-#define PD_BRUSH {u"brush.hatch", K::Number, u"6", 0, 7}, {u"brush.color", K::Number, u"16777215", 0, kColorMax}
+    {u"background.mode", K::Number, u"2", 0, 2}, { u"background.color", K::Number, u"16777215", 0, kColorMax }
+#define PD_HANDLING                                                                                             \
+    {u"pointer", K::Text, u""}, {u"moveable", K::Number, u"0", 0, 1}, {u"resizeable", K::Number, u"0", 0, 1}, { \
+        u"tag", K::Text, u""                                                                                    \
+    }
+#define PD_PEN                                                                   \
+    {u"pen.style", K::Number, u"0", 0, 5}, {u"pen.width", K::Number, u"1", 0}, { \
+        u"pen.color", K::Number, u"0", 0, kColorMax                              \
+    }
+#define PD_BRUSH \
+    {u"brush.hatch", K::Number, u"6", 0, 7}, { u"brush.color", K::Number, u"16777215", 0, kColorMax }
 
 constexpr AttributeInfo kText[] = {
-    {u"text", K::Text, u""}, {u"alignment", K::Number, u"0", 0, 3}, {u"border", K::Number, u"0", 0, 6},
-    {u"color", K::Number, u"0", 0, kColorMax}, PD_BACKGROUND, PD_FONT, PD_HANDLING,
+    {u"text", K::Text, u""},
+    {u"alignment", K::Number, u"0", 0, 3},
+    {u"border", K::Number, u"0", 0, 6},
+    {u"color", K::Number, u"0", 0, kColorMax},
+    PD_BACKGROUND,
+    PD_FONT,
+    PD_HANDLING,
 };
 constexpr AttributeInfo kColumn[] = {
-    {u"tabsequence", K::Number, u"0", 0}, {u"alignment", K::Number, u"0", 0, 3},
-    {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
-    {u"format", K::Text, u"[general]"}, {u"protect", K::Number, u"0", 0, 1},
-    {u"edit.limit", K::Number, u"0", 0}, {u"edit.case", K::Word, u"any"},
-    {u"edit.autoselect", K::Switch, u"no"}, {u"edit.autohscroll", K::Switch, u"no"},
-    {u"edit.autovscroll", K::Switch, u"no"}, {u"edit.*", K::Text, u""}, {u"ddlb.*", K::Text, u""},
-    {u"dddw.name", K::Word, u""}, {u"dddw.displaycolumn", K::Word, u""}, {u"dddw.datacolumn", K::Word, u""},
-    {u"dddw.percentwidth", K::Number, u"100", 0}, {u"dddw.*", K::Text, u""},
-    {u"checkbox.on", K::Text, u""}, {u"checkbox.off", K::Text, u""}, {u"checkbox.text", K::Text, u""},
-    {u"checkbox.*", K::Text, u""}, PD_FONT, PD_BACKGROUND, PD_HANDLING,
+    {u"tabsequence", K::Number, u"0", 0},
+    {u"alignment", K::Number, u"0", 0, 3},
+    {u"border", K::Number, u"0", 0, 6},
+    {u"color", K::Number, u"0", 0, kColorMax},
+    {u"format", K::Text, u"[general]"},
+    {u"protect", K::Number, u"0", 0, 1},
+    {u"edit.limit", K::Number, u"0", 0},
+    {u"edit.case", K::Word, u"any"},
+    {u"edit.autoselect", K::Switch, u"no"},
+    {u"edit.autohscroll", K::Switch, u"no"},
+    {u"edit.autovscroll", K::Switch, u"no"},
+    {u"edit.*", K::Text, u""},
+    {u"ddlb.*", K::Text, u""},
+    {u"dddw.name", K::Word, u""},
+    {u"dddw.displaycolumn", K::Word, u""},
+    {u"dddw.datacolumn", K::Word, u""},
+    {u"dddw.percentwidth", K::Number, u"100", 0},
+    {u"dddw.*", K::Text, u""},
+    {u"checkbox.on", K::Text, u""},
+    {u"checkbox.off", K::Text, u""},
+    {u"checkbox.text", K::Text, u""},
+    {u"checkbox.*", K::Text, u""},
+    PD_FONT,
+    PD_BACKGROUND,
+    PD_HANDLING,
 };
 constexpr AttributeInfo kCompute[] = {
-    {u"expression", K::Text, u""}, {u"format", K::Text, u"[general]"}, {u"alignment", K::Number, u"0", 0, 3},
-    {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax}, PD_FONT, PD_BACKGROUND,
+    {u"expression", K::Text, u""},
+    {u"format", K::Text, u"[general]"},
+    {u"alignment", K::Number, u"0", 0, 3},
+    {u"border", K::Number, u"0", 0, 6},
+    {u"color", K::Number, u"0", 0, kColorMax},
+    PD_FONT,
+    PD_BACKGROUND,
     PD_HANDLING,
 };
 constexpr AttributeInfo kLine[] = {
-    PD_PEN, PD_BACKGROUND, PD_HANDLING,
+    PD_PEN,
+    PD_BACKGROUND,
+    PD_HANDLING,
 };
 constexpr AttributeInfo kRectangle[] = {PD_BRUSH, PD_PEN, PD_BACKGROUND, PD_HANDLING};
 constexpr AttributeInfo kRoundRectangle[] = {
-    PD_BRUSH, PD_PEN, {u"ellipseheight", K::Number, u"0", 0}, {u"ellipsewidth", K::Number, u"0", 0},
+    PD_BRUSH,      PD_PEN,      {u"ellipseheight", K::Number, u"0", 0}, {u"ellipsewidth", K::Number, u"0", 0},
     PD_BACKGROUND, PD_HANDLING,
 };
 constexpr AttributeInfo kBitmap[] = {
-    {u"filename", K::Text, u""}, {u"invert", K::Number, u"0", 0, 1}, {u"border", K::Number, u"0", 0, 6},
-    PD_BACKGROUND, PD_HANDLING,
+    {u"filename", K::Text, u""},
+    {u"invert", K::Number, u"0", 0, 1},
+    {u"border", K::Number, u"0", 0, 6},
+    PD_BACKGROUND,
+    PD_HANDLING,
 };
 constexpr AttributeInfo kButton[] = {
-    {u"text", K::Text, u""}, {u"filename", K::Text, u""}, {u"action", K::Number, u"0"},
-    {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
-    {u"vtextalign", K::Number, u"0", 0, 3}, {u"htextalign", K::Number, u"0", 0, 3}, PD_FONT, PD_BACKGROUND,
+    {u"text", K::Text, u""},
+    {u"filename", K::Text, u""},
+    {u"action", K::Number, u"0"},
+    {u"border", K::Number, u"0", 0, 6},
+    {u"color", K::Number, u"0", 0, kColorMax},
+    {u"vtextalign", K::Number, u"0", 0, 3},
+    {u"htextalign", K::Number, u"0", 0, 3},
+    PD_FONT,
+    PD_BACKGROUND,
     PD_HANDLING,
 };
 constexpr AttributeInfo kGroupBox[] = {
-    {u"text", K::Text, u"none"}, {u"border", K::Number, u"0", 0, 6}, {u"color", K::Number, u"0", 0, kColorMax},
-    PD_FONT, PD_BACKGROUND, PD_HANDLING,
+    {u"text", K::Text, u"none"},
+    {u"border", K::Number, u"0", 0, 6},
+    {u"color", K::Number, u"0", 0, kColorMax},
+    PD_FONT,
+    PD_BACKGROUND,
+    PD_HANDLING,
 };
 constexpr AttributeInfo kOpaque[] = {
-    {u"border", K::Number, u"0", 0, 6}, PD_BACKGROUND, PD_HANDLING,
+    {u"border", K::Number, u"0", 0, 6},
+    PD_BACKGROUND,
+    PD_HANDLING,
 };
 
 constexpr AttributeInfo kReport[] = {
-    {u"processing", K::Number, u"0", 0, 3}, {u"units", K::Number, u"0", 0, 0},
-    {u"color", K::Number, u"16777215", 0, kColorMax}, {u"print.paper.size", K::Number, u"0", 0, 32767},
-    {u"print.paper.source", K::Number, u"0", 0, 32767}, {u"print.orientation", K::Number, u"0", 0, 2},
-    {u"print.margin.left", K::Number, u"110", 0}, {u"print.margin.right", K::Number, u"110", 0},
-    {u"print.margin.top", K::Number, u"96", 0}, {u"print.margin.bottom", K::Number, u"96", 0},
+    {u"processing", K::Number, u"0", 0, 3},
+    {u"units", K::Number, u"0", 0, 0},
+    {u"color", K::Number, u"16777215", 0, kColorMax},
+    {u"print.paper.size", K::Number, u"0", 0, 32767},
+    {u"print.paper.source", K::Number, u"0", 0, 32767},
+    {u"print.orientation", K::Number, u"0", 0, 2},
+    {u"print.margin.left", K::Number, u"110", 0},
+    {u"print.margin.right", K::Number, u"110", 0},
+    {u"print.margin.top", K::Number, u"96", 0},
+    {u"print.margin.bottom", K::Number, u"96", 0},
     {u"zoom", K::Number, u"100", 1, 1000},
 };
 constexpr AttributeInfo kBand[] = {
-    {u"height", K::Number, u"0", 0}, {u"color", K::Number, u"", 0, kColorMax}, {u"pointer", K::Text, u""},
+    {u"height", K::Number, u"0", 0},
+    {u"color", K::Number, u"", 0, kColorMax},
+    {u"pointer", K::Text, u""},
 };
 constexpr AttributeInfo kGroup[] = {
-    {u"level", K::Number, u"1", 1, 9999}, {u"header.height", K::Number, u"0", 0},
-    {u"trailer.height", K::Number, u"0", 0}, {u"by", K::Word, u""},
-    {u"header.color", K::Number, u"", 0, kColorMax}, {u"trailer.color", K::Number, u"", 0, kColorMax},
+    {u"level", K::Number, u"1", 1, 9999},
+    {u"header.height", K::Number, u"0", 0},
+    {u"trailer.height", K::Number, u"0", 0},
+    {u"by", K::Word, u""},
+    {u"header.color", K::Number, u"", 0, kColorMax},
+    {u"trailer.color", K::Number, u"", 0, kColorMax},
     {u"sort", K::Text, u""},
 };
 constexpr AttributeInfo kTableColumn[] = {
-    {u"type", K::Word, u""}, {u"name", K::Word, u""}, {u"dbname", K::Text, u""},
+    {u"type", K::Word, u""},
+    {u"name", K::Word, u""},
+    {u"dbname", K::Text, u""},
 };
 constexpr AttributeInfo kTable[] = {
-    {u"retrieve", K::Text, u""}, {u"filter", K::Text, u""}, {u"sort", K::Text, u""},
+    {u"retrieve", K::Text, u""},
+    {u"filter", K::Text, u""},
+    {u"sort", K::Text, u""},
 };
 
 struct TypeEntry {
@@ -126,12 +200,20 @@ struct TypeEntry {
 };
 
 constexpr std::array<TypeEntry, 13> kTypes = {{
-    {u"text", kText}, {u"column", kColumn}, {u"compute", kCompute}, {u"line", kLine},
-    {u"rectangle", kRectangle}, {u"ellipse", kRectangle}, {u"roundrectangle", kRoundRectangle},
-    {u"bitmap", kBitmap}, {u"button", kButton}, {u"groupbox", kGroupBox}, {u"graph", kOpaque},
-    {u"ole", kOpaque}, {u"report", kOpaque},
+    {u"text", kText},
+    {u"column", kColumn},
+    {u"compute", kCompute},
+    {u"line", kLine},
+    {u"rectangle", kRectangle},
+    {u"ellipse", kRectangle},
+    {u"roundrectangle", kRoundRectangle},
+    {u"bitmap", kBitmap},
+    {u"button", kButton},
+    {u"groupbox", kGroupBox},
+    {u"graph", kOpaque},
+    {u"ole", kOpaque},
+    {u"report", kOpaque},
 }};
-
 
 // A hash of the short keys: their length and three 4-unit words (start, middle, end) where they are long enough.
 std::uint64_t key_hash(std::u16string_view s) noexcept {
@@ -166,8 +248,8 @@ public:
                            std::span<const AttributeInfo>(kGroup), std::span<const AttributeInfo>(kTableColumn),
                            std::span<const AttributeInfo>(kTable)})
             add(infos);
-        for (std::u16string_view extra : {u"initial", u"values", u"key", u"update", u"updatewhereclause",
-                                          u"dataobject", u"ddlb.limit", u"ddlb.allowedit", u"edit.focusrectangle"})
+        for (std::u16string_view extra : {u"initial", u"values", u"key", u"update", u"updatewhereclause", u"dataobject",
+                                          u"ddlb.limit", u"ddlb.allowedit", u"edit.focusrectangle"})
             add_key(extra);
         slots_.assign(kSlots, kEmpty);
         for (std::uint16_t i = 0; i < count_; ++i) {
@@ -198,7 +280,7 @@ public:
     static constexpr std::size_t kCapacity = kKnownKeyCapacity;
 
 private:
-    static constexpr std::size_t kSlots = 1024;   // a power of two, a quarter filled at most
+    static constexpr std::size_t kSlots = 1024;  // a power of two, a quarter filled at most
     static constexpr std::uint16_t kEmpty = 0xFFFF;
 
     void add_key(std::u16string_view key) {
@@ -333,10 +415,9 @@ const AttributeInfo* find_known_object_info(std::ptrdiff_t type, std::u16string_
 }
 
 bool is_display_only(std::u16string_view key) {
-    return key == u"showdefinition" || key == u"selected.mouse" || key == u"grid.columnmove" ||
-           key == u"pointer" || key == u"print.preview" || key == u"print.preview.rulers" ||
-           key == u"print.preview.zoom" || key == u"horizontalscrollposition" ||
-           key == u"verticalscrollposition" || key == u"syntax.modified";
+    return key == u"showdefinition" || key == u"selected.mouse" || key == u"grid.columnmove" || key == u"pointer" ||
+           key == u"print.preview" || key == u"print.preview.rulers" || key == u"print.preview.zoom" ||
+           key == u"horizontalscrollposition" || key == u"verticalscrollposition" || key == u"syntax.modified";
 }
 
 }  // namespace dw

@@ -15,8 +15,8 @@ enum class Kind : std::uint8_t { Number, Word, Text, Switch };
 struct AttributeInfo {
     std::u16string_view key;
     Kind kind;
-    std::u16string_view fallback;   // what Describe answers when the layout does not set it
-    std::int64_t min = INT64_MIN;   // range of a number (colours and codes)
+    std::u16string_view fallback;  // what Describe answers when the layout does not set it
+    std::int64_t min = INT64_MIN;  // range of a number (colours and codes)
     std::int64_t max = INT64_MAX;
 };
 

@@ -95,9 +95,18 @@ Layout::Layout() {
 }
 
 Layout::Layout(const Layout& other)
-    : report(other.report), header(other.header), summary(other.summary), footer(other.footer),
-      detail(other.detail), table(other.table), groups(other.groups), extra(other.extra), rows(other.rows),
-      has_data(other.has_data), trailing(other.trailing), preamble(other.preamble) {
+    : report(other.report),
+      header(other.header),
+      summary(other.summary),
+      footer(other.footer),
+      detail(other.detail),
+      table(other.table),
+      groups(other.groups),
+      extra(other.extra),
+      rows(other.rows),
+      has_data(other.has_data),
+      trailing(other.trailing),
+      preamble(other.preamble) {
     for (const auto& o : other.objects) objects.push_back(std::make_unique<LayoutObject>(*o));
     rebuild_index();
 }

@@ -42,9 +42,9 @@ inline bool same_text(std::u16string_view a, std::u16string_view b) {
 class Key {
 public:
     Key() = default;
-    Key(std::u16string_view key);              // NOLINT: keys convert implicitly
-    Key(const char16_t* key) : Key(std::u16string_view(key)) {}   // NOLINT
-    Key(const std::u16string& key) : Key(std::u16string_view(key)) {}   // NOLINT
+    Key(std::u16string_view key);                                      // NOLINT: keys convert implicitly
+    Key(const char16_t* key) : Key(std::u16string_view(key)) {}        // NOLINT
+    Key(const std::u16string& key) : Key(std::u16string_view(key)) {}  // NOLINT
     Key(const Key& other) {
         if (other.owned()) {
             own(other.view());
@@ -76,7 +76,7 @@ public:
         const auto* text = reinterpret_cast<const std::u16string_view*>(bits_ & ~kOwnedBit);
         return text ? *text : std::u16string_view();
     }
-    operator std::u16string_view() const { return view(); }   // NOLINT
+    operator std::u16string_view() const { return view(); }  // NOLINT
     std::size_t size() const { return view().size(); }
     char16_t operator[](std::size_t i) const { return view()[i]; }
     bool starts_with(std::u16string_view p) const { return view().starts_with(p); }
@@ -87,7 +87,7 @@ public:
     }
     friend bool operator==(const Key& a, const Key& b) {
         if (a.bits_ == b.bits_) return true;
-        if (!a.owned() && !b.owned() && a.bits_ != 0 && b.bits_ != 0) return false;   // two different known keys
+        if (!a.owned() && !b.owned() && a.bits_ != 0 && b.bits_ != 0) return false;  // two different known keys
         return same_text(a.view(), b.view());
     }
     friend bool operator==(const Key& a, std::u16string_view b) { return same_text(a.view(), b); }
@@ -108,14 +108,14 @@ struct Attribute {
     Key key;
     rt::String value;
     ValueForm form = ValueForm::Bare;
-    std::vector<rt::String> items;   // by=( ... ) lists
+    std::vector<rt::String> items;  // by=( ... ) lists
 };
 
 /// One clause `word( attributes )`; table columns are clauses nested in the table clause.
 struct Clause {
-    std::u16string word;   // lower case type word
+    std::u16string word;  // lower case type word
     std::vector<Attribute> attributes;
-    std::vector<Clause> columns;   // the table clause's column=( ... ) entries, in order
+    std::vector<Clause> columns;  // the table clause's column=( ... ) entries, in order
 
     const Attribute* find(std::u16string_view key) const;
     Attribute* find(std::u16string_view key);
@@ -130,7 +130,7 @@ struct Clause {
 struct LayoutObject {
     Clause clause;
     rt::String name;
-    bool known = true;   // false for clauses of a word the engine does not know: kept and written back
+    bool known = true;  // false for clauses of a word the engine does not know: kept and written back
 };
 
 /// A whole layout.
@@ -143,16 +143,16 @@ public:
     Layout& operator=(Layout&&) noexcept = default;
     ~Layout() = default;
 
-    Clause report;                        // datawindow( ... )
+    Clause report;  // datawindow( ... )
     Clause header, summary, footer, detail;
     Clause table;
-    std::vector<Clause> groups;           // ascending level
-    std::vector<Clause> extra;            // unknown clauses met before the objects
-    std::deque<std::unique_ptr<LayoutObject>> objects;    // stacking order, back to front (cheap at both ends)
-    std::vector<std::vector<rt::String>> rows;            // stored data( rows, one value per table column
+    std::vector<Clause> groups;                         // ascending level
+    std::vector<Clause> extra;                          // unknown clauses met before the objects
+    std::deque<std::unique_ptr<LayoutObject>> objects;  // stacking order, back to front (cheap at both ends)
+    std::vector<std::vector<rt::String>> rows;          // stored data( rows, one value per table column
     bool has_data = false;
-    std::vector<Clause> trailing;         // unknown clauses after the data
-    std::u16string preamble;              // a leading "release N;" statement, kept as written
+    std::vector<Clause> trailing;  // unknown clauses after the data
+    std::u16string preamble;       // a leading "release N;" statement, kept as written
 
     /// The object of a name (ASCII-case-insensitive), or nullptr.
     LayoutObject* find_object(std::u16string_view name);
@@ -195,12 +195,12 @@ private:
     private:
         struct Slot {
             std::uint64_t hash = 0;
-            LayoutObject* object = nullptr;   // nullptr for a free slot
+            LayoutObject* object = nullptr;  // nullptr for a free slot
         };
         std::size_t locate(std::u16string_view name, std::uint64_t hash) const;
         void grow();
 
-        std::vector<Slot> slots_;   // a power of two in size, at most half filled
+        std::vector<Slot> slots_;  // a power of two in size, at most half filled
         std::size_t count_ = 0;
     };
 

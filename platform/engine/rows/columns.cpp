@@ -18,12 +18,14 @@ rt::Type value_type(ColumnType t) {
     switch (t) {
         case ColumnType::Char: return rt::Type::String;
         case ColumnType::Decimal: return rt::Type::Decimal;
-        case ColumnType::Number: case ColumnType::Real: return rt::Type::Real;
+        case ColumnType::Number:
+        case ColumnType::Real: return rt::Type::Real;
         case ColumnType::Long: return rt::Type::Long;
         case ColumnType::ULong: return rt::Type::ULong;
         case ColumnType::Int: return rt::Type::Integer;
         case ColumnType::Date: return rt::Type::Date;
-        case ColumnType::DateTime: case ColumnType::Timestamp: return rt::Type::DateTime;
+        case ColumnType::DateTime:
+        case ColumnType::Timestamp: return rt::Type::DateTime;
         case ColumnType::Time: return rt::Type::Time;
     }
     return rt::Type::String;
@@ -58,7 +60,10 @@ std::optional<rt::Time> time_of_text(std::u16string_view s) {
         if (digits == 0) return std::nullopt;
         parts[n] = v;
         if (i < s.size() && s[i] == u':') ++i;
-        else { ++n; break; }
+        else {
+            ++n;
+            break;
+        }
     }
     if (n < 2) return std::nullopt;
     rt::Time t = rt::text::time_of(parts[0], parts[1], parts[2]);
@@ -116,9 +121,11 @@ std::optional<rt::Value> convert(const rt::Value& value, const ColumnDef& column
         case ColumnType::Decimal: {
             auto d = decimal_of(value);
             if (!d) return std::nullopt;
-            return rt::Value(column.size > 0 && column.size <= 18 && d->scale() > column.size ? d->round(column.size) : *d);
+            return rt::Value(column.size > 0 && column.size <= 18 && d->scale() > column.size ? d->round(column.size)
+                                                                                              : *d);
         }
-        case ColumnType::Number: case ColumnType::Real: {
+        case ColumnType::Number:
+        case ColumnType::Real: {
             if (value.holds<rt::String>()) {
                 if (!rt::text::is_number(value.get<rt::String>())) return std::nullopt;
                 return rt::Value(rt::text::to_double(value.get<rt::String>()));
@@ -127,7 +134,9 @@ std::optional<rt::Value> convert(const rt::Value& value, const ColumnDef& column
             if (!d) return std::nullopt;
             return rt::Value(*d);
         }
-        case ColumnType::Long: case ColumnType::ULong: case ColumnType::Int: {
+        case ColumnType::Long:
+        case ColumnType::ULong:
+        case ColumnType::Int: {
             auto d = decimal_of(value);
             if (!d) return std::nullopt;
             const double x = std::trunc(d->to_double());
@@ -152,7 +161,8 @@ std::optional<rt::Value> convert(const rt::Value& value, const ColumnDef& column
             }
             return std::nullopt;
         }
-        case ColumnType::DateTime: case ColumnType::Timestamp: {
+        case ColumnType::DateTime:
+        case ColumnType::Timestamp: {
             if (value.holds<rt::DateTime>()) return value;
             if (value.holds<rt::Date>()) return rt::Value(rt::text::datetime_of(value.get<rt::Date>(), rt::Time{}));
             if (value.holds<rt::String>()) {

@@ -18,8 +18,8 @@ struct ColumnDef {
     rt::String name;
     rt::String dbname;
     ColumnType type = ColumnType::Char;
-    std::int32_t size = 0;   // char length or decimal places
-    rt::String initial;      // the initial value of a new row ("" for none)
+    std::int32_t size = 0;  // char length or decimal places
+    rt::String initial;     // the initial value of a new row ("" for none)
     bool has_initial = false;
 };
 

@@ -21,8 +21,20 @@ static_assert(std::is_same_v<std::variant_alternative_t<6, Storage>, rt::Decimal
 
 // What a cell holds; the numbers of the stored alternatives follow rt::Value::Storage.
 enum Kind : std::uint8_t {
-    kEmpty, kInt16, kInt32, kUInt16, kUInt32, kReal, kDecimal, kBool, kShortText, kLongText, kDate, kTime,
-    kDateTime, kBoxed,
+    kEmpty,
+    kInt16,
+    kInt32,
+    kUInt16,
+    kUInt32,
+    kReal,
+    kDecimal,
+    kBool,
+    kShortText,
+    kLongText,
+    kDate,
+    kTime,
+    kDateTime,
+    kBoxed,
 };
 
 // Flags: the value's own null state, the item's changed flag, the null state of the payload (and of a
@@ -32,11 +44,13 @@ constexpr int kLengthShift = 5;
 constexpr std::size_t kShortTextMax = 7;
 constexpr std::size_t kPointerAt = 6;
 
-template <class T> void put(Cell& c, std::size_t at, const T& v) {
+template <class T>
+void put(Cell& c, std::size_t at, const T& v) {
     static_assert(sizeof(T) <= sizeof(c.bytes));
     std::memcpy(c.bytes + at, &v, sizeof(T));
 }
-template <class T> T take(const Cell& c, std::size_t at) {
+template <class T>
+T take(const Cell& c, std::size_t at) {
     T v;
     std::memcpy(&v, c.bytes + at, sizeof(T));
     return v;
@@ -120,11 +134,26 @@ Cell pack(const rt::Value& v) {
     const auto& s = v.storage();
     switch (s.index()) {
         case 0: break;
-        case 1: c.kind = kInt16; put(c, kPointerAt, std::get<1>(s)); break;
-        case 2: c.kind = kInt32; put(c, kPointerAt, std::get<2>(s)); break;
-        case 3: c.kind = kUInt16; put(c, kPointerAt, std::get<3>(s)); break;
-        case 4: c.kind = kUInt32; put(c, kPointerAt, std::get<4>(s)); break;
-        case 5: c.kind = kReal; put(c, kPointerAt, std::get<5>(s)); break;
+        case 1:
+            c.kind = kInt16;
+            put(c, kPointerAt, std::get<1>(s));
+            break;
+        case 2:
+            c.kind = kInt32;
+            put(c, kPointerAt, std::get<2>(s));
+            break;
+        case 3:
+            c.kind = kUInt16;
+            put(c, kPointerAt, std::get<3>(s));
+            break;
+        case 4:
+            c.kind = kUInt32;
+            put(c, kPointerAt, std::get<4>(s));
+            break;
+        case 5:
+            c.kind = kReal;
+            put(c, kPointerAt, std::get<5>(s));
+            break;
         case 6: {
             const rt::Decimal& d = std::get<6>(s);
             const auto coef = d.coefficient();
@@ -141,7 +170,10 @@ Cell pack(const rt::Value& v) {
             put(c, kPointerAt, static_cast<std::int64_t>(coef));
             break;
         }
-        case 7: c.kind = kBool; put(c, kPointerAt, std::get<7>(s)); break;
+        case 7:
+            c.kind = kBool;
+            put(c, kPointerAt, std::get<7>(s));
+            break;
         case 8:
             if (std::get<8>(s).size() > std::numeric_limits<std::uint32_t>::max()) {
                 c.flags = 0;
@@ -174,7 +206,10 @@ Cell pack(const rt::Value& v) {
             put_time(c, 4, dt.time);
             break;
         }
-        default: c.flags = 0; put_boxed(c, v); break;
+        default:
+            c.flags = 0;
+            put_boxed(c, v);
+            break;
     }
     return c;
 }
@@ -191,8 +226,8 @@ rt::Value unpack(const Cell& c) {
         case kUInt32: s.emplace<4>(take<std::uint32_t>(c, kPointerAt)); break;
         case kReal: s.emplace<5>(take<double>(c, kPointerAt)); break;
         case kDecimal: {
-            const rt::Decimal d = inner ? rt::Decimal::null()
-                                        : rt::Decimal(take<std::int64_t>(c, kPointerAt), take<std::int8_t>(c, 0));
+            const rt::Decimal d =
+                inner ? rt::Decimal::null() : rt::Decimal(take<std::int64_t>(c, kPointerAt), take<std::int8_t>(c, 0));
             s.emplace<6>(d);
             break;
         }
@@ -219,8 +254,7 @@ rt::Value unpack(const Cell& c) {
 RowItems::RowItems(std::size_t count)
     : cells_(count ? std::make_unique<Cell[]>(count) : nullptr), size_(static_cast<std::uint32_t>(count)) {}
 
-RowItems::RowItems(const RowItems& o)
-    : cells_(o.size_ ? std::make_unique<Cell[]>(o.size_) : nullptr), size_(o.size_) {
+RowItems::RowItems(const RowItems& o) : cells_(o.size_ ? std::make_unique<Cell[]>(o.size_) : nullptr), size_(o.size_) {
     for (std::size_t i = 0; i < size_; ++i) cells_[i] = copy_of(o.cells_[i]);
 }
 

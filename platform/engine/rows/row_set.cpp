@@ -172,8 +172,7 @@ std::int32_t RowSet::filter(const expr::RowAccess& access) {
     }
     std::vector<DataRow> kept;
     kept.reserve(primary_.size());
-    for (std::size_t i = 0; i < primary_.size(); ++i)
-        (keep[i] ? kept : filtered_).push_back(std::move(primary_[i]));
+    for (std::size_t i = 0; i < primary_.size(); ++i) (keep[i] ? kept : filtered_).push_back(std::move(primary_[i]));
     primary_ = std::move(kept);
     return 1;
 }
@@ -188,8 +187,10 @@ bool RowSet::set_sort(std::u16string_view text) {
     };
     for (char16_t c : text) {
         if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') flush();
-        else if (c == u',') { flush(); words.emplace_back(u","); }
-        else word += c;
+        else if (c == u',') {
+            flush();
+            words.emplace_back(u",");
+        } else word += c;
     }
     flush();
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -249,7 +250,7 @@ std::int32_t RowSet::move_rows(std::int32_t first, std::int32_t last, rt::Report
     if (target.columns_.size() != columns_.size()) return -1;
     if (before < 1 || before > static_cast<std::int32_t>(dest.size()) + 1) return -1;
     const bool same = &source == &dest;
-    if (same && !copy && before >= first && before <= last + 1) return 1;   // already in place
+    if (same && !copy && before >= first && before <= last + 1) return 1;  // already in place
     std::vector<DataRow> taken(source.begin() + (first - 1), source.begin() + last);
     if (&target != this || copy) {
         for (auto& row : taken) {
@@ -262,7 +263,8 @@ std::int32_t RowSet::move_rows(std::int32_t first, std::int32_t last, rt::Report
         source.erase(source.begin() + (first - 1), source.begin() + last);
         if (same && before > last) before -= last - first + 1;
     }
-    dest.insert(dest.begin() + (before - 1), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+    dest.insert(dest.begin() + (before - 1), std::make_move_iterator(taken.begin()),
+                std::make_move_iterator(taken.end()));
     return 1;
 }
 

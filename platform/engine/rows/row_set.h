@@ -14,8 +14,8 @@
 namespace dw {
 
 struct DataRow {
-    RowItems items;              // with a flag per item: data modified since retrieve or the last reset of the flags
-    bool is_new = true;          // inserted, not retrieved
+    RowItems items;      // with a flag per item: data modified since retrieve or the last reset of the flags
+    bool is_new = true;  // inserted, not retrieved
     bool modified = false;
     bool selected = false;
 };

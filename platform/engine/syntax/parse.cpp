@@ -53,8 +53,14 @@ void read_data(Reader& r, std::vector<rt::String>& values, std::size_t start) {
         r.skip_space();
         if (r.at_end()) r.fail(start, kSyntaxMessage);
         const char16_t c = r.peek();
-        if (c == u')') { r.seek(r.position() + 1); break; }
-        if (c == u',') { r.seek(r.position() + 1); continue; }
+        if (c == u')') {
+            r.seek(r.position() + 1);
+            break;
+        }
+        if (c == u',') {
+            r.seek(r.position() + 1);
+            continue;
+        }
         if (c == u'"' || c == u'\'') {
             values.push_back(r.read_quoted());
             continue;
@@ -98,8 +104,7 @@ struct PendingBand {
 };
 
 // Where "key=" stands in a clause's text, for a refusal of its value; the clause's start when not found.
-std::size_t attribute_position(std::u16string_view text, std::size_t start, std::size_t end,
-                               std::u16string_view key) {
+std::size_t attribute_position(std::u16string_view text, std::size_t start, std::size_t end, std::u16string_view key) {
     for (std::size_t at = start; at + key.size() <= end; ++at) {
         if (at > start && is_word_char(text[at - 1])) continue;
         if (!equals_folded(text.substr(at, key.size()), key)) continue;
@@ -126,7 +131,8 @@ void settle_object_values(Clause& clause, const Reader& r, std::size_t start) {
         message += u'.';
         message += a.key.view();
         message += u')';
-        throw SyntaxError{attribute_position(r.text(), start, r.position(), a.key.view()), rt::String(std::move(message))};
+        throw SyntaxError{attribute_position(r.text(), start, r.position(), a.key.view()),
+                          rt::String(std::move(message))};
     }
 }
 
@@ -146,7 +152,7 @@ bool is_valid_object_name(std::u16string_view name) {
 bool is_valid_units(std::u16string_view units) { return units == u"0"; }
 
 bool is_band_of(const Layout& layout, std::u16string_view band) {
-    static constexpr std::u16string_view kPlain[] = {u"detail", u"header", u"summary",
+    static constexpr std::u16string_view kPlain[] = {u"detail", u"header",     u"summary",
                                                      u"footer", u"foreground", u"background"};
     for (std::u16string_view plain : kPlain) {
         if (equals_folded(band, plain)) return true;
@@ -229,7 +235,7 @@ ParseResult parse_layout(std::u16string_view text) {
                         r.fail(start, kValueMessage);
                     object->name = name->value;
                 } else {
-                    object->known = false;   // an object without a name is kept but cannot be addressed
+                    object->known = false;  // an object without a name is kept but cannot be addressed
                 }
                 // The band is checked while the clause is at hand; one of a group not read yet waits for the end.
                 if (Attribute* object_band = object->clause.find(u"band")) {
@@ -277,8 +283,7 @@ rt::String position_message(std::u16string_view text, const SyntaxError& error) 
             line_start = i + 1;
         }
     }
-    const std::string head =
-        "Line " + std::to_string(line) + " Column " + std::to_string(end - line_start + 1) + ": ";
+    const std::string head = "Line " + std::to_string(line) + " Column " + std::to_string(end - line_start + 1) + ": ";
     return rt::String(std::u16string(head.begin(), head.end())) + error.message;
 }
 

@@ -10,7 +10,7 @@
 namespace dw {
 
 struct ParseResult {
-    std::unique_ptr<Layout> layout;   // nullptr on failure
+    std::unique_ptr<Layout> layout;  // nullptr on failure
     SyntaxError error;
 };
 

@@ -64,8 +64,8 @@ bool holds_refused_character(std::u16string_view text) {
 bool is_bare_token(std::u16string_view text) {
     if (text.empty()) return false;
     for (char16_t c : text) {
-        if (c <= u' ' || c == u'"' || c == u'\'' || c == u'(' || c == u')' || c == u'=' || c == u'~' ||
-            c == u',' || c == 0x7F)
+        if (c <= u' ' || c == u'"' || c == u'\'' || c == u'(' || c == u')' || c == u'=' || c == u'~' || c == u',' ||
+            c == 0x7F)
             return false;
     }
     return true;

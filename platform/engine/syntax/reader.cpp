@@ -93,10 +93,24 @@ void Reader::read_quoted_into(rt::String& value) {
         if (c == u'~' && pos_ < text_.size()) {
             const char16_t n = text_[pos_];
             switch (n) {
-                case u'"': case u'\'': case u'~': out += n; ++pos_; continue;
-                case u't': out += u'\t'; ++pos_; continue;
-                case u'r': out += u'\r'; ++pos_; continue;
-                case u'n': out += u'\n'; ++pos_; continue;
+                case u'"':
+                case u'\'':
+                case u'~':
+                    out += n;
+                    ++pos_;
+                    continue;
+                case u't':
+                    out += u'\t';
+                    ++pos_;
+                    continue;
+                case u'r':
+                    out += u'\r';
+                    ++pos_;
+                    continue;
+                case u'n':
+                    out += u'\n';
+                    ++pos_;
+                    continue;
                 default: break;
             }
         }
@@ -172,8 +186,14 @@ void Reader::read_value(Attribute& into, Clause* nested, bool* was_nested) {
             skip_space();
             if (at_end()) fail(open, kSyntaxMessage);
             const char16_t d = peek();
-            if (d == u')') { ++pos_; break; }
-            if (d == u',') { ++pos_; continue; }
+            if (d == u')') {
+                ++pos_;
+                break;
+            }
+            if (d == u',') {
+                ++pos_;
+                continue;
+            }
             if (d == u'"' || d == u'\'') {
                 items.push_back(read_quoted());
                 continue;
@@ -228,7 +248,7 @@ void Reader::read_raw(Attribute& into, std::size_t open) {
 }
 
 void Reader::read_attributes(Clause& into, bool columns_nested) {
-    if (scratch_busy_ || !into.attributes.empty()) {   // a nested clause, or one that already holds attributes
+    if (scratch_busy_ || !into.attributes.empty()) {  // a nested clause, or one that already holds attributes
         read_attribute_list(into.attributes, into, columns_nested);
         return;
     }
@@ -279,7 +299,7 @@ void Reader::read_attribute_list(std::vector<Attribute>& list, Clause& into, boo
         if (!known || seen.test(index)) {
             for (std::size_t i = 0; i < before; ++i) {
                 if (list[i].key == a.key) {
-                    list[i] = std::move(a);   // a later setting of the same attribute wins
+                    list[i] = std::move(a);  // a later setting of the same attribute wins
                     list.pop_back();
                     break;
                 }

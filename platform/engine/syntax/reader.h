@@ -29,7 +29,7 @@ inline constexpr const char16_t* kNameTakenMessage = u"对象名已存在";
 /// helper objects whole attributes. A memo may outlive the text it was read from: it owns what it keeps.
 struct ReadMemo {
     struct Place {
-        const std::u16string_view* key = nullptr;   // the known key read at this place, or nullptr
+        const std::u16string_view* key = nullptr;  // the known key read at this place, or nullptr
         // The quoted or bare attribute read at this place, as it stood in the text ("key=value"), and what it
         // read as.
         std::u16string text;
@@ -37,8 +37,8 @@ struct ReadMemo {
         bool has_attribute = false;
     };
     std::vector<Place> places;
-    std::size_t size = 0;      // the number of attributes of the last clause
-    bool attributes = false;   // whether whole attributes are kept, not only keys
+    std::size_t size = 0;     // the number of attributes of the last clause
+    bool attributes = false;  // whether whole attributes are kept, not only keys
 };
 
 /// Reads tokens from a text; every failure throws SyntaxError.
@@ -86,7 +86,7 @@ private:
 
     std::u16string_view text_;
     std::size_t pos_ = 0;
-    bool word_has_capital_ = false;   // whether the word read_word answered last holds an ASCII capital
+    bool word_has_capital_ = false;  // whether the word read_word answered last holds an ASCII capital
     // The attributes of the clause being read gather here, so that each clause gets a list of its exact size.
     std::vector<Attribute> scratch_;
     bool scratch_busy_ = false;
@@ -96,8 +96,8 @@ private:
 
 /// True for a character of a word (key or type word).
 constexpr bool is_word_char(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-           c == u'.' || c == u'#' || c == u'$' || (c >= 0x80 && c != 0x3000 && c != 0xFEFF && c != 0xA0);
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'.' ||
+           c == u'#' || c == u'$' || (c >= 0x80 && c != 0x3000 && c != 0xFEFF && c != 0xA0);
 }
 
 }  // namespace dw

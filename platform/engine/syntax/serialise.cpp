@@ -11,15 +11,16 @@ namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
 // The object types in the order their written orders are built.
-constexpr std::u16string_view kObjectWords[] = {
-    u"text", u"column", u"compute", u"line", u"rectangle", u"ellipse", u"roundrectangle",
-    u"bitmap", u"button", u"groupbox", u"graph", u"ole", u"report", u"tableblob"};
+constexpr std::u16string_view kObjectWords[] = {u"text",      u"column",   u"compute",        u"line",
+                                                u"rectangle", u"ellipse",  u"roundrectangle", u"bitmap",
+                                                u"button",    u"groupbox", u"graph",          u"ole",
+                                                u"report",    u"tableblob"};
 
 bool is_type_word(std::u16string_view text) {
     if (text.empty()) return false;
     for (char16_t c : text) {
-        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-                        c == u'(' || c == u')' || c == u',' || c == u'_';
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'(' ||
+                        c == u')' || c == u',' || c == u'_';
         if (!ok) return false;
     }
     return true;
@@ -35,9 +36,7 @@ void write_value(std::u16string& out, const Attribute& a, const AttributeInfo* i
             }
             out += u')';
             return;
-        case ValueForm::Raw:
-            out += a.value.view();
-            return;
+        case ValueForm::Raw: out += a.value.view(); return;
         default: break;
     }
     const auto v = a.value.view();
@@ -108,8 +107,8 @@ std::span<const std::u16string_view* const> interned_keys(std::span<const Attrib
             out.push_back(std::move(o));
         };
         for (std::u16string_view w : kObjectWords) add(object_order(w));
-        for (auto list : {report_attributes(), band_attributes(), group_attributes(), column_attributes(),
-                          table_attributes()})
+        for (auto list :
+             {report_attributes(), band_attributes(), group_attributes(), column_attributes(), table_attributes()})
             add(list);
         return out;
     }();
@@ -142,8 +141,8 @@ void write_ordered(std::u16string& out, const Clause& clause, std::span<const At
             for (std::size_t i = 0; i < clause.attributes.size(); ++i) {
                 const auto& a = clause.attributes[i];
                 if (written[i] || !a.key.starts_with(prefix) || skip(a.key)) continue;
-                if (find_info(infos, a.key) != &info) continue;   // a key of its own comes at its place
-                write_attribute(out, a, nullptr);   // a wildcard key is written as it was read
+                if (find_info(infos, a.key) != &info) continue;  // a key of its own comes at its place
+                write_attribute(out, a, nullptr);                // a wildcard key is written as it was read
                 written[i] = true;
             }
             continue;
@@ -215,15 +214,16 @@ rt::String serialise(const Layout& layout, const std::function<bool(const Layout
         out += kLineEnd;
     }
     out += u"datawindow(";
-    write_ordered(out, layout.report, report_attributes(), [](std::u16string_view) { return true; },
-                  [](std::u16string_view key) { return is_display_only(key); });
+    write_ordered(
+        out, layout.report, report_attributes(), [](std::u16string_view) { return true; },
+        [](std::u16string_view key) { return is_display_only(key); });
     out += u')';
     out += kLineEnd;
     for (const Clause* band : {&layout.header, &layout.summary, &layout.footer, &layout.detail}) {
         out += band->word;
         out += u'(';
-        write_ordered(out, *band, band_attributes(), [](std::u16string_view key) { return key == u"height"; },
-                      never);
+        write_ordered(
+            out, *band, band_attributes(), [](std::u16string_view key) { return key == u"height"; }, never);
         out += u')';
         out += kLineEnd;
     }
@@ -238,9 +238,9 @@ rt::String serialise(const Layout& layout, const std::function<bool(const Layout
     out += kLineEnd;
     for (const auto& group : layout.groups) {
         out += u"group(";
-        write_ordered(out, group, group_attributes(), [](std::u16string_view key) {
-            return key == u"header.height" || key == u"trailer.height";
-        }, never);
+        write_ordered(
+            out, group, group_attributes(),
+            [](std::u16string_view key) { return key == u"header.height" || key == u"trailer.height"; }, never);
         out += u')';
         out += kLineEnd;
     }

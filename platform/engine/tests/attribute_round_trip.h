@@ -23,7 +23,7 @@ inline std::string first_failing_round_trip(DataWindow& report) {
         if (!o->known) continue;
         for (const Attribute& a : o->clause.attributes)
             // Lists are no Modify values; the name and the type are changed by create and destroy.
-            if (a.key != u"name" && a.key != u"type" && (a.form == ValueForm::Bare || a.form == ValueForm::Quoted)) 
+            if (a.key != u"name" && a.key != u"type" && (a.form == ValueForm::Bare || a.form == ValueForm::Quoted))
                 targets.push_back({o->name, std::u16string(a.key.view()), a.form == ValueForm::Quoted});
     }
     const rt::String before = report.describe(u"DataWindow.Syntax");

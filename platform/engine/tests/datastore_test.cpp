@@ -18,7 +18,7 @@ TEST(Create, RefusedTextKeepsThePreviousLayoutAndAnswersItsPosition) {
     EXPECT_EQ(dw->create(u"datawindow(units=0)\r\nheader(height=1)\r\ntext(name=t x=\"1)\r\n", &error), -1);
     EXPECT_EQ(utf8(error), "Line 3 Column 15: 引号不匹配");
     EXPECT_TRUE(dw->describe(u"DataWindow.Syntax").same_as(before));
-    EXPECT_EQ(dw->create(rt::String::null(), &error), -1);   // no text at all, as unreadable stored bytes give
+    EXPECT_EQ(dw->create(rt::String::null(), &error), -1);  // no text at all, as unreadable stored bytes give
     EXPECT_EQ(utf8(error), "Line 1 Column 1: 语法错误");
     EXPECT_TRUE(dw->describe(u"DataWindow.Syntax").same_as(before));
     EXPECT_EQ(dw->create(golden("every_type.golden.txt"), &error), 1);

@@ -39,7 +39,7 @@ TEST(Describe, AnswersThePathsOfEveryObjectType) {
         {u"DataWindow.Column.Count", "4"},
         {u"datawindow.type", "datawindow"},
         {u"datawindow.x", "?"},
-        {u"DataWindow.ShowDefinition", "no"},   // display-only: not kept in the stored text
+        {u"DataWindow.ShowDefinition", "no"},  // display-only: not kept in the stored text
         {u"DataWindow.Print.Preview", "no"},
         {u"DataWindow.Syntax.Modified", "no"},
         {u"DataWindow.Nothing", "?"},

@@ -9,8 +9,7 @@
 #include "platform/engine/syntax/serialise.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const rt::String text =
-        rt::String::from_utf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    const rt::String text = rt::String::from_utf8(std::string_view(reinterpret_cast<const char*>(data), size));
     // Any text is located or refused without a fault, and a located value lies inside its text.
     for (const dw::ClauseText& clause : dw::clause_texts(text.view()))
         for (const dw::ValueText& v : clause.values)

@@ -22,8 +22,7 @@ constexpr const char16_t* kLayout =
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const rt::String text =
-        rt::String::from_utf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    const rt::String text = rt::String::from_utf8(std::string_view(reinterpret_cast<const char*>(data), size));
     // Assignments are located without a fault, each inside the text.
     for (const dw::AssignmentText& a : dw::assignment_texts(text.view()))
         if (a.statement > a.start || a.start > a.end || a.end > text.size()) std::abort();

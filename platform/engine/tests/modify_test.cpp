@@ -33,14 +33,25 @@ TEST(Modify, AssignmentsChangeObjectReportAndBandPropertiesAndQuotedValuesComeBa
         const char* answer;
     };
     const Case cases[] = {
-        {u"t_title.font.weight", "700"}, {u"t_title.font.face", "Arial"}, {u"t_title.font.italic", "1"},
-        {u"t_title.x", "7"}, {u"t_title.text", "升序 \"x\""}, {u"dept.tabsequence", "5"},
-        {u"amount.width", "120"}, {u"amount.x", "12"},
+        {u"t_title.font.weight", "700"},
+        {u"t_title.font.face", "Arial"},
+        {u"t_title.font.italic", "1"},
+        {u"t_title.x", "7"},
+        {u"t_title.text", "升序 \"x\""},
+        {u"dept.tabsequence", "5"},
+        {u"amount.width", "120"},
+        {u"amount.x", "12"},
         {u"dept.background.color", "16777215\tif (getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))"},
-        {u"DataWindow.header.height", "0"}, {u"DataWindow.detail.height", "32000"},
-        {u"DataWindow.header.1.height", "0"}, {u"DataWindow.trailer.2.height", "5"},
-        {u"DataWindow.Color", "255"}, {u"DataWindow.Zoom", "80"}, {u"DataWindow.Print.Margin.Left", "50"},
-        {u"DataWindow.footer.color", "67108864"}, {u"t_title.pointer", ""}, {u"amount.initial", "5"},
+        {u"DataWindow.header.height", "0"},
+        {u"DataWindow.detail.height", "32000"},
+        {u"DataWindow.header.1.height", "0"},
+        {u"DataWindow.trailer.2.height", "5"},
+        {u"DataWindow.Color", "255"},
+        {u"DataWindow.Zoom", "80"},
+        {u"DataWindow.Print.Margin.Left", "50"},
+        {u"DataWindow.footer.color", "67108864"},
+        {u"t_title.pointer", ""},
+        {u"amount.initial", "5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(rt::String(c.path).to_utf8());
@@ -102,7 +113,8 @@ TEST(Modify, CreateTextsOfTheDesignerApplyAsTheyStand) {
     EXPECT_EQ(utf8(dw->describe(u"sz__dot_a_4.x")), "4");
     EXPECT_EQ(utf8(dw->describe(u"sz__bandline.band")), "foreground");
     const std::string objects = utf8(dw->describe(u"DataWindow.Objects"));
-    EXPECT_TRUE(objects.ends_with("\tsz__dot_a_1\tsz__dot_a_2\tsz__dot_a_3\tsz__dot_a_4\tc_pages\tc_today\tp_2\tcb_9\tgb_9\trr_9\tc_date\tsz__dot_t_title_1\tsz__sel_range\tsz__line_move\tsz__bandline"))
+    EXPECT_TRUE(objects.ends_with(
+        "\tsz__dot_a_1\tsz__dot_a_2\tsz__dot_a_3\tsz__dot_a_4\tc_pages\tc_today\tp_2\tcb_9\tgb_9\trr_9\tc_date\tsz__dot_t_title_1\tsz__sel_range\tsz__line_move\tsz__bandline"))
         << objects;
     // what was created writes back in the normal form and reads again
     dw::DataWindow copy({});
@@ -116,14 +128,14 @@ TEST(Modify, CreateTextsOfTheDesignerApplyAsTheyStand) {
 TEST(Modify, CreatesInOneTextReadEachTheirOwnKeysWhateverTheOrderBefore) {
     const char16_t* creates[] = {
         u"create text(name=k_1 band=detail x='1' y='2' width='3' height='4' text='a' color='0')",
-        u"create text(name=k_2 band=detail x='5' y='6' width='7' height='8' text='b' color='1')",   // same keys
-        u"create text(name=k_3 band=detail y='9' x='10' height='11' width='12' color='2' text='c')",   // swapped
+        u"create text(name=k_2 band=detail x='5' y='6' width='7' height='8' text='b' color='1')",     // same keys
+        u"create text(name=k_3 band=detail y='9' x='10' height='11' width='12' color='2' text='c')",  // swapped
         u"create text(name=k_4 band=detail x='13' x='14' y='15' width='16' height='17' text='d' x='18')",
-        u"create text(NAME=k_5 Band=detail X='19' y='20' WIDTH='21' height='22' text='e')",   // capitals
-        u"create text(name=k_6 band=detail x='23')",   // fewer attributes than before
+        u"create text(NAME=k_5 Band=detail X='19' y='20' WIDTH='21' height='22' text='e')",  // capitals
+        u"create text(name=k_6 band=detail x='23')",  // fewer attributes than before
         // more attributes than before
         u"create text(name=k_7 band=detail x='24' y='25' width='26' height='27' text='f' tag='t' pointer='Arrow!')",
-        u"create text(name=k_8 band=detail x='28' frob='29' width='30')",   // an unknown key in a known one's place
+        u"create text(name=k_8 band=detail x='28' frob='29' width='30')",  // an unknown key in a known one's place
         u"create line(name=k_9 band=detail x1='31' y1='32' x2='33' y2='34')",
     };
     auto together = dw::testing::load("every_type.golden.txt");
@@ -141,10 +153,10 @@ TEST(Modify, CreatesInOneTextReadEachTheirOwnKeysWhateverTheOrderBefore) {
         const char* answer;
     };
     const Case cases[] = {
-        {u"k_2.x", "5"},      {u"k_2.color", "1"},   {u"k_3.x", "10"},      {u"k_3.y", "9"},
-        {u"k_3.text", "c"},   {u"k_4.x", "18"},      {u"k_4.y", "15"},      {u"k_5.width", "21"},
-        {u"k_5.x", "19"},     {u"k_6.x", "23"},      {u"k_6.text", ""},     {u"k_7.pointer", "Arrow!"},
-        {u"k_7.tag", "t"},    {u"k_8.frob", "29"},   {u"k_8.width", "30"},  {u"k_9.x2", "33"},
+        {u"k_2.x", "5"},    {u"k_2.color", "1"}, {u"k_3.x", "10"},     {u"k_3.y", "9"},
+        {u"k_3.text", "c"}, {u"k_4.x", "18"},    {u"k_4.y", "15"},     {u"k_5.width", "21"},
+        {u"k_5.x", "19"},   {u"k_6.x", "23"},    {u"k_6.text", ""},    {u"k_7.pointer", "Arrow!"},
+        {u"k_7.tag", "t"},  {u"k_8.frob", "29"}, {u"k_8.width", "30"}, {u"k_9.x2", "33"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(rt::String(c.path).to_utf8());
@@ -157,21 +169,21 @@ TEST(Modify, CreatesInOneTextReadEachTheirOwnKeysWhateverTheOrderBefore) {
 TEST(Modify, ATextReadsTheSameAfterTheTextsBeforeIt) {
     const char16_t* texts[] = {
         u"create text(name=m_1 band=detail x='1' y='2' tag=ab text='a' frob='u' color='0')",
-        u"create text(name=m_2 band=detail x='1' y='2' tag=abc text='a' frob='u' color='0')",   // bare runs on
+        u"create text(name=m_2 band=detail x='1' y='2' tag=abc text='a' frob='u' color='0')",  // bare runs on
         u"create text(name=m_3 band=detail x='1' y='2' tag=ab(c) text='a~'b' frob='u' color='0')",
-        u"create text(name=m_4 band=detail x='1' y='2' tag=ab text='a' frob='u' color='0')",     // as the first
-        u"create text(name=m_5 band=detail X='1' y = '2' tag=ab)",                               // capitals, blanks
-        u"create text(name=m_6 band=detail x='1' x='7' tag=ab tag=cd)",                          // a key twice
-        u"create text(name=m_7 band=detail x='1' y='2' tag=ab text=\"a\" frob='u' color='0')", // other quotes
-        u"create text(name=m_8 band=detail y='1' x='2' tag=ab)",                                 // other places
-        u"create text(name=m_9 band=detail x='1' y='2' tag=ab",                                  // cut off
-        u"create text(name=m_10 band=detail x='1' y='2' tag=ab text='a' frob='u' color='x')",    // refused
+        u"create text(name=m_4 band=detail x='1' y='2' tag=ab text='a' frob='u' color='0')",    // as the first
+        u"create text(name=m_5 band=detail X='1' y = '2' tag=ab)",                              // capitals, blanks
+        u"create text(name=m_6 band=detail x='1' x='7' tag=ab tag=cd)",                         // a key twice
+        u"create text(name=m_7 band=detail x='1' y='2' tag=ab text=\"a\" frob='u' color='0')",  // other quotes
+        u"create text(name=m_8 band=detail y='1' x='2' tag=ab)",                                // other places
+        u"create text(name=m_9 band=detail x='1' y='2' tag=ab",                                 // cut off
+        u"create text(name=m_10 band=detail x='1' y='2' tag=ab text='a' frob='u' color='x')",   // refused
         u"create text(name=m_11 band=detail x='1' y='2' tag=ab text='a' frob='u' color='0')",
         // a value the check changes, then the same one again, then under another type of object
         u"create column(name=m_12 band=detail id=1 x='1' edit.autoselect=TRUE)",
         u"create column(name=m_13 band=detail id=1 x='1' edit.autoselect=TRUE)",
         u"create text(name=m_14 band=detail id=1 x='1' edit.autoselect=TRUE)",
-        u"create column(name=m_15 band=detail id=99 x='1' edit.autoselect=TRUE)",   // refused: no column 99
+        u"create column(name=m_15 band=detail id=99 x='1' edit.autoselect=TRUE)",  // refused: no column 99
     };
     auto seen = load("every_type.golden.txt");
     for (const char16_t* t : texts) {
@@ -187,10 +199,22 @@ TEST(Modify, ATextReadsTheSameAfterTheTextsBeforeIt) {
         const char* answer;
     };
     const Case cases[] = {
-        {u"m_2.tag", "abc"}, {u"m_3.tag", "ab(c)"}, {u"m_3.text", "a'b"}, {u"m_4.tag", "ab"}, {u"m_5.y", "2"},
-        {u"m_6.x", "7"},     {u"m_6.tag", "cd"},    {u"m_7.text", "a"},   {u"m_8.x", "2"},   {u"m_9.x", "!"},
-        {u"m_10.x", "!"},    {u"m_11.frob", "u"},   {u"m_12.edit.autoselect", "yes"},
-        {u"m_13.edit.autoselect", "yes"},  {u"m_14.edit.autoselect", "TRUE"},  {u"m_15.x", "!"},
+        {u"m_2.tag", "abc"},
+        {u"m_3.tag", "ab(c)"},
+        {u"m_3.text", "a'b"},
+        {u"m_4.tag", "ab"},
+        {u"m_5.y", "2"},
+        {u"m_6.x", "7"},
+        {u"m_6.tag", "cd"},
+        {u"m_7.text", "a"},
+        {u"m_8.x", "2"},
+        {u"m_9.x", "!"},
+        {u"m_10.x", "!"},
+        {u"m_11.frob", "u"},
+        {u"m_12.edit.autoselect", "yes"},
+        {u"m_13.edit.autoselect", "yes"},
+        {u"m_14.edit.autoselect", "TRUE"},
+        {u"m_15.x", "!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(rt::String(c.path).to_utf8());
@@ -325,14 +349,14 @@ TEST(Modify, ColumnCountsUtf16UnitsAcrossCjkTextAndLineBreaks) {
     auto dw = load("every_type.golden.txt");
     const std::u16string text = u"t_title.text='↑标题𠀀'\r\n t_missing.x=1";
     // "𠀀" is two UTF-16 units; the CR LF counts as two
-    EXPECT_EQ(utf8(dw->modify(rt::String(text))), "Line 1 Column " + std::to_string(text.find(u"t_missing") + 1) +
-                                                    ": 对象不存在");
+    EXPECT_EQ(utf8(dw->modify(rt::String(text))),
+              "Line 1 Column " + std::to_string(text.find(u"t_missing") + 1) + ": 对象不存在");
 }
 
 TEST(Modify, RenameByCreateAndDestroyAndUndoOfAStillExistingObjectFails) {
     auto dw = load("every_type.golden.txt");
     EXPECT_EQ(utf8(dw->modify(u"create text(name=t_renamed band=header x=10 y=8 width=300 height=60 text='x') "
-                             u"destroy t_title")),
+                              u"destroy t_title")),
               "");
     EXPECT_EQ(utf8(dw->describe(u"t_title.x")), "!");
     EXPECT_EQ(utf8(dw->describe(u"t_renamed.band")), "header");
@@ -355,7 +379,7 @@ TEST(Modify, ModifiedMarkFollowsLayoutChangesOnly) {
         {u"DataWindow.Print.Preview.Zoom=50 DataWindow.Print.Preview.Rulers=yes DataWindow.Selected.Mouse=No", "no"},
         {u"create rectangle(band=foreground name=sz__dot_t_1 x=1 y=1 width=5 height=5) sz__dot_t_1.x=9", "no"},
         {u"destroy sz__dot_t_1", "no"},
-        {u"t_title.x=10", "no"},   // the value it already has
+        {u"t_title.x=10", "no"},  // the value it already has
         {u"t_nothing.x=10", "no"},
         {u"t_title.x=11", "yes"},
         {u"DataWindow.Syntax.Modified=No", "no"},
@@ -394,18 +418,23 @@ TEST(Modify, OperationsEndingInTheTextTheyStartedFromLeaveTheLayoutUnmodified) {
     };
     const Case cases[] = {
         {"every object to the front in its own order", {every_object_to_front}, true, "no"},
-        {"to the front and back to the back", {[](dw::DataWindow& d) {
-              ASSERT_EQ(d.set_position(u"dept_t", u"header.1", true), 1);
-              ASSERT_EQ(d.set_position(u"dept_t", u"header.1", false), 1);
-          }},
-         true, "no"},
+        {"to the front and back to the back",
+         {[](dw::DataWindow& d) {
+             ASSERT_EQ(d.set_position(u"dept_t", u"header.1", true), 1);
+             ASSERT_EQ(d.set_position(u"dept_t", u"header.1", false), 1);
+         }},
+         true,
+         "no"},
         {"moved and moved back", {modify(u"dept_t.x=11"), modify(u"dept_t.x=10")}, true, "no"},
-        {"created and destroyed", {modify(u"create text(band=detail name=t_new x=1 y=1 width=5 height=5)"),
-                                   modify(u"destroy t_new")},
-         true, "no"},
+        {"created and destroyed",
+         {modify(u"create text(band=detail name=t_new x=1 y=1 width=5 height=5)"), modify(u"destroy t_new")},
+         true,
+         "no"},
         {"moved", {modify(u"dept_t.x=11")}, false, "yes"},
-        {"to another band", {[](dw::DataWindow& d) { ASSERT_EQ(d.set_position(u"dept", u"header", true), 1); }},
-         false, "yes"},
+        {"to another band",
+         {[](dw::DataWindow& d) { ASSERT_EQ(d.set_position(u"dept", u"header", true), 1); }},
+         false,
+         "yes"},
         {"marked modified", {modify(u"DataWindow.Syntax.Modified=Yes")}, true, "yes"},
         {"marked unmodified after a change", {modify(u"dept_t.x=11 DataWindow.Syntax.Modified=No")}, false, "no"},
     };
@@ -432,7 +461,8 @@ TEST(Modify, AppliesOnlyWhatCreateReadsBackToTheSameText) {
         u"t_title.text='a\0b'"sv,
         u"t_title.tag='a\x01b'"sv,
         u"create text(name=t_2 band=header text=\"esc\x1b\")"sv,
-        u"t_title.text=a\x7f" u"b"sv,
+        u"t_title.text=a\x7f"
+        u"b"sv,
         u"t_title.text='half \xD83D pair'"sv,
     };
     for (const auto text : refused) {
@@ -485,7 +515,7 @@ TEST(Create, ValuesAreSettledOrRefusedByTheRuleModifyApplies) {
     struct Case {
         const char* object;
         const char* path;
-        const char* answer;   // what Describe answers, or the refusal
+        const char* answer;  // what Describe answers, or the refusal
     };
     const Case cases[] = {
         {"text(name=t band=header x=10.5 y=\"-3.99\" width=9 height=9 )", "t.x", "10"},
@@ -493,8 +523,7 @@ TEST(Create, ValuesAreSettledOrRefusedByTheRuleModifyApplies) {
         {"text(name=t band=header x=007 y=0 width=9 height=9 )", "t.x", "7"},
         {"text(name=t band=header visible=\"1.0~tif(n>0,1,0)\" x=1 y=0 width=9 height=9 )", "t.visible",
          "1\tif(n>0,1,0)"},
-        {"column(name=c band=detail id=1 x=1 y=0 width=9 height=9 edit.autoselect=TRUE )", "c.edit.autoselect",
-         "yes"},
+        {"column(name=c band=detail id=1 x=1 y=0 width=9 height=9 edit.autoselect=TRUE )", "c.edit.autoselect", "yes"},
         {"line(name=l band=header x1=1000000000 y1=-1000000000 x2=0 y2=0 )", "l.x1", "1000000000"},
         {"text(name=t band=header x=1 y=0 width=9 height=9 )", "t.x", "1"},
         {"text(name=t band=header x=99999999999999999999 y=0 )", "", "Line 5 Column 25: 属性值无效 (t.x)"},
@@ -543,7 +572,7 @@ TEST(Modify, DeepParenthesesReadWithoutRecursionAndDeepExpressionsAreRefusedAtTh
     const auto visible = [](std::size_t n) {
         return u"t_title.visible='1\tif(" + std::u16string(n, u'(') + u"1" + std::u16string(n, u')') + u">0,1,0)'";
     };
-    EXPECT_EQ(utf8(dw->modify(visible(63))), "");   // the call itself is one level
+    EXPECT_EQ(utf8(dw->modify(visible(63))), "");  // the call itself is one level
     EXPECT_NE(utf8(dw->modify(visible(64))).find("表达式嵌套过深"), std::string::npos);
 }
 

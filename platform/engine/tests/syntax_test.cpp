@@ -17,7 +17,8 @@ using dw::testing::utf8;
 
 std::string normal_form(const std::string& text) {
     auto parsed = dw::parse_layout(rt::String::from_utf8(text).view());
-    if (!parsed.layout) return "refused: " + utf8(dw::position_message(rt::String::from_utf8(text).view(), parsed.error));
+    if (!parsed.layout)
+        return "refused: " + utf8(dw::position_message(rt::String::from_utf8(text).view(), parsed.error));
     return utf8(dw::serialise(*parsed.layout));
 }
 
@@ -46,7 +47,8 @@ TEST(LayoutText, NormalFormKeepsOneClauseALineInTheDocumentedOrder) {
         EXPECT_EQ(line.find('\r'), std::string::npos);
         EXPECT_EQ(line.back(), ')');
     }
-    const std::vector<std::string> heads = {"datawindow(", "header(", "summary(", "footer(", "detail(", "table(",
+    const std::vector<std::string> heads = {"datawindow(",    "header(",        "summary(",
+                                            "footer(",        "detail(",        "table(",
                                             "group(level=1 ", "group(level=2 ", "group(level=3 "};
     for (std::size_t i = 0; i < heads.size(); ++i) EXPECT_EQ(lines[i].rfind(heads[i], 0), 0u) << lines[i];
     // Before the first object no object-type opener appears; every object clause starts TYPE(name=NAME visible="
@@ -70,11 +72,12 @@ TEST(LayoutText, NormalFormKeepsOneClauseALineInTheDocumentedOrder) {
 }
 
 TEST(LayoutText, AcceptedVariantsWriteOneForm) {
-    const std::string base = "datawindow(units=0)\r\nheader(height=10)\r\ndetail(height=10)\r\n"
-                             "table(column=(type=char(1) name=a dbname=\"a\") column=(type=char(1) name=b dbname=\"b\"))\r\n";
+    const std::string base =
+        "datawindow(units=0)\r\nheader(height=10)\r\ndetail(height=10)\r\n"
+        "table(column=(type=char(1) name=a dbname=\"a\") column=(type=char(1) name=b dbname=\"b\"))\r\n";
     struct Case {
         const char* clause;
-        const char* expected;   // the line the serialiser writes
+        const char* expected;  // the line the serialiser writes
     };
     const Case cases[] = {
         {"group(level=1 header.height=1 trailer.height=2 by=(\"a\",\"b\" ) sort=\"a D, b A,\")",
@@ -159,9 +162,9 @@ TEST(LayoutText, ClauseSpansCoverGroupClausesWhoseColourHoldsParentheses) {
 TEST(LayoutText, ObjectNamesFollowTheNameRule) {
     for (const char16_t* ok : {u"t_1", u"_x", u"标题_1", u"A1"}) EXPECT_TRUE(dw::is_valid_object_name(ok));
     const std::u16string too_long(65, u'a');
-    for (std::u16string_view bad : {std::u16string_view(u""), std::u16string_view(u"1a"), std::u16string_view(u"a b"),
-                                    std::u16string_view(u"a.b"), std::u16string_view(u"a-b"),
-                                    std::u16string_view(too_long)})
+    for (std::u16string_view bad :
+         {std::u16string_view(u""), std::u16string_view(u"1a"), std::u16string_view(u"a b"),
+          std::u16string_view(u"a.b"), std::u16string_view(u"a-b"), std::u16string_view(too_long)})
         EXPECT_FALSE(dw::is_valid_object_name(bad));
 }
 
@@ -220,9 +223,8 @@ TEST(LayoutModel, ObjectIndexFindsEveryNameThroughRemovalsInsertionsAndCopies) {
     constexpr int kCount = 300;
     for (int i = 0; i < kCount; ++i) ASSERT_TRUE(layout.add_object(named_object("Obj_" + std::to_string(i))));
     EXPECT_FALSE(layout.add_object(named_object("OBJ_7")));
-    for (int i = kCount - 1; i >= 0; i -= 3) ASSERT_NE(layout.remove_object(layout.find_object(
-                                                           rt::u8s("obj_" + std::to_string(i)).view())),
-                                                       nullptr);
+    for (int i = kCount - 1; i >= 0; i -= 3)
+        ASSERT_NE(layout.remove_object(layout.find_object(rt::u8s("obj_" + std::to_string(i)).view())), nullptr);
     auto expect_index = [](const dw::Layout& l, int i) {
         const bool kept = (kCount - 1 - i) % 3 != 0;
         const dw::LayoutObject* o = l.find_object(rt::u8s("OBJ_" + std::to_string(i)).view());

@@ -72,8 +72,8 @@ rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32
     return rt::String::null();
 }
 
-void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, std::int32_t row,
-               rt::ReportPoint origin, const RowData& rows, const PageInfo& page, Content content, DisplayList& out) {
+void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, std::int32_t row, rt::ReportPoint origin,
+               const RowData& rows, const PageInfo& page, Content content, DisplayList& out) {
     const DrawContext context{rows, row, page};
     for (const PlacedObject* p : bands.of(band)) {
         if (!p->visible && content == Content::Definition) continue;
@@ -88,8 +88,9 @@ void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, s
 }
 
 bool is_check_box(const LayoutObject& o) {
-    return o.clause.word == u"column" && std::any_of(o.clause.attributes.begin(), o.clause.attributes.end(),
-                                                     [](const Attribute& a) { return a.key.starts_with(u"checkbox."); });
+    return o.clause.word == u"column" &&
+           std::any_of(o.clause.attributes.begin(), o.clause.attributes.end(),
+                       [](const Attribute& a) { return a.key.starts_with(u"checkbox."); });
 }
 
 void draw_check_box(const PlacedObject& p, rt::ReportPoint origin, const rt::String& value, const DrawContext& context,
@@ -100,7 +101,8 @@ void draw_check_box(const PlacedObject& p, rt::ReportPoint origin, const rt::Str
     const LayoutObject& o = *p.object;
     const std::int32_t side_x = std::min(kCheckSideX, p.box.width), side_y = std::min(kCheckSideY, p.box.height);
     const rt::ReportRect box{clamp_units(std::int64_t{origin.x} + p.box.x + 9),
-                             clamp_units(std::int64_t{origin.y} + p.box.y + (p.box.height - side_y) / 2), side_x, side_y};
+                             clamp_units(std::int64_t{origin.y} + p.box.y + (p.box.height - side_y) / 2), side_x,
+                             side_y};
     out.items.emplace_back(RectangleItem{box, {0, 5, 0}, {6, 16777215}});
     if (!value.is_null() && value == object_text(o, u"checkbox.on")) {
         const rt::ReportPen tick{0, 9, 0};
@@ -113,11 +115,13 @@ void draw_check_box(const PlacedObject& p, rt::ReportPoint origin, const rt::Str
     const rt::String text = object_text(o, u"checkbox.text");
     const std::int32_t left = side_x + 40;
     if (!text.empty() && p.box.width > left) {
-        out.items.emplace_back(TextItem{{clamp_units(std::int64_t{box.x} + left - 9), clamp_units(std::int64_t{origin.y} + p.box.y),
-                                         p.box.width - left, p.box.height},
-                                        text, font_of(o), static_cast<std::uint32_t>(std::clamp<std::int64_t>(
-                                                              object_number(o, u"color"), 0, 0xFFFFFF)),
-                                        0});
+        out.items.emplace_back(
+            TextItem{{clamp_units(std::int64_t{box.x} + left - 9), clamp_units(std::int64_t{origin.y} + p.box.y),
+                      p.box.width - left, p.box.height},
+                     text,
+                     font_of(o),
+                     static_cast<std::uint32_t>(std::clamp<std::int64_t>(object_number(o, u"color"), 0, 0xFFFFFF)),
+                     0});
     }
 }
 
@@ -127,7 +131,8 @@ void draw_grid_lines(const LayoutGeometry& g, const BandObjects& bands, BandId b
     if (height <= 0) return;
     const rt::ReportPen pen{0, kGridPenWidth, kGridColour};
     const std::int32_t bottom = clamp_units(std::int64_t{origin.y} + height - 1);
-    out.items.emplace_back(LineItem{{origin.x, bottom}, {clamp_units(std::int64_t{origin.x} + g.report_width()), bottom}, pen});
+    out.items.emplace_back(
+        LineItem{{origin.x, bottom}, {clamp_units(std::int64_t{origin.x} + g.report_width()), bottom}, pen});
     // A line after every cell: the right edges of the detail band's columns and computed fields.
     for (const PlacedObject* p : bands.of({BandKind::Detail, 0})) {
         if (!p->visible || p->is_line) continue;

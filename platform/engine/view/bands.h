@@ -23,14 +23,14 @@ public:
 
 private:
     const PlacedObject* first_ = nullptr;
-    std::vector<ObjectPlan> plans_;   // by the object's place in the geometry
+    std::vector<ObjectPlan> plans_;  // by the object's place in the geometry
     std::vector<const PlacedObject*> header_, detail_, summary_, footer_, foreground_, background_, none_;
     std::vector<std::vector<const PlacedObject*>> group_headers_, group_trailers_;
 };
 
 /// What an object shows at a row (null for the object's own caption).
-rt::String content_of(const LayoutGeometry& geometry, const PlacedObject& placed, std::int32_t row,
-                      const RowData& rows, const PageInfo& page, Content content);
+rt::String content_of(const LayoutGeometry& geometry, const PlacedObject& placed, std::int32_t row, const RowData& rows,
+                      const PageInfo& page, Content content);
 
 /// True for a column shown as a check box.
 bool is_check_box(const LayoutObject& object);

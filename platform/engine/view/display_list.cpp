@@ -41,10 +41,8 @@ void DisplayList::paint(rt::ReportPainter& painter) const {
                 } else if constexpr (std::is_same_v<T, LineItem>) {
                     painter.draw_line(i.from, i.to, i.pen);
                 } else if constexpr (std::is_same_v<T, RectangleItem>) {
-                    if (i.round)
-                        painter.draw_round_rectangle(i.box, i.ellipse_width, i.ellipse_height, i.pen, i.brush);
-                    else
-                        painter.draw_rectangle(i.box, i.pen, i.brush);
+                    if (i.round) painter.draw_round_rectangle(i.box, i.ellipse_width, i.ellipse_height, i.pen, i.brush);
+                    else painter.draw_rectangle(i.box, i.pen, i.brush);
                 } else if constexpr (std::is_same_v<T, EllipseItem>) {
                     painter.draw_ellipse(i.box, i.pen, i.brush);
                 } else if constexpr (std::is_same_v<T, PictureItem>) {

@@ -22,18 +22,12 @@ public:
     }
     rt::ReportFont font() const { return p_ ? p_->font : font_of(o_); }
     std::int64_t background_mode() const { return p_ ? p_->background_mode : number(u"background.mode"); }
-    std::uint32_t background_color() const {
-        return colour(p_ ? p_->background_color : number(u"background.color"));
-    }
+    std::uint32_t background_color() const { return colour(p_ ? p_->background_color : number(u"background.color")); }
     std::uint32_t color() const { return colour(p_ ? p_->color : number(u"color")); }
     std::int32_t alignment() const { return small(p_ ? p_->alignment : number(u"alignment"), 0, 3); }
     std::int32_t border() const { return small(p_ ? p_->border : number(u"border"), 0, 6); }
-    std::int32_t ellipse_width() const {
-        return small(p_ ? p_->ellipse_width : number(u"ellipsewidth"), 0, 100000);
-    }
-    std::int32_t ellipse_height() const {
-        return small(p_ ? p_->ellipse_height : number(u"ellipseheight"), 0, 100000);
-    }
+    std::int32_t ellipse_width() const { return small(p_ ? p_->ellipse_width : number(u"ellipsewidth"), 0, 100000); }
+    std::int32_t ellipse_height() const { return small(p_ ? p_->ellipse_height : number(u"ellipseheight"), 0, 100000); }
     bool invert() const { return (p_ ? p_->invert : number(u"invert")) != 0; }
     rt::String caption() const { return p_ ? p_->text : text(u"text"); }
     rt::String filename() const { return p_ ? p_->filename : text(u"filename"); }
@@ -144,8 +138,8 @@ ObjectPlan plan_of(const LayoutObject& o) {
     return plan;
 }
 
-void draw_object(const PlacedObject& p, rt::ReportPoint origin, const rt::String& content,
-                 const DrawContext& context, DisplayList& out) {
+void draw_object(const PlacedObject& p, rt::ReportPoint origin, const rt::String& content, const DrawContext& context,
+                 DisplayList& out) {
     const ObjectPlan none;
     draw_object(p, none, origin, content, context, out);
 }
@@ -157,12 +151,12 @@ void draw_object(const PlacedObject& p, const ObjectPlan& plan, rt::ReportPoint 
     if (a.hidden()) return;
     const std::u16string_view type = o.clause.word;
     if (p.is_line) {
-        out.items.emplace_back(LineItem{{p.from.x + origin.x, p.from.y + origin.y},
-                                        {p.to.x + origin.x, p.to.y + origin.y}, a.pen()});
+        out.items.emplace_back(
+            LineItem{{p.from.x + origin.x, p.from.y + origin.y}, {p.to.x + origin.x, p.to.y + origin.y}, a.pen()});
         return;
     }
     const rt::ReportRect box = moved(p.box, origin);
-    if (box.width <= 0 || box.height <= 0) return;   // nothing to see; never an error
+    if (box.width <= 0 || box.height <= 0) return;  // nothing to see; never an error
     if (type == u"text") {
         draw_caption(a, box, content.is_null() ? a.caption() : content, context, out);
     } else if (type == u"column" || type == u"compute") {

@@ -17,7 +17,7 @@ struct DrawContext {
 /// An object's stored attributes as drawing reads them, resolved and parsed once (a print compiles one per
 /// object). When any attribute is given with an expression, drawing reads the object at each row instead.
 struct ObjectPlan {
-    bool by_row = true;   // some attribute is an expression: no plan
+    bool by_row = true;  // some attribute is an expression: no plan
     bool hidden = false;
     rt::ReportFont font;
     std::int64_t background_mode = 0, background_color = 0, color = 0, alignment = 0, border = 0;
@@ -33,8 +33,8 @@ ObjectPlan plan_of(const LayoutObject& object);
 void draw_object(const PlacedObject& placed, rt::ReportPoint origin, const rt::String& content,
                  const DrawContext& context, DisplayList& out);
 /// The same with the object's plan.
-void draw_object(const PlacedObject& placed, const ObjectPlan& plan, rt::ReportPoint origin,
-                 const rt::String& content, const DrawContext& context, DisplayList& out);
+void draw_object(const PlacedObject& placed, const ObjectPlan& plan, rt::ReportPoint origin, const rt::String& content,
+                 const DrawContext& context, DisplayList& out);
 
 /// The font an object's attributes give.
 rt::ReportFont font_of(const LayoutObject& object);

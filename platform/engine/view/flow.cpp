@@ -35,8 +35,8 @@ std::vector<BandInstance> body_flow(const LayoutGeometry& g, const RowData& rows
         const std::int32_t h = g.height_of(band);
         if (h > 0) out.push_back({band, row, h});
     };
-    int opens = 1;   // the level from which groups start before the current row
-    std::vector<rt::String> keys, next;   // each row's keys are read once
+    int opens = 1;                       // the level from which groups start before the current row
+    std::vector<rt::String> keys, next;  // each row's keys are read once
     if (count > 0) group_keys(g, rows, 1, keys);
     for (std::int32_t row = 1; row <= count; ++row) {
         for (int level = opens; level <= groups; ++level) add({BandKind::GroupHeader, level}, row);

@@ -34,7 +34,7 @@ std::int32_t band_height(const Clause* band) {
 }  // namespace
 
 std::int32_t clamp_units(std::int64_t value) {
-    constexpr std::int64_t kLimit = 1'000'000'000;   // far beyond any paper, safe to add and scale
+    constexpr std::int64_t kLimit = 1'000'000'000;  // far beyond any paper, safe to add and scale
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kLimit, kLimit));
 }
 
@@ -106,7 +106,7 @@ LayoutGeometry::LayoutGeometry(const Layout& layout) : layout_(&layout) {
         p.band = parse_band(band.view()).value_or(BandId{});
         if ((p.band.kind == BandKind::GroupHeader || p.band.kind == BandKind::GroupTrailer) &&
             p.band.level > static_cast<int>(groups_.size()))
-            continue;   // a band that does not exist shows nothing
+            continue;  // a band that does not exist shows nothing
         p.visible = object_text(*o, u"visible") != u"0";
         if (o->clause.word == u"line") {
             p.is_line = true;

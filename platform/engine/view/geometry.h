@@ -11,8 +11,16 @@
 
 namespace dw::view {
 
-enum class BandKind : std::uint8_t { Header, GroupHeader, Detail, GroupTrailer, Summary, Footer, Foreground,
-                                     Background };
+enum class BandKind : std::uint8_t {
+    Header,
+    GroupHeader,
+    Detail,
+    GroupTrailer,
+    Summary,
+    Footer,
+    Foreground,
+    Background
+};
 
 /// A band or layer; `level` counts for group headers and trailers only.
 struct BandId {
@@ -38,7 +46,7 @@ struct PlacedObject {
     BandId band;
     rt::ReportRect box;
     bool is_line = false;
-    rt::ReportPoint from, to;   // lines only
+    rt::ReportPoint from, to;  // lines only
     bool visible = true;
 };
 

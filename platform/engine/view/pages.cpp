@@ -16,10 +16,10 @@ struct PaperEntry {
 
 // Driver paper codes and their sizes; the two bill forms of the built-in printer follow the standard ones.
 constexpr PaperEntry kPapers[] = {
-    {1, {2159, 2794}}, {3, {2794, 4318}}, {4, {4318, 2794}}, {5, {2159, 3556}}, {7, {1842, 2667}},
-    {8, {2970, 4200}}, {9, {2100, 2970}}, {11, {1480, 2100}}, {12, {2570, 3640}}, {13, {1820, 2570}},
-    {20, {1048, 2413}}, {27, {1100, 2200}}, {28, {1620, 2290}}, {70, {1050, 1480}}, {93, {1460, 2150}},
-    {94, {970, 1510}}, {95, {970, 1510}}, {256, {2410, 2800}}, {257, {2410, 1400}},
+    {1, {2159, 2794}},  {3, {2794, 4318}},  {4, {4318, 2794}},   {5, {2159, 3556}},   {7, {1842, 2667}},
+    {8, {2970, 4200}},  {9, {2100, 2970}},  {11, {1480, 2100}},  {12, {2570, 3640}},  {13, {1820, 2570}},
+    {20, {1048, 2413}}, {27, {1100, 2200}}, {28, {1620, 2290}},  {70, {1050, 1480}},  {93, {1460, 2150}},
+    {94, {970, 1510}},  {95, {970, 1510}},  {256, {2410, 2800}}, {257, {2410, 1400}},
 };
 
 std::int32_t tenth_mm_to_units_x(std::int32_t t) {
@@ -46,20 +46,15 @@ std::pair<std::int32_t, std::int32_t> x_extent(const DisplayItem& item) {
         [](const auto& i) -> std::pair<std::int32_t, std::int32_t> {
             if constexpr (std::is_same_v<std::decay_t<decltype(i)>, LineItem>)
                 return {std::min(i.from.x, i.to.x), std::max(i.from.x, i.to.x)};
-            else
-                return {i.box.x, i.box.x + i.box.width};
+            else return {i.box.x, i.box.x + i.box.width};
         },
         item);
 }
 
 }  // namespace
 
-std::int32_t PageSetup::printable_width() const {
-    return std::max(1, paper_width - margin_left - margin_right);
-}
-std::int32_t PageSetup::printable_height() const {
-    return std::max(1, paper_height - margin_top - margin_bottom);
-}
+std::int32_t PageSetup::printable_width() const { return std::max(1, paper_width - margin_left - margin_right); }
+std::int32_t PageSetup::printable_height() const { return std::max(1, paper_height - margin_top - margin_bottom); }
 
 PaperSize paper_size(std::int32_t code) {
     for (const PaperEntry& p : kPapers) {
@@ -92,9 +87,10 @@ PageSetup make_page_setup(PaperSize size, std::int32_t orientation, std::int32_t
 }
 
 PageSetup page_setup(const Layout& layout, const PaperSize& paper) {
-    return make_page_setup(paper, report_number(layout, u"print.orientation"), report_number(layout, u"print.margin.left"),
-                           report_number(layout, u"print.margin.right"), report_number(layout, u"print.margin.top"),
-                           report_number(layout, u"print.margin.bottom"), report_number(layout, u"zoom"));
+    return make_page_setup(paper, report_number(layout, u"print.orientation"),
+                           report_number(layout, u"print.margin.left"), report_number(layout, u"print.margin.right"),
+                           report_number(layout, u"print.margin.top"), report_number(layout, u"print.margin.bottom"),
+                           report_number(layout, u"zoom"));
 }
 
 PageSetup page_setup(const Layout& layout) {
@@ -110,9 +106,7 @@ std::shared_ptr<const PageBreaks> break_pages(const LayoutGeometry& geometry, co
     PageBreaks& b = *out;
     b.setup = setup;
     b.flow = body_flow(geometry, rows);
-    const auto unzoomed = [&](std::int32_t v) {
-        return std::max<std::int64_t>(1, std::int64_t{v} * 100 / setup.zoom);
-    };
+    const auto unzoomed = [&](std::int32_t v) { return std::max<std::int64_t>(1, std::int64_t{v} * 100 / setup.zoom); };
     b.slice_width = clamp_units(unzoomed(setup.printable_width()));
     const std::int64_t body = unzoomed(setup.printable_height()) - geometry.height_of({BandKind::Header, 0}) -
                               geometry.height_of({BandKind::Footer, 0});
@@ -134,7 +128,7 @@ std::shared_ptr<const PageBreaks> break_pages(const LayoutGeometry& geometry, co
     for (std::size_t i = 0; i < flow.size(); ++i) {
         const BandInstance& band = flow[i];
         if (used > 0 && used + band.height > b.body_height) close(i);
-        used += band.height;   // a band taller than the page stands alone on its page, cut at the bottom
+        used += band.height;  // a band taller than the page stands alone on its page, cut at the bottom
         if (band.band.kind == BandKind::Detail) {
             if (page.first_row == 0) page.first_row = band.row;
             page.last_row = band.row;

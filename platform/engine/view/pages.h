@@ -47,7 +47,7 @@ PageSetup page_setup(const Layout& layout, const PaperSize& paper);
 
 /// One page down: the band instances of the body it holds, and its rows.
 struct PageSpan {
-    std::size_t first = 0, last = 0;   // [first, last) of the body flow
+    std::size_t first = 0, last = 0;  // [first, last) of the body flow
     std::int32_t first_row = 0, last_row = 0;
 };
 
@@ -57,8 +57,8 @@ struct PageBreaks {
     PageSetup setup;
     std::vector<BandInstance> flow;
     std::vector<PageSpan> pages;
-    std::int32_t body_height = 0;   // report units between header and footer
-    std::int32_t slice_width = 1;   // report units of one page across
+    std::int32_t body_height = 0;  // report units between header and footer
+    std::int32_t slice_width = 1;  // report units of one page across
     std::int32_t across = 1;
 };
 

@@ -39,8 +39,8 @@ public:
     virtual bool is_selected(std::int32_t /*row*/) const { return false; }
     /// The value of an attribute given as "DEFAULT<TAB>EXPRESSION" at a row, as text; null when it cannot be
     /// evaluated (the default then holds).
-    virtual rt::String property_text(const LayoutObject& /*object*/, std::u16string_view /*key*/,
-                                     std::int32_t /*row*/, const PageInfo& /*page*/) const {
+    virtual rt::String property_text(const LayoutObject& /*object*/, std::u16string_view /*key*/, std::int32_t /*row*/,
+                                     const PageInfo& /*page*/) const {
         return rt::String::null();
     }
     /// What texts are measured with when they are laid out: the report's measurer, else the estimate.

@@ -8,9 +8,9 @@
 namespace dw::view {
 namespace {
 
-constexpr double kCmAcross = 96.0 * 4.57 / 2.54;   // layout units in a centimetre, across and down
+constexpr double kCmAcross = 96.0 * 4.57 / 2.54;  // layout units in a centimetre, across and down
 constexpr double kCmDown = 384.0 / 2.54;
-constexpr std::int32_t kStrip = 60;                 // the rulers' thickness, about 15 pixels
+constexpr std::int32_t kStrip = 60;  // the rulers' thickness, about 15 pixels
 constexpr std::uint32_t kFace = 15790320;
 constexpr std::uint32_t kInk = 4210752;
 
@@ -41,12 +41,14 @@ DisplayList preview_rulers(const rt::ReportRect& visible, std::int32_t sheet_top
     DisplayList out;
     if (visible.width <= 0 || visible.height <= 0 || zoom < 1) return out;
     const double across = kCmAcross * zoom / 100.0, down = kCmDown * zoom / 100.0;
-    const std::int64_t right = std::int64_t{visible.x} + visible.width, bottom = std::int64_t{visible.y} + visible.height;
+    const std::int64_t right = std::int64_t{visible.x} + visible.width,
+                       bottom = std::int64_t{visible.y} + visible.height;
     out.items.emplace_back(RectangleItem{{visible.x, visible.y, visible.width, kStrip}, {0, 1, kInk}, {6, kFace}});
     out.items.emplace_back(RectangleItem{{visible.x, visible.y, kStrip, visible.height}, {0, 1, kInk}, {6, kFace}});
 
     const int step_across = number_step(across, 120), step_down = number_step(down, 60);
-    for (auto half = static_cast<std::int64_t>(std::max(0.0, std::floor((visible.x + kStrip) / (across / 2))));; ++half) {
+    for (auto half = static_cast<std::int64_t>(std::max(0.0, std::floor((visible.x + kStrip) / (across / 2))));;
+         ++half) {
         const auto x = static_cast<std::int64_t>(std::llround(static_cast<double>(half) * across / 2));
         if (x > right) break;
         if (x < visible.x + kStrip) continue;
@@ -63,7 +65,8 @@ DisplayList preview_rulers(const rt::ReportRect& visible, std::int32_t sheet_top
         const bool whole = half % 2 == 0;
         const auto at = static_cast<std::int32_t>(y);
         line(out, {visible.x + (whole ? kStrip / 3 : kStrip * 2 / 3), at}, {visible.x + kStrip, at});
-        if (whole && (half / 2) % step_down == 0) number(out, {visible.x + 4, at + 4, kStrip - 8, kStrip / 2}, half / 2);
+        if (whole && (half / 2) % step_down == 0)
+            number(out, {visible.x + 4, at + 4, kStrip - 8, kStrip / 2}, half / 2);
     }
     return out;
 }

@@ -11,8 +11,8 @@
 namespace dw::view {
 namespace {
 
-constexpr std::uint32_t kHighlight = 0x08000000U + 13;       // the system's highlight colour
-constexpr std::uint32_t kHighlightText = 0x08000000U + 14;   // and its text colour
+constexpr std::uint32_t kHighlight = 0x08000000U + 13;      // the system's highlight colour
+constexpr std::uint32_t kHighlightText = 0x08000000U + 14;  // and its text colour
 
 bool in_box(const rt::ReportRect& b, rt::ReportPoint p) {
     return p.x >= b.x && p.y >= b.y && std::int64_t{p.x} < std::int64_t{b.x} + b.width &&
@@ -85,8 +85,8 @@ std::int32_t ScreenView::height() const {
 
 std::optional<BandSpan> ScreenView::span_at(std::int32_t y) const {
     // The last span starting at or above y that still reaches it (spans of height 0 hold no point).
-    auto it = std::upper_bound(spans_.begin(), spans_.end(), y,
-                               [](std::int32_t v, const BandSpan& s) { return v < s.top; });
+    auto it =
+        std::upper_bound(spans_.begin(), spans_.end(), y, [](std::int32_t v, const BandSpan& s) { return v < s.top; });
     while (it != spans_.begin()) {
         --it;
         if (std::int64_t{it->top} + it->height > y) return *it;

@@ -100,7 +100,7 @@ private:
         std::int32_t x_pos = 0;
         while (pos < n) {
             if (out.size() >= max_lines) return true;
-            while (k < stops.size() && ends[2 * k] <= pos) ++k;   // nothing but spaces before it
+            while (k < stops.size() && ends[2 * k] <= pos) ++k;  // nothing but spaces before it
             if (k == stops.size()) break;
             std::size_t best = k;
             for (std::size_t j = k + 1; j < stops.size() && x[2 * j] - x_pos <= width_; ++j) best = j;
@@ -124,7 +124,7 @@ private:
             const std::int32_t w = measure(pos, end);
             if (w <= width_) return line(pos, end, w, p_.size());
         }
-        if (!stop(0)) return line(pos, pos, 0, p_.size());   // nothing but spaces
+        if (!stop(0)) return line(pos, pos, 0, p_.size());  // nothing but spaces
         std::int32_t fit_width = measure(pos, trim_end(p_, pos, stops_[0]));
         if (fit_width > width_) return line(pos, trim_end(p_, pos, stops_[0]), fit_width, stops_[0]);
         // Gallop over the stops until one overflows, then bisect between the last fit and it.
@@ -217,9 +217,8 @@ std::vector<TextLine> break_lines(std::u16string_view text, const rt::ReportFont
     return lines;
 }
 
-void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
-                  std::uint32_t color, std::int32_t alignment, const rt::ReportTextMeasurer& measurer,
-                  DisplayList& out) {
+void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font, std::uint32_t color,
+                  std::int32_t alignment, const rt::ReportTextMeasurer& measurer, DisplayList& out) {
     if (text.empty() || text.is_null() || box.width <= 0 || box.height <= 0) return;
     const std::int32_t pitch = std::max(1, measurer.line_height(font));
     const auto max_lines = static_cast<std::size_t>((std::int64_t{box.height} + pitch - 1) / pitch);
@@ -236,7 +235,9 @@ void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::R
         if (end == 0) return;
         if (measurer.surely_fits(font, view.substr(0, end), box.width)) {
             out.items.emplace_back(TextItem{{box.x, box.y, box.width, std::min(pitch, box.height)},
-                                            rt::String(view.substr(0, end)), font, color,
+                                            rt::String(view.substr(0, end)),
+                                            font,
+                                            color,
                                             alignment == 1 || alignment == 2 ? alignment : 0});
             return;
         }
@@ -246,16 +247,19 @@ void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::R
         const TextLine& l = lines[i];
         if (l.begin == l.end) continue;
         const std::int64_t top = std::int64_t{box.y} + static_cast<std::int64_t>(i) * pitch;
-        const auto height = static_cast<std::int32_t>(std::min<std::int64_t>(pitch, std::int64_t{box.y} + box.height - top));
+        const auto height =
+            static_cast<std::int32_t>(std::min<std::int64_t>(pitch, std::int64_t{box.y} + box.height - top));
         const std::int32_t room = std::max(0, box.width - l.width);
         std::int32_t offset = 0;
         std::int32_t run_alignment = 0;
         if (alignment == 1) offset = room;
         else if (alignment == 2) offset = room / 2;
         else if (alignment == 3 && !l.ends_paragraph && room > 0) run_alignment = 3;
-        if (box.width - offset <= 0) continue;   // a line that measures nothing, right-aligned
+        if (box.width - offset <= 0) continue;  // a line that measures nothing, right-aligned
         out.items.emplace_back(TextItem{{box.x + offset, static_cast<std::int32_t>(top), box.width - offset, height},
-                                        rt::String(view.substr(l.begin, l.end - l.begin)), font, color,
+                                        rt::String(view.substr(l.begin, l.end - l.begin)),
+                                        font,
+                                        color,
                                         run_alignment});
     }
 }

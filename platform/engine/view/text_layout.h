@@ -15,7 +15,7 @@ namespace dw::view {
 struct TextLine {
     std::size_t begin = 0, end = 0;
     std::int32_t width = 0;
-    bool ends_paragraph = false;   // the last line before a line break or the end of the text
+    bool ends_paragraph = false;  // the last line before a line break or the end of the text
 };
 
 /// Breaks a text into at most `max_lines` lines no wider than `width` where it can: at CR LF, LF and a
@@ -35,8 +35,7 @@ bool is_barcode_face(const rt::ReportFont& font);
 /// width and drawn from their run's left edge (alignment 0); justified lines
 /// (3) but the last of a paragraph keep 3 and span the box, the painter spreading their spaces. A barcode
 /// face's text that its symbol can carry is one run of the whole text over the whole box.
-void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font,
-                  std::uint32_t color, std::int32_t alignment, const rt::ReportTextMeasurer& measurer,
-                  DisplayList& out);
+void lay_out_text(const rt::ReportRect& box, const rt::String& text, const rt::ReportFont& font, std::uint32_t color,
+                  std::int32_t alignment, const rt::ReportTextMeasurer& measurer, DisplayList& out);
 
 }  // namespace dw::view

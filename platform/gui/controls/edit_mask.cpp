@@ -42,9 +42,9 @@ public:
         if (line && !host.typing_into(c) && line->text() != text) line->setText(text);
         if (auto* spin = dynamic_cast<QAbstractSpinBox*>(&widget)) {
             spin->setButtonSymbols(static_cast<rt::EditMask&>(c).spin_buttons() ? QAbstractSpinBox::UpDownArrows
-                                                                               : QAbstractSpinBox::NoButtons);
+                                                                                : QAbstractSpinBox::NoButtons);
             spin->setAlignment(c.alignment() == 1 ? Qt::AlignRight : Qt::AlignLeft);
-            spin->update();   // the buttons' state follows the value and the range
+            spin->update();  // the buttons' state follows the value and the range
         }
     }
 };

@@ -33,8 +33,8 @@ int run_message_box(const rt::MessageBoxRequest& request, QWidget* owner) {
     for (int i = 1; i <= count; ++i) {
         const std::string caption = rt::button_caption(request.buttons, i);
         const auto role = caption == "Cancel" || caption == "No" ? QMessageBox::RejectRole
-                          : caption == "Yes"                       ? QMessageBox::YesRole
-                                                                   : QMessageBox::AcceptRole;
+                          : caption == "Yes"                     ? QMessageBox::YesRole
+                                                                 : QMessageBox::AcceptRole;
         QPushButton* b = box.addButton(QString::fromStdString(caption), role);
         if (caption == "Cancel" || (caption == "No" && !escape) || count == 1) escape = b;
         buttons.push_back(b);

@@ -132,7 +132,7 @@ TEST_F(EngineCanvas, ScrolledViewPaintsAndClicksWhereTheReportScrolled) {
     ASSERT_NE(view, nullptr);
     QWidget* port = view->viewport();
     const auto scroll = [&] { return std::stoi(w->dw_1->describe(u"DataWindow.VerticalScrollPosition").to_utf8()); };
-    const auto click_centre = [&](const char* name) {   // where the user sees it
+    const auto click_centre = [&](const char* name) {  // where the user sees it
         const rt::ReportRect b = box(w, name);
         const std::int32_t shown = view->to_units({0, view->verticalScrollBar()->value()}).y;
         const QPoint at = centre({b.x, b.y - shown, b.width, b.height});
@@ -150,7 +150,7 @@ TEST_F(EngineCanvas, ScrolledViewPaintsAndClicksWhereTheReportScrolled) {
     // The user scrolls to the end, where the far text shows: the report's scroll position follows the bar.
     const rt::ReportRect far = box(w, "t_far");
     const int down = view->verticalScrollBar()->maximum();
-    ASSERT_GT(view->to_pixels({0, far.y}).y(), port->height());   // out of sight before
+    ASSERT_GT(view->to_pixels({0, far.y}).y(), port->height());  // out of sight before
     view->verticalScrollBar()->setValue(down);
     EXPECT_EQ(scroll(), view->to_units({0, down}).y);
     EXPECT_EQ(click_centre("t_far"), "t_far\t0");
@@ -208,7 +208,7 @@ TEST_F(EngineCanvas, ScrollRangeIsTheWholeListAndShrinksWithItsRows) {
     paint_now(view->viewport());
     EXPECT_EQ(bar->maximum(), 0);
     EXPECT_EQ(scroll(), 0);
-    paint_now(view->viewport());   // once more, at the position the report came back to
+    paint_now(view->viewport());  // once more, at the position the report came back to
     const auto& log = view->last_paint().texts;
     const auto first = std::find_if(log.begin(), log.end(),
                                     [](const gui::PaintLog::Text& t) { return t.text == QStringLiteral("row 1"); });

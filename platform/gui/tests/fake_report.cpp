@@ -109,8 +109,9 @@ rt::String FakeDesignReport::get_object_at_pointer() const {
 }
 
 void register_fake_engine() {
-    rt::set_report_factory(
-        [](const rt::ReportEnvironment&) -> std::unique_ptr<rt::Report> { return std::make_unique<FakeDesignReport>(); });
+    rt::set_report_factory([](const rt::ReportEnvironment&) -> std::unique_ptr<rt::Report> {
+        return std::make_unique<FakeDesignReport>();
+    });
 }
 
 }  // namespace guitest

@@ -149,10 +149,10 @@ TEST_F(FormOnScreen, NameIsTypedIntoALineEditAndTheGridBoxToggledInACheckBox) {
     // Over the column's box as painted.
     EXPECT_EQ(line->geometry().topLeft(), view->to_pixels({23, 172}));
 
-    commit_text(line, QString::fromUtf8("销售单"));   // Chinese comes through the input method
+    commit_text(line, QString::fromUtf8("销售单"));  // Chinese comes through the input method
     commit_text(line, QString::fromUtf8("副本"));
     EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "销售单副本");
-    EXPECT_EQ(item(w, u"reportdw"), "");   // typed, not yet committed
+    EXPECT_EQ(item(w, u"reportdw"), "");  // typed, not yet committed
     QTest::keyClick(line, Qt::Key_Tab);
     EXPECT_EQ(item(w, u"reportdw"), "销售单副本");
     EXPECT_TRUE(traced("itemchanged reportdw 销售单副本"));
@@ -184,12 +184,12 @@ TEST_F(FormOnScreen, RejectedValueKeepsItsEditorAndTheListIsPickedByDisplayText)
     ASSERT_NE(line, nullptr);
     QTest::keyClicks(line, QStringLiteral("bad"));
     QTest::keyClick(line, Qt::Key_Tab);
-    EXPECT_EQ(editor(), line);   // refused: the same editor on the same field, the text kept
+    EXPECT_EQ(editor(), line);  // refused: the same editor on the same field, the text kept
     EXPECT_EQ(line->text(), QStringLiteral("bad"));
     EXPECT_EQ(item(w, u"reportdw"), "");
     line->selectAll();
     QTest::keyClicks(line, QStringLiteral("R9"));
-    QTest::keyClick(line, Qt::Key_Return);   // Enter accepts
+    QTest::keyClick(line, Qt::Key_Return);  // Enter accepts
     EXPECT_EQ(item(w, u"reportdw"), "R9");
 
     ASSERT_EQ(w->dw_saveas->report()->tab_move(false), 1);
@@ -225,7 +225,7 @@ TEST_F(FormOnScreen, ScrolledFormPlacesItsEditorAndTakesClicksWhereTheCellsShow)
         return t.text == QString::fromUtf8("另存为报表名称：");
     });
     ASSERT_NE(prompt, texts.end());
-    EXPECT_LT(prompt->rect.top(), view->to_pixels({23, 100 - 100 + 30}).y());   // drawn scrolled up
+    EXPECT_LT(prompt->rect.top(), view->to_pixels({23, 100 - 100 + 30}).y());  // drawn scrolled up
 
     // A click where the grid box shows toggles it and opens its editor there.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->to_pixels({23 + 40, 264 - 100 + 30}));
@@ -256,7 +256,9 @@ TEST_F(FormOnScreen, ClicksInsideTheEditorRaiseClickedOnItsCellAndKeepTheTyping)
 TEST_F(FormOnScreen, KeysOnTheControlGoThroughTheReportAndRaiseItsNotificationOnce) {
     auto w = open_form();
     ASSERT_NE(view, nullptr);
-    const auto notes = [&](const std::string& line) { return std::count(trace.lines.begin(), trace.lines.end(), line); };
+    const auto notes = [&](const std::string& line) {
+        return std::count(trace.lines.begin(), trace.lines.end(), line);
+    };
     // Enter in the editor accepts the edit; the bound notification runs once.
     QTest::keyClicks(qobject_cast<QLineEdit*>(editor()), QStringLiteral("R1"));
     QTest::keyClick(editor(), Qt::Key_Return);
@@ -268,10 +270,10 @@ TEST_F(FormOnScreen, KeysOnTheControlGoThroughTheReportAndRaiseItsNotificationOn
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(item(w, u"reportdw"), "R2");
     EXPECT_EQ(notes("ue_keydown 13 0"), 2);
-    QTest::keyClick(view, Qt::Key_Tab);   // the form's next column, the focus stays
+    QTest::keyClick(view, Qt::Key_Tab);  // the form's next column, the focus stays
     EXPECT_EQ(w->dw_saveas->report()->current_edit()->column.to_utf8(), "grid");
     EXPECT_TRUE(w->focused() == w->dw_saveas);
-    QTest::keyClick(view, Qt::Key_Space);   // toggles the check box
+    QTest::keyClick(view, Qt::Key_Space);  // toggles the check box
     EXPECT_EQ(item(w, u"grid"), "Y");
     EXPECT_EQ(notes("ue_keydown 32 0"), 1);
     QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -315,7 +317,7 @@ TEST_F(FormOnScreen, DropDownDataWindowDrawsTheChildRowsAndMultiLineEditKeepsIts
     EXPECT_GT(ink_rows(2), ink_rows(0));
 
     combo->setCurrentIndex(1);
-    Q_EMIT combo->activated(1);   // the user's pick in the list
+    Q_EMIT combo->activated(1);  // the user's pick in the list
     EXPECT_EQ(w->dw_saveas->report()->current_edit()->text.to_utf8(), "23");
 
     // Tab commits the pick and opens the multi-line edit, whose lines the report holds with CR LF.

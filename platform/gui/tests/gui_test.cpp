@@ -183,7 +183,8 @@ TEST_F(DesignWindow, ClickDragMenuPickAndMessageBoxReachTheModel) {
         const char* text;
         const char* family;
     };
-    const Expect expected[] = {{"报表标题", "Noto Serif CJK SC"}, {"姓名", "Noto Sans CJK SC"},
+    const Expect expected[] = {{"报表标题", "Noto Serif CJK SC"},
+                               {"姓名", "Noto Sans CJK SC"},
                                {"楷体说明", "AR PL UKai CN"}};
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.text);
@@ -243,8 +244,7 @@ TEST_F(DesignWindow, DoubleAndRightClicksReachTheReportWithTheirFlags) {
     send_mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     send_mouse(port, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
     send_mouse(port, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-    const std::vector<std::string> expected{"press" + xy, "release" + xy, "double" + xy, "release" + xy,
-                                            "right" + xy};
+    const std::vector<std::string> expected{"press" + xy, "release" + xy, "double" + xy, "release" + xy, "right" + xy};
     EXPECT_EQ(fake(w).calls, expected);
 }
 
@@ -388,7 +388,7 @@ TEST_F(Dialogs, SaveAsDialogTakesTheExtensionOfTheChosenFormat) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         ASSERT_EQ(dialog->nameFilters().size(), 4);
-        dialog->selectNameFilter(dialog->nameFilters().at(3));   // PDF
+        dialog->selectNameFilter(dialog->nameFilters().at(3));  // PDF
         auto* retry = new QTimer(dialog);
         QObject::connect(retry, &QTimer::timeout, dialog, [dialog, typed, wanted, tries = 0]() mutable {
             if (++tries > 200) QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection);
@@ -418,7 +418,9 @@ TEST_F(Dialogs, FileDialogShowsTheFiltersAndHandsBackThePath) {
         const QString chosen = QString::fromStdString(target.string());
         auto* retry = new QTimer(dialog);
         QObject::connect(retry, &QTimer::timeout, dialog, [dialog, chosen, tries = 0]() mutable {
-            if (++tries > 200) QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection);  // never hang: the expectations below fail
+            if (++tries > 200)
+                QMetaObject::invokeMethod(dialog, "reject",
+                                          Qt::DirectConnection);  // never hang: the expectations below fail
             if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(chosen);
             if (dialog->selectedFiles() == QStringList{chosen}) {
                 QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);

@@ -16,17 +16,75 @@ protected:
 };
 
 TEST_F(Pictures, EveryStockNameDrawsItsOwnPicture) {
-    const char* names[] = {
-        "save!", "new!", "tab!", "datawindow!", "Database!", "custom039!", "listview!", "preview!", "movemode!",
-        "insert5!", "custom009!", "custom008!", "vcrfirst!", "vcrprior!", "vcrnext!", "vcrlast!", "print!",
-        "custom094!", "custom091!", "custom092!", "custom096!", "custom087!", "custom059!", "custom060!",
-        "custom061!", "custom047!", "commandbutton!", "statictext!", "picture5!", "groupbox!", "justify!",
-        "singlelineedit1!", "line!", "oval!", "rectangle!", "roundrectangle!", "placecolumn5!", "compute5!",
-        "average!", "count!", "computesum!", "blob!", "custom073!", "notfound!", "compile!", "alignleft!",
-        "alignright!", "alignhcenter!", "alignvcenter!", "aligntop!", "alignbottom!", "spacevertical!",
-        "spacehorizontal!", "sizehorizontal!", "sizevertical!", "bordernone!", "bordershadowbox!", "borderbox!",
-        "borderresize!", "borderunderline!", "border3dlowered!", "border3draised!", "left!", "right!", "center!",
-        "bold!", "italic!", "underline!", "exit!"};
+    const char* names[] = {"save!",
+                           "new!",
+                           "tab!",
+                           "datawindow!",
+                           "Database!",
+                           "custom039!",
+                           "listview!",
+                           "preview!",
+                           "movemode!",
+                           "insert5!",
+                           "custom009!",
+                           "custom008!",
+                           "vcrfirst!",
+                           "vcrprior!",
+                           "vcrnext!",
+                           "vcrlast!",
+                           "print!",
+                           "custom094!",
+                           "custom091!",
+                           "custom092!",
+                           "custom096!",
+                           "custom087!",
+                           "custom059!",
+                           "custom060!",
+                           "custom061!",
+                           "custom047!",
+                           "commandbutton!",
+                           "statictext!",
+                           "picture5!",
+                           "groupbox!",
+                           "justify!",
+                           "singlelineedit1!",
+                           "line!",
+                           "oval!",
+                           "rectangle!",
+                           "roundrectangle!",
+                           "placecolumn5!",
+                           "compute5!",
+                           "average!",
+                           "count!",
+                           "computesum!",
+                           "blob!",
+                           "custom073!",
+                           "notfound!",
+                           "compile!",
+                           "alignleft!",
+                           "alignright!",
+                           "alignhcenter!",
+                           "alignvcenter!",
+                           "aligntop!",
+                           "alignbottom!",
+                           "spacevertical!",
+                           "spacehorizontal!",
+                           "sizehorizontal!",
+                           "sizevertical!",
+                           "bordernone!",
+                           "bordershadowbox!",
+                           "borderbox!",
+                           "borderresize!",
+                           "borderunderline!",
+                           "border3dlowered!",
+                           "border3draised!",
+                           "left!",
+                           "right!",
+                           "center!",
+                           "bold!",
+                           "italic!",
+                           "underline!",
+                           "exit!"};
     std::set<QByteArray> seen;
     const QImage fallback = gui::fallback_picture();
     for (const char* n : names) {
@@ -47,8 +105,11 @@ TEST_F(Pictures, PaletteNamesDrawTheirColoursWhereNoFileExists) {
         const char* name;
         QRgb colour;
     };
-    const Case cases[] = {{"image\\black.bmp", 0xFF000000}, {"red.bmp", 0xFFFF0000}, {"dark_blue.bmp", 0xFF000080},
-                          {"image\\Dark_Cyan.BMP", 0xFF008080}, {"image\\brown.bmp", 0xFF808000}};
+    const Case cases[] = {{"image\\black.bmp", 0xFF000000},
+                          {"red.bmp", 0xFFFF0000},
+                          {"dark_blue.bmp", 0xFF000080},
+                          {"image\\Dark_Cyan.BMP", 0xFF008080},
+                          {"image\\brown.bmp", 0xFF808000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool missing = true;
@@ -59,7 +120,7 @@ TEST_F(Pictures, PaletteNamesDrawTheirColoursWhereNoFileExists) {
     }
     const QImage empty = gui::load_picture(u"image\\empty.bmp");
     ASSERT_FALSE(empty.isNull());
-    EXPECT_NE(empty.pixel(8, 8), 0xFFFFFFFFu);  // the cross meets in the middle
+    EXPECT_NE(empty.pixel(8, 8), 0xFFFFFFFFu);   // the cross meets in the middle
     EXPECT_EQ(empty.pixel(12, 4), 0xFFFFFFFFu);  // on white
 }
 
@@ -80,8 +141,11 @@ TEST_F(Pictures, PreviewAndPageSetupBitmapsAreDrawn) {
     const struct {
         const char* name;
         int size;
-    } cases[] = {{"res\\RULE.BMP", 16}, {"res\\page_portrait.bmp", 32}, {"res\\page_landscape.bmp", 32},
-                 {"res\\page_default.bmp", 128}, {"res\\page_table.bmp", 64}};
+    } cases[] = {{"res\\RULE.BMP", 16},
+                 {"res\\page_portrait.bmp", 32},
+                 {"res\\page_landscape.bmp", 32},
+                 {"res\\page_default.bmp", 128},
+                 {"res\\page_table.bmp", 64}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bool missing = true;

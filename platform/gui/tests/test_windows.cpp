@@ -279,7 +279,8 @@ RT_CLASS_TABLE(u_bar) {
 RT_CLASS_TABLE(w_footed) {
     return table.event(u"open", &w_footed::open)
         .event(u"resize", &w_footed::resize_event)
-        .child(&w_footed::uo_bar).child(&w_footed::dw_canvas);
+        .child(&w_footed::uo_bar)
+        .child(&w_footed::dw_canvas);
 }
 RT_CLASS_TABLE(w_answer) { return table.event(u"constructor", &w_answer::constructor).child(&w_answer::cb_ok); }
 

@@ -158,7 +158,8 @@ public:
     void constructor();
 };
 
-/// A maximized window with a menu and toolbar whose resize keeps a canvas above a bar that it overlaps, the bar made first.
+/// A maximized window with a menu and toolbar whose resize keeps a canvas above a bar that it overlaps, the bar made
+/// first.
 class w_footed : public rt::Window {
     RT_CLASS(w_footed, rt::Window)
 

@@ -53,7 +53,8 @@ TEST_F(TitleBarOnScreen, StripAboveTheClientShowsTheTitleAndItsCloseBoxHidesTheC
     ASSERT_NE(strip, nullptr);
     ASSERT_NE(view, nullptr);
     const int strip_px = rt::units_to_px_y(rt::DataWindow::kTitleBarHeight);
-    EXPECT_EQ(strip->geometry(), QRect(rt::units_to_px_x(425), rt::units_to_px_y(260), rt::units_to_px_x(1472), strip_px));
+    EXPECT_EQ(strip->geometry(),
+              QRect(rt::units_to_px_x(425), rt::units_to_px_y(260), rt::units_to_px_x(1472), strip_px));
     EXPECT_EQ(view->geometry().top(), strip->geometry().bottom() + 1);
     EXPECT_EQ(view->height(), rt::units_to_px_y(500) - strip_px);
 

@@ -51,7 +51,9 @@ Qt::Alignment alignment_of(std::int32_t a) {
 }
 
 // Multi-line edits show LF; the report holds CR LF.
-QString shown_lines(const rt::String& text) { return render::to_qstring(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString shown_lines(const rt::String& text) {
+    return render::to_qstring(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 rt::String stored_lines(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -64,7 +66,11 @@ class ChildRowDelegate final : public QStyledItemDelegate {
 public:
     ChildRowDelegate(std::unique_ptr<rt::Report> child, std::int32_t top, std::int32_t row_height, std::int32_t width,
                      double zoom, QObject* parent)
-        : QStyledItemDelegate(parent), child_(std::move(child)), top_(top), row_height_(row_height), width_(width),
+        : QStyledItemDelegate(parent),
+          child_(std::move(child)),
+          top_(top),
+          row_height_(row_height),
+          width_(width),
           zoom_(zoom) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -82,7 +88,7 @@ public:
             // a row that cannot be drawn stays empty
         }
         painter->restore();
-        if (selected) {   // a frame marks the chosen row over its own colours
+        if (selected) {  // a frame marks the chosen row over its own colours
             painter->save();
             painter->setPen(QPen(option.palette.highlight(), 2));
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
@@ -96,7 +102,7 @@ public:
 
 private:
     std::unique_ptr<rt::Report> child_;
-    std::int32_t top_;   // the child's header, above its first row
+    std::int32_t top_;  // the child's header, above its first row
     std::int32_t row_height_;
     std::int32_t width_;
     double zoom_;
@@ -272,7 +278,8 @@ void FormEditor::place(const rt::ReportEdit& edit) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1'000'000'000, 1'000'000'000));
     };
     const QPoint a = mapping_.to_pixels({edit.x, edit.y});
-    const QPoint b = mapping_.to_pixels({units(std::int64_t{edit.x} + edit.width), units(std::int64_t{edit.y} + edit.height)});
+    const QPoint b =
+        mapping_.to_pixels({units(std::int64_t{edit.x} + edit.width), units(std::int64_t{edit.y} + edit.height)});
     const QRect box(a, b);
     if (editor_->geometry() != box) editor_->setGeometry(box);
 }
@@ -336,16 +343,12 @@ void FormEditor::send_check(bool checked) {
         rt::Report* r = rt::is_valid(control) && control.get()->accepts_input() ? control.get()->report() : nullptr;
         if (r && r->edit_text(value) == 1) r->accept_text();
     });
-    if (self) sync();   // a handler may have closed the window meanwhile
+    if (self) sync();  // a handler may have closed the window meanwhile
 }
 
-void FormEditor::tab(bool backward) {
-    press(rt::vk::kTab, backward ? 1u : 0u);
-}
+void FormEditor::tab(bool backward) { press(rt::vk::kTab, backward ? 1u : 0u); }
 
-void FormEditor::enter(std::uint32_t flags) {
-    press(rt::vk::kEnter, flags);
-}
+void FormEditor::enter(std::uint32_t flags) { press(rt::vk::kEnter, flags); }
 
 void FormEditor::press(std::int32_t vk, std::uint32_t flags) {
     // The same delivery as a key on the control itself.
@@ -355,7 +358,7 @@ void FormEditor::press(std::int32_t vk, std::uint32_t flags) {
         rt::Window* w = rt::is_valid(control) ? control.get()->window() : nullptr;
         if (w) rt::press_key(*w, control, vk, flags);
     });
-    if (self) sync();   // a handler may have closed the window meanwhile
+    if (self) sync();  // a handler may have closed the window meanwhile
 }
 
 void FormEditor::forward_mouse(const QWidget& from, const QMouseEvent& event) {
@@ -378,14 +381,14 @@ void FormEditor::forward_mouse(const QWidget& from, const QMouseEvent& event) {
 
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
     auto* area = qobject_cast<QPlainTextEdit*>(editor_.data());
-    const bool in_text = qobject_cast<QLineEdit*>(editor_.data()) ? watched == editor_.data()
-                                                                    : area && watched == area->viewport();
+    const bool in_text =
+        qobject_cast<QLineEdit*>(editor_.data()) ? watched == editor_.data() : area && watched == area->viewport();
     if (in_text && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
         forward_mouse(*static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
     if (watched != editor_.data()) return false;
     if (event->type() == QEvent::FocusIn) {
         if (auto* line = qobject_cast<QLineEdit*>(editor_.data()); line && shown_ && shown_->autoselect)
-            QTimer::singleShot(0, line, [line] { line->selectAll(); });   // after the press that placed the caret
+            QTimer::singleShot(0, line, [line] { line->selectAll(); });  // after the press that placed the caret
         // A click into the editor gives the control the focus, as a click on the form would.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         rt::Window* w = rt::is_valid(control_) ? control_.get()->window() : nullptr;

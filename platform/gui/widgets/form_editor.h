@@ -67,7 +67,7 @@ private:
     InputDispatch& input_;
     QPointer<QWidget> editor_;
     std::optional<rt::ReportEdit> shown_;
-    int applying_ = 0;         // the editor is being set from the report, not typed into
+    int applying_ = 0;  // the editor is being set from the report, not typed into
     bool sync_pending_ = false;
 };
 

@@ -53,10 +53,22 @@ struct Swatch {
     QRgb colour;
 };
 constexpr std::array<Swatch, 16> kSwatches{{
-    {"black", 0xFF000000}, {"white", 0xFFFFFFFF}, {"light_gray", 0xFFC0C0C0}, {"dark_gray", 0xFF808080},
-    {"red", 0xFFFF0000}, {"dark_red", 0xFF800000}, {"green", 0xFF00FF00}, {"dark_green", 0xFF008000},
-    {"blue", 0xFF0000FF}, {"dark_blue", 0xFF000080}, {"magenta", 0xFFFF00FF}, {"dark_magenta", 0xFF800080},
-    {"cyan", 0xFF00FFFF}, {"dark_cyan", 0xFF008080}, {"yellow", 0xFFFFFF00}, {"brown", 0xFF808000},
+    {"black", 0xFF000000},
+    {"white", 0xFFFFFFFF},
+    {"light_gray", 0xFFC0C0C0},
+    {"dark_gray", 0xFF808080},
+    {"red", 0xFFFF0000},
+    {"dark_red", 0xFF800000},
+    {"green", 0xFF00FF00},
+    {"dark_green", 0xFF008000},
+    {"blue", 0xFF0000FF},
+    {"dark_blue", 0xFF000080},
+    {"magenta", 0xFFFF00FF},
+    {"dark_magenta", 0xFF800080},
+    {"cyan", 0xFF00FFFF},
+    {"dark_cyan", 0xFF008080},
+    {"yellow", 0xFFFFFF00},
+    {"brown", 0xFF808000},
 }};
 
 // The base name of a picture name, lower case and without its extension ("image\Dark_Red.BMP" -> "dark_red").
@@ -74,10 +86,17 @@ struct DrawnBitmap {
 };
 std::optional<DrawnBitmap> drawn_bitmap(const QString& base) {
     static const std::array<std::pair<const char*, DrawnBitmap>, 12> kBitmaps{{
-        {"vcrfst", {"vcrfirst!", 16}}, {"vcrpri", {"vcrprior!", 16}}, {"vcrnxt", {"vcrnext!", 16}},
-        {"vcrlst", {"vcrlast!", 16}}, {"print", {"print!", 16}}, {"exit", {"exit!", 16}},
-        {"pagesetup2", {"preview!", 16}}, {"rule", {"rule!", 16}}, {"page_portrait", {"page_portrait!", 32}},
-        {"page_landscape", {"page_landscape!", 32}}, {"page_default", {"page_default!", 128}},
+        {"vcrfst", {"vcrfirst!", 16}},
+        {"vcrpri", {"vcrprior!", 16}},
+        {"vcrnxt", {"vcrnext!", 16}},
+        {"vcrlst", {"vcrlast!", 16}},
+        {"print", {"print!", 16}},
+        {"exit", {"exit!", 16}},
+        {"pagesetup2", {"preview!", 16}},
+        {"rule", {"rule!", 16}},
+        {"page_portrait", {"page_portrait!", 32}},
+        {"page_landscape", {"page_landscape!", 32}},
+        {"page_default", {"page_default!", 128}},
         {"page_table", {"page_table!", 64}},
     }};
     for (const auto& [name, drawn] : kBitmaps)

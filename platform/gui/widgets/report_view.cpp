@@ -44,7 +44,7 @@ public:
         t.wider = !lines && extent.width > box.width;
         t.taller = box.height * 2 < extent.height;
         const std::int32_t width = std::min(extent.width, box.width);
-        const std::int32_t left = alignment == 1 ? box.x + box.width - width
+        const std::int32_t left = alignment == 1   ? box.x + box.width - width
                                   : alignment == 2 ? box.x + (box.width - width) / 2
                                                    : box.x;
         t.ink = rect({left, box.y, width, box.height});
@@ -156,7 +156,7 @@ void ReportView::paintEvent(QPaintEvent*) {
     } catch (const std::exception& e) {
         qWarning("report paint failed: %s", e.what());
     }
-    form_editor_->sync_later();   // the cell may have moved or changed with what was painted
+    form_editor_->sync_later();  // the cell may have moved or changed with what was painted
     // The ranges follow the whole view, shrinking when rows go; a report that cannot tell its size grows
     // them to what was painted. A position left beyond the end is pulled back, and the report follows.
     const QPoint far = to_pixels(logging.far_corner());
@@ -230,13 +230,14 @@ void ReportView::scrollContentsBy(int dx, int dy) {
     const rt::ReportPoint at = to_units(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
     std::string text;
     if (dx != 0) text += "DataWindow.HorizontalScrollPosition=" + std::to_string(at.x);
-    if (dy != 0) text += (text.empty() ? "" : " ") + std::string("DataWindow.VerticalScrollPosition=") + std::to_string(at.y);
+    if (dy != 0)
+        text += (text.empty() ? "" : " ") + std::string("DataWindow.VerticalScrollPosition=") + std::to_string(at.y);
     if (!text.empty()) r->modify(rt::String::from_utf8(text));
 }
 
 void ReportView::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    if (QWidget* editor = form_editor_->editor()) editor->setFocus(event->reason());   // typing goes to the cell
+    if (QWidget* editor = form_editor_->editor()) editor->setFocus(event->reason());  // typing goes to the cell
 }
 
 void ReportView::note_modifiers(Qt::KeyboardModifiers modifiers) {

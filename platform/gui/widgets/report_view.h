@@ -27,12 +27,12 @@ class InputDispatch;
 struct PaintLog {
     struct Text {
         QString text;
-        QString face;            // the face the layout asked for
-        QStringList families;    // the installed fonts that drew the text, in order of use
+        QString face;          // the face the layout asked for
+        QStringList families;  // the installed fonts that drew the text, in order of use
         QRect rect;
-        bool wider = false;      // one line of it is wider than its box: the box cuts it off
-        bool taller = false;     // its box shows less than half of its lines' height (a line cut off below)
-        QRect ink;               // where its widest line stands in the box, as its alignment puts it
+        bool wider = false;   // one line of it is wider than its box: the box cuts it off
+        bool taller = false;  // its box shows less than half of its lines' height (a line cut off below)
+        QRect ink;            // where its widest line stands in the box, as its alignment puts it
     };
     std::vector<Text> texts;
     std::vector<QRect> shapes;
@@ -95,8 +95,8 @@ private:
     ViewMapping mapping_;
     PaintLog log_;
     QSize extent_px_;
-    FormEditor* form_editor_ = nullptr;   // a child QObject of the view
-    int following_ = 0;                   // the scroll bars are being set from the report
+    FormEditor* form_editor_ = nullptr;  // a child QObject of the view
+    int following_ = 0;                  // the scroll bars are being set from the report
 };
 
 }  // namespace gui

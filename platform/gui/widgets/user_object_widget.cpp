@@ -18,7 +18,8 @@ std::int16_t int16_of(std::int32_t v) { return static_cast<std::int16_t>(static_
 
 }  // namespace
 
-UserObjectWidget::UserObjectWidget(rt::Control& model, InputDispatch& input) : model_(rt::ref_of(&model)), input_(input) {
+UserObjectWidget::UserObjectWidget(rt::Control& model, InputDispatch& input)
+    : model_(rt::ref_of(&model)), input_(input) {
     setMouseTracking(true);
 }
 

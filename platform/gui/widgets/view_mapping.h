@@ -11,7 +11,7 @@
 namespace gui {
 
 struct ViewMapping {
-    double scale = 1.0;   // the zoom as a factor
+    double scale = 1.0;  // the zoom as a factor
 
     /// The zoom in percent.
     double zoom() const { return scale * 100.0; }

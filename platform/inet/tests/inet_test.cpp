@@ -79,7 +79,8 @@ TEST_F(InetTest, FailuresAnswerMinusOneAndDeliverNothing) {
         LoopbackServer gone(canned);
         closed_port = gone.port();
     }
-    EXPECT_EQ(net->get_url(rt::String::from_utf8("http://127.0.0.1:" + std::to_string(closed_port) + "/"), receiver), -1);
+    EXPECT_EQ(net->get_url(rt::String::from_utf8("http://127.0.0.1:" + std::to_string(closed_port) + "/"), receiver),
+              -1);
     EXPECT_FALSE(net->last_error.empty());
     for (const char* bad : {"", "file:///etc/passwd", "ftp://127.0.0.1/x"}) {
         EXPECT_EQ(net->get_url(rt::String::from_utf8(bad), receiver), -1) << bad;

@@ -21,14 +21,14 @@ TestCertificate make_certificate(const std::string& folder) {
     c.certificate = folder + "/server.crt";
     const std::string command =
         "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -keyout '" + c.key + "' -out '" + c.certificate +
-        "' >/dev/null 2>&1";
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        c.key + "' -out '" + c.certificate + "' >/dev/null 2>&1";
     c.made = std::system(command.c_str()) == 0;
     return c;
 }
 
 LoopbackServer::LoopbackServer(Handler handler, const TestCertificate* tls) : handler_(std::move(handler)) {
-    std::signal(SIGPIPE, SIG_IGN);   // a client that hangs up (refusing the certificate) ends no test
+    std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up (refusing the certificate) ends no test
     if (tls) {
         SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate_file(ctx, tls->certificate.c_str(), SSL_FILETYPE_PEM);
@@ -134,7 +134,7 @@ void LoopbackServer::serve() {
         if (tls_) {
             ssl = SSL_new(static_cast<SSL_CTX*>(tls_));
             SSL_set_fd(ssl, fd);
-            if (SSL_accept(ssl) <= 0) {   // the client refused the certificate
+            if (SSL_accept(ssl) <= 0) {  // the client refused the certificate
                 SSL_free(ssl);
                 ::close(fd);
                 continue;

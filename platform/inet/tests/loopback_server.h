@@ -14,7 +14,7 @@ namespace inet::testing {
 
 struct Request {
     std::string method, path, body;
-    std::map<std::string, std::string> headers;   // names in lower case
+    std::map<std::string, std::string> headers;  // names in lower case
 };
 
 struct Response {
@@ -45,7 +45,7 @@ private:
     void serve();
 
     Handler handler_;
-    void* tls_ = nullptr;   // SSL_CTX
+    void* tls_ = nullptr;  // SSL_CTX
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

@@ -20,9 +20,9 @@ namespace {
 class OleObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("office_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("office_" + std::to_string(getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "out");
         use_folder(dir / "out");
@@ -44,12 +44,13 @@ protected:
 TEST_F(OleObjectTest, ConnectAnswersForProgramIdsAndFolders) {
     EXPECT_EQ(ole->ConnectToNewObject(u"Word.Application"), -1);
     EXPECT_EQ(ole->ConnectToNewObject(u"excel.APPLICATION"), 0);
-    EXPECT_EQ(ole->DisconnectObject(), 0);   // no workbook: nothing written
+    EXPECT_EQ(ole->DisconnectObject(), 0);  // no workbook: nothing written
     EXPECT_TRUE(std::filesystem::is_empty(dir / "out"));
     use_folder(dir / "missing");
     EXPECT_EQ(ole->ConnectToNewObject(u"Excel.application"), -2);
     std::filesystem::create_directories(dir / "locked");
-    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     use_folder(dir / "locked");
     if (::geteuid() != 0) {
         EXPECT_EQ(ole->ConnectToNewObject(u"Excel.application"), -2);
@@ -58,9 +59,9 @@ TEST_F(OleObjectTest, ConnectAnswersForProgramIdsAndFolders) {
 }
 
 TEST_F(OleObjectTest, RejectedMembersAreScriptErrorsAndLeaveTheWorkbook) {
-    EXPECT_THROW(sheet().member(u"cells", {1, 1}).set(rt::Value(1)), rt::ScriptError);   // not connected
+    EXPECT_THROW(sheet().member(u"cells", {1, 1}).set(rt::Value(1)), rt::ScriptError);  // not connected
     ASSERT_EQ(ole->ConnectToNewObject(u"Excel.application"), 0);
-    EXPECT_THROW(sheet().member(u"cells", {1, 1}).set(rt::Value(1)), rt::ScriptError);   // no workbook yet
+    EXPECT_THROW(sheet().member(u"cells", {1, 1}).set(rt::Value(1)), rt::ScriptError);  // no workbook yet
     ole->object().member(u"Application").member(u"Workbooks").member(u"Add").call();
     const std::vector<office::Automation> bad = {
         ole->object().member(u"application").member(u"quit"),
@@ -69,7 +70,11 @@ TEST_F(OleObjectTest, RejectedMembersAreScriptErrorsAndLeaveTheWorkbook) {
         sheet().member(u"range", {u"a1:"}).member(u"merge"),
         sheet().member(u"range", {u"a1:b2"}).member(u"borders", {5}).member(u"linestyle"),
         sheet().member(u"columns", {0}).member(u"delete"),
-        ole->object().member(u"application").member(u"activeworkbook").member(u"worksheets", {2}).member(u"cells", {1, 1}),
+        ole->object()
+            .member(u"application")
+            .member(u"activeworkbook")
+            .member(u"worksheets", {2})
+            .member(u"cells", {1, 1}),
     };
     for (const auto& a : bad) {
         EXPECT_THROW(a.set(rt::Value(1)), rt::ScriptError);
@@ -104,7 +109,7 @@ TEST_F(OleObjectTest, SheetLimitsAreRefusedWithTheirReason) {
             EXPECT_NE(e.text.to_utf8().find(c.reason), std::string::npos) << e.text.to_utf8();
         }
     }
-    sheet().member(u"cells", {3, 2}).set(rt::Value(rt::String(std::u16string(32767, u'x'))));   // at the limit
+    sheet().member(u"cells", {3, 2}).set(rt::Value(rt::String(std::u16string(32767, u'x'))));  // at the limit
     EXPECT_EQ(ole->DisconnectObject(), 0) << ole->error();
 }
 
@@ -133,7 +138,7 @@ TEST_F(OleObjectTest, HandOverWritesTheWorkbookOnce) {
     EXPECT_TRUE(file.filename().string().starts_with("销售_清单_")) << file.string();
     std::size_t files = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir / "out")) files += e.is_regular_file();
-    EXPECT_EQ(files, 1u);   // no temporary left beside it
+    EXPECT_EQ(files, 1u);  // no temporary left beside it
 
     const std::string xml = office::testing::xlsx_part(file, "xl/worksheets/sheet1.xml");
     const std::string strings = office::testing::xlsx_part(file, "xl/sharedStrings.xml");
@@ -141,7 +146,7 @@ TEST_F(OleObjectTest, HandOverWritesTheWorkbookOnce) {
     EXPECT_NE(xml.find("<mergeCell ref=\"A1:B1\"/>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<col min=\"1\" max=\"1\" width=\"10.7109375\""), std::string::npos) << xml;
     EXPECT_NE(office::testing::cell_xml(xml, "A2").find("<v>7.5</v>"), std::string::npos);
-    EXPECT_EQ(office::testing::cell_xml(xml, "A3").find("<f>"), std::string::npos);   // text, never a formula
+    EXPECT_EQ(office::testing::cell_xml(xml, "A3").find("<f>"), std::string::npos);  // text, never a formula
     EXPECT_NE(office::testing::cell_xml(xml, "A3").find("t=\"s\""), std::string::npos);
     EXPECT_NE(office::testing::cell_xml(xml, "B2").find("t=\"s\""), std::string::npos);
     EXPECT_NE(strings.find("<t>007</t>"), std::string::npos);
@@ -169,7 +174,7 @@ TEST(WorkbookFileName, TitleCharactersThatNoFileNameHolds) {
     EXPECT_EQ(office::workbook_file_name(u"a/b:c*?", "20261231120000"), "a_b_c___20261231120000.xlsx");
     EXPECT_EQ(office::workbook_file_name(u"", "1"), "workbook_1.xlsx");
     EXPECT_EQ(office::workbook_file_name(u"..", "1"), "workbook_1.xlsx");
-    EXPECT_EQ(office::workbook_file_name(u"../../evil", "1"), "_.._evil_1.xlsx");   // never a hidden file
+    EXPECT_EQ(office::workbook_file_name(u"../../evil", "1"), "_.._evil_1.xlsx");  // never a hidden file
     EXPECT_EQ(office::workbook_file_name(u"\u202Eslx.exe", "1"), "slx.exe_1.xlsx");
 }
 

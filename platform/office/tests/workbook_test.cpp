@@ -36,10 +36,10 @@ TEST(Workbook, DeletingAColumnMovesCellsAndNarrowsMerges) {
     sheet.cell(3, 3)->value = 3.0;
     sheet.column(3)->width = 10;
     sheet.delete_column(2);
-    EXPECT_EQ(sheet.merges(), (std::vector<CellRange>{{1, 1, 1, 2}}));   // the second became one cell
+    EXPECT_EQ(sheet.merges(), (std::vector<CellRange>{{1, 1, 1, 2}}));  // the second became one cell
     EXPECT_EQ(std::get<double>(sheet.find(3, 2)->value), 3.0);
     EXPECT_EQ(sheet.columns()[1].width, 10);
-    sheet.delete_column(1);   // the title goes with its column
+    sheet.delete_column(1);  // the title goes with its column
     EXPECT_TRUE(sheet.merges().empty());
     EXPECT_TRUE(!sheet.find(1, 1) || std::holds_alternative<std::monostate>(sheet.find(1, 1)->value));
     EXPECT_EQ(sheet.cell(0, 1), nullptr);

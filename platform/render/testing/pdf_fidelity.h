@@ -18,7 +18,7 @@
 namespace render::testing {
 
 struct PdfWord {
-    std::string text;   // compatibility-normalised (NFKC), as two writers may name one glyph differently
+    std::string text;  // compatibility-normalised (NFKC), as two writers may name one glyph differently
     double x_min, y_min, x_max, y_max;
 };
 
@@ -64,7 +64,8 @@ inline std::string image_difference(const QImage& a, const QImage& b, double sha
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
-            const bool off = std::abs(qRed(p[col]) - qRed(q[col])) > 64 || std::abs(qGreen(p[col]) - qGreen(q[col])) > 64 ||
+            const bool off = std::abs(qRed(p[col]) - qRed(q[col])) > 64 ||
+                             std::abs(qGreen(p[col]) - qGreen(q[col])) > 64 ||
                              std::abs(qBlue(p[col]) - qBlue(q[col])) > 64;
             differing += off ? 1 : 0;
             ink_x += (p[col] & 0xFFFFFFu) != 0xFFFFFFu ? 1 : 0;

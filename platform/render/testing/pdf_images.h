@@ -23,8 +23,7 @@ inline QImage pdf_page_image(const std::filesystem::path& pdf, int page, int dpi
 }
 
 /// Where the first word `word` of a page lies on its image at `dpi`; nothing when the page has no such word.
-inline std::optional<QRect> pdf_word_box(const std::filesystem::path& pdf, int page, const std::string& word,
-                                         int dpi) {
+inline std::optional<QRect> pdf_word_box(const std::filesystem::path& pdf, int page, const std::string& word, int dpi) {
     const std::string p = std::to_string(page);
     const std::string boxes = command_output("pdftotext -q -bbox -f " + p + " -l " + p + " " + quoted(pdf) + " -");
     const std::regex pattern("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" +

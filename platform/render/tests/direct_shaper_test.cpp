@@ -34,13 +34,28 @@ TEST_F(DirectShaperTest, GivesQtsGlyphsPositionsWidthAndHeight) {
     QPdfWriter device(&nowhere);
     device.setResolution(1200);
     const char16_t* faces[] = {u"黑体", u"宋体", u"Arial", u"Times New Roman", u"Courier New"};
-    const char16_t* texts[] = {u"销售清单", u"第 12 页 / 共 160 页", u"1,234,567.89", u"小计", u"AVATAR Wave To",
-                               u"office affine fluffy", u"  leading blanks", u"Straße — «quoted» 1½",
-                               u"商品 Item 12", u"em\u2004space\u3000全角", u"No\u00A0break", u"商品 1234 Widget", u"12 商品 Widget 部门 3", u"Ελλάδα Greece", u"WAV.ToYou", u"x", u"chief", u"Fjord j"};
+    const char16_t* texts[] = {u"销售清单",
+                               u"第 12 页 / 共 160 页",
+                               u"1,234,567.89",
+                               u"小计",
+                               u"AVATAR Wave To",
+                               u"office affine fluffy",
+                               u"  leading blanks",
+                               u"Straße — «quoted» 1½",
+                               u"商品 Item 12",
+                               u"em\u2004space\u3000全角",
+                               u"No\u00A0break",
+                               u"商品 1234 Widget",
+                               u"12 商品 Widget 部门 3",
+                               u"Ελλάδα Greece",
+                               u"WAV.ToYou",
+                               u"x",
+                               u"chief",
+                               u"Fjord j"};
     int direct = 0;
     for (const char16_t* face : faces) {
-        for (const auto& [height, weight, italic] : {std::tuple{-9, 400, false}, std::tuple{-14, 700, false},
-                                                    std::tuple{-11, 400, true}}) {
+        for (const auto& [height, weight, italic] :
+             {std::tuple{-9, 400, false}, std::tuple{-14, 700, false}, std::tuple{-11, 400, true}}) {
             const QFont f = font(face, height, weight, italic, &device);
             ShapedTexts qt(16, false);
             DirectShaper shaper;
@@ -52,8 +67,12 @@ TEST_F(DirectShaperTest, GivesQtsGlyphsPositionsWidthAndHeight) {
                 own = with_direct.line(s, f, 0, &device);
                 ++direct;
                 const ShapedLine& expected = qt.line(s, f, 0, &device);
-                const std::string where = QStringLiteral(u"%1 %2 %3: %4").arg(QString::fromUtf16(face)).arg(height)
-                                              .arg(italic).arg(s).toStdString();
+                const std::string where = QStringLiteral(u"%1 %2 %3: %4")
+                                              .arg(QString::fromUtf16(face))
+                                              .arg(height)
+                                              .arg(italic)
+                                              .arg(s)
+                                              .toStdString();
                 ASSERT_EQ(own.runs.size(), 1) << where;
                 const QGlyphRun& b = own.runs[0];
                 QList<quint32> glyphs;
@@ -116,7 +135,8 @@ TEST_F(DirectShaperTest, PlacesCursorsWhereQtsLayoutDoes) {
             if (shaper.cursor_positions(s, f, &device, ends, xs)) {
                 ++direct;
                 for (std::size_t i = 0; i < ends.size(); ++i)
-                    EXPECT_NEAR(line.cursorToX(static_cast<int>(ends[i])), xs[i], 1e-6) << s.toStdString() << " at " << ends[i];
+                    EXPECT_NEAR(line.cursorToX(static_cast<int>(ends[i])), xs[i], 1e-6)
+                        << s.toStdString() << " at " << ends[i];
             }
         }
     }
@@ -132,7 +152,8 @@ TEST_F(DirectShaperTest, LeavesMixedAndUnusualTextsToQt) {
     DirectShaper shaper;
     ShapedLine line;
     for (const char16_t* text : {u"", u"trailing ", u"tab\there", u"שלום", u"abc\u200Bdef", u"日本語 שלום"}) {
-        EXPECT_FALSE(shaper.shape(QString::fromUtf16(text), f, &device, line)) << QString::fromUtf16(text).toStdString();
+        EXPECT_FALSE(shaper.shape(QString::fromUtf16(text), f, &device, line))
+            << QString::fromUtf16(text).toStdString();
     }
 }
 

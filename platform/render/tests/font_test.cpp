@@ -46,18 +46,12 @@ struct FaceCase {
 
 TEST_F(FontTest, LayoutFacesResolveToTheMappedInstalledFonts) {
     const FaceCase cases[] = {
-        {"宋体", "宋体样本文字", "Noto Serif CJK SC"},
-        {"黑体", "黑体样本文字", "Noto Sans CJK SC"},
-        {"楷体", "楷体样本文字", "AR PL UKai CN"},
-        {"楷体_GB2312", "楷体样本文字", "AR PL UKai CN"},
-        {"仿宋", "仿宋样本文字", "Noto Serif CJK SC"},
-        {"微软雅黑", "雅黑样本文字", "Noto Sans CJK SC"},
-        {"隶书", "隶书样本文字", "AR PL UKai CN"},
-        {"幼圆", "幼圆样本文字", "Noto Sans CJK SC"},
-        {"Arial", "Alpha Beta", "Liberation Sans"},
-        {"Times New Roman", "Alpha Beta", "Liberation Serif"},
-        {"Courier New", "Alpha Beta", "Liberation Mono"},
-        {"Code 128", "12345678", "Liberation Mono"},
+        {"宋体", "宋体样本文字", "Noto Serif CJK SC"},    {"黑体", "黑体样本文字", "Noto Sans CJK SC"},
+        {"楷体", "楷体样本文字", "AR PL UKai CN"},        {"楷体_GB2312", "楷体样本文字", "AR PL UKai CN"},
+        {"仿宋", "仿宋样本文字", "Noto Serif CJK SC"},    {"微软雅黑", "雅黑样本文字", "Noto Sans CJK SC"},
+        {"隶书", "隶书样本文字", "AR PL UKai CN"},        {"幼圆", "幼圆样本文字", "Noto Sans CJK SC"},
+        {"Arial", "Alpha Beta", "Liberation Sans"},       {"Times New Roman", "Alpha Beta", "Liberation Serif"},
+        {"Courier New", "Alpha Beta", "Liberation Mono"}, {"Code 128", "12345678", "Liberation Mono"},
     };
     for (const FaceCase& c : cases) {
         SCOPED_TRACE(c.face);
@@ -94,8 +88,8 @@ TEST_F(FontTest, NegativeHeightCountsPointsAndPositiveHeightVerticalUnits) {
         std::int32_t height;
         double px;
     };
-    const Case cases[] = {{-9, 12.0}, {48, 12.0}, {-12, 16.0}, {-72, 96.0}, {0, 12.0}, {1, 1.0},
-                          {2000000000, 2000.0}, {-2000000000, 2000.0}};
+    const Case cases[] = {{-9, 12.0}, {48, 12.0}, {-12, 16.0},          {-72, 96.0},
+                          {0, 12.0},  {1, 1.0},   {2000000000, 2000.0}, {-2000000000, 2000.0}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(font_pixels(c.height), c.px) << c.height;
 
     const rt::String text = rt::u8s("Quarterly total 合计");
@@ -142,14 +136,17 @@ TEST_F(FontTest, LinesBreakAtLineFeedsAndTheWidestLineCounts) {
 }
 
 TEST_F(FontTest, ReportMeasurerAnswersWhatTheTextMeasurerMeasures) {
-    const ReportMeasurer own;   // makes its own measurer at the first use
+    const ReportMeasurer own;  // makes its own measurer at the first use
     const ReportMeasurer shared(std::make_shared<const TextMeasurer>());
     const struct {
         const char* face;
         std::int32_t height;
         const char* text;
-    } cases[] = {{"Arial", -9, "Invoice total 1,234.50"}, {"宋体", -12, "合计金额报表"},
-                 {"Times New Roman", 48, "Mixed 合计 text"}, {"Courier New", -1, "x"}, {"NoSuchFace", 0, "Zero"}};
+    } cases[] = {{"Arial", -9, "Invoice total 1,234.50"},
+                 {"宋体", -12, "合计金额报表"},
+                 {"Times New Roman", 48, "Mixed 合计 text"},
+                 {"Courier New", -1, "x"},
+                 {"NoSuchFace", 0, "Zero"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const rt::ReportFont f = font(c.face, c.height);
@@ -168,9 +165,9 @@ TEST_F(FontTest, AdvanceBoundNeverFallsShortOfTheShapedWidth) {
         const char* face;
         std::int32_t height;
         const char* text;
-    } cases[] = {{"Arial", -9, "AVAVAV WAY To Yo LT"}, {"Times New Roman", -48, "AWAY Te Vo"},
+    } cases[] = {{"Arial", -9, "AVAVAV WAY To Yo LT"},       {"Times New Roman", -48, "AWAY Te Vo"},
                  {"黑体", -9, "商品 1234 Widget，（合计）"}, {"宋体", -12, "第 12 页 / 共 240 页"},
-                 {"Courier New", -9, "fi fl ffi"}, {"Arial", 200, "1,234,567.89"}};
+                 {"Courier New", -9, "fi fl ffi"},           {"Arial", 200, "1,234,567.89"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const rt::ReportFont f = font(c.face, c.height);
@@ -194,7 +191,8 @@ TEST_F(FontTest, BoldAndItalicAreAppliedToTheQtFont) {
     EXPECT_EQ(q.weight(), QFont::Bold);
     EXPECT_TRUE(q.italic());
     EXPECT_TRUE(q.underline());
-    EXPECT_GT(measurer.measure(f, rt::u8s("Alpha")).width_px, measurer.measure(font("Arial"), rt::u8s("Alpha")).width_px);
+    EXPECT_GT(measurer.measure(f, rt::u8s("Alpha")).width_px,
+              measurer.measure(font("Arial"), rt::u8s("Alpha")).width_px);
 }
 
 }  // namespace

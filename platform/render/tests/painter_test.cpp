@@ -18,9 +18,9 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFFU;
 
 // A 1 × 1 GIF whose one pixel is red.
-const unsigned char kRedGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,
-                                 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00,
-                                 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+const unsigned char kRedGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00,
+                                 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00,
+                                 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
 
 class PainterTest : public ::testing::Test {
 protected:
@@ -69,11 +69,11 @@ TEST_F(PainterTest, EveryObjectOfASmallListPutsInkInItsRectangle) {
         rt::ReportRect box;
     };
     const Object objects[] = {
-        {"text", {46, 40, 1371, 80}},        {"chinese", {1600, 40, 1371, 80}}, {"line", {46, 200, 1371, 40}},
-        {"rectangle", {46, 400, 914, 320}},  {"round", {1200, 400, 914, 320}}, {"ellipse", {2400, 400, 914, 320}},
-        {"png", {46, 900, 457, 200}},        {"bmp", {600, 900, 457, 200}},    {"jpeg", {1200, 900, 457, 200}},
-        {"gif", {1800, 900, 457, 200}},      {"missing", {2400, 900, 914, 200}},
-        {"unsupported", {3500, 900, 914, 200}}, {"fill", {46, 1300, 457, 200}},  {"border", {1200, 1300, 914, 200}},
+        {"text", {46, 40, 1371, 80}},       {"chinese", {1600, 40, 1371, 80}},  {"line", {46, 200, 1371, 40}},
+        {"rectangle", {46, 400, 914, 320}}, {"round", {1200, 400, 914, 320}},   {"ellipse", {2400, 400, 914, 320}},
+        {"png", {46, 900, 457, 200}},       {"bmp", {600, 900, 457, 200}},      {"jpeg", {1200, 900, 457, 200}},
+        {"gif", {1800, 900, 457, 200}},     {"missing", {2400, 900, 914, 200}}, {"unsupported", {3500, 900, 914, 200}},
+        {"fill", {46, 1300, 457, 200}},     {"border", {1200, 1300, 914, 200}},
     };
     p.draw_text(objects[0].box, rt::u8s("Invoice total"), arial(), 0, 0);
     rt::ReportFont song = arial();
@@ -120,8 +120,11 @@ TEST_F(PainterTest, CorruptPictureFilesDrawAnEmptyFrame) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"truncated.png", png_head}, {"header-only.gif", gif_head}, {"garbage.bmp", "BM\xff\xff\xff\x7f garbage"},
-        {"garbage.jpg", "\xff\xd8\xff\xe0 not really"}, {"empty.png", ""},
+        {"truncated.png", png_head},
+        {"header-only.gif", gif_head},
+        {"garbage.bmp", "BM\xff\xff\xff\x7f garbage"},
+        {"garbage.jpg", "\xff\xd8\xff\xe0 not really"},
+        {"empty.png", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,13 +231,13 @@ TEST_F(PainterTest, JustifiedLineSpreadsItsSpacesOverTheBox) {
     EXPECT_LT(right_edge(0, "aa bb cc"), 100);
     EXPECT_GE(right_edge(3, "aa bb cc"), 190);
     EXPECT_LE(right_edge(3, "aa bb cc"), 200);
-    EXPECT_EQ(right_edge(3, "single"), right_edge(0, "single"));   // no space to widen
+    EXPECT_EQ(right_edge(3, "single"), right_edge(0, "single"));  // no space to widen
 }
 
 TEST_F(PainterTest, NoPenAndTransparentBrushLeaveTheBackground) {
     ImageSurface surface(2285, 800);
     rt::ReportPainter& p = surface.painter();
-    p.draw_rectangle({0, 0, 914, 400}, {5, 5, 0}, {6, 255});  // filled, no outline
+    p.draw_rectangle({0, 0, 914, 400}, {5, 5, 0}, {6, 255});     // filled, no outline
     p.draw_rectangle({1371, 0, 914, 400}, {0, 5, 0}, {7, 255});  // outline only
     p.draw_line({0, 600}, {2285, 600}, {5, 5, 0});
     p.fill({0, 700, 400, 100}, 0x20000000U);
@@ -246,7 +249,7 @@ TEST_F(PainterTest, NoPenAndTransparentBrushLeaveTheBackground) {
 }
 
 TEST_F(PainterTest, ColourCodesPaintAsTheRuntimeDecodesThem) {
-    const std::uint32_t codes[] = {255U, 328896U, rt::kColourButtonFace, 79741120U, rt::kColourWindowText,
+    const std::uint32_t codes[] = {255U,       328896U,    rt::kColourButtonFace, 79741120U, rt::kColourWindowText,
                                    134217741U, 3248341240U};
     for (const std::uint32_t code : codes) {
         SCOPED_TRACE(code);

@@ -21,9 +21,9 @@ TEST(PdfFileTest, NumbersAreShortFixedPointWithoutExponents) {
         const char* text;
     };
     for (const Case& c : {Case{0, 3, "0"}, Case{-0.0001, 3, "0"}, Case{1.5, 3, "1.5"}, Case{-2.25, 2, "-2.25"},
-                          Case{12.3456, 2, "12.35"}, Case{0.05, 2, "0.05"}, Case{100, 2, "100"}, Case{1e30, 2, "90000000000000"},
-                          Case{-1e30, 0, "-9000000000000000"}, Case{0.999, 2, "1"}, Case{7.0001, 3, "7"},
-                          Case{std::numeric_limits<double>::quiet_NaN(), 3, "0"}}) {
+                          Case{12.3456, 2, "12.35"}, Case{0.05, 2, "0.05"}, Case{100, 2, "100"},
+                          Case{1e30, 2, "90000000000000"}, Case{-1e30, 0, "-9000000000000000"}, Case{0.999, 2, "1"},
+                          Case{7.0001, 3, "7"}, Case{std::numeric_limits<double>::quiet_NaN(), 3, "0"}}) {
         std::string out;
         append_number(out, c.value, c.decimals);
         EXPECT_EQ(out, c.text) << c.value << " at " << c.decimals;
@@ -43,7 +43,7 @@ TEST(PdfFileTest, ObjectsStreamsAndAnUnwrittenObjectMakeAValidFile) {
         file.object(page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>");
         file.object(pages, "<< /Type /Pages /Count 1 /Kids [3 0 R] >>");
         file.object(catalog, "<< /Type /Catalog /Pages 2 0 R >>");
-        file.object(99, "ignored");   // never reserved
+        file.object(99, "ignored");  // never reserved
         ASSERT_TRUE(file.finish(catalog, 0));
     }
     EXPECT_EQ(testing::qpdf_problems(path), "");

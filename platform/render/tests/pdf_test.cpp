@@ -134,7 +134,7 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
     };
     const Case cases[] = {
         {"Invoice AVAWAY 12,345.67", {200, 100, 1600, 80}, 0, "Arial"},
-        {"合计金额 商品 Widget", {200, 200, 1600, 56}, 0, "黑体"},   // shorter than the line: cut at the bottom
+        {"合计金额 商品 Widget", {200, 200, 1600, 56}, 0, "黑体"},  // shorter than the line: cut at the bottom
         {"12,345.67", {200, 300, 900, 80}, 1, "Arial"},
         {"件", {200, 400, 300, 56}, 2, "黑体"},
         {"A text much wider than its narrow box", {200, 500, 300, 80}, 0, "宋体"},
@@ -188,7 +188,8 @@ TEST_F(PdfTest, ShapedTextPaintsAsQtDrawsTheLine) {
         EXPECT_EQ(testing::pdf_page_text(shaped, page, true), testing::pdf_page_text(drawn, 1, true));
         // The own writer: the same words at the same places, the same image but for antialiasing.
         EXPECT_EQ(testing::word_difference(testing::pdf_words(own, page), testing::pdf_words(drawn, 1)), "");
-        EXPECT_EQ(testing::image_difference(testing::pdf_page_image(own, page, 150), testing::pdf_page_image(drawn, 1, 150)),
+        EXPECT_EQ(testing::image_difference(testing::pdf_page_image(own, page, 150),
+                                            testing::pdf_page_image(drawn, 1, 150)),
                   "");
     }
     EXPECT_EQ(testing::font_not_embedded_as_subset(own), "");
@@ -202,9 +203,9 @@ TEST_F(PdfTest, HeldTextsAndFillsKeepTheirOrderWithWhatIsDrawnAfter) {
     struct Case {
         const char* name;
         rt::ReportRect box;
-        bool fill_after;         // a red fill over the black text, or under it
-        std::uint32_t second;    // the colour of the same text drawn again on top, or none
-        bool dark_expected;      // black ink left in the box
+        bool fill_after;       // a red fill over the black text, or under it
+        std::uint32_t second;  // the colour of the same text drawn again on top, or none
+        bool dark_expected;    // black ink left in the box
     };
     const Case cases[] = {
         {"fill over the text hides it", {400, 400, 1400, 80}, true, 0xFFFFFFFF, false},
@@ -225,7 +226,8 @@ TEST_F(PdfTest, HeldTextsAndFillsKeepTheirOrderWithWhatIsDrawnAfter) {
             for (const Case& c : cases) {
                 if (!c.fill_after && c.second == 0xFFFFFFFF) pdf.painter().fill(c.box, kRed);
                 pdf.painter().draw_text(c.box, rt::u8s("WWWW 商品合计 Widget"), font, 0, 0);
-                if (c.second != 0xFFFFFFFF) pdf.painter().draw_text(c.box, rt::u8s("WWWW 商品合计 Widget"), font, c.second, 0);
+                if (c.second != 0xFFFFFFFF)
+                    pdf.painter().draw_text(c.box, rt::u8s("WWWW 商品合计 Widget"), font, c.second, 0);
                 if (c.fill_after) pdf.painter().fill(c.box, kRed);
             }
             // A line drawn after the texts of the first page crosses them there only.
@@ -244,8 +246,8 @@ TEST_F(PdfTest, HeldTextsAndFillsKeepTheirOrderWithWhatIsDrawnAfter) {
         ASSERT_FALSE(image.isNull());
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            const QRect box(static_cast<int>(c.box.x / 4.57) + 1, c.box.y / 4 + 1, static_cast<int>(c.box.width / 4.57) - 2,
-                            c.box.height / 4 - 2);
+            const QRect box(static_cast<int>(c.box.x / 4.57) + 1, c.box.y / 4 + 1,
+                            static_cast<int>(c.box.width / 4.57) - 2, c.box.height / 4 - 2);
             int dark = 0;
             for (int y = box.top(); y <= box.bottom(); ++y) {
                 for (int x = box.left(); x <= box.right(); ++x) {
@@ -289,7 +291,8 @@ std::string deflated(const std::string& data, int level) {
 // default level.
 TEST_F(PdfTest, PageStreamsAreDeflatedByTheWriterAndOtherDeflatingKeepsTheDefault) {
     std::string text;
-    for (int i = 0; i < 2000; ++i) text += std::to_string(i * 37 % 1000) + " 0 Td <00" + std::to_string(i % 90) + "> Tj\n";
+    for (int i = 0; i < 2000; ++i)
+        text += std::to_string(i * 37 % 1000) + " 0 Td <00" + std::to_string(i % 90) + "> Tj\n";
     EXPECT_EQ(deflated(text, Z_DEFAULT_COMPRESSION), deflated(text, 6));
 
     const auto file = testing::output_dir() / "deflated.pdf";

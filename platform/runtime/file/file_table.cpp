@@ -20,10 +20,10 @@ struct FileTable::OpenFile {
     FileMode mode = FileMode::Line;
     FileAccess access = FileAccess::Read;
     text::Encoding encoding = text::Encoding::Gb18030;
-    std::string pending;        // bytes read ahead by line reads
-    std::size_t taken = 0;      // how many of them earlier lines used
-    bool at_start = true;       // the next line read starts at byte 0 (where a byte-order mark may stand)
-    bool source_done = false;   // the descriptor has answered end of file
+    std::string pending;       // bytes read ahead by line reads
+    std::size_t taken = 0;     // how many of them earlier lines used
+    bool at_start = true;      // the next line read starts at byte 0 (where a byte-order mark may stand)
+    bool source_done = false;  // the descriptor has answered end of file
 
     OpenFile() = default;
     OpenFile(const OpenFile&) = delete;
@@ -64,7 +64,7 @@ bool write_all(int fd, const std::uint8_t* data, std::size_t n) {
 }
 
 int open_descriptor(const std::string& path, FileAccess access) {
-    constexpr int kCommon = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;   // a FIFO must not hang the open
+    constexpr int kCommon = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;  // a FIFO must not hang the open
     if (access == FileAccess::Read) return ::open(path.c_str(), O_RDONLY | kCommon);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kCommon, 0666);
     // Read permission is only needed for the share locks; a write-only file opens unguarded.
@@ -127,8 +127,7 @@ std::int16_t file_open(FileTable& files, const String& name, FileMode mode, File
     if (flags < 0 || ::fcntl(f->fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return -1;
     if (detail::take_share_locks(f->fd, access, share) == detail::ShareCheck::Refused) return -1;
     if (access == FileAccess::Write) {
-        if (write_mode == WriteMode::Replace ? ::ftruncate(f->fd, 0) != 0 : ::lseek(f->fd, 0, SEEK_END) < 0)
-            return -1;
+        if (write_mode == WriteMode::Replace ? ::ftruncate(f->fd, 0) != 0 : ::lseek(f->fd, 0, SEEK_END) < 0) return -1;
     }
     f->mode = mode;
     f->access = access;

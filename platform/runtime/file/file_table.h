@@ -34,7 +34,7 @@ public:
     /// How many files are open.
     std::size_t open_count() const { return open_.size(); }
 
-    struct OpenFile;   // one open file (defined where the functions are)
+    struct OpenFile;  // one open file (defined where the functions are)
 
 private:
     friend std::int16_t file_open(FileTable&, const String&, FileMode, FileAccess, FileShare, WriteMode,

@@ -35,7 +35,8 @@ std::vector<std::u16string> split_lines(std::u16string_view s) {
     std::size_t start = 0;
     while (start < s.size()) {
         const auto end = s.find(u'\n', start);
-        std::u16string line(s.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start));
+        std::u16string line(
+            s.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start));
         if (!line.empty() && line.back() == u'\r') line.pop_back();
         lines.push_back(std::move(line));
         if (end == std::u16string_view::npos) break;
@@ -161,7 +162,10 @@ int ini_write(const String& file, const String& section, const String& key, cons
     for (std::size_t i = 0; i < ini.lines.size(); ++i) {
         std::u16string name, k, v;
         if (section_of(ini.lines[i], name)) {
-            if (in_section) { section_end = i; break; }
+            if (in_section) {
+                section_end = i;
+                break;
+            }
             in_section = name == want_section;
             found_section = found_section || in_section;
         } else if (in_section && key_of(ini.lines[i], k, v) && k == want_key) {

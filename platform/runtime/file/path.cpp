@@ -51,7 +51,7 @@ std::optional<std::string> resolve_path(const String& name) {
         start = slash + 1;
     }
     std::string built = path.front() == '/' ? "/" : "";
-    bool found = true;   // every component so far exists
+    bool found = true;  // every component so far exists
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string& part = parts[i];
         if (part.empty()) continue;
@@ -59,8 +59,7 @@ std::optional<std::string> resolve_path(const String& name) {
         if (found && !exists(next) && part != "." && part != "..") {
             if (auto match = find_ignoring_case(built, part))
                 next = built.empty() || built.back() == '/' ? built + *match : built + "/" + *match;
-            else
-                found = false;
+            else found = false;
         }
         built = std::move(next);
     }

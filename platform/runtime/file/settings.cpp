@@ -62,10 +62,8 @@ public:
     void value(const char16_t* section, const char16_t* key, T& target, Parse parse) const {
         const auto v = raw(section, key);
         if (!v) return;
-        if (auto parsed = parse(lower_trimmed(*v)))
-            target = *parsed;
-        else
-            problems_.push_back(u"[" + String(section) + u"] " + String(key) + u": cannot use \"" + *v + u"\"");
+        if (auto parsed = parse(lower_trimmed(*v))) target = *parsed;
+        else problems_.push_back(u"[" + String(section) + u"] " + String(key) + u": cannot use \"" + *v + u"\"");
     }
 
 private:

@@ -334,7 +334,9 @@ bool Driver::release(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
     return mouse(c, u"lbuttonup", x, y, needs_input);
 }
 
-bool Driver::move(const Ref<Control>& c, std::int32_t x, std::int32_t y) { return mouse(c, u"mousemove", x, y, !left_down_); }
+bool Driver::move(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
+    return mouse(c, u"mousemove", x, y, !left_down_);
+}
 
 bool Driver::double_click(const Ref<Control>& c, std::int32_t x, std::int32_t y) {
     if (!press(c, x, y) || !release(c, x, y)) return false;

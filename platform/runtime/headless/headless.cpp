@@ -27,12 +27,17 @@ void HeadlessPresenter::answer_message_box(BoxPredicate matches, int button) {
 
 void HeadlessPresenter::answer_message_box(const String& text_part, int button) {
     const std::u16string& part = text_part.str();
-    box_answers_.push_back({[part](const MessageBoxRequest& r) { return r.text.str().find(part) != std::u16string::npos; },
-                            button, "a message box with \"" + text_part.to_utf8() + "\""});
+    box_answers_.push_back(
+        {[part](const MessageBoxRequest& r) { return r.text.str().find(part) != std::u16string::npos; }, button,
+         "a message box with \"" + text_part.to_utf8() + "\""});
 }
 
-void HeadlessPresenter::answer_save_dialog(const String& path) { dialog_answers_.push_back({FileDialogKind::save, path}); }
-void HeadlessPresenter::answer_open_dialog(const String& path) { dialog_answers_.push_back({FileDialogKind::open, path}); }
+void HeadlessPresenter::answer_save_dialog(const String& path) {
+    dialog_answers_.push_back({FileDialogKind::save, path});
+}
+void HeadlessPresenter::answer_open_dialog(const String& path) {
+    dialog_answers_.push_back({FileDialogKind::open, path});
+}
 void HeadlessPresenter::answer_popup(const String& item) { popup_answers_.push_back(item); }
 
 void HeadlessPresenter::on_modal_open(const String& window_class, ModalScript script) {

@@ -38,9 +38,9 @@ public:
         bool expected = false;
     };
     struct PopupRecord {
-        String menu;          // the popped item's name
+        String menu;  // the popped item's name
         int x_px = 0, y_px = 0;
-        String chosen;        // "" when nothing was chosen
+        String chosen;              // "" when nothing was chosen
         std::vector<String> shown;  // the visible item texts as the user sees them ("-" for separators)
         std::vector<bool> enabled;  // whether each shown item can be chosen
     };

@@ -12,8 +12,12 @@ namespace {
 
 bool is_number(Type t) {
     switch (t) {
-        case Type::Integer: case Type::Long: case Type::UInt: case Type::ULong: case Type::Real: case Type::Decimal:
-            return true;
+        case Type::Integer:
+        case Type::Long:
+        case Type::UInt:
+        case Type::ULong:
+        case Type::Real:
+        case Type::Decimal: return true;
         default: return false;
     }
 }
@@ -113,7 +117,10 @@ const Callable* ClassDef::choose_function(const String& name, const std::vector<
     int best_score = -1;
     for (const Callable* f : functions(name)) {
         const int s = match_score(f->params, args);
-        if (s > best_score) { best = f; best_score = s; }
+        if (s > best_score) {
+            best = f;
+            best_score = s;
+        }
     }
     return best;
 }

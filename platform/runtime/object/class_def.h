@@ -120,7 +120,9 @@ constexpr Type result_of() {
 template <class R, class... A, class F, std::size_t... I>
 Value invoke_with(std::vector<Value>& args, F&& fn, std::index_sequence<I...>) {
     std::tuple<Stored<A>...> values{ValueTraits<Stored<A>>::from(args[I])...};
-    auto write_back = [&] { ((kByRef<A> ? void(args[I] = ValueTraits<Stored<A>>::to(std::get<I>(values))) : void()), ...); };
+    auto write_back = [&] {
+        ((kByRef<A> ? void(args[I] = ValueTraits<Stored<A>>::to(std::get<I>(values))) : void()), ...);
+    };
     if constexpr (std::is_void_v<R>) {
         fn(std::get<I>(values)...);
         write_back();
@@ -165,9 +167,9 @@ public:
     template <class D, class T>
     ClassBuilder& child(Ref<T> D::*member, String name = {}) {
         static_assert(std::is_base_of_v<D, C>);
-        data_.children.push_back(ChildSlot{
-            std::move(name), [member](Object& self) { static_cast<C&>(self).*member = create<T>(&self); },
-            [member](Object& self) -> Object* { return (static_cast<C&>(self).*member).get(); }});
+        data_.children.push_back(
+            ChildSlot{std::move(name), [member](Object& self) { static_cast<C&>(self).*member = create<T>(&self); },
+                      [member](Object& self) -> Object* { return (static_cast<C&>(self).*member).get(); }});
         return *this;
     }
 
@@ -184,8 +186,7 @@ private:
         c->invoke = [fn](Object& self, std::vector<Value>& args) -> Value {
             auto& me = static_cast<C&>(self);
             return detail::invoke_with<R, A...>(
-                args, [&](auto&... xs) -> decltype(auto) { return (me.*fn)(xs...); },
-                std::index_sequence_for<A...>{});
+                args, [&](auto&... xs) -> decltype(auto) { return (me.*fn)(xs...); }, std::index_sequence_for<A...>{});
         };
         data_.callables.push_back(std::move(c));
         return *this;
@@ -218,15 +219,15 @@ FunctionInfo global_function(String name, R (*fn)(A...)) {
 }  // namespace rt
 
 /// Defines the table of a class declared with RT_CLASS; the body fills `table` and returns it.
-#define RT_CLASS_TABLE_NAMED(Self, system_name)                                   \
+#define RT_CLASS_TABLE_NAMED(Self, system_name)                                         \
     static ::rt::ClassDef::Data rt_class_table_##Self(::rt::ClassBuilder<Self>& table); \
-    const ::rt::ClassDef& Self::static_class() {                                  \
-        static const ::rt::ClassDef def = [] {                                    \
-            ::rt::ClassBuilder<Self> table(system_name);                          \
-            return rt_class_table_##Self(table);                                  \
-        }();                                                                      \
-        return def;                                                               \
-    }                                                                             \
+    const ::rt::ClassDef& Self::static_class() {                                        \
+        static const ::rt::ClassDef def = [] {                                          \
+            ::rt::ClassBuilder<Self> table(system_name);                                \
+            return rt_class_table_##Self(table);                                        \
+        }();                                                                            \
+        return def;                                                                     \
+    }                                                                                   \
     static ::rt::ClassDef::Data rt_class_table_##Self(::rt::ClassBuilder<Self>& table)
 
 #define RT_CLASS_TABLE(Self) RT_CLASS_TABLE_NAMED(Self, u"" #Self)

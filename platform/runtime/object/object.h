@@ -21,10 +21,10 @@ void release_object(Object* object);
 
 /// Declares a runtime class inside its C++ class body: `RT_CLASS(uo_report, datawindow)`.
 /// The class's table of events, functions and child members follows in its source file (RT_CLASS_TABLE).
-#define RT_CLASS(Self, Base)                                                       \
-public:                                                                            \
-    using Ancestor = Base;                                                         \
-    static const ::rt::ClassDef& static_class();                                   \
+#define RT_CLASS(Self, Base)                     \
+public:                                          \
+    using Ancestor = Base;                       \
+    static const ::rt::ClassDef& static_class(); \
     const ::rt::ClassDef& class_def() const override { return static_class(); }
 
 class Object : public std::enable_shared_from_this<Object> {

@@ -17,12 +17,12 @@ bool object_alive(const Object* object) noexcept;
 template <class T>
 class Ref {
 public:
-    Ref() = default;                          // the null reference
-    Ref(std::nullptr_t) {}                    // NOLINT: null converts implicitly
+    Ref() = default;        // the null reference
+    Ref(std::nullptr_t) {}  // NOLINT: null converts implicitly
     explicit Ref(std::shared_ptr<T> object) : p_(std::move(object)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : p_(other.shared()) {}  // NOLINT: a descendant's reference converts implicitly
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : p_(other.shared()) {}  // NOLINT: a descendant's reference converts implicitly
 
     /// Member access; a null or destroyed object is the null-object-reference script error.
     T* operator->() const { return &checked(); }

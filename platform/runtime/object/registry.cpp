@@ -79,7 +79,10 @@ std::vector<std::string> Registry::entries_of(const std::string& library) const 
 
 void Registry::remove_library(const std::string& library) {
     for (auto it = owners_.begin(); it != owners_.end();) {
-        if (it->second.library != library) { ++it; continue; }
+        if (it->second.library != library) {
+            ++it;
+            continue;
+        }
         functions_.erase(it->first);
         classes_.erase(it->first);
         dataobjects_.erase(it->first);

@@ -80,15 +80,15 @@ public:
 
 private:
     struct Entry {
-        std::string kind;     // "function", "class", "dataobject"
+        std::string kind;  // "function", "class", "dataobject"
         std::string library;
     };
     void claim(const String& name, const std::string& kind);
 
     std::string current_;
     std::vector<std::string> libraries_;
-    std::map<std::u16string, Entry> owners_;                      // folded name -> first owner
-    std::vector<std::pair<std::string, std::string>> order_;      // (library, "kind name")
+    std::map<std::u16string, Entry> owners_;                  // folded name -> first owner
+    std::vector<std::pair<std::string, std::string>> order_;  // (library, "kind name")
     std::map<std::u16string, std::vector<FunctionInfo>> functions_;
     std::map<std::u16string, ClassInfo> classes_;
     std::map<std::u16string, String> dataobjects_;

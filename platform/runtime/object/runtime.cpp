@@ -50,10 +50,8 @@ void Runtime::configure(Settings settings) {
 
 void Runtime::publish_global(const String& name, Value* slot) {
     const std::u16string key = fold_name(name.str());
-    if (slot)
-        globals_[key] = slot;
-    else
-        globals_.erase(key);
+    if (slot) globals_[key] = slot;
+    else globals_.erase(key);
 }
 
 Value* Runtime::global(const String& name) const {
@@ -68,16 +66,15 @@ void Runtime::report(const ScriptError& error, const String& class_name, const S
         error_hook_(r);
         return;
     }
-    std::cerr << "script error " << r.code << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8()
-              << ": " << r.text.to_utf8() << "\n";
+    std::cerr << "script error " << r.code << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8() << ": "
+              << r.text.to_utf8() << "\n";
 }
 
 Value Runtime::raise_event(Object& object, const String& name, std::vector<Value>& args) {
     if ((halted_ && !closing_) || object.is_destroyed()) return Value();
     const auto& scripts = object.class_def().event_scripts(name);
     if (scripts.empty()) return Value();
-    if (depth_ >= kMaxEventDepth)
-        throw ScriptError(kErrorEventDepth, u"Events nested too deeply at event " + name);
+    if (depth_ >= kMaxEventDepth) throw ScriptError(kErrorEventDepth, u"Events nested too deeply at event " + name);
     const auto keep = object.weak_from_this().lock();
     const bool outermost = depth_ == 0;
     if (outermost) message_.return_value = 0;
@@ -114,7 +111,10 @@ Value Runtime::call_global(const String& name, std::vector<Value>& args) {
     if (const auto* overloads = registry_ ? registry_->find_functions(name) : nullptr)
         for (const FunctionInfo& f : *overloads) {
             const int s = match_score(f.params, args);
-            if (s > best_score) { best = &f; best_score = s; }
+            if (s > best_score) {
+                best = &f;
+                best_score = s;
+            }
         }
     if (!best || !best->body) throw ScriptError(kErrorFailedCall, u"Error calling global function " + name);
     return best->body(args);

@@ -75,11 +75,16 @@ struct SameTypeTraits {
     static Value to(const T& x) { return Value(x); }
 };
 
-template <> struct ValueTraits<String> : SameTypeTraits<String, Type::String> {};
-template <> struct ValueTraits<Blob> : SameTypeTraits<Blob, Type::Blob> {};
-template <> struct ValueTraits<Date> : SameTypeTraits<Date, Type::Date> {};
-template <> struct ValueTraits<Time> : SameTypeTraits<Time, Type::Time> {};
-template <> struct ValueTraits<DateTime> : SameTypeTraits<DateTime, Type::DateTime> {};
+template <>
+struct ValueTraits<String> : SameTypeTraits<String, Type::String> {};
+template <>
+struct ValueTraits<Blob> : SameTypeTraits<Blob, Type::Blob> {};
+template <>
+struct ValueTraits<Date> : SameTypeTraits<Date, Type::Date> {};
+template <>
+struct ValueTraits<Time> : SameTypeTraits<Time, Type::Time> {};
+template <>
+struct ValueTraits<DateTime> : SameTypeTraits<DateTime, Type::DateTime> {};
 
 /// `any`: the value itself.
 template <>

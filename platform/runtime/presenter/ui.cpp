@@ -95,8 +95,10 @@ std::vector<std::pair<String, String>> parse_file_filter(const String& filter) {
     std::vector<String> parts;
     std::u16string cur;
     for (char16_t c : filter.str()) {
-        if (c == u',') { parts.emplace_back(cur); cur.clear(); }
-        else cur += c;
+        if (c == u',') {
+            parts.emplace_back(cur);
+            cur.clear();
+        } else cur += c;
     }
     if (!cur.empty()) parts.emplace_back(cur);
     std::vector<std::pair<String, String>> pairs;

@@ -13,16 +13,16 @@ namespace rt {
 /// What a document asks of the printer. The paper comes both as the report's paper code and as the size
 /// the pages were laid out for, so a printer that does not know the code still gets the same sheet.
 struct PrintRequest {
-    String printer;                          // "" = the default printer
-    std::int32_t paper_code = 0;             // paper size code; 0 = the printer's own paper
-    std::int32_t paper_width_tenth_mm = 0;   // the paper of the code, portrait
+    String printer;                         // "" = the default printer
+    std::int32_t paper_code = 0;            // paper size code; 0 = the printer's own paper
+    std::int32_t paper_width_tenth_mm = 0;  // the paper of the code, portrait
     std::int32_t paper_height_tenth_mm = 0;
-    std::int32_t paper_source = 0;           // bin code; 0 = the printer's own
-    String media;                            // the printer's own name of the paper; "" = by its size
-    String media_source;                     // the printer's own name of the bin ("OPTION=VALUE" for a
-                                             // driver's own option); "" = by its code
-    std::int32_t orientation = 0;            // 0 the printer's default, 1 landscape, 2 portrait
-    std::int32_t page_width = 0;             // one sheet as painted, in layout units
+    std::int32_t paper_source = 0;  // bin code; 0 = the printer's own
+    String media;                   // the printer's own name of the paper; "" = by its size
+    String media_source;            // the printer's own name of the bin ("OPTION=VALUE" for a
+                                    // driver's own option); "" = by its code
+    std::int32_t orientation = 0;   // 0 the printer's default, 1 landscape, 2 portrait
+    std::int32_t page_width = 0;    // one sheet as painted, in layout units
     std::int32_t page_height = 0;
     std::int32_t copies = 1;
     String document_name;

@@ -21,8 +21,8 @@ double em_px(const ReportFont& font) {
 }
 
 bool is_zero_width(char16_t ch) {
-    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || (ch >= 0x0300 && ch <= 0x036F) || ch == 0x200B ||
-           ch == 0x200C || ch == 0x200D || ch == 0xFEFF || (ch >= 0xDC00 && ch <= 0xDFFF);
+    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || (ch >= 0x0300 && ch <= 0x036F) || ch == 0x200B || ch == 0x200C ||
+           ch == 0x200D || ch == 0xFEFF || (ch >= 0xDC00 && ch <= 0xDFFF);
 }
 
 // The advance of a character in ems.

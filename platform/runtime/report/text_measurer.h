@@ -30,8 +30,8 @@ public:
     }
 };
 
-/// A font-free estimate from the font's pixel size (em; height 0 is 9 points, 1-2000 px): characters of the wide East Asian ranges
-/// (Hangul Jamo, CJK and Kana, Hangul syllables, compatibility ideographs, vertical and full-width forms,
+/// A font-free estimate from the font's pixel size (em; height 0 is 9 points, 1-2000 px): characters of the wide East
+/// Asian ranges (Hangul Jamo, CJK and Kana, Hangul syllables, compatibility ideographs, vertical and full-width forms,
 /// supplementary planes) advance one em, combining marks and control characters nothing, every other
 /// character half an em; a line is 1.2 em high. Deterministic on every machine.
 class EstimatedTextMeasurer final : public ReportTextMeasurer {

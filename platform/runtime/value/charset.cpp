@@ -83,8 +83,8 @@ Blob blob_of(const String& s, Encoding enc) {
     const int32_t src_len = clamp_length(s.size());
     const int32_t cap = UCNV_GET_MAX_BYTES_FOR_STRING(src_len, ucnv_getMaxCharSize(c.get()));
     std::vector<std::uint8_t> out(static_cast<std::size_t>(cap) + 1);
-    const int32_t n = ucnv_fromUChars(c.get(), reinterpret_cast<char*>(out.data()), cap + 1,
-                                      s.data(), src_len, &status);
+    const int32_t n =
+        ucnv_fromUChars(c.get(), reinterpret_cast<char*>(out.data()), cap + 1, s.data(), src_len, &status);
     if (U_FAILURE(status)) return Blob::null();
     out.resize(static_cast<std::size_t>(n));
     return Blob(std::move(out));
@@ -135,21 +135,24 @@ bool is_valid_utf8(std::string_view in) {
     auto cont = [&](std::size_t k) { return k < n && (byte(k) & 0xC0) == 0x80; };
     while (i < n) {
         const unsigned char c = byte(i);
-        if (c < 0x80) { ++i; continue; }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
         if (c >= 0xC2 && c <= 0xDF) {
             if (!cont(i + 1)) return false;
             i += 2;
         } else if (c >= 0xE0 && c <= 0xEF) {
             if (!cont(i + 1) || !cont(i + 2)) return false;
             const unsigned char c1 = byte(i + 1);
-            if (c == 0xE0 && c1 < 0xA0) return false;   // overlong
-            if (c == 0xED && c1 > 0x9F) return false;   // surrogate
+            if (c == 0xE0 && c1 < 0xA0) return false;  // overlong
+            if (c == 0xED && c1 > 0x9F) return false;  // surrogate
             i += 3;
         } else if (c >= 0xF0 && c <= 0xF4) {
             if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return false;
             const unsigned char c1 = byte(i + 1);
-            if (c == 0xF0 && c1 < 0x90) return false;   // overlong
-            if (c == 0xF4 && c1 > 0x8F) return false;   // above U+10FFFF
+            if (c == 0xF0 && c1 < 0x90) return false;  // overlong
+            if (c == 0xF4 && c1 > 0x8F) return false;  // above U+10FFFF
             i += 4;
         } else {
             return false;

@@ -26,8 +26,23 @@ void put(std::u16string& out, std::int32_t v, std::size_t width) {
     for (const char c : d) out.push_back(static_cast<char16_t>(c));
 }
 
-enum class Tok { Literal, Year4, Year2, Month2, Month1, Day2, Day1, Hour2, Hour1, Minute2, Minute1, Second2,
-                 Second1, Fraction, AmPm };
+enum class Tok {
+    Literal,
+    Year4,
+    Year2,
+    Month2,
+    Month1,
+    Day2,
+    Day1,
+    Hour2,
+    Hour1,
+    Minute2,
+    Minute1,
+    Second2,
+    Second1,
+    Fraction,
+    AmPm
+};
 struct Token {
     Tok kind;
     std::u16string text;  // the literal, or the AM/PM spelling
@@ -95,8 +110,7 @@ std::vector<Token> tokenize(std::u16string_view f) {
         std::size_t q = k + 1;
         while (q < toks.size() && toks[q].kind == Tok::Literal) ++q;
         const bool after_hour = p > 0 && (toks[p - 1].kind == Tok::Hour2 || toks[p - 1].kind == Tok::Hour1);
-        const bool before_second =
-            q < toks.size() && (toks[q].kind == Tok::Second2 || toks[q].kind == Tok::Second1);
+        const bool before_second = q < toks.size() && (toks[q].kind == Tok::Second2 || toks[q].kind == Tok::Second1);
         if (after_hour || before_second) toks[k].kind = toks[k].kind == Tok::Month2 ? Tok::Minute2 : Tok::Minute1;
     }
     return toks;
@@ -222,7 +236,10 @@ DateTime to_datetime(const String& s) {
     std::size_t i = 0;
     std::int32_t y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, us = 0;
     auto sep = [&](char16_t a, char16_t c) {
-        if (i < v.size() && (v[i] == a || v[i] == c)) { ++i; return true; }
+        if (i < v.size() && (v[i] == a || v[i] == c)) {
+            ++i;
+            return true;
+        }
         return false;
     };
     if (!read_number(v, i, 4, y) || !sep(u'-', u'/') || !read_number(v, i, 2, mo) || !sep(u'-', u'/') ||

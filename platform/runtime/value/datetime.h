@@ -12,7 +12,11 @@ struct Date {
     std::int8_t day = 1;
     bool null = false;
 
-    static Date null_date() { Date d; d.null = true; return d; }
+    static Date null_date() {
+        Date d;
+        d.null = true;
+        return d;
+    }
     bool is_null() const { return null; }
     friend bool operator==(const Date& a, const Date& b) {
         return !a.null && !b.null && a.year == b.year && a.month == b.month && a.day == b.day;
@@ -27,7 +31,11 @@ struct Time {
     std::int32_t microsecond = 0;
     bool null = false;
 
-    static Time null_time() { Time t; t.null = true; return t; }
+    static Time null_time() {
+        Time t;
+        t.null = true;
+        return t;
+    }
     bool is_null() const { return null; }
     friend bool operator==(const Time& a, const Time& b) {
         return !a.null && !b.null && a.hour == b.hour && a.minute == b.minute && a.second == b.second &&
@@ -41,7 +49,11 @@ struct DateTime {
     Time time;
     bool null = false;
 
-    static DateTime null_datetime() { DateTime d; d.null = true; return d; }
+    static DateTime null_datetime() {
+        DateTime d;
+        d.null = true;
+        return d;
+    }
     bool is_null() const { return null; }
     friend bool operator==(const DateTime& a, const DateTime& b) {
         return !a.null && !b.null && a.date == b.date && a.time == b.time;

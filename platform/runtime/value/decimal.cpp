@@ -180,7 +180,10 @@ std::optional<Decimal> Decimal::parse(std::u16string_view text) {
     int dropped = 0;  // integer digits beyond the working range, as a power of ten
     for (; i < n; ++i) {
         const char16_t c = text[i];
-        if (c == u'.' && !point) { point = true; continue; }
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
         if (c < u'0' || c > u'9') break;
         ++digits;
         if (mag.hi >> 100 != 0) {  // far beyond any decimal; only the size matters now
@@ -279,13 +282,9 @@ Decimal Decimal::operator-() const {
     return Decimal(-coef_, scale_);
 }
 
-bool operator==(const Decimal& a, const Decimal& b) {
-    return !a.null_ && !b.null_ && compare(a, b) == 0;
-}
+bool operator==(const Decimal& a, const Decimal& b) { return !a.null_ && !b.null_ && compare(a, b) == 0; }
 
-bool operator<(const Decimal& a, const Decimal& b) {
-    return !a.null_ && !b.null_ && compare(a, b) < 0;
-}
+bool operator<(const Decimal& a, const Decimal& b) { return !a.null_ && !b.null_ && compare(a, b) < 0; }
 
 Decimal Decimal::round(int n) const {
     if (null_ || n >= scale_) return *this;

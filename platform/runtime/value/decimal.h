@@ -14,11 +14,15 @@ public:
     __extension__ using Coefficient = __int128;
     static constexpr int kMaxScale = 28;
 
-    Decimal() = default;                              // 0
-    Decimal(std::int64_t v) : coef_(v) {}             // NOLINT: whole numbers convert implicitly
+    Decimal() = default;                   // 0
+    Decimal(std::int64_t v) : coef_(v) {}  // NOLINT: whole numbers convert implicitly
     Decimal(Coefficient coef, int scale) : coef_(coef), scale_(static_cast<std::int8_t>(scale)) {}
 
-    static Decimal null() { Decimal d; d.null_ = true; return d; }
+    static Decimal null() {
+        Decimal d;
+        d.null_ = true;
+        return d;
+    }
     bool is_null() const { return null_; }
     Coefficient coefficient() const { return coef_; }
     int scale() const { return scale_; }

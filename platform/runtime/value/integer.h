@@ -24,25 +24,15 @@ constexpr std::uint32_t to_uint32(std::int64_t v) {
 }
 
 /// Long arithmetic that wraps on overflow.
-constexpr std::int32_t wrap_add(std::int32_t a, std::int32_t b) {
-    return to_int32(static_cast<std::int64_t>(a) + b);
-}
-constexpr std::int32_t wrap_sub(std::int32_t a, std::int32_t b) {
-    return to_int32(static_cast<std::int64_t>(a) - b);
-}
-constexpr std::int32_t wrap_mul(std::int32_t a, std::int32_t b) {
-    return to_int32(static_cast<std::int64_t>(a) * b);
-}
+constexpr std::int32_t wrap_add(std::int32_t a, std::int32_t b) { return to_int32(static_cast<std::int64_t>(a) + b); }
+constexpr std::int32_t wrap_sub(std::int32_t a, std::int32_t b) { return to_int32(static_cast<std::int64_t>(a) - b); }
+constexpr std::int32_t wrap_mul(std::int32_t a, std::int32_t b) { return to_int32(static_cast<std::int64_t>(a) * b); }
 constexpr std::int32_t wrap_neg(std::int32_t a) { return to_int32(-static_cast<std::int64_t>(a)); }
 
 /// Long division truncating toward zero; INT32_MIN / -1 wraps to INT32_MIN. The divisor must not be 0.
-constexpr std::int32_t wrap_div(std::int32_t a, std::int32_t b) {
-    return to_int32(static_cast<std::int64_t>(a) / b);
-}
+constexpr std::int32_t wrap_div(std::int32_t a, std::int32_t b) { return to_int32(static_cast<std::int64_t>(a) / b); }
 /// Remainder with the sign of the dividend. The divisor must not be 0.
-constexpr std::int32_t wrap_rem(std::int32_t a, std::int32_t b) {
-    return to_int32(static_cast<std::int64_t>(a) % b);
-}
+constexpr std::int32_t wrap_rem(std::int32_t a, std::int32_t b) { return to_int32(static_cast<std::int64_t>(a) % b); }
 
 /// Stores into an integer without wrapping: values beyond -32768..32767 become the nearest bound.
 constexpr std::int16_t clamp_to_int16(std::int64_t v) {

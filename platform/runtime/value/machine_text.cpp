@@ -19,7 +19,8 @@ std::size_t number_start(std::string_view s, bool& plus) {
     return plus ? i + 1 : i;
 }
 
-template <typename Format> std::string chars(double v, Format format, int precision) {
+template <typename Format>
+std::string chars(double v, Format format, int precision) {
     char buf[400];  // the widest fixed form of a double with the precisions used here
     const auto r = std::to_chars(buf, buf + sizeof buf, v, format, precision);
     if (r.ec != std::errc()) return std::string();

@@ -26,17 +26,26 @@ std::optional<std::u16string_view> number_text(const String& s) {
     const std::size_t n = v.size();
     if (i < n && (v[i] == u'+' || v[i] == u'-')) ++i;
     std::size_t digits = 0;
-    while (i < n && is_digit(v[i])) { ++i; ++digits; }
+    while (i < n && is_digit(v[i])) {
+        ++i;
+        ++digits;
+    }
     if (i < n && v[i] == u'.') {
         ++i;
-        while (i < n && is_digit(v[i])) { ++i; ++digits; }
+        while (i < n && is_digit(v[i])) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return std::nullopt;
     if (i < n && (v[i] == u'e' || v[i] == u'E')) {
         ++i;
         if (i < n && (v[i] == u'+' || v[i] == u'-')) ++i;
         std::size_t exp_digits = 0;
-        while (i < n && is_digit(v[i])) { ++i; ++exp_digits; }
+        while (i < n && is_digit(v[i])) {
+            ++i;
+            ++exp_digits;
+        }
         if (exp_digits == 0) return std::nullopt;
     }
     if (i != n) return std::nullopt;

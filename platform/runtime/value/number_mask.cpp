@@ -14,16 +14,22 @@ struct Mask {
     std::u16string fraction;  // the mask after the point
     bool point = false;
     bool percent = false;
-    bool grouped = false;     // a "," in the whole part
+    bool grouped = false;  // a "," in the whole part
     int decimals = 0;
 };
 
 Mask split_mask(std::u16string_view m) {
     Mask k;
     for (const char16_t c : m) {
-        if (c == u'.' && !k.point) { k.point = true; continue; }
+        if (c == u'.' && !k.point) {
+            k.point = true;
+            continue;
+        }
         if (c == u'%') k.percent = true;
-        if (c == u',' && !k.point) { k.grouped = true; continue; }
+        if (c == u',' && !k.point) {
+            k.grouped = true;
+            continue;
+        }
         (k.point ? k.fraction : k.integer).push_back(c);
         if (k.point && is_place(c)) ++k.decimals;
     }
@@ -61,10 +67,14 @@ String to_text(const Decimal& v, const String& mask) {
     // Walk the whole-number mask from the right, placing digits; a "#" with no digit left is a leading
     // zero and is dropped unless a "0" stands further left.
     std::size_t places = 0;
-    for (const char16_t c : k.integer) if (is_place(c)) ++places;
+    for (const char16_t c : k.integer)
+        if (is_place(c)) ++places;
     std::size_t first_zero = k.integer.size();  // index of the leftmost "0" place
     for (std::size_t i = 0; i < k.integer.size(); ++i) {
-        if (k.integer[i] == u'0') { first_zero = i; break; }
+        if (k.integer[i] == u'0') {
+            first_zero = i;
+            break;
+        }
     }
     std::u16string out_integer;
     {
@@ -72,7 +82,10 @@ String to_text(const Decimal& v, const String& mask) {
         std::u16string rev;
         for (std::size_t i = k.integer.size(); i-- > 0;) {
             const char16_t c = k.integer[i];
-            if (!is_place(c)) { rev.push_back(c); continue; }
+            if (!is_place(c)) {
+                rev.push_back(c);
+                continue;
+            }
             ++from_right;
             if (from_right <= whole.size()) {
                 rev.push_back(whole[whole.size() - from_right]);

@@ -11,14 +11,18 @@ namespace rt {
 
 class String {
 public:
-    String() = default;                                   // "" (an unassigned string variable is empty)
-    String(const char16_t* s) : s_(s ? s : u"") {}        // NOLINT: literals convert implicitly
-    String(std::u16string s) : s_(std::move(s)) {}        // NOLINT
-    String(std::u16string_view s) : s_(s) {}              // NOLINT
+    String() = default;                             // "" (an unassigned string variable is empty)
+    String(const char16_t* s) : s_(s ? s : u"") {}  // NOLINT: literals convert implicitly
+    String(std::u16string s) : s_(std::move(s)) {}  // NOLINT
+    String(std::u16string_view s) : s_(s) {}        // NOLINT
     String(const char16_t* s, std::size_t n) : s_(s, n) {}
 
     /// The null string: text operations on it give null, comparisons with it are never true.
-    static String null() { String s; s.null_ = true; return s; }
+    static String null() {
+        String s;
+        s.null_ = true;
+        return s;
+    }
     /// Decodes UTF-8 (invalid sequences become U+FFFD).
     static String from_utf8(std::string_view utf8);
 
@@ -38,16 +42,19 @@ public:
 
     /// Appends; null stays null, and appending null makes null.
     String& operator+=(const String& o) {
-        if (o.null_) { null_ = true; s_.clear(); }
-        else if (!null_) s_ += o.s_;
+        if (o.null_) {
+            null_ = true;
+            s_.clear();
+        } else if (!null_) s_ += o.s_;
         return *this;
     }
-    friend String operator+(String a, const String& b) { a += b; return a; }
+    friend String operator+(String a, const String& b) {
+        a += b;
+        return a;
+    }
 
     /// Exact, case-sensitive equality; null equals nothing (not even null).
-    friend bool operator==(const String& a, const String& b) {
-        return !a.null_ && !b.null_ && a.s_ == b.s_;
-    }
+    friend bool operator==(const String& a, const String& b) { return !a.null_ && !b.null_ && a.s_ == b.s_; }
     friend bool operator==(const String& a, const char16_t* b) { return !a.null_ && a.s_ == b; }
     /// Inequality is not true with null either.
     friend bool operator!=(const String& a, const String& b) { return !a.null_ && !b.null_ && a.s_ != b.s_; }

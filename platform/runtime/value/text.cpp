@@ -89,8 +89,12 @@ String replace(const String& s, std::int32_t start, std::int32_t n, const String
     return String(std::move(out));
 }
 
-String upper(const String& s) { return map_code_points(s, [](UChar32 c) { return u_toupper(c); }); }
-String lower(const String& s) { return map_code_points(s, [](UChar32 c) { return u_tolower(c); }); }
+String upper(const String& s) {
+    return map_code_points(s, [](UChar32 c) { return u_toupper(c); });
+}
+String lower(const String& s) {
+    return map_code_points(s, [](UChar32 c) { return u_tolower(c); });
+}
 
 String left_trim(const String& s) {
     if (s.is_null()) return s;

@@ -17,13 +17,13 @@ class Object;
 
 /// The declared types of variables, parameters and results.
 enum class Type : std::uint8_t {
-    None,      // no value (a function without result)
+    None,  // no value (a function without result)
     Any,
-    Integer,   // int16_t, wraps modulo 2^16 on store
-    Long,      // int32_t
-    UInt,      // uint16_t
-    ULong,     // uint32_t
-    Real,      // double (the runtime's real and double)
+    Integer,  // int16_t, wraps modulo 2^16 on store
+    Long,     // int32_t
+    UInt,     // uint16_t
+    ULong,    // uint32_t
+    Real,     // double (the runtime's real and double)
     Decimal,
     Boolean,
     String,
@@ -31,8 +31,8 @@ enum class Type : std::uint8_t {
     Date,
     Time,
     DateTime,
-    Object,    // a reference to an object (Object or a descendant)
-    Array,     // a 1-based array of values
+    Object,  // a reference to an object (Object or a descendant)
+    Array,   // a 1-based array of values
 };
 
 /// Name of a type as scripts write it ("integer", "string", ...).
@@ -47,28 +47,32 @@ public:
                                  rt::Decimal, bool, rt::String, rt::Blob, rt::Date, rt::Time, rt::DateTime,
                                  std::shared_ptr<Object>, std::shared_ptr<ValueArray>>;
 
-    Value() = default;  // an empty any (type None, null)
-    Value(std::int16_t v) : v_(v) {}               // NOLINT: values convert implicitly
-    Value(std::int32_t v) : v_(v) {}               // NOLINT
-    Value(std::uint16_t v) : v_(v) {}              // NOLINT
-    Value(std::uint32_t v) : v_(v) {}              // NOLINT
-    Value(double v) : v_(v) {}                     // NOLINT
-    Value(rt::Decimal v) : v_(v), null_(v.is_null()) {}            // NOLINT
-    Value(bool v) : v_(v) {}                       // NOLINT
-    Value(rt::String v) : null_(v.is_null()) { v_ = std::move(v); }  // NOLINT
-    Value(const char16_t* v) : v_(rt::String(v)) {}                // NOLINT
-    Value(rt::Blob v) : null_(v.is_null()) { v_ = std::move(v); }  // NOLINT
-    Value(rt::Date v) : v_(v), null_(v.is_null()) {}               // NOLINT
-    Value(rt::Time v) : v_(v), null_(v.is_null()) {}               // NOLINT
-    Value(rt::DateTime v) : v_(v), null_(v.is_null()) {}           // NOLINT
-    Value(std::shared_ptr<Object> v) : null_(!v) { v_ = std::move(v); }  // NOLINT
+    Value() = default;                                                       // an empty any (type None, null)
+    Value(std::int16_t v) : v_(v) {}                                         // NOLINT: values convert implicitly
+    Value(std::int32_t v) : v_(v) {}                                         // NOLINT
+    Value(std::uint16_t v) : v_(v) {}                                        // NOLINT
+    Value(std::uint32_t v) : v_(v) {}                                        // NOLINT
+    Value(double v) : v_(v) {}                                               // NOLINT
+    Value(rt::Decimal v) : v_(v), null_(v.is_null()) {}                      // NOLINT
+    Value(bool v) : v_(v) {}                                                 // NOLINT
+    Value(rt::String v) : null_(v.is_null()) { v_ = std::move(v); }          // NOLINT
+    Value(const char16_t* v) : v_(rt::String(v)) {}                          // NOLINT
+    Value(rt::Blob v) : null_(v.is_null()) { v_ = std::move(v); }            // NOLINT
+    Value(rt::Date v) : v_(v), null_(v.is_null()) {}                         // NOLINT
+    Value(rt::Time v) : v_(v), null_(v.is_null()) {}                         // NOLINT
+    Value(rt::DateTime v) : v_(v), null_(v.is_null()) {}                     // NOLINT
+    Value(std::shared_ptr<Object> v) : null_(!v) { v_ = std::move(v); }      // NOLINT
     Value(ValueArray v) : v_(std::make_shared<ValueArray>(std::move(v))) {}  // NOLINT
 
     // Arrays inside an any are copied on assignment, like every runtime array.
     Value(const Value& o) : v_(o.v_), null_(o.null_) { deep_copy_array(); }
     Value(Value&&) noexcept = default;
     Value& operator=(const Value& o) {
-        if (this != &o) { v_ = o.v_; null_ = o.null_; deep_copy_array(); }
+        if (this != &o) {
+            v_ = o.v_;
+            null_ = o.null_;
+            deep_copy_array();
+        }
         return *this;
     }
     Value& operator=(Value&&) noexcept = default;
@@ -82,9 +86,18 @@ public:
     const Storage& storage() const { return v_; }
     Storage& storage() { return v_; }
 
-    template <class T> bool holds() const { return std::holds_alternative<T>(v_); }
-    template <class T> const T& get() const { return std::get<T>(v_); }
-    template <class T> T& get() { return std::get<T>(v_); }
+    template <class T>
+    bool holds() const {
+        return std::holds_alternative<T>(v_);
+    }
+    template <class T>
+    const T& get() const {
+        return std::get<T>(v_);
+    }
+    template <class T>
+    T& get() {
+        return std::get<T>(v_);
+    }
 
 private:
     void deep_copy_array() {

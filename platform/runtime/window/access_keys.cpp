@@ -34,9 +34,7 @@ bool shown_to_user(const Control& c) {
 
 bool tab_stop(const Control& c) { return c.takes_focus() && c.taborder() > 0 && c.accepts_input(); }
 
-bool captioned(UiKind k) {
-    return k == UiKind::command_button || k == UiKind::check_box || k == UiKind::radio_button;
-}
+bool captioned(UiKind k) { return k == UiKind::command_button || k == UiKind::check_box || k == UiKind::radio_button; }
 
 // The control a static text at `at` labels: with a tab order of its own, the next stop after it in tab order;
 // without, the next stop after it in creation order. Both wrap around.

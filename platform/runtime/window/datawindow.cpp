@@ -49,9 +49,8 @@ public:
     std::int32_t on_retrieveend(std::int32_t rowcount) override { return raise(u"retrieveend", {Value(rowcount)}); }
     std::int32_t on_dberror(std::int32_t sqldbcode, const String& sqlerrtext, const String& sqlsyntax,
                             ReportBuffer buffer, std::int32_t row) override {
-        const std::int32_t answer =
-            raise(u"dberror", {Value(sqldbcode), Value(sqlerrtext), Value(sqlsyntax),
-                               Value(static_cast<std::int16_t>(buffer)), Value(row)});
+        const std::int32_t answer = raise(u"dberror", {Value(sqldbcode), Value(sqlerrtext), Value(sqlsyntax),
+                                                       Value(static_cast<std::int16_t>(buffer)), Value(row)});
         // Unless a script dealt with it, the user is told what the database said and of which statement.
         if (answer == 0 && !owner_.destroyed())
             message_box(u"数据窗口错误", statement_kind(sqlsyntax) + u" 语句错误：" + sqlerrtext, Icon::error);

@@ -21,7 +21,8 @@ void press_key(Window& window, const Ref<Control>& target, std::int32_t vk, std:
         dw->report()->key_press(vk, keyflags);
         return;
     }
-    target.get()->raise(u"key", {Value(static_cast<std::int16_t>(static_cast<std::uint16_t>(vk & 0xFFFF))), Value(keyflags)});
+    target.get()->raise(u"key",
+                        {Value(static_cast<std::int16_t>(static_cast<std::uint16_t>(vk & 0xFFFF))), Value(keyflags)});
 }
 
 }  // namespace rt

@@ -30,9 +30,9 @@ Ref<Menu> Menu::item_at(std::int32_t position) const {
     check_alive("item");
     const auto items = item();
     if (position < 1 || position > static_cast<std::int32_t>(items.size())) {
-        throw ScriptError(kErrorArrayBounds, u8s("Array boundary exceeded: item[" + std::to_string(position) +
-                                                "] of menu " + name().to_utf8() + " with " +
-                                                std::to_string(items.size()) + " items"));
+        throw ScriptError(kErrorArrayBounds,
+                          u8s("Array boundary exceeded: item[" + std::to_string(position) + "] of menu " +
+                              name().to_utf8() + " with " + std::to_string(items.size()) + " items"));
     }
     return items[static_cast<std::size_t>(position - 1)];
 }

@@ -30,7 +30,9 @@ std::int32_t ReportFunctions::create(const String& syntax, String* error) {
     return report_->create(syntax, error);
 }
 
-std::int32_t ReportFunctions::set_dataobject(const String& name) { return report_ ? report_->set_dataobject(name) : -1; }
+std::int32_t ReportFunctions::set_dataobject(const String& name) {
+    return report_ ? report_->set_dataobject(name) : -1;
+}
 String ReportFunctions::dataobject() const { return report_ ? report_->dataobject() : String(); }
 String ReportFunctions::describe(const String& path) { return report_ ? report_->describe(path) : String(u"!"); }
 String ReportFunctions::modify(const String& text) {

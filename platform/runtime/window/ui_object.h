@@ -17,8 +17,25 @@ class Window;
 
 /// What a visual object is, so the presenter and the driver can tell them apart without casts.
 enum class UiKind : std::uint8_t {
-    window, static_text, command_button, multi_line_edit, edit_mask, drop_down_list_box, list_box, radio_button,
-    check_box, group_box, picture, line, rectangle, tab, user_object, datawindow, mdi_client, menu, menu_cascade,
+    window,
+    static_text,
+    command_button,
+    multi_line_edit,
+    edit_mask,
+    drop_down_list_box,
+    list_box,
+    radio_button,
+    check_box,
+    group_box,
+    picture,
+    line,
+    rectangle,
+    tab,
+    user_object,
+    datawindow,
+    mdi_client,
+    menu,
+    menu_cascade,
 };
 
 class UiObject : public Object {
@@ -69,16 +86,16 @@ private:
 };
 
 /// Sets a property and tells the presenter when the value changed.
-#define RT_UI_PROPERTY(type, name)                                       \
-public:                                                                  \
-    const type& name() const { return name##_; }                         \
-    void set_##name(type v) {                                            \
-        if (name##_ == v) return;                                        \
-        name##_ = std::move(v);                                          \
-        changed(#name);                                                  \
-    }                                                                    \
-                                                                         \
-private:                                                                 \
+#define RT_UI_PROPERTY(type, name)               \
+public:                                          \
+    const type& name() const { return name##_; } \
+    void set_##name(type v) {                    \
+        if (name##_ == v) return;                \
+        name##_ = std::move(v);                  \
+        changed(#name);                          \
+    }                                            \
+                                                 \
+private:                                         \
     type name##_
 
 }  // namespace rt

@@ -33,7 +33,9 @@ std::int32_t round_double(double v) {
 
 std::int32_t px_to_units_x(std::int32_t px) { return clamp32(div_round(std::int64_t{px} * kUnitsPerPxXTimes100, 100)); }
 std::int32_t px_to_units_y(std::int32_t px) { return clamp32(std::int64_t{px} * kUnitsPerPxY); }
-std::int32_t units_to_px_x(std::int32_t units) { return clamp32(div_round(std::int64_t{units} * 100, kUnitsPerPxXTimes100)); }
+std::int32_t units_to_px_x(std::int32_t units) {
+    return clamp32(div_round(std::int64_t{units} * 100, kUnitsPerPxXTimes100));
+}
 std::int32_t units_to_px_y(std::int32_t units) { return clamp32(div_round(std::int64_t{units}, kUnitsPerPxY)); }
 
 std::int32_t units_to_px_x(double units) {

@@ -52,9 +52,7 @@ Ref<Control> Window::find_control(const String& member) const {
     return {};
 }
 
-Ref<Control> Window::focused() const {
-    return ref_cast<Control>(Ref<Object>(focus_.lock()));
-}
+Ref<Control> Window::focused() const { return ref_cast<Control>(Ref<Object>(focus_.lock())); }
 
 Ref<Menu> Window::create_menu(const String& class_name) {
     check_alive("menu");
@@ -98,8 +96,7 @@ void Window::move(std::int32_t x, std::int32_t y) {
     set_y(y);
 }
 
-void Window::resize_to(std::int32_t width, std::int32_t height, std::int32_t client_width,
-                       std::int32_t client_height) {
+void Window::resize_to(std::int32_t width, std::int32_t height, std::int32_t client_width, std::int32_t client_height) {
     check_alive("Resize");
     shown_frame_width_ = std::max(0, width - client_width);
     shown_frame_height_ = std::max(0, height - client_height);
@@ -110,7 +107,8 @@ void Window::resize_to(std::int32_t width, std::int32_t height) {
     check_alive("Resize");
     set_width(std::max(0, width));
     set_height(std::max(0, height));
-    if (open_) raise(u"resize", {Value(std::uint32_t{0}), Value(to_int16(client_width())), Value(to_int16(client_height()))});
+    if (open_)
+        raise(u"resize", {Value(std::uint32_t{0}), Value(to_int16(client_width())), Value(to_int16(client_height()))});
 }
 
 // One opening or closing of a window.
@@ -132,7 +130,8 @@ public:
         msg.object_parm = Ref<Object>();
         if (parm.holds<String>()) msg.string_parm = parm.get<String>();
         else if (parm.holds<double>()) msg.number_parm = parm.get<double>();
-        else if (parm.holds<std::shared_ptr<Object>>()) msg.object_parm = Ref<Object>(parm.get<std::shared_ptr<Object>>());
+        else if (parm.holds<std::shared_ptr<Object>>())
+            msg.object_parm = Ref<Object>(parm.get<std::shared_ptr<Object>>());
         if (parm.holds<String>() && parm.is_null()) msg.string_parm = String::null();
         w.return_text_ = String();
         if (w.type_ == WindowType::response) leave_opener(ui, w);

@@ -135,14 +135,20 @@ TEST_F(SoapClient, AnswersAreDecodedByTheirDeclaredEncodingOrRefusedWhole) {
         {"\xCD\xF5\xCE\xE5", "", "text/xml; charset=\"GBK\"", "王五", ""},
         {"\xCD\xF5\xCE\xE5", gbk_decl, "text/xml; charset=utf-8", "王五", ""},
         {"王五 &#x4E94;&#20116;&amp;&lt;", "", "", "王五 五五&<", ""},
-        {"a\xFF" "b", utf8_decl, "text/xml", "", "not UTF-8 text"},
-        {"a\xFF" "b", "", "text/xml", "", "not UTF-8 text"},
+        {"a\xFF"
+         "b",
+         utf8_decl, "text/xml", "", "not UTF-8 text"},
+        {"a\xFF"
+         "b",
+         "", "text/xml", "", "not UTF-8 text"},
         {"\xCD\xF5\x81 ", gbk_decl, "text/xml", "", "not gbk text"},
         {"x", "<?xml version=\"1.0\" encoding=\"x-nonesuch\"?>", "text/xml", "", "not known"},
         {"a&#0;b", "", "text/xml", "", "#0, which XML forbids"},
         {"a&#xD800;b", "", "text/xml", "", "#xD800, which XML forbids"},
         {"a&#x110000;b", "", "text/xml", "", "#x110000, which XML forbids"},
-        {"a\x01" "b", "", "text/xml", "", "U+0001, which XML forbids"},
+        {"a\x01"
+         "b",
+         "", "text/xml", "", "U+0001, which XML forbids"},
         {"a&unknown;b", "", "text/xml", "", "undefined entity &unknown;"},
         {"a & b", "", "text/xml", "", "starts no reference"},
         {"a<b>x</b>", "", "text/xml", "", "holds the element b"},
@@ -158,9 +164,9 @@ TEST_F(SoapClient, AnswersAreDecodedByTheirDeclaredEncodingOrRefusedWhole) {
             continue;
         }
         try {
-            EXPECT_EQ(client.invoke(rt::String::from_utf8(server.base_url() + "/s"), kPrefixes, kDescriptor, kArgs)
-                          .to_utf8(),
-                      c.result);
+            EXPECT_EQ(
+                client.invoke(rt::String::from_utf8(server.base_url() + "/s"), kPrefixes, kDescriptor, kArgs).to_utf8(),
+                c.result);
         } catch (const rt::ScriptError& e) {
             ADD_FAILURE() << c.markup << ": " << e.text.to_utf8();
         }

@@ -62,7 +62,8 @@ std::string http(int status, const std::string& reason, const std::string& type,
 
 std::string envelope(const std::string& body,
                      const std::string& declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>") {
-    return declaration + "<soap:Envelope "
+    return declaration +
+           "<soap:Envelope "
            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>" +
            body + "</soap:Body></soap:Envelope>";
 }
@@ -70,14 +71,10 @@ std::string envelope(const std::string& body,
 std::string escaped(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
+        if (c == '<') out += "&lt;";
+        else if (c == '&') out += "&amp;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
     }
     return out;
 }
@@ -233,8 +230,7 @@ std::string LoopbackServer::response_for(const RecordedRequest& r) {
         return http(200, "OK", "text/xml; charset=utf-8", envelope(wrapped(text)));
     };
     switch (answer_) {
-        case Answer::Result:
-            return result(escaped(result_text_));
+        case Answer::Result: return result(escaped(result_text_));
         case Answer::Fault:
             return http(500, "Internal Server Error", "text/xml; charset=utf-8",
                         envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + escaped(result_text_) +
@@ -253,15 +249,13 @@ std::string LoopbackServer::response_for(const RecordedRequest& r) {
                               response.substr(root);
             return http(200, "OK", "text/xml; charset=utf-8", doc);
         }
-        case Answer::Huge:
-            return result(std::string(huge_bytes_, 'x'));
+        case Answer::Huge: return result(std::string(huge_bytes_, 'x'));
         case Answer::HugeUnannounced: {
             std::string response = result(std::string(huge_bytes_, 'x'));
             const auto length = response.find("\r\nContent-Length:");
             return response.erase(length, response.find("\r\n", length + 2) - length);
         }
-        case Answer::Raw:
-            return http(200, "OK", content_type_, envelope(wrapped(result_text_), declaration_));
+        case Answer::Raw: return http(200, "OK", content_type_, envelope(wrapped(result_text_), declaration_));
     }
     return {};
 }

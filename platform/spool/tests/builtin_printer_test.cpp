@@ -61,7 +61,8 @@ TEST_F(BuiltinPrinterTest, GroupedBillPrintsIntoAPdfFileWithItsPages) {
     for (const char* text : {"Bill of goods", "row 48", "row 60", "Group end", "All done"})
         EXPECT_NE(page2.find(text), std::string::npos) << text << " on page 2:\n" << page2;
     EXPECT_EQ(page1.find("row 48"), std::string::npos);
-    EXPECT_NE(testing::command_output("pdfinfo " + testing::quoted(pdf)).find("595 x 842"), std::string::npos) << "A4 portrait";
+    EXPECT_NE(testing::command_output("pdfinfo " + testing::quoted(pdf)).find("595 x 842"), std::string::npos)
+        << "A4 portrait";
 }
 
 TEST_F(BuiltinPrinterTest, PrintFileTakesThePermissionsOfTheUsersUmask) {
@@ -142,7 +143,7 @@ TEST_F(BuiltinPrinterTest, RefusedJobsLeaveNothingBehind) {
     EXPECT_NE(report->print_error().to_utf8().find("blocker"), std::string::npos) << report->print_error().to_utf8();
 
     // Cancelled, dropped unfinished, or finished without a page: the folder stays empty.
-    request.printer = u"pdf";   // the name is found whatever its case
+    request.printer = u"pdf";  // the name is found whatever its case
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
         error = rt::String();
@@ -184,7 +185,7 @@ TEST_F(BuiltinPrinterTest, TheNextJobRemovesWhatAKilledOneLeft) {
     auto job = spooler()->start(request, error);
     ASSERT_NE(job, nullptr) << error.to_utf8();
     const auto open = files_in(folder());
-    ASSERT_EQ(open.size(), 1u);   // the stale file went, the job's own is marked with this process
+    ASSERT_EQ(open.size(), 1u);  // the stale file went, the job's own is marked with this process
     EXPECT_NE(open[0].find(".pdf.part-" + std::to_string(::getpid())), std::string::npos) << open[0];
     job->next_page()->draw_text({100, 100, 1000, 80}, u"kept", {}, 0, 0);
     ASSERT_EQ(job->finish(), 1) << job->error().to_utf8();

@@ -26,8 +26,8 @@ TEST(CupsJobOptions, RequestBecomesMediaSourceOrientationAndCopies) {
         {1, 2159, 2794, 0, 2, 1, "media=na_letter_8.5x11in orientation-requested=3 "},
         {8, 2970, 4200, 4, 1, 2, "media=iso_a3_297x420mm media-source=manual orientation-requested=4 copies=2 "},
         {256, 2410, 2800, 7, 0, 1, "media=custom_241x280mm_241x280mm media-source=auto "},
-        {0, 2100, 2970, 0, 0, 1, ""},            // the printer's own paper
-        {9, 0, 0, 300, 0, 0, "" },               // no size, a printer's own bin, no copies
+        {0, 2100, 2970, 0, 0, 1, ""},  // the printer's own paper
+        {9, 0, 0, 300, 0, 0, ""},      // no size, a printer's own bin, no copies
     };
     for (const Case& c : cases) {
         rt::PrintRequest r;

@@ -117,8 +117,8 @@ TEST_F(CupsPrinterTest, QueuesComeFirstThenTheBuiltinPrinterAndTheServerDefaultH
 }
 
 TEST_F(CupsPrinterTest, GroupedBillReachesTheDefaultQueueAsAPdfWithItsJobOptions) {
-    auto report = testing::grouped_bill(
-        spooler(), "print.paper.size=9 print.orientation=1 print.documentname=\"Bill of May\" ");
+    auto report =
+        testing::grouped_bill(spooler(), "print.paper.size=9 print.orientation=1 print.documentname=\"Bill of May\" ");
     ASSERT_EQ(report->print(false), 1) << report->print_error().to_utf8();
     ASSERT_FALSE(printed("P1").empty()) << "no whole PDF arrived:\n" << text_of(root_ / "log" / "error_log");
     const auto file = root_ / "out" / "P1.pdf";
@@ -199,12 +199,12 @@ TEST_F(CupsPrinterTest, JobGivenUpIsCancelledOnTheServerOnceItIsThereAndNothingA
     // How the job is given up, and whether its first sheet was done so that the server had it by then.
     struct Case {
         const char* way;
-        std::int32_t stop_before;   // the sheet a watched print stops before; -1: a job dropped unfinished
+        std::int32_t stop_before;  // the sheet a watched print stops before; -1: a job dropped unfinished
         bool on_server;
     };
-    for (const Case& c : {Case{"print stopped before its second sheet", 2, false},
-                          Case{"print stopped before it goes out", 0, true},
-                          Case{"job dropped after two sheets", -1, true}}) {
+    for (const Case& c :
+         {Case{"print stopped before its second sheet", 2, false}, Case{"print stopped before it goes out", 0, true},
+          Case{"job dropped after two sheets", -1, true}}) {
         SCOPED_TRACE(c.way);
         ASSERT_TRUE(idle("P1"));
         const auto file = root_ / "out" / "P1.pdf";

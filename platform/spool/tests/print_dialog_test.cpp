@@ -35,8 +35,8 @@ std::vector<std::string> files_in(const std::filesystem::path& folder) {
 
 // Fills a report with the grouped bill's layout and `rows` rows in three departments.
 void fill_bill(rt::ReportFunctions& report, int per_group) {
-    ASSERT_EQ(report.create(rt::String::from_utf8(dw::view::testing::grouped_layout(
-                  "print.orientation=1 print.documentname=\"Bill of May\" "))),
+    ASSERT_EQ(report.create(rt::String::from_utf8(
+                  dw::view::testing::grouped_layout("print.orientation=1 print.documentname=\"Bill of May\" "))),
               1);
     for (const auto& row : dw::view::testing::grouped_rows(3, per_group).rows) {
         const std::int32_t r = report.insert_row(0);
@@ -62,7 +62,7 @@ void print_to_folder(const std::filesystem::path& folder) {
 class PrintDialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("CUPS_SERVER", "127.0.0.1:1", 1);   // no print server: the built-in printer is the default
+        setenv("CUPS_SERVER", "127.0.0.1:1", 1);  // no print server: the built-in printer is the default
         testing::start_gui();
     }
     void SetUp() override {

@@ -14,7 +14,7 @@ struct Held {
 };
 struct Registry {
     std::mutex lock;
-    std::map<std::uint32_t, Held> live;   // base -> buffer and the range it holds
+    std::map<std::uint32_t, Held> live;  // base -> buffer and the range it holds
     std::uint32_t next = 0;
 };
 

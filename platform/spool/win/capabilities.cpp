@@ -29,12 +29,14 @@ std::int32_t System::DeviceCapabilitiesA(const char* device, const char* port, s
     if (!p) return kUnknown;
     if (capability == kDcPapers) {
         const std::int32_t n = fitted(p->papers.size(), output.size());
-        for (std::int32_t k = 0; k < n; ++k) output[static_cast<std::size_t>(k)] = p->papers[static_cast<std::size_t>(k)].code;
+        for (std::int32_t k = 0; k < n; ++k)
+            output[static_cast<std::size_t>(k)] = p->papers[static_cast<std::size_t>(k)].code;
         return n;
     }
     if (capability == kDcBins) {
         const std::int32_t n = fitted(p->bins.size(), output.size());
-        for (std::int32_t k = 0; k < n; ++k) output[static_cast<std::size_t>(k)] = p->bins[static_cast<std::size_t>(k)].code;
+        for (std::int32_t k = 0; k < n; ++k)
+            output[static_cast<std::size_t>(k)] = p->bins[static_cast<std::size_t>(k)].code;
         return n;
     }
     return kUnknown;
@@ -74,7 +76,8 @@ std::int32_t System::DeviceCapabilitiesA(const char* device, const char* port, s
     if (!output) return static_cast<std::int32_t>(count);
     const std::int32_t n = fitted(count, output->size() / slot);
     for (std::int32_t k = 0; k < n; ++k) {
-        const rt::String& name = papers ? p->papers[static_cast<std::size_t>(k)].name : p->bins[static_cast<std::size_t>(k)].name;
+        const rt::String& name =
+            papers ? p->papers[static_cast<std::size_t>(k)].name : p->bins[static_cast<std::size_t>(k)].name;
         // A name that fills its slot whole has no zero; a longer one is cut between characters.
         const std::string bytes = ansi_cut(name, slot);
         std::uint8_t* at = output->data() + static_cast<std::size_t>(k) * slot;

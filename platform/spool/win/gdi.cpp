@@ -72,7 +72,7 @@ std::int32_t System::DeleteObject(std::int32_t object) {
     const auto it = fonts_.find(object);
     if (it == fonts_.end() || it->second->stock) return 0;
     for (auto& [handle, dc] : dcs_)
-        if (dc.font == object) return 0;   // still selected
+        if (dc.font == object) return 0;  // still selected
     fonts_.erase(it);
     return 1;
 }

@@ -45,9 +45,7 @@ std::int16_t System::MulDiv(std::int16_t number, std::int16_t numerator, std::in
     return static_cast<std::int16_t>(q);
 }
 
-void System::set_profile_file(std::filesystem::path file) {
-    profile_file_ = std::move(file);
-}
+void System::set_profile_file(std::filesystem::path file) { profile_file_ = std::move(file); }
 
 std::map<std::string, std::map<std::string, std::string>> System::read_profile() const {
     if (!profile_file_) return profile_;

@@ -34,11 +34,11 @@ namespace {
 
 rt::String quality_text(std::int16_t quality) {
     switch (quality) {
-    case -1: return u"草稿";
-    case -2: return u"低";
-    case -3: return u"中";
-    case -4: return u"高";
-    default: return rt::u8s(std::to_string(quality) + " 点/英寸");
+        case -1: return u"草稿";
+        case -2: return u"低";
+        case -3: return u"中";
+        case -4: return u"高";
+        default: return rt::u8s(std::to_string(quality) + " 点/英寸");
     }
 }
 
@@ -72,14 +72,17 @@ void OptionsDialog::constructor() {
     rt::place(*cb_cancel, 1080, 700, 300, 88);
     cb_cancel->set_taborder(50);
     cb_ok->on_clicked = [this] {
-        const auto pick = [](const rt::DropDownListBox& list) { return static_cast<std::size_t>(list.selected_index()); };
+        const auto pick = [](const rt::DropDownListBox& list) {
+            return static_cast<std::size_t>(list.selected_index());
+        };
         if (const std::size_t k = pick(*ddlb_paper); k >= 1 && k <= printer.papers.size())
             settings.paper = printer.papers[k - 1].code;
         if (const std::size_t k = pick(*ddlb_source); k >= 1 && k <= printer.bins.size())
             settings.source = printer.bins[k - 1].code;
         settings.orientation = rb_landscape->checked() ? 2 : 1;
         const std::size_t q = pick(*ddlb_quality);
-        if (q >= 1 && q <= printer.resolutions.size()) settings.quality = static_cast<std::int16_t>(printer.resolutions[q - 1].x_dpi);
+        if (q >= 1 && q <= printer.resolutions.size())
+            settings.quality = static_cast<std::int16_t>(printer.resolutions[q - 1].x_dpi);
         else if (q > printer.resolutions.size() && q <= printer.resolutions.size() + 4)
             settings.quality = static_cast<std::int16_t>(-static_cast<std::int16_t>(q - printer.resolutions.size()));
         confirmed = true;
@@ -100,12 +103,12 @@ void OptionsDialog::open() {
     }
     for (std::size_t k = 0; k < printer.resolutions.size(); ++k) {
         ddlb_quality->add_item(quality_text(static_cast<std::int16_t>(printer.resolutions[k].x_dpi)));
-        if (printer.resolutions[k].x_dpi == settings.quality) ddlb_quality->select_item(static_cast<std::int32_t>(k + 1));
+        if (printer.resolutions[k].x_dpi == settings.quality)
+            ddlb_quality->select_item(static_cast<std::int32_t>(k + 1));
     }
     for (std::int16_t q = -1; q >= -4; --q) {
         ddlb_quality->add_item(quality_text(q));
-        if (q == settings.quality)
-            ddlb_quality->select_item(static_cast<std::int32_t>(printer.resolutions.size()) - q);
+        if (q == settings.quality) ddlb_quality->select_item(static_cast<std::int32_t>(printer.resolutions.size()) - q);
     }
     (settings.orientation == 2 ? rb_landscape : rb_portrait)->set_checked(true);
 }

@@ -13,16 +13,16 @@ namespace spool::win {
 
 struct PaperModel {
     rt::String name;
-    std::int16_t code = 0;                 // the paper code (256 + k for a printer's own forms)
-    std::int32_t width_tenth_mm = 0;       // across the paper, portrait
+    std::int16_t code = 0;            // the paper code (256 + k for a printer's own forms)
+    std::int32_t width_tenth_mm = 0;  // across the paper, portrait
     std::int32_t length_tenth_mm = 0;
-    std::string media;                     // what the print system calls it (PPD key or PWG name)
+    std::string media;  // what the print system calls it (PPD key or PWG name)
 };
 
 struct BinModel {
     rt::String name;
     std::int16_t code = 0;
-    std::string source;                    // the print system's name of the bin
+    std::string source;  // the print system's name of the bin
 };
 
 struct ResolutionModel {
@@ -42,7 +42,7 @@ struct DeviceSettings {
 
 struct PrinterModel {
     rt::String name;
-    rt::String port;       // never the device's address, which may hold credentials
+    rt::String port;  // never the device's address, which may hold credentials
     rt::String driver;
     rt::String comment;
     rt::String location;
@@ -78,10 +78,10 @@ public:
     /// Failures a fake print system shows on purpose; a real one has none.
     struct Quirks {
         bool open_fails = false;
-        bool info_fails = false;      // the information record cannot be read
-        std::int32_t grows = 0;       // times the needed size of an answer grows before it fits
-        bool jobs_fail = false;       // the job list fails without asking for more bytes
-        std::int32_t record_size = 0; // the driver's record answers this size (0: its own)
+        bool info_fails = false;       // the information record cannot be read
+        std::int32_t grows = 0;        // times the needed size of an answer grows before it fits
+        bool jobs_fail = false;        // the job list fails without asking for more bytes
+        std::int32_t record_size = 0;  // the driver's record answers this size (0: its own)
     };
     virtual Quirks quirks(const rt::String& /*name*/) { return {}; }
 };

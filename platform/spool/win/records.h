@@ -49,10 +49,27 @@ struct Record {
 /// PRINTER_INFO_2A: 21 longs; the text fields hold 32-bit addresses of texts in the spooler buffer.
 struct PrinterInfo2 : Record<84> {
     enum Offset : std::size_t {
-        servername = 0, printername = 4, sharename = 8, portname = 12, drivername = 16, comment = 20,
-        location = 24, devmode = 28, sepfile = 32, printprocessor = 36, datatype = 40, parameters = 44,
-        securitydescriptor = 48, attributes = 52, priority = 56, defaultpriority = 60, starttime = 64,
-        untiltime = 68, status = 72, cjobs = 76, averageppm = 80
+        servername = 0,
+        printername = 4,
+        sharename = 8,
+        portname = 12,
+        drivername = 16,
+        comment = 20,
+        location = 24,
+        devmode = 28,
+        sepfile = 32,
+        printprocessor = 36,
+        datatype = 40,
+        parameters = 44,
+        securitydescriptor = 48,
+        attributes = 52,
+        priority = 56,
+        defaultpriority = 60,
+        starttime = 64,
+        untiltime = 68,
+        status = 72,
+        cjobs = 76,
+        averageppm = 80
     };
     std::int32_t field(Offset o) const { return get<std::int32_t>(o); }
     void set_field(Offset o, std::int32_t v) { set<std::int32_t>(o, v); }
@@ -67,13 +84,39 @@ static_assert(sizeof(PrinterDefaults) == 12);
 struct DevMode : Record<152> {
     static constexpr std::size_t kPublicSize = 148;
     enum Offset : std::size_t {
-        dmdevicename = 0, dmspecversion = 32, dmdriverversion = 34, dmsize = 36, dmdriverextra = 38,
-        dmfields = 40, dmorientation = 44, dmpapersize = 46, dmpaperlength = 48, dmpaperwidth = 50,
-        dmscale = 52, dmcopies = 54, dmdefaultsource = 56, dmprintquality = 58, dmcolor = 60, dmduplex = 62,
-        dmyresolution = 64, dmttoption = 66, dmcollate = 68, dmformname = 70, dmlogpixels = 102,
-        dmbitsperpel = 104, dmpelswidth = 108, dmpelsheight = 112, dmdisplayflags = 116,
-        dmdisplayfrequency = 120, dmicmmethod = 124, dmicmintent = 128, dmmediatype = 132,
-        dmdithertype = 136, dmreserved1 = 140, dmreserved2 = 144, dmreserved3 = 148
+        dmdevicename = 0,
+        dmspecversion = 32,
+        dmdriverversion = 34,
+        dmsize = 36,
+        dmdriverextra = 38,
+        dmfields = 40,
+        dmorientation = 44,
+        dmpapersize = 46,
+        dmpaperlength = 48,
+        dmpaperwidth = 50,
+        dmscale = 52,
+        dmcopies = 54,
+        dmdefaultsource = 56,
+        dmprintquality = 58,
+        dmcolor = 60,
+        dmduplex = 62,
+        dmyresolution = 64,
+        dmttoption = 66,
+        dmcollate = 68,
+        dmformname = 70,
+        dmlogpixels = 102,
+        dmbitsperpel = 104,
+        dmpelswidth = 108,
+        dmpelsheight = 112,
+        dmdisplayflags = 116,
+        dmdisplayfrequency = 120,
+        dmicmmethod = 124,
+        dmicmintent = 128,
+        dmmediatype = 132,
+        dmdithertype = 136,
+        dmreserved1 = 140,
+        dmreserved2 = 144,
+        dmreserved3 = 148
     };
 };
 static_assert(sizeof(DevMode) == 152);
@@ -105,9 +148,20 @@ static_assert(sizeof(Size) == 8);
 /// LOGFONTA: five longs, eight bytes and a face of 32 characters.
 struct LogFont : Record<60> {
     enum Offset : std::size_t {
-        lfheight = 0, lfwidth = 4, lfescapement = 8, lforientation = 12, lfweight = 16, lfitalic = 20,
-        lfunderline = 21, lfstrikeout = 22, lfcharset = 23, lfoutprecision = 24, lfclipprecision = 25,
-        lfquality = 26, lfpitchandfamily = 27, lffacename = 28
+        lfheight = 0,
+        lfwidth = 4,
+        lfescapement = 8,
+        lforientation = 12,
+        lfweight = 16,
+        lfitalic = 20,
+        lfunderline = 21,
+        lfstrikeout = 22,
+        lfcharset = 23,
+        lfoutprecision = 24,
+        lfclipprecision = 25,
+        lfquality = 26,
+        lfpitchandfamily = 27,
+        lffacename = 28
     };
     static constexpr std::size_t kFaceSize = 32;
 };
@@ -118,8 +172,8 @@ struct Rect : Record<16> {};
 static_assert(sizeof(Rect) == 16);
 
 /// Capabilities of DeviceCapabilitiesA.
-inline constexpr std::int32_t kDcPapers = 2, kDcPaperSize = 3, kDcBins = 6, kDcBinNames = 12,
-                              kDcEnumResolutions = 13, kDcPaperNames = 16;
+inline constexpr std::int32_t kDcPapers = 2, kDcPaperSize = 3, kDcBins = 6, kDcBinNames = 12, kDcEnumResolutions = 13,
+                              kDcPaperNames = 16;
 inline constexpr std::size_t kPaperNameSlot = 64, kBinNameSlot = 24;
 inline constexpr std::int32_t kLogPixelsY = 90;
 inline constexpr std::int32_t kPrinterAttributeDefault = 4;

@@ -123,9 +123,8 @@ bool System::EnumPrintersA(std::uint32_t flags, const char* /*name*/, std::int32
         return false;
     }
     enum_grows_left_ = -1;
-    write_printers(printers, *buffer, [&](std::uint8_t* at, const PrinterModel& p) {
-        return write_devmode(at, p, settings_of(p));
-    });
+    write_printers(printers, *buffer,
+                   [&](std::uint8_t* at, const PrinterModel& p) { return write_devmode(at, p, settings_of(p)); });
     cbneeded = static_cast<std::int32_t>(need);
     returned = static_cast<std::int32_t>(printers.size());
     return true;
@@ -146,7 +145,8 @@ bool System::ClosePrinter(std::int32_t hprinter) { return printers_.erase(hprint
 bool System::GetPrinterA(std::int32_t hprinter, std::int32_t level, Buffer* printerinfo, std::int32_t cbbuf,
                          std::int32_t& cbneeded) {
     const auto it = printers_.find(hprinter);
-    const std::optional<PrinterModel> printer = it == printers_.end() ? std::nullopt : backend_->printer(it->second.name);
+    const std::optional<PrinterModel> printer =
+        it == printers_.end() ? std::nullopt : backend_->printer(it->second.name);
     if (!printer || level != 2 || backend_->quirks(printer->name).info_fails) {
         cbneeded = 0;
         return false;
@@ -158,9 +158,8 @@ bool System::GetPrinterA(std::int32_t hprinter, std::int32_t level, Buffer* prin
         cbneeded = static_cast<std::int32_t>(std::max(need, have + (have >= need ? 32 : 0)));
         return false;
     }
-    write_printers({*printer}, *printerinfo, [&](std::uint8_t* at, const PrinterModel& p) {
-        return write_devmode(at, p, settings_of(p));
-    });
+    write_printers({*printer}, *printerinfo,
+                   [&](std::uint8_t* at, const PrinterModel& p) { return write_devmode(at, p, settings_of(p)); });
     cbneeded = static_cast<std::int32_t>(need);
     return true;
 }
@@ -169,7 +168,8 @@ bool System::SetPrinterA(std::int32_t hprinter, std::int32_t level, const Printe
     const auto it = printers_.find(hprinter);
     if (it == printers_.end() || level != 2 || command != 0) return false;
     // Of the record, the print system takes only the default attribute.
-    if (printer.field(PrinterInfo2::attributes) & kPrinterAttributeDefault) return backend_->set_default(it->second.name);
+    if (printer.field(PrinterInfo2::attributes) & kPrinterAttributeDefault)
+        return backend_->set_default(it->second.name);
     return true;
 }
 
@@ -200,7 +200,8 @@ bool System::EnumJobsA(std::int32_t hprinter, std::int32_t firstjob, std::int32_
                        Buffer* pjob, std::int32_t cdbuf, std::int32_t& pcbneeded, std::int32_t& pcreturned) {
     pcreturned = 0;
     const auto it = printers_.find(hprinter);
-    if (it == printers_.end() || level != 1 || firstjob < 0 || nojobs < 0 || backend_->quirks(it->second.name).jobs_fail) {
+    if (it == printers_.end() || level != 1 || firstjob < 0 || nojobs < 0 ||
+        backend_->quirks(it->second.name).jobs_fail) {
         pcbneeded = 0;
         return false;
     }

@@ -33,8 +33,8 @@ struct OsVersion {
 };
 
 /// The driver's property dialog: the settings the user confirmed, or nothing when cancelled.
-using PropertyDialog =
-    std::function<std::optional<DeviceSettings>(std::int32_t owner, const PrinterModel& printer, const DeviceSettings& start)>;
+using PropertyDialog = std::function<std::optional<DeviceSettings>(std::int32_t owner, const PrinterModel& printer,
+                                                                   const DeviceSettings& start)>;
 
 /// Made by the print system's accessor and by ScopedSystem in shared ownership, so that whoever keeps a
 /// system across calls (an open printer) can hold it; a System a caller makes itself is that caller's.
@@ -142,7 +142,7 @@ private:
     OsVersion os_;
     PropertyDialog dialog_;
     std::optional<std::filesystem::path> profile_file_;
-    std::map<std::string, std::map<std::string, std::string>> profile_;   // sections and keys folded to lower case
+    std::map<std::string, std::map<std::string, std::string>> profile_;  // sections and keys folded to lower case
     std::map<std::int32_t, OpenPrinter> printers_;
     std::map<std::uint32_t, DeviceContext> dcs_;
     std::map<std::int32_t, std::unique_ptr<Font>> fonts_;

@@ -72,8 +72,8 @@ TEST(CapitalAmount, SimplifiedTenThousandWhenLangIsOne) {
 }
 
 TEST(CapitalAmount, TraditionalTenThousandForAnyOtherLang) {
-    for (const rt::Value& lang : {rt::Value(rt::String(u"0")), rt::Value(rt::String(u" 1")),
-                                  rt::Value(rt::String::null()), rt::Value()}) {
+    for (const rt::Value& lang :
+         {rt::Value(rt::String(u"0")), rt::Value(rt::String(u" 1")), rt::Value(rt::String::null()), rt::Value()}) {
         LangScope scope(lang);
         EXPECT_EQ(utf8(f_chnmoney(dec(u"12345678.9"))), "壹仟贰佰叁拾肆萬伍仟陆佰柒拾捌元玖角整");
         EXPECT_EQ(utf8(f_chnmoney(dec(u"10001"))), "壹萬零壹元整");
@@ -122,9 +122,9 @@ TEST(CapitalDate, YearsDigitByDigitMonthsAndDaysWithTens) {
         const char* text;
     };
     constexpr Case kCases[] = {
-        {u"y", 2016, "贰零壹陆"}, {u"y", 8, "零零零捌"},  {u"y", 0, "零零零零"},   {u"m", 3, "零叁"},
-        {u"d", 0, "零零"},        {u"m", 12, "壹拾贰"},   {u"d", 25, "贰拾伍"},     {u"d", 31, "叁拾壹"},
-        {u"d", 123, "壹拾贰拾叁"}, {u"Y", 12, "壹拾贰"},  {u"d", 10, "零壹拾"},     {u"d", 20, "零贰拾"},
+        {u"y", 2016, "贰零壹陆"},  {u"y", 8, "零零零捌"}, {u"y", 0, "零零零零"}, {u"m", 3, "零叁"},
+        {u"d", 0, "零零"},         {u"m", 12, "壹拾贰"},  {u"d", 25, "贰拾伍"},  {u"d", 31, "叁拾壹"},
+        {u"d", 123, "壹拾贰拾叁"}, {u"Y", 12, "壹拾贰"},  {u"d", 10, "零壹拾"},  {u"d", 20, "零贰拾"},
         {u"m", 30, "零叁拾"},
     };
     for (const auto& c : kCases) EXPECT_EQ(utf8(f_bigdate(c.type, c.num)), c.text) << utf8(c.type) << c.num;

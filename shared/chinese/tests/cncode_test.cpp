@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_P(CnCode, AnswerOfTheProcedureTrimmedAndInUpperCase) {
-    EXPECT_EQ(f_cncode(u"zg").to_utf8(), "ZG");   // the fixture answers "  zg  "
+    EXPECT_EQ(f_cncode(u"zg").to_utf8(), "ZG");  // the fixture answers "  zg  "
     EXPECT_EQ(f_cncode(rt::u8s("中国 ab")).to_utf8(), "中国 AB");
-    EXPECT_TRUE(f_cncode(u"null").is_null());       // the fixture answers null
+    EXPECT_TRUE(f_cncode(u"null").is_null());  // the fixture answers null
     EXPECT_EQ(sqlca->SQLCode(), 0);
 }
 

@@ -27,7 +27,7 @@ TEST(AreaPositionCode, FourDigitsPerGbCharacterOfTheTrimmedText) {
 }
 
 TEST(AreaPositionCode, PairsStandForTheDigitsInReverse) {
-    const std::u16string a = f_qwm(rt::u8s("啊")).str();   // digits 1601
+    const std::u16string a = f_qwm(rt::u8s("啊")).str();  // digits 1601
     ASSERT_EQ(a.size(), 8u);
     const std::u16string code = f_qwm(rt::u8s("中国")).str();  // 5448 2590
     ASSERT_EQ(code.size(), 16u);
@@ -61,8 +61,17 @@ TEST(PinyinInitials, ChineseCharactersBecomeTheirInitialOthersStay) {
         const char* initials;
     };
     constexpr Case kCases[] = {
-        {"中国", "ZG"}, {"西安", "XA"}, {"机场", "JC"}, {"啊", "A"},  {"廓", "K"},  {"拉", "L"},
-        {"阔", "K"},    {"ab 1中", "ab 1Z"}, {"北京，上海", "BJ，SH"}, {"座", "Z"}, {"", ""},
+        {"中国", "ZG"},
+        {"西安", "XA"},
+        {"机场", "JC"},
+        {"啊", "A"},
+        {"廓", "K"},
+        {"拉", "L"},
+        {"阔", "K"},
+        {"ab 1中", "ab 1Z"},
+        {"北京，上海", "BJ，SH"},
+        {"座", "Z"},
+        {"", ""},
         // the 23 boundary characters, each at the start of its letter
         {"阿八擦搭讹发嘎哈讥咖妈拿哦趴七然撒他哇夕丫匝", "ABCDEFGHJKMNOPQRSTWXYZ"},
         // the characters just before each boundary keep the letter before

@@ -55,9 +55,9 @@ protected:
         registry.begin_library("kest_public");
         kest::register_excel(registry);
         driver.runtime().set_registry(&registry);
-        dir = std::filesystem::temp_directory_path() /
-              ("dwtoexcel_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("dwtoexcel_" + std::to_string(getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "out");
         use_folder(dir / "out");
@@ -112,7 +112,7 @@ TEST_F(DwToExcel, CallsComeInTheOrderThatKeepsTitlesAndTexts) {
     const auto& calls = ole->calls();
     const std::string s = kSheet;
     const auto title = at(calls, s + "cells(1,1)=销售清单");
-    const auto merge = at(calls, s + "range(a1:e1).merge()");   // five headings, the hidden one included
+    const auto merge = at(calls, s + "range(a1:e1).merge()");  // five headings, the hidden one included
     ASSERT_GE(title, 0);
     EXPECT_LT(title, merge);
     EXPECT_LT(at(calls, s + "cells(1,1).font.size=20"), merge);
@@ -124,7 +124,7 @@ TEST_F(DwToExcel, CallsComeInTheOrderThatKeepsTitlesAndTexts) {
     const auto text_format = at(calls, s + "columns(1).numberformatlocal=@");
     EXPECT_GE(text_format, 0);
     EXPECT_LT(text_format, at(calls, s + "cells(4,1)=007"));
-    EXPECT_EQ(at(calls, s + "cells(4,2)=茶叶"), -1);   // the hidden column keeps only its heading
+    EXPECT_EQ(at(calls, s + "cells(4,2)=茶叶"), -1);  // the hidden column keeps only its heading
     const auto deleted = at(calls, s + "columns(2).delete()");
     EXPECT_GT(deleted, 0);
     EXPECT_GT(at(calls, s + "cells(1,1)=销售清单", static_cast<std::size_t>(deleted)), deleted);
@@ -147,15 +147,15 @@ TEST_F(DwToExcel, WorkbookHoldsMergesWidthsFormatsBordersAndValues) {
         EXPECT_NE(xml.find(std::string("<col min=\"") + col + "\" max=\"" + col + "\" width=\"10.7109375\""),
                   std::string::npos)
             << xml;
-    EXPECT_EQ(xml.find("E1"), std::string::npos);   // four columns left
-    EXPECT_NE(cell_xml(xml, "D4").find("t=\"s\""), std::string::npos);   // a real is written as text
+    EXPECT_EQ(xml.find("E1"), std::string::npos);                       // four columns left
+    EXPECT_NE(cell_xml(xml, "D4").find("t=\"s\""), std::string::npos);  // a real is written as text
     for (const char* text : {"销售清单", "2026", "编号", "金额", "日期", "比率", "007", "=A1", "合计", "0.25"})
         EXPECT_NE(strings.find(std::string("<t>") + text + "</t>"), std::string::npos) << text;
-    EXPECT_EQ(strings.find("品名"), std::string::npos);   // the hidden column went with its heading
+    EXPECT_EQ(strings.find("品名"), std::string::npos);  // the hidden column went with its heading
     EXPECT_NE(cell_xml(xml, "B4").find("<v>7.5</v>"), std::string::npos);
     EXPECT_NE(cell_xml(xml, "B6").find("<v>107.5</v>"), std::string::npos);
-    EXPECT_NE(cell_xml(xml, "C4").find("<v>46357</v>"), std::string::npos);   // 2026-12-01
-    EXPECT_NE(cell_xml(xml, "A5").find("t=\"s\""), std::string::npos);   // a text, never a formula
+    EXPECT_NE(cell_xml(xml, "C4").find("<v>46357</v>"), std::string::npos);  // 2026-12-01
+    EXPECT_NE(cell_xml(xml, "A5").find("t=\"s\""), std::string::npos);       // a text, never a formula
     EXPECT_NE(styles.find("formatCode=\"yyyy-mm-dd\""), std::string::npos);
     EXPECT_NE(styles.find("formatCode=\"@\""), std::string::npos);
     EXPECT_NE(styles.find("<sz val=\"20\"/>"), std::string::npos);
@@ -173,9 +173,9 @@ TEST_F(DwToExcel, EmptyNumbersAndDatesGiveEmptyCells) {
     EXPECT_NE(cell_xml(xml, "B4").find("<v>7.5</v>"), std::string::npos) << xml;
     for (const char* ref : {"B5", "C5", "D5"}) {
         const std::string cell = cell_xml(xml, ref);
-        EXPECT_EQ(cell.find("<v>"), std::string::npos) << ref << ": " << cell;   // no 0, no 1900-01-01
+        EXPECT_EQ(cell.find("<v>"), std::string::npos) << ref << ": " << cell;  // no 0, no 1900-01-01
     }
-    EXPECT_NE(cell_xml(xml, "B6").find("<v>7.5</v>"), std::string::npos);   // the sum skips the empty amount
+    EXPECT_NE(cell_xml(xml, "B6").find("<v>7.5</v>"), std::string::npos);  // the sum skips the empty amount
 }
 
 TEST_F(DwToExcel, WorkbookLimitsAreToldAsExternalObjectErrorsAndWriteNothing) {
@@ -209,8 +209,9 @@ TEST_F(DwToExcel, WorkbookLimitsAreToldAsExternalObjectErrorsAndWriteNothing) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].code, office::kErrorAutomation);
         for (const std::string& part : c.reason)
-            EXPECT_NE(errors[0].text.to_utf8().find(part), std::string::npos) << part << " in " << errors[0].text.to_utf8();
-        EXPECT_TRUE(std::filesystem::is_empty(dir / "out"));   // no workbook, no temporary
+            EXPECT_NE(errors[0].text.to_utf8().find(part), std::string::npos)
+                << part << " in " << errors[0].text.to_utf8();
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "out"));  // no workbook, no temporary
     }
 }
 
@@ -222,15 +223,15 @@ TEST_F(DwToExcel, WithoutRowsTheGridCoversHeadingsAndSummary) {
     const std::string s = kSheet;
     EXPECT_GE(at(ole->calls(), s + "range(A3:e4).borders(4).linestyle=1"), 0);
     EXPECT_GE(at(ole->calls(), s + "cells(4,1)=合计"), 0);
-    for (const auto& c : ole->calls()) EXPECT_EQ(c.find("cells(4,2)="), std::string::npos) << c;   // no sum to read
+    for (const auto& c : ole->calls()) EXPECT_EQ(c.find("cells(4,2)="), std::string::npos) << c;  // no sum to read
 }
 
 TEST_F(DwToExcel, NoHeadingsGiveColumnAOnly) {
     auto d = rt::create<rt::DataWindow>();
     ASSERT_EQ(d->create(rt::u8s("datawindow(units=0 )\r\ndetail(height=80 )\r\n"
-                                 "table(column=(type=char(20) name=code dbname=\"code\" ) )\r\n"
-                                 "text(name=rate_t band=header x=1100 y=110 width=200 height=60 text=\"比率\" )\r\n"
-    "column(name=code band=detail id=1 x=100 y=8 width=200 height=60 )\r\n"),
+                                "table(column=(type=char(20) name=code dbname=\"code\" ) )\r\n"
+                                "text(name=rate_t band=header x=1100 y=110 width=200 height=60 text=\"比率\" )\r\n"
+                                "column(name=code band=detail id=1 x=100 y=8 width=200 height=60 )\r\n"),
                         nullptr),
               1);
     auto ole = rt::create<office::OleObject>();
@@ -242,8 +243,9 @@ TEST_F(DwToExcel, NoHeadingsGiveColumnAOnly) {
 
 TEST_F(DwToExcel, TitlesSpanEveryHeadingBeyondTheAlphabet) {
     for (const auto& [count, letters] : {std::pair{27, "aa"}, {703, "aaa"}}) {
-        std::string syntax = "datawindow(units=0 )\r\nheader(height=80 )\r\ndetail(height=80 )\r\n"
-                             "table(column=(type=char(20) name=c dbname=\"c\" ) )\r\n";
+        std::string syntax =
+            "datawindow(units=0 )\r\nheader(height=80 )\r\ndetail(height=80 )\r\n"
+            "table(column=(type=char(20) name=c dbname=\"c\" ) )\r\n";
         for (int i = 1; i <= count; ++i)
             syntax += "text(name=h" + std::to_string(i) + "_t band=header x=" + std::to_string(i) +
                       " y=0 width=10 height=60 text=\"h\" )\r\n";

@@ -41,7 +41,9 @@ TEST(Receivers, ByNameThroughTheInternetService) {
     auto ir = rt::ref_cast<n_ir>(rt::create(u"n_ir"));
     ASSERT_TRUE(rt::is_valid(net));
     ASSERT_TRUE(rt::is_valid(ir));
-    inet::testing::LoopbackServer server([](const inet::testing::Request&) { return inet::testing::Response{200, "pinyin"}; });
+    inet::testing::LoopbackServer server([](const inet::testing::Request&) {
+        return inet::testing::Response{200, "pinyin"};
+    });
     const rt::String url = rt::String::from_utf8("http://127.0.0.1:" + std::to_string(server.port()) + "/data");
     ASSERT_EQ(net->get_url(url, ir), 1) << net->last_error.to_utf8();
     EXPECT_EQ(std::string(ir->lb_data.bytes().begin(), ir->lb_data.bytes().end()), "pinyin");

@@ -80,7 +80,7 @@ TEST_F(PageSetup, OpeningShowsThePrintersListsAndTheReportsSettings) {
         w_pagesetup_tabpage_2& margins = *d.tab_1->tabpage_2;
         EXPECT_EQ(margins.em_left->text(), u"2.5");
         EXPECT_EQ(margins.em_top->text(), u"2.5");
-        EXPECT_EQ(margins.em_right->text(), u"2.6");    // 100 px
+        EXPECT_EQ(margins.em_right->text(), u"2.6");  // 100 px
         EXPECT_EQ(margins.em_bottom->text(), u"2.6");
     });
 }
@@ -144,7 +144,7 @@ TEST_F(PageSetup, BinEntriesWriteTheirCodesOnceTheUserPicksOne) {
     for (const Case c : {Case{1, "1"}, Case{2, "1"}, Case{3, "2"}, Case{4, "4"}}) {
         run([&](w_pagesetup& d) {
             ASSERT_TRUE(ui.select_tab(d.tab_1, 3));
-            ASSERT_TRUE(ui.select_item(d.tab_1->tabpage_4->lb_paperbins, 3));   // a change, then the entry
+            ASSERT_TRUE(ui.select_item(d.tab_1->tabpage_4->lb_paperbins, 3));  // a change, then the entry
             ASSERT_TRUE(ui.select_item(d.tab_1->tabpage_4->lb_paperbins, c.entry));
             ASSERT_TRUE(ui.click_button(d.cb_apply));
         });

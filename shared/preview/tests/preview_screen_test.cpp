@@ -86,7 +86,7 @@ class PreviewOnScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { start_application(); }
     PreviewOnScreen() : ui(presenter), ui_scope(ui) {
-        setenv("CUPS_SERVER", "127.0.0.1:9", 1);   // no print server: the built-in printer is the default
+        setenv("CUPS_SERVER", "127.0.0.1:9", 1);  // no print server: the built-in printer is the default
         folder = std::filesystem::temp_directory_path() / ("plandesk-preview-screen-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         spool::SpoolSettings s;
@@ -126,7 +126,7 @@ protected:
     rt::Ui ui;
     rt::UiScope ui_scope;
     rt::Value gs_paper = rt::String(u"A4");
-    rt::Ref<rt::DataWindow> bill;   // the host's report: gone before the presenter that shows it
+    rt::Ref<rt::DataWindow> bill;  // the host's report: gone before the presenter that shows it
     std::filesystem::path folder;
     std::unique_ptr<spool::win::ScopedSystem> system;
 };

@@ -53,9 +53,9 @@ protected:
         preview::register_preview(registry);
         ui.runtime().set_registry(&registry);
         ui.runtime().publish_global(u"gs_paper", &gs_paper);
-        dir = std::filesystem::temp_directory_path() /
-              ("plandesk_export_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("plandesk_export_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         source = rt::create<rt::DataStore>();
@@ -80,7 +80,8 @@ protected:
             open_after = !window.is_closed();
             if (!window.is_closed()) press(window.uo_exit);
         });
-        rt::open_window(rt::create<w_printview>(), rt::Ref<rt::Object>(std::static_pointer_cast<rt::Object>(source.shared())));
+        rt::open_window(rt::create<w_printview>(),
+                        rt::Ref<rt::Object>(std::static_pointer_cast<rt::Object>(source.shared())));
         return open_after;
     }
     void press(const rt::Ref<w_toolbar_button>& b) {
@@ -124,12 +125,12 @@ TEST_F(PreviewExport, EachFormatReadsBack) {
         EXPECT_NE(text.find(shown), std::string::npos) << shown << ": " << text;
 
     const auto& dialog = ui.presenter().dialogs().front().request;
-    EXPECT_EQ(dialog.path.to_utf8(), "bill");   // proposed from the document name
+    EXPECT_EQ(dialog.path.to_utf8(), "bill");  // proposed from the document name
     EXPECT_EQ(dialog.default_ext.to_utf8(), "txt");
     EXPECT_NE(dialog.filter.to_utf8().find("*.xlsx"), std::string::npos);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++files;
-    EXPECT_EQ(files, 4u);   // no temporary left
+    EXPECT_EQ(files, 4u);  // no temporary left
 }
 
 TEST_F(PreviewExport, CancelAndADeclinedReplacementChangeNothing) {
@@ -137,11 +138,11 @@ TEST_F(PreviewExport, CancelAndADeclinedReplacementChangeNothing) {
     ui.answer_save_dialog(u"");
     ASSERT_TRUE(export_once());
     ui.answer_save_dialog(path("bill.csv"));
-    ui.answer_message_box(u"已存在", 2);   // No
+    ui.answer_message_box(u"已存在", 2);  // No
     ASSERT_TRUE(export_once());
     EXPECT_EQ(read(dir / "bill.csv"), "old");
     ui.answer_save_dialog(path("bill.csv"));
-    ui.answer_message_box(u"已存在", 1);   // Yes
+    ui.answer_message_box(u"已存在", 1);  // Yes
     ASSERT_TRUE(export_once());
     EXPECT_EQ(read(dir / "bill.csv").substr(0, 8), "\xEF\xBB\xBFitem,");
 }

@@ -120,7 +120,7 @@ TEST_F(FakePreview, CopyShowsOnTheHostsPaperInPreviewWithRulers) {
     }
     EXPECT_EQ(text(*source, u"DataWindow.Print.Paper.Size"), "0");
 
-    backend->models()[0].is_default = true;   // two papers named A4: the code of the first
+    backend->models()[0].is_default = true;  // two papers named A4: the code of the first
     backend->models()[1].is_default = false;
     preview(as_object(bill<rt::DataStore>(2)), u"A4", [&](w_printview& w) {
         EXPECT_EQ(text(*w.dw_print, u"DataWindow.Print.Paper.Size"), "9");
@@ -209,7 +209,7 @@ class PrintingPreview : public Preview {
 protected:
     void SetUp() override {
         Preview::SetUp();
-        setenv("CUPS_SERVER", "127.0.0.1:9", 1);   // no print server: the built-in printer is the default
+        setenv("CUPS_SERVER", "127.0.0.1:9", 1);  // no print server: the built-in printer is the default
         folder_ = std::filesystem::temp_directory_path() / ("plandesk-preview-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         use(true);
@@ -264,16 +264,15 @@ TEST_F(PrintingPreview, LandscapeB5FromThePageSetupPrintsAndClosesWithP) {
     const std::string info = page_sizes(pdf);
     std::smatch m;
     ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
-    EXPECT_NEAR(std::stod(m[1].str()), 728.5, 1.0) << info;   // 257 x 182 mm across
+    EXPECT_NEAR(std::stod(m[1].str()), 728.5, 1.0) << info;  // 257 x 182 mm across
     EXPECT_NEAR(std::stod(m[2].str()), 515.9, 1.0) << info;
 }
 
 TEST_F(PrintingPreview, FailedPrintClosesWithoutP) {
-    use(false);   // no printer at all
+    use(false);  // no printer at all
     ui.on_modal_open(u"w_printview", [&](rt::Window& w) { click(dynamic_cast<w_printview&>(w).uo_print); });
     gs_paper = rt::String(u"A4");
-    const rt::String answer =
-        rt::open_window(rt::create<w_printview>(), as_object(bill<rt::DataWindow>(1)));
+    const rt::String answer = rt::open_window(rt::create<w_printview>(), as_object(bill<rt::DataWindow>(1)));
     EXPECT_EQ(answer, u"");
     EXPECT_TRUE(rt::open_windows().empty());
 }

@@ -79,10 +79,10 @@ TEST(FlatButtonLayout, ArrangementsPlacePictureAndCaption) {
         std::int32_t width, height, caption_x, caption_width, picture_x;
     };
     const Case cases[] = {
-        {1, u"首页", 338, 338, 90, 100, 234, 10}, {1, u"首页", 302, 302, 90, 100, 198, 10},
-        {2, u"页面", 338, 260, 160, 44, 192, 93},  {2, u"打印预览", 338, 260, 160, 77, 125, 93},
+        {1, u"首页", 338, 338, 90, 100, 234, 10},         {1, u"首页", 302, 302, 90, 100, 198, 10},
+        {2, u"页面", 338, 260, 160, 44, 192, 93},         {2, u"打印预览", 338, 260, 160, 77, 125, 93},
         {2, u"计算最佳比例", 338, 260, 160, 50, 180, 93}, {2, u"一二三四五六七八九", 338, 260, 160, 22, 235, 93},
-        {2, u"一二三四五", 338, 260, 160, 44, 192, 93}, {0, u"首页", 338, 338, 84, 96, 192, 9},
+        {2, u"一二三四五", 338, 260, 160, 44, 192, 93},   {0, u"首页", 338, 338, 84, 96, 192, 9},
     };
     for (const Case& c : cases) {
         const auto b = rt::create<uo_button>();
@@ -115,13 +115,13 @@ TEST_F(FlatButton, HoverPressAndReleaseInsideShowTheirLooksAndPostClicked) {
     EXPECT_EQ(edge_shown(b), uo_button::bdr_sunkenouter);
     EXPECT_EQ(picture(b), u"down.bmp");
     EXPECT_EQ(b.clicks, 0);
-    ASSERT_TRUE(ui.release(w->uo_push, b.width(), b.height()));   // on the limits is inside
+    ASSERT_TRUE(ui.release(w->uo_push, b.width(), b.height()));  // on the limits is inside
     EXPECT_EQ(edge_shown(b), uo_button::bdr_raisedinner);
     EXPECT_EQ(b.clicks, 1);
     EXPECT_TRUE(b.ib_mousecaptured);
     EXPECT_FALSE(b.ib_buttonchecked);
 
-    ASSERT_TRUE(ui.move(w->uo_push, -1, 20));   // leaving: flat, capture given up
+    ASSERT_TRUE(ui.move(w->uo_push, -1, 20));  // leaving: flat, capture given up
     EXPECT_EQ(edge_shown(b), 0u);
     EXPECT_EQ(picture(b), u"normal.bmp");
     EXPECT_EQ(b.borderstyle(), 2);
@@ -137,17 +137,17 @@ TEST_F(FlatButton, ComingOverWithTheLeftButtonDownShowsNoHover) {
     EXPECT_EQ(edge_shown(b), 0u);
     b.mousemove(1, 400, 10);
     EXPECT_FALSE(b.ib_mousecaptured);
-    b.mousemove(4, 10, 10);   // Shift held
+    b.mousemove(4, 10, 10);  // Shift held
     EXPECT_EQ(edge_shown(b), uo_button::bdr_raisedinner);
 }
 
 TEST_F(FlatButton, PressMoveOutAndReleaseOutsideRunsNoClick) {
     counting_button& b = *w->uo_push;
     ASSERT_TRUE(ui.press(w->uo_push, 20, 20));
-    ASSERT_TRUE(ui.move(w->uo_push, 500, 20));   // the first move outside gives up the capture
+    ASSERT_TRUE(ui.move(w->uo_push, 500, 20));  // the first move outside gives up the capture
     EXPECT_EQ(ui.ui().capture(), 0u);
     EXPECT_EQ(edge_shown(b), 0u);
-    ui.release(w->uo_toggle, 100, 20);   // the release goes to what lies under the pointer
+    ui.release(w->uo_toggle, 100, 20);  // the release goes to what lies under the pointer
     EXPECT_EQ(b.clicks, 0);
 
     // A release that still reaches the captured button outside its face: flat, and clicked all the same.

@@ -23,10 +23,10 @@ TEST_F(BitOperations, GetBitReadsDigitsOfNonNegativeNumbersOnly) {
         std::optional<std::uint16_t> bit;
         std::optional<bool> want;
     };
-    for (const Case& c : {Case{5, 1, true}, Case{5, 2, false}, Case{5, 3, true}, Case{1073741824, 31, true},
-                          Case{2147483647, 31, true}, Case{2147483647, 32, false}, Case{-1, 1, false},
-                          Case{-3, 2, false}, Case{INT32_MIN, 32, false}, Case{kNull, 3, std::nullopt},
-                          Case{5, std::nullopt, std::nullopt}}) {
+    for (const Case& c :
+         {Case{5, 1, true}, Case{5, 2, false}, Case{5, 3, true}, Case{1073741824, 31, true}, Case{2147483647, 31, true},
+          Case{2147483647, 32, false}, Case{-1, 1, false}, Case{-3, 2, false}, Case{INT32_MIN, 32, false},
+          Case{kNull, 3, std::nullopt}, Case{5, std::nullopt, std::nullopt}}) {
         EXPECT_EQ(bits->of_getbit(c.value, c.bit), c.want) << c.value.value_or(-99) << " bit " << c.bit.value_or(0);
     }
     for (const std::uint16_t bit : {std::uint16_t{0}, std::uint16_t{33}}) {
@@ -51,13 +51,12 @@ TEST_F(BitOperations, BinaryAndDecimalTexts) {
         rt::String text;
         Long want;
     };
-    for (const Case& c : {Case{u"101", 5}, Case{u"00101", 5}, Case{u"0", 0},
-                          Case{rt::String(std::u16string(31, u'1')), 2147483647},
-                          Case{rt::String(std::u16string(40, u'0') + u"1"), 1}, Case{u"102", -1}, Case{u" 1", -1},
-                          Case{u"-1", -1}, Case{rt::String(std::u16string(32, u'1')), -1},
-                          Case{rt::String(u"1" + std::u16string(31, u'0')), INT32_MIN},
-                          Case{rt::String(u"1" + std::u16string(32, u'0')), INT32_MIN}, Case{u"", kNull},
-                          Case{rt::String::null(), kNull}}) {
+    for (const Case& c :
+         {Case{u"101", 5}, Case{u"00101", 5}, Case{u"0", 0}, Case{rt::String(std::u16string(31, u'1')), 2147483647},
+          Case{rt::String(std::u16string(40, u'0') + u"1"), 1}, Case{u"102", -1}, Case{u" 1", -1}, Case{u"-1", -1},
+          Case{rt::String(std::u16string(32, u'1')), -1}, Case{rt::String(u"1" + std::u16string(31, u'0')), INT32_MIN},
+          Case{rt::String(u"1" + std::u16string(32, u'0')), INT32_MIN}, Case{u"", kNull},
+          Case{rt::String::null(), kNull}}) {
         EXPECT_EQ(bits->of_decimal(c.text), c.want) << c.text.to_utf8();
     }
 }

@@ -17,18 +17,21 @@ namespace {
 // A report of `columns` columns of `width` units side by side, each with its heading; A4 portrait
 // leaves 3407 units across between the margins, landscape 4910.
 std::string wide_layout(int columns, int width, const std::string& extra = "", const std::string& font = "-9") {
-    std::string s = "datawindow(processing=0 units=0 color=16777215 print.margin.left=110 print.margin.right=110 "
-                    "print.margin.top=96 print.margin.bottom=96 print.paper.size=9 " + extra + ")\r\n"
-                    "header(height=80 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=80 )\r\ntable(";
+    std::string s =
+        "datawindow(processing=0 units=0 color=16777215 print.margin.left=110 print.margin.right=110 "
+        "print.margin.top=96 print.margin.bottom=96 print.paper.size=9 " +
+        extra +
+        ")\r\n"
+        "header(height=80 )\r\nsummary(height=0 )\r\nfooter(height=0 )\r\ndetail(height=80 )\r\ntable(";
     for (int i = 1; i <= columns; ++i)
         s += "column=(type=char(40) name=c" + std::to_string(i) + " dbname=\"c" + std::to_string(i) + "\" ) ";
     s += ")\r\n";
     for (int i = 1; i <= columns; ++i) {
         const std::string x = std::to_string(10 + (i - 1) * width), w = std::to_string(width - 10);
-        s += "text(name=c" + std::to_string(i) + "_t band=header x=" + x + " y=4 width=" + w +
-             " height=60 text=\"C" + std::to_string(i) + "\" font.face=\"Arial\" font.height=\"-9\" )\r\n";
-        s += "column(name=c" + std::to_string(i) + " band=detail id=" + std::to_string(i) + " x=" + x + " y=4 width=" +
-             w + " height=60 font.face=\"Arial\" font.height=\"" + font + "\" )\r\n";
+        s += "text(name=c" + std::to_string(i) + "_t band=header x=" + x + " y=4 width=" + w + " height=60 text=\"C" +
+             std::to_string(i) + "\" font.face=\"Arial\" font.height=\"-9\" )\r\n";
+        s += "column(name=c" + std::to_string(i) + " band=detail id=" + std::to_string(i) + " x=" + x +
+             " y=4 width=" + w + " height=60 font.face=\"Arial\" font.height=\"" + font + "\" )\r\n";
     }
     return s;
 }
@@ -45,7 +48,9 @@ protected:
         for (int r = 0; r < rows; ++r) dw->insert_row(0);
         return dw;
     }
-    std::string describe(const rt::Ref<rt::DataWindow>& dw, const char16_t* what) { return dw->describe(what).to_utf8(); }
+    std::string describe(const rt::Ref<rt::DataWindow>& dw, const char16_t* what) {
+        return dw->describe(what).to_utf8();
+    }
 
     rt::testing::Driver driver;
     spool::win::ScopedSystem scope{std::make_shared<spool::win::testing::FakeBackend>()};

@@ -39,7 +39,7 @@ class PrintEntry : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         render::testing::start_offscreen();
-        setenv("CUPS_SERVER", "127.0.0.1:9", 1);   // no print server: the built-in printer is the default
+        setenv("CUPS_SERVER", "127.0.0.1:9", 1);  // no print server: the built-in printer is the default
     }
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() / ("plandesk-print-entry-" + std::to_string(getpid()));
@@ -59,7 +59,7 @@ protected:
         dw::EngineServices services;
         services.printing = std::make_shared<spool::PrintSpooler>(s);
         dw::register_engine(services);
-        scope_.reset();   // scopes end in the reverse order of their start
+        scope_.reset();  // scopes end in the reverse order of their start
         scope_ = std::make_unique<spool::win::ScopedSystem>(std::make_shared<spool::win::CupsBackend>(s));
     }
     template <class Report>
@@ -69,7 +69,9 @@ protected:
         r->set_item(r->insert_row(0), u"item", rt::String(u"row 1"));
         return r;
     }
-    std::filesystem::path printed(int n = 1) const { return folder_ / (n == 1 ? "bill.pdf" : "bill-" + std::to_string(n) + ".pdf"); }
+    std::filesystem::path printed(int n = 1) const {
+        return folder_ / (n == 1 ? "bill.pdf" : "bill-" + std::to_string(n) + ".pdf");
+    }
 
     rt::testing::Driver ui;
     rt::Value gs_paper = rt::String();

@@ -100,7 +100,8 @@ TEST_F(PrinterOverCups, QueuesAndTheDefaultPrinterAsTheObjectSeesThem) {
     EXPECT_EQ(lengths[2], 281) << "2801 tenths round up";
     rt::String size, orientation, quality, scale, source;
     ASSERT_EQ(printer->of_getprintersettings(name, size, orientation, quality, scale, source), 1);
-    EXPECT_EQ((std::array{size, orientation, quality, source}), (std::array<rt::String, 4>{u"9", u"PORTRAIT", u"600", u"1"}));
+    EXPECT_EQ((std::array{size, orientation, quality, source}),
+              (std::array<rt::String, 4>{u"9", u"PORTRAIT", u"600", u"1"}));
 
     ASSERT_EQ(printer->of_setprintertodefault(u"Plain"), 1);
     ASSERT_EQ(printer->of_getdefaultprinter(name, port, driver, comment), 1);
@@ -141,7 +142,7 @@ TEST_F(PrinterOverCups, BillPrintedOnANamedPaperArrivesOnThatPaper) {
     struct Case {
         const char16_t* paper;
         const char* code;
-        const char* sheet;   // landscape, in points
+        const char* sheet;  // landscape, in points
     };
     for (const Case& c : {Case{u"B5 (JIS)", "13", "729 x 516"}, Case{u"Bill 241 x 280", "256", "794 x 683"}}) {
         SCOPED_TRACE(rt::String(c.paper).to_utf8());

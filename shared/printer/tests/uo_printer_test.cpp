@@ -66,11 +66,15 @@ TEST_F(UoPrinter, WindowsVersionChoosesTheDefaultPrinterMethod) {
         OsVersion os;
         const char16_t* text;
     };
-    for (const Case& c : {Case{{true, OsFamily::Windows9x, 4, 0}, u"Windows 95"}, Case{{true, OsFamily::Windows9x, 4, 10}, u"Windows 98"},
-                          Case{{true, OsFamily::Windows9x, 4, 90}, u""}, Case{{true, OsFamily::WindowsNT, 3, 51}, u"Windows NT 3.51"},
-                          Case{{true, OsFamily::WindowsNT, 4, 0}, u"Windows NT 4.0"}, Case{{true, OsFamily::WindowsNT, 6, 1}, u"Windows 2000 Or Later"},
-                          Case{{true, OsFamily::WindowsNT, 2, 0}, u""}, Case{{false, OsFamily::WindowsNT, 10, 0}, u"无法确定Windows版本"},
-                          Case{{true, OsFamily::Other, 1, 0}, u"无法确定Windows版本"}}) {
+    for (const Case& c :
+         {Case{{true, OsFamily::Windows9x, 4, 0}, u"Windows 95"},
+          Case{{true, OsFamily::Windows9x, 4, 10}, u"Windows 98"}, Case{{true, OsFamily::Windows9x, 4, 90}, u""},
+          Case{{true, OsFamily::WindowsNT, 3, 51}, u"Windows NT 3.51"},
+          Case{{true, OsFamily::WindowsNT, 4, 0}, u"Windows NT 4.0"},
+          Case{{true, OsFamily::WindowsNT, 6, 1}, u"Windows 2000 Or Later"},
+          Case{{true, OsFamily::WindowsNT, 2, 0}, u""},
+          Case{{false, OsFamily::WindowsNT, 10, 0}, u"无法确定Windows版本"},
+          Case{{true, OsFamily::Other, 1, 0}, u"无法确定Windows版本"}}) {
         sys().set_os_version(c.os);
         EXPECT_EQ(printer->of_getwindowsversion(), c.text);
         rt::String name = u"keep", port = u"keep", driver = u"keep", comment = u"keep";
@@ -170,8 +174,9 @@ TEST_F(UoPrinter, SettingsReadAsTextsAndChangesAreOnlyProbed) {
         const char16_t* quality_text;
         const char16_t* orientation_text;
     };
-    for (const Case& c : {Case{600, 1, u"600", u"PORTRAIT"}, Case{0, 0, u"0", u"UNDEFINED"}, Case{-1, 2, u"DRAFT", u"LANDSCAPE"},
-                          Case{-2, 1, u"LOW", u"PORTRAIT"}, Case{-3, 1, u"MEDIUM", u"PORTRAIT"}}) {
+    for (const Case& c :
+         {Case{600, 1, u"600", u"PORTRAIT"}, Case{0, 0, u"0", u"UNDEFINED"}, Case{-1, 2, u"DRAFT", u"LANDSCAPE"},
+          Case{-2, 1, u"LOW", u"PORTRAIT"}, Case{-3, 1, u"MEDIUM", u"PORTRAIT"}}) {
         backend->models()[0].defaults.quality = c.quality;
         backend->models()[0].defaults.orientation = c.orientation;
         ASSERT_EQ(printer->of_getprintersettings(u"Office", paper, orientation, quality, scale, source), 1);
@@ -235,7 +240,7 @@ TEST_F(UoPrinter, OptionsDialogShowsThePrintersChoicesAndStoresWhatIsConfirmed) 
             }
             ui_driver.select_item(dialog.ddlb_paper, 3);
             ui_driver.select_item(dialog.ddlb_source, 3);
-            ui_driver.select_item(dialog.ddlb_quality, 6);   // 600, 300, then draft, low, medium, high
+            ui_driver.select_item(dialog.ddlb_quality, 6);  // 600, 300, then draft, low, medium, high
             ui_driver.click_button(dialog.rb_landscape);
             ui_driver.click_button(dialog.cb_ok);
         });

@@ -18,8 +18,8 @@ namespace {
 std::vector<std::string> pieces(const rt::String& text, const rt::String& sep) {
     const rt::Value v = f_split(text, sep);
     std::vector<std::string> out;
-    for (const rt::Value& e : v.get<std::shared_ptr<rt::ValueArray>>() ? *v.get<std::shared_ptr<rt::ValueArray>>()
-                                                                         : rt::ValueArray{})
+    for (const rt::Value& e :
+         v.get<std::shared_ptr<rt::ValueArray>>() ? *v.get<std::shared_ptr<rt::ValueArray>>() : rt::ValueArray{})
         out.push_back(e.get<rt::String>().to_utf8());
     return out;
 }
@@ -33,7 +33,7 @@ TEST(Split, PiecesBetweenSeparators) {
     EXPECT_EQ(pieces(u"a,", u","), V{"a"});
     EXPECT_EQ(pieces(u"a,,b", u","), (V{"a", "", "b"}));
     EXPECT_EQ(pieces(u",", u","), V{""});
-    EXPECT_EQ(pieces(u"a::b::c", u"::"), (V{"a", "b", "c"}));   // the whole separator is skipped
+    EXPECT_EQ(pieces(u"a::b::c", u"::"), (V{"a", "b", "c"}));  // the whole separator is skipped
     EXPECT_EQ(pieces(u"abc", u""), V{"abc"});
     EXPECT_EQ(pieces(u"amount_t\tprice_t\tt_head_t", u"\t"), (V{"amount_t", "price_t", "t_head_t"}));
     EXPECT_EQ(pieces(rt::String::null(), u","), V{});
@@ -45,8 +45,12 @@ TEST(Replace, CascadesFromTheStartAndEndsWhenTheReplacementHoldsTheSearch) {
         const char16_t *text, *find, *by, *result;
     };
     constexpr Case kCases[] = {
-        {u"aXbXc", u"X", u"YY", u"aYYbYYc"}, {u"aabb", u"ab", u"", u""},    {u"aaa", u"aa", u"b", u"ba"},
-        {u"abc", u"", u"x", u"abc"},         {u"abc", u"B", u"x", u"abc"},  {u"aba", u"a", u"aa", u"aabaa"},
+        {u"aXbXc", u"X", u"YY", u"aYYbYYc"},
+        {u"aabb", u"ab", u"", u""},
+        {u"aaa", u"aa", u"b", u"ba"},
+        {u"abc", u"", u"x", u"abc"},
+        {u"abc", u"B", u"x", u"abc"},
+        {u"aba", u"a", u"aa", u"aabaa"},
         {u"xx", u"x", u"yxy", u"yxyyxy"},
         // each replacement would form a new occurrence with the ":" before it for ever: past as many
         // replacements as the text is long, the search goes on behind the last one
@@ -86,7 +90,7 @@ TEST_F(StrToFile, AppendsLinesInTheAnsiCodePage) {
     const rt::String file = rt::String::from_utf8((dir / "log.txt").string());
     EXPECT_EQ(f_strtofile(u"x", file), 1);
     EXPECT_EQ(f_strtofile(rt::u8s("中"), file), 1);
-    EXPECT_EQ(read(dir / "log.txt"), "x\r\n\xD6\xD0\r\n");   // GB18030 by default
+    EXPECT_EQ(read(dir / "log.txt"), "x\r\n\xD6\xD0\r\n");  // GB18030 by default
 }
 
 TEST_F(StrToFile, AFileThatCannotBeOpenedAnswersMinusOne) {

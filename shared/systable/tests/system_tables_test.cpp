@@ -24,8 +24,10 @@ protected:
         const std::string e = database.open(*sqlca);
         ASSERT_EQ(e, "") << e;
         sqlca_value = rt::Value(std::static_pointer_cast<rt::Object>(sqlca.shared()));
-        for (const auto& [name, slot] : {std::pair{u"sqlca", &sqlca_value}, {u"gs_userid", &gs_userid},
-                                          {u"gs_username", &gs_username}, {u"gs_msgtitle", &gs_msgtitle}})
+        for (const auto& [name, slot] : {std::pair{u"sqlca", &sqlca_value},
+                                         {u"gs_userid", &gs_userid},
+                                         {u"gs_username", &gs_username},
+                                         {u"gs_msgtitle", &gs_msgtitle}})
             driver.runtime().publish_global(name, slot);
     }
     void TearDown() override {
@@ -35,7 +37,8 @@ protected:
 
     // Puts settings in use that name `login` as the one holding every right.
     void configure_all_rights(const std::string& login) {
-        const auto file = std::filesystem::temp_directory_path() / ("kest_settings_" + std::to_string(getpid()) + ".ini");
+        const auto file =
+            std::filesystem::temp_directory_path() / ("kest_settings_" + std::to_string(getpid()) + ".ini");
         std::ofstream(file) << "[rights]\nAllRightsLoginID=" << login << "\n";
         driver.runtime().configure(rt::Settings::load(rt::String::from_utf8(file.string())));
         std::filesystem::remove(file);
@@ -62,12 +65,12 @@ TEST_P(SystemTables, OptionsByKeyOrNameWithoutEndingTheTransaction) {
     EXPECT_EQ(f_getoption(u"k1").to_utf8(), "v1");
     EXPECT_EQ(f_getcs(u"k1").to_utf8(), "v1");
     EXPECT_EQ(f_getkey(u"n1").to_utf8(), "v1");
-    EXPECT_EQ(f_getkey(u"k1").to_utf8(), "");      // by name only
+    EXPECT_EQ(f_getkey(u"k1").to_utf8(), "");  // by name only
     for (const rt::String& key : {rt::String(u"k2"), rt::String(u"nokey"), rt::String::null()}) {
         EXPECT_FALSE(f_getoption(key).is_null());
         EXPECT_EQ(f_getoption(key).to_utf8(), "");
     }
-    EXPECT_EQ(f_getoption(u"k1' OR '1'='1").to_utf8(), "");   // the key is a value, never SQL
+    EXPECT_EQ(f_getoption(u"k1' OR '1'='1").to_utf8(), "");  // the key is a value, never SQL
     // the host's uncommitted rows are still its own to roll back
     ASSERT_EQ(sqlca->rollback(), 0);
     EXPECT_EQ(f_getoption(u"k1").to_utf8(), "");
@@ -85,8 +88,8 @@ TEST_P(SystemTables, RightsFromTheTableAndForTheConfiguredLogin) {
     ASSERT_EQ(sqlca->execute("INSERT INTO T_Sys_User_Right VALUES ('u1', 'r1')"), 0);
     ASSERT_EQ(sqlca->execute("INSERT INTO T_Sys_User_Right VALUES ('u1', 'r1')"), 0);
     ASSERT_EQ(sqlca->execute("INSERT INTO T_Sys_User_Right VALUES ('u2', 'r2')"), 0);
-    EXPECT_EQ(f_getright(u"r1"), 1);   // listed twice
-    EXPECT_EQ(f_getright(u"r2"), 0);   // another user's
+    EXPECT_EQ(f_getright(u"r1"), 1);  // listed twice
+    EXPECT_EQ(f_getright(u"r2"), 0);  // another user's
     gs_userid = rt::Value(rt::String(u"boss"));
     EXPECT_EQ(f_getright(u"anything"), 1);
     gs_userid = rt::Value(rt::String(u"BOSS"));
@@ -95,9 +98,9 @@ TEST_P(SystemTables, RightsFromTheTableAndForTheConfiguredLogin) {
     EXPECT_EQ(f_getright(u"r1"), 0);
     sqlca->disconnect();
     gs_userid = rt::Value(rt::String(u"boss"));
-    EXPECT_EQ(f_getright(u"r1"), 1);   // no statement for that login
+    EXPECT_EQ(f_getright(u"r1"), 1);  // no statement for that login
     gs_userid = rt::Value(rt::String(u"u1"));
-    EXPECT_EQ(f_getright(u"r1"), 0);   // a failed statement answers 0
+    EXPECT_EQ(f_getright(u"r1"), 0);  // a failed statement answers 0
     EXPECT_TRUE(driver.boxes().empty());
 }
 
@@ -151,7 +154,7 @@ TEST_P(SystemTables, RefusedLogRowRollsBackAndShowsTheDatabaseText) {
     ASSERT_EQ(driver.boxes().size(), 1u);
     EXPECT_EQ(driver.boxes()[0].request.title.to_utf8(), "日志");
     EXPECT_FALSE(driver.boxes()[0].request.text.empty());
-    EXPECT_EQ(count("SELECT count(*) FROM T_Sys_Option WHERE IID = 'pending'"), 0);   // rolled back
+    EXPECT_EQ(count("SELECT count(*) FROM T_Sys_Option WHERE IID = 'pending'"), 0);  // rolled back
     EXPECT_EQ(count("SELECT count(*) FROM T_Sys_Log WHERE Log = 'again'"), 0);
 }
 

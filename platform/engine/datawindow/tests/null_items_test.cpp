@@ -29,16 +29,21 @@ std::string utf8(const rt::String& s) { return s.is_null() ? "<null>" : s.to_utf
 
 struct Case {
     const char16_t* column;
-    const char16_t* value;    // the value of the filled row
-    const char16_t* format;   // a display format of the column's kind
+    const char16_t* value;   // the value of the filled row
+    const char16_t* format;  // a display format of the column's kind
 };
 
 constexpr Case kCases[] = {
-    {u"c_char", u"x", u"[general]"},          {u"c_decimal", u"12.5", u"#,##0.00"},
-    {u"c_number", u"3", u"0.0"},              {u"c_real", u"4.25", u"0.00"},
-    {u"c_long", u"7", u"#,##0"},              {u"c_ulong", u"8", u"0"},
-    {u"c_int", u"9", u"0"},                   {u"c_date", u"2024-03-09", u"yyyy-mm-dd"},
-    {u"c_datetime", u"2024-03-09 10:11:12", u"yyyy-mm-dd hh:mm"}, {u"c_time", u"10:11:12", u"hh:mm"},
+    {u"c_char", u"x", u"[general]"},
+    {u"c_decimal", u"12.5", u"#,##0.00"},
+    {u"c_number", u"3", u"0.0"},
+    {u"c_real", u"4.25", u"0.00"},
+    {u"c_long", u"7", u"#,##0"},
+    {u"c_ulong", u"8", u"0"},
+    {u"c_int", u"9", u"0"},
+    {u"c_date", u"2024-03-09", u"yyyy-mm-dd"},
+    {u"c_datetime", u"2024-03-09 10:11:12", u"yyyy-mm-dd hh:mm"},
+    {u"c_time", u"10:11:12", u"hh:mm"},
 };
 
 class NullItems : public ::testing::TestWithParam<Case> {

@@ -36,7 +36,7 @@ constexpr const char16_t* kLayout =
 
 struct Events : rt::ReportListener {
     std::int32_t retrieved = -2;
-    std::vector<std::string> dberrors;   // "code|text|statement|buffer|row"
+    std::vector<std::string> dberrors;  // "code|text|statement|buffer|row"
     std::int32_t on_retrieveend(std::int32_t count) override {
         retrieved = count;
         return 0;
@@ -54,10 +54,12 @@ protected:
     void SetUp() override {
         db_ = std::make_unique<TestDatabase>(GetParam());
         ASSERT_EQ(db_->open(*sqlca), "");
-        ASSERT_EQ(sqlca->execute("CREATE TABLE t_sales (id INTEGER, region VARCHAR(10), amount DECIMAL(12,2), qty INTEGER)"), 0)
+        ASSERT_EQ(sqlca->execute(
+                      "CREATE TABLE t_sales (id INTEGER, region VARCHAR(10), amount DECIMAL(12,2), qty INTEGER)"),
+                  0)
             << sqlca->SQLErrText().to_utf8();
         int id = 0;
-        for (int i = 0; i < 7; ++i) {   // the regions interleave by id
+        for (int i = 0; i < 7; ++i) {  // the regions interleave by id
             for (const char* region : {"north", "east", "west", "south"}) {
                 ++id;
                 const std::string amount = std::to_string(id * 13 % 97) + "." + std::to_string(id % 10) + "5";
@@ -101,7 +103,7 @@ TEST_P(Retrieve, GroupedSumsAndCountsEqualAGroupBy) {
     std::map<std::string, std::pair<std::string, std::string>> by_region;
     for (std::int32_t r = 1; r <= count; ++r) {
         by_region[report.get_item_string(r, u"region").to_utf8()] = {report.get_item_string(r, u"c_sum").to_utf8(),
-                                                                    report.get_item_string(r, u"c_count").to_utf8()};
+                                                                     report.get_item_string(r, u"c_count").to_utf8()};
     }
     ASSERT_EQ(by_region.size(), 3u);
     std::string order;
@@ -109,7 +111,7 @@ TEST_P(Retrieve, GroupedSumsAndCountsEqualAGroupBy) {
         const std::string region = report.get_item_string(r, u"region").to_utf8();
         if (order.empty() || order.substr(order.rfind(' ') + 1) != region) order += " " + region;
     }
-    EXPECT_EQ(order, " east north west");   // sorted by the group's list, each group together
+    EXPECT_EQ(order, " east north west");  // sorted by the group's list, each group together
     for (const auto& row : expected.rows) {
         const std::string region = rt::text::to_text(row[0]).to_utf8();
         const rt::Decimal sum = *rt::Decimal::parse(rt::text::to_text(row[1]).view());
@@ -143,7 +145,7 @@ TEST_P(Retrieve, RefusedStatementAnswersMinusOneAndTheDatabaseText) {
     report.insert_row(0);
     EXPECT_EQ(report.retrieve(), -1);
     EXPECT_NE(report.last_error().to_utf8().find("no_such_table"), std::string::npos) << report.last_error().to_utf8();
-    EXPECT_EQ(report.row_count(), 1);   // the rows stay as they were
+    EXPECT_EQ(report.row_count(), 1);  // the rows stay as they were
     EXPECT_EQ(events.retrieved, -2);
     const std::vector<std::string> raised{std::to_string(sqlca->SQLDBCode()) + "|" + sqlca->SQLErrText().to_utf8() +
                                           "|SELECT region, amount, qty FROM no_such_table|0|0"};
@@ -161,7 +163,7 @@ TEST_P(Retrieve, AMarkerWithoutADeclaredArgumentIsRefusedBeforeTheStatementRuns)
     EXPECT_EQ(report.last_error().to_utf8(), text);
     EXPECT_EQ(events.dberrors, std::vector<std::string>{"-1|" + text + "|" + rt::String(select).to_utf8() + "|0|0"});
     EXPECT_EQ(events.retrieved, -2);
-    EXPECT_EQ(report.row_count(), 1);   // the rows stay as they were
+    EXPECT_EQ(report.row_count(), 1);  // the rows stay as they were
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, Retrieve, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),

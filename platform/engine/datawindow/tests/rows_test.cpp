@@ -85,13 +85,13 @@ protected:
 
 TEST_F(Rows, InsertDeleteAndItemsByColumnType) {
     EXPECT_EQ(report.insert_row(0), 1);
-    EXPECT_EQ(report.insert_row(1), 1);   // before row 1
+    EXPECT_EQ(report.insert_row(1), 1);  // before row 1
     EXPECT_EQ(report.insert_row(9), -1);
     EXPECT_EQ(report.row_count(), 2);
-    EXPECT_EQ(utf8(report.get_item_string(1, u"qty")), "5");   // initial value
+    EXPECT_EQ(utf8(report.get_item_string(1, u"qty")), "5");  // initial value
     EXPECT_EQ(report.set_item(1, u"AMOUNT", rt::Value(rt::String(u"12.345"))), 1);
     EXPECT_EQ(utf8(report.get_item_string(1, u"amount")), "12.35");
-    EXPECT_EQ(report.set_item(1, u"qty", rt::Value(rt::String(u"abc"))), -1);   // no number: refused
+    EXPECT_EQ(report.set_item(1, u"qty", rt::Value(rt::String(u"abc"))), -1);  // no number: refused
     EXPECT_EQ(report.set_item(1, u"day", rt::Value(rt::String(u"2024-03-09"))), 1);
     EXPECT_EQ(utf8(report.get_item_string(1, u"day")), "2024-03-09");
     EXPECT_EQ(report.get_item_datetime(1, u"day").date.day, 9);
@@ -104,7 +104,7 @@ TEST_F(Rows, InsertDeleteAndItemsByColumnType) {
     EXPECT_EQ(report.set_item(3, u"amount", rt::Value(1.0)), -1);
     EXPECT_EQ(report.delete_row(2), 1);
     EXPECT_EQ(report.delete_row(2), -1);
-    EXPECT_EQ(report.deleted_count(), 0);   // a new row leaves no trace
+    EXPECT_EQ(report.deleted_count(), 0);  // a new row leaves no trace
 }
 
 TEST_F(Rows, ItemAndRowStatus) {
@@ -118,7 +118,7 @@ TEST_F(Rows, ItemAndRowStatus) {
     EXPECT_EQ(report.set_item(1, u"region", rt::Value(rt::String(u"east"))), 1);
     EXPECT_EQ(report.get_item_status(1, u"region"), rt::ItemStatus::DataModified);
     EXPECT_EQ(report.delete_row(1), 1);
-    EXPECT_EQ(report.deleted_count(), 1);   // an existing row goes to the delete buffer
+    EXPECT_EQ(report.deleted_count(), 1);  // an existing row goes to the delete buffer
 }
 
 TEST_F(Rows, FilterMovesRowsBetweenBuffersAndRefusesBadText) {
@@ -126,7 +126,7 @@ TEST_F(Rows, FilterMovesRowsBetweenBuffersAndRefusesBadText) {
     EXPECT_EQ(report.set_filter(u"amount > nosuch"), -1);
     EXPECT_EQ(utf8(report.describe(u"datawindow.table.filter")), "?");
     EXPECT_EQ(report.set_filter(u"region = 'east'"), 1);
-    EXPECT_EQ(report.row_count(), 3);   // applied by the next filter run
+    EXPECT_EQ(report.row_count(), 3);  // applied by the next filter run
     EXPECT_EQ(utf8(report.describe(u"datawindow.table.filter")), "region = 'east'");
     EXPECT_EQ(utf8(report.describe(u"DataWindow.Syntax.Modified")), "no");
     EXPECT_EQ(report.filter(), 1);
@@ -137,12 +137,12 @@ TEST_F(Rows, FilterMovesRowsBetweenBuffersAndRefusesBadText) {
     EXPECT_EQ(report.row_count(), 3);
     EXPECT_EQ(utf8(report.modify(u"DataWindow.Table.Filter='amount >= 2'")), "");
     EXPECT_EQ(report.filter(), 1);
-    EXPECT_EQ(column(u"amount"), "3,2,");   // rows back from the filter buffer follow the others
-    EXPECT_EQ(utf8(report.modify(u"DataWindow.Table.Filter='amount >='")), "");   // stored as text, refused by the run
+    EXPECT_EQ(column(u"amount"), "3,2,");  // rows back from the filter buffer follow the others
+    EXPECT_EQ(utf8(report.modify(u"DataWindow.Table.Filter='amount >='")), "");  // stored as text, refused by the run
     EXPECT_EQ(report.filter(), -1);
     EXPECT_EQ(report.set_filter(u""), 1);
     EXPECT_EQ(report.filter(), 1);
-    EXPECT_EQ(report.set_filter(u"region * 2 > 1"), 1);   // compiles, fails on the values
+    EXPECT_EQ(report.set_filter(u"region * 2 > 1"), 1);  // compiles, fails on the values
     EXPECT_EQ(report.filter(), -1);
     EXPECT_EQ(report.row_count(), 3);
 }
@@ -151,7 +151,7 @@ TEST_F(Rows, SortIsStableAndTakesBothListForms) {
     add({{u"west", u"1"}, {u"east", u"2"}, {u"west", u"3"}, {u"east", u"4"}, {u"north", u"5"}});
     EXPECT_EQ(report.set_sort(u"region A"), 1);
     EXPECT_EQ(report.sort(), 1);
-    EXPECT_EQ(column(u"amount"), "2,4,5,1,3,");   // equal keys keep their order
+    EXPECT_EQ(column(u"amount"), "2,4,5,1,3,");  // equal keys keep their order
     EXPECT_EQ(report.set_sort(u"region D, amount D"), 1);
     EXPECT_EQ(report.sort(), 1);
     EXPECT_EQ(column(u"amount"), "3,1,5,4,2,");
@@ -205,7 +205,7 @@ TEST_F(Rows, RowsCopyShareDataAndCopyData) {
     EXPECT_EQ(report.insert_row(0), 3);
     EXPECT_EQ(shared.row_count(), 3);
     EXPECT_EQ(shared.scroll_to_row(3), 1);
-    EXPECT_EQ(report.delete_row(3), 1);   // the shared rows shrink under the secondary's current row
+    EXPECT_EQ(report.delete_row(3), 1);  // the shared rows shrink under the secondary's current row
     EXPECT_EQ(shared.get_row(), 2);
     EXPECT_EQ(report.insert_row(0), 3);
     EXPECT_EQ(shared.share_data_off(), 1);
@@ -222,18 +222,18 @@ TEST_F(Rows, CurrentRowEventsAndTheirAnswers) {
     Events events;
     report.set_listener(&events);
     add({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}});
-    EXPECT_EQ(report.get_row(), 1);   // the first row got focus
+    EXPECT_EQ(report.get_row(), 1);  // the first row got focus
     EXPECT_EQ(report.scroll_to_row(3), 1);
     events.focus_answer = 1;
     EXPECT_EQ(report.scroll_to_row(2), 1);
-    EXPECT_EQ(report.get_row(), 3);   // the handler kept the row
+    EXPECT_EQ(report.get_row(), 3);  // the handler kept the row
     events.focus_answer = 0;
     EXPECT_EQ(report.click(10, 20, 2, u"amount"), 0);
     EXPECT_EQ(report.get_clicked_row(), 2);
     EXPECT_EQ(report.get_row(), 2);
-    const std::vector<std::string> expected{
-        "rowfocuschanging 0 1", "rowfocuschanged 1", "rowfocuschanging 1 3", "rowfocuschanged 3",
-        "rowfocuschanging 3 2", "clicked 2 amount", "rowfocuschanging 3 2", "rowfocuschanged 2"};
+    const std::vector<std::string> expected{"rowfocuschanging 0 1", "rowfocuschanged 1",    "rowfocuschanging 1 3",
+                                            "rowfocuschanged 3",    "rowfocuschanging 3 2", "clicked 2 amount",
+                                            "rowfocuschanging 3 2", "rowfocuschanged 2"};
     EXPECT_EQ(events.log, expected);
     report.set_listener(nullptr);
 }
@@ -268,21 +268,21 @@ TEST_F(Rows, AcceptTextRaisesItemchangedAndHonoursItsAnswer) {
         EXPECT_EQ(report.accept_text(), c.result) << c.answer;
         EXPECT_EQ(utf8(report.get_item_string(1, u"amount")), c.value_after) << c.answer;
         if (c.answer == 1) {
-            EXPECT_EQ(report.accept_text(), -1);   // the rejected edit stays pending
+            EXPECT_EQ(report.accept_text(), -1);  // the rejected edit stays pending
         }
     }
     EXPECT_EQ(events.log.size(), 4u);
     events.log.clear();
-    ASSERT_EQ(report.set_text(1, u"region", u"a"), 1);   // the same value: no event
+    ASSERT_EQ(report.set_text(1, u"region", u"a"), 1);  // the same value: no event
     EXPECT_EQ(report.accept_text(), 1);
-    ASSERT_EQ(report.set_text(1, u"qty", u"many"), 1);   // no number: refused without an event
+    ASSERT_EQ(report.set_text(1, u"qty", u"many"), 1);  // no number: refused without an event
     EXPECT_EQ(report.accept_text(), -1);
     EXPECT_TRUE(events.log.empty());
     report.set_listener(nullptr);
 }
 
 TEST_F(Rows, DescribeEvaluateAndComputedItems) {
-    EXPECT_EQ(utf8(report.describe(u"evaluate('1+1', 1)")), "!");   // no rows
+    EXPECT_EQ(utf8(report.describe(u"evaluate('1+1', 1)")), "!");  // no rows
     add({{u"east", u"1.5"}, {u"east", u"2"}, {u"west", u"4"}});
     EXPECT_EQ(utf8(report.describe(u" Evaluate('sum(amount)', 1)")), "7.5");
     EXPECT_EQ(utf8(report.describe(u"evaluate(\"upper(region) + '!'\", 3)")), "WEST!");
@@ -296,16 +296,17 @@ TEST_F(Rows, DescribeEvaluateAndComputedItems) {
     EXPECT_EQ(utf8(report.get_item_string(1, u"c_count")), "2");
     EXPECT_EQ(utf8(report.get_item_string(1, u"c_all")), "7.5");
     // a computed field named in an expression stands for its expression
-    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2 + c_count', 1)")), "17");   // c_count counts its group
+    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2 + c_count', 1)")), "17");  // c_count counts its group
     EXPECT_EQ(utf8(report.modify(u"create compute(band=trailer.1 name=c_share x=1 y=1 width=1 height=1 "
-                                 u"expression='c_sum / c_all')")), "");
+                                 u"expression='c_sum / c_all')")),
+              "");
     EXPECT_EQ(utf8(report.get_item_string(3, u"c_share")).substr(0, 6), "0.5333");
     EXPECT_NE(utf8(report.modify(u"c_all.expression='sum(c_sum)'")), "");   // an aggregate inside an aggregate
-    EXPECT_EQ(utf8(report.modify(u"c_all.expression='c_share + 1'")), "");   // c_share still reads the old c_all
-    EXPECT_TRUE(report.get_item_string(1, u"c_all").is_null());   // now a cycle: null, never a crash
+    EXPECT_EQ(utf8(report.modify(u"c_all.expression='c_share + 1'")), "");  // c_share still reads the old c_all
+    EXPECT_TRUE(report.get_item_string(1, u"c_all").is_null());             // now a cycle: null, never a crash
     EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2', 1)")), "!");
     EXPECT_EQ(utf8(report.modify(u"c_all.expression='count(amount for all)'")), "");
-    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2', 1)")), "6");   // the changed field counts
+    EXPECT_EQ(utf8(report.describe(u"evaluate('c_all * 2', 1)")), "6");  // the changed field counts
 }
 
 TEST_F(Rows, TextsBeyondTheEngineBoundAreAnEvaluationError) {
@@ -358,9 +359,13 @@ TEST_F(Rows, ModifyRefusesABadExpressionAndChangesNothing) {
     EXPECT_TRUE(report.describe(u"DataWindow.Syntax").same_as(before));
     EXPECT_EQ(utf8(report.describe(u"DataWindow.Syntax.Modified")), "no");
     EXPECT_NE(utf8(report.modify(u"region.background.color='16777215\tif(getrow()=currentrow(),rgb(255,126,0)')")), "");
-    EXPECT_NE(utf8(report.modify(u"create compute(band=detail name=c_new x=1 y=1 width=1 height=1 expression='lefttrime(region)')")), "");
+    EXPECT_NE(utf8(report.modify(
+                  u"create compute(band=detail name=c_new x=1 y=1 width=1 height=1 expression='lefttrime(region)')")),
+              "");
     EXPECT_EQ(utf8(report.describe(u"c_new.type")), "!");
-    EXPECT_EQ(utf8(report.modify(u"region.background.color='16777215\tif(getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))'")), "");
+    EXPECT_EQ(utf8(report.modify(
+                  u"region.background.color='16777215\tif(getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))'")),
+              "");
     EXPECT_EQ(utf8(report.modify(u"c_sum.expression=\"'共 ' + pageCount() + ' 页'\"")), "");
     // expressions of band and group colours are checked alike
     EXPECT_NE(utf8(report.modify(u"DataWindow.Detail.Color='536870912\tif(nosuch = 1, 1, 2)'")), "");
@@ -441,11 +446,11 @@ TEST(StoredRows, MalformedRowsAreRefusedWithTheirPosition) {
     DataWindow report{rt::ReportEnvironment{}};
     ASSERT_EQ(report.create(kStored, nullptr), 1);
     std::u16string bad = kStored;
-    bad.replace(bad.find(u"\"x\" "), 4, u"");   // the second row one value short
+    bad.replace(bad.find(u"\"x\" "), 4, u"");  // the second row one value short
     rt::String error;
     EXPECT_EQ(report.create(rt::String(bad), &error), -1);
     EXPECT_EQ(utf8(error).rfind("Line ", 0), 0u) << utf8(error);
-    EXPECT_EQ(report.row_count(), 2);   // the previous object and its rows stay
+    EXPECT_EQ(report.row_count(), 2);  // the previous object and its rows stay
     rt::Registry registry;
     registry.add_dataobject(u"d_bad", rt::String(bad));
     DataWindow named{rt::ReportEnvironment{&registry, true}};

@@ -37,9 +37,9 @@ std::string read(const std::filesystem::path& p) {
 class SaveAs : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("plandesk_saveas_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("plandesk_saveas_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         rt::String error;
@@ -92,7 +92,7 @@ TEST_F(SaveAs, TextAndCsvHoldTheShownRowsAsDisplayed) {
         ASSERT_EQ(report.save_as(path, c.type, c.headings), 1) << report.save_as_error().to_utf8();
         EXPECT_EQ(read(dir / "bill.out"), c.expected);
     }
-    EXPECT_EQ(names(), "bill.out ");   // replaced each time, no temporary left
+    EXPECT_EQ(names(), "bill.out ");  // replaced each time, no temporary left
 }
 
 TEST_F(SaveAs, WorkbookHoldsTypedValuesAndEmptyCells) {
@@ -103,7 +103,7 @@ TEST_F(SaveAs, WorkbookHoldsTypedValuesAndEmptyCells) {
     for (const char* text : {"item", "amount", "day", "茶叶"})
         EXPECT_NE(strings.find(std::string("<t>") + text + "</t>"), std::string::npos) << text << strings;
     EXPECT_NE(office::testing::cell_xml(xml, "B2").find("<v>1234.5</v>"), std::string::npos) << xml;
-    EXPECT_NE(office::testing::cell_xml(xml, "C2").find("<v>46357</v>"), std::string::npos) << xml;   // 2026-12-01
+    EXPECT_NE(office::testing::cell_xml(xml, "C2").find("<v>46357</v>"), std::string::npos) << xml;  // 2026-12-01
     EXPECT_NE(office::testing::cell_xml(xml, "A3").find("t=\"s\""), std::string::npos);
     for (const char* empty : {"B3", "C3", "A4"})
         EXPECT_EQ(office::testing::cell_xml(xml, empty).find("<v>"), std::string::npos) << empty << xml;
@@ -119,7 +119,7 @@ TEST_F(SaveAs, AFileThatCannotBeWrittenLeavesNothingAndKeepsTheOldFile) {
     const Case cases[] = {
         {"missing/bill.txt", rt::SaveAsType::Text, "No such file or directory"},
         {"missing/bill.xlsx", rt::SaveAsType::Excel, ""},
-        {"", rt::SaveAsType::CSV, "Is a directory"},   // the folder itself
+        {"", rt::SaveAsType::CSV, "Is a directory"},  // the folder itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +141,7 @@ TEST_F(SaveAs, TemporariesOfEndedProcessesGoAtTheNextSave) {
     ASSERT_GT(child, 0);
     ::waitpid(child, nullptr, 0);
     const std::string stale = ".bill.txt.part-" + std::to_string(child);
-    const std::string live = ".other.xlsx.part-1";   // init never ends
+    const std::string live = ".other.xlsx.part-1";  // init never ends
     std::ofstream(dir / stale) << "half";
     std::ofstream(dir / live) << "half";
     std::ofstream(dir / ".notes.part-x") << "mine";
@@ -159,8 +159,8 @@ TEST_F(SaveAs, DataStoreAndControlSaveTheirRows) {
     register_engine();
     auto store = rt::create<rt::DataStore>();
     auto control = rt::create<rt::DataWindow>();
-    for (rt::ReportFunctions* owner : {static_cast<rt::ReportFunctions*>(store.get()),
-                                       static_cast<rt::ReportFunctions*>(control.get())}) {
+    for (rt::ReportFunctions* owner :
+         {static_cast<rt::ReportFunctions*>(store.get()), static_cast<rt::ReportFunctions*>(control.get())}) {
         ASSERT_EQ(owner->create(kLayout), 1);
         owner->set_item(owner->insert_row(0), u"item", rt::Value(rt::String(u"tea")));
         ASSERT_EQ(owner->save_as(file("tea.csv"), rt::SaveAsType::CSV, false), 1);

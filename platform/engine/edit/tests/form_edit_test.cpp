@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(FormEdit, TabVisitsEditableColumnsByTabOrderAndShiftTabGoesBack) {
-    EXPECT_EQ(column(), "name");   // the first by tab order, before any is set
+    EXPECT_EQ(column(), "name");  // the first by tab order, before any is set
     std::vector<std::string> forward;
     for (int i = 0; i < 7; ++i) {
         ASSERT_EQ(form.tab_move(false), 1);
@@ -104,7 +104,7 @@ TEST_F(FormEdit, TabVisitsEditableColumnsByTabOrderAndShiftTabGoesBack) {
     ASSERT_EQ(form.tab_move(true), 1);
     EXPECT_EQ(column(), "locked");
 
-    EXPECT_EQ(form.set_column(u"fixed"), -1);   // tab order 0: never current
+    EXPECT_EQ(form.set_column(u"fixed"), -1);  // tab order 0: never current
     EXPECT_EQ(form.set_column(6), -1);
     EXPECT_EQ(form.set_column(u"nosuch"), -1);
     EXPECT_EQ(form.set_column(3), 1);
@@ -112,8 +112,12 @@ TEST_F(FormEdit, TabVisitsEditableColumnsByTabOrderAndShiftTabGoesBack) {
 
     // A report without editable columns leaves the tab to the window.
     DataWindow list{rt::ReportEnvironment{}};
-    ASSERT_EQ(list.create(u"datawindow(units=0 )\r\ndetail(height=80 )\r\ntable(column=(type=char(5) name=a dbname=\"a\" ) )\r\n"
-                          u"column(name=a band=detail id=1 x=0 y=0 width=100 height=60 )\r\n", nullptr), 1);
+    ASSERT_EQ(
+        list.create(
+            u"datawindow(units=0 )\r\ndetail(height=80 )\r\ntable(column=(type=char(5) name=a dbname=\"a\" ) )\r\n"
+            u"column(name=a band=detail id=1 x=0 y=0 width=100 height=60 )\r\n",
+            nullptr),
+        1);
     list.insert_row(0);
     EXPECT_EQ(list.tab_move(false), 0);
     EXPECT_FALSE(list.current_edit());
@@ -121,8 +125,8 @@ TEST_F(FormEdit, TabVisitsEditableColumnsByTabOrderAndShiftTabGoesBack) {
 
 TEST_F(FormEdit, TypedTextTakesTheStyleAndIsCommittedThroughItemchanged) {
     ASSERT_EQ(form.edit_text(u"abcdefgh"), 1);
-    EXPECT_EQ(form.current_edit()->text.to_utf8(), "ABCDEF");   // upper case, cut at the limit
-    EXPECT_EQ(item(u"name"), "");                               // not yet committed
+    EXPECT_EQ(form.current_edit()->text.to_utf8(), "ABCDEF");  // upper case, cut at the limit
+    EXPECT_EQ(item(u"name"), "");                              // not yet committed
     ASSERT_EQ(form.tab_move(false), 1);
     EXPECT_EQ(item(u"name"), "ABCDEF");
     EXPECT_EQ(events.lines.back(), "itemchanged 1 name ABCDEF");
@@ -185,14 +189,14 @@ TEST_F(FormEdit, ClickMakesTheColumnCurrentAndButtonsRaiseClickedOnly) {
     click(u"note");
     EXPECT_EQ(column(), "note");
     form.edit_text(u"typed");
-    click(u"cb_1");   // a button keeps the column and its edit
+    click(u"cb_1");  // a button keeps the column and its edit
     EXPECT_EQ(events.lines.back(), "clicked 1 cb_1");
     EXPECT_EQ(column(), "note");
     EXPECT_EQ(form.current_edit()->text.to_utf8(), "typed");
     EXPECT_EQ(item(u"note"), "");
-    click(u"fixed");   // not editable: the edit stays
+    click(u"fixed");  // not editable: the edit stays
     EXPECT_EQ(column(), "note");
-    click(u"name");    // another column commits it
+    click(u"name");  // another column commits it
     EXPECT_EQ(item(u"note"), "typed");
     EXPECT_EQ(column(), "name");
 
@@ -206,9 +210,9 @@ TEST_F(FormEdit, ClickMakesTheColumnCurrentAndButtonsRaiseClickedOnly) {
     EXPECT_TRUE(edit->autoselect);
     EXPECT_EQ(form.cell_at(30, 30).column, form.layout()->find_object(u"name"));
     EXPECT_EQ(form.cell_at(30, 30).row, 1);
-    EXPECT_EQ(form.cell_at(710, 610).column, nullptr);   // the button is no column
+    EXPECT_EQ(form.cell_at(710, 610).column, nullptr);  // the button is no column
     ASSERT_EQ(form.modify(u"DataWindow.VerticalScrollPosition=10"), u"");
-    EXPECT_EQ(form.current_edit()->y, 10);   // boxes are from the visible top-left
+    EXPECT_EQ(form.current_edit()->y, 10);  // boxes are from the visible top-left
 }
 
 TEST_F(FormEdit, DropDownListsMapDisplayTextsToTheirCodes) {
@@ -216,7 +220,8 @@ TEST_F(FormEdit, DropDownListsMapDisplayTextsToTheirCodes) {
     auto edit = form.current_edit();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->kind, rt::EditKind::drop_down_list);
-    EXPECT_EQ(edit->choices, (std::vector<rt::EditChoice>{{u"无边框", u"0"}, {u"方框", u"2"}, {u"立体凸出边框", u"6"}}));
+    EXPECT_EQ(edit->choices,
+              (std::vector<rt::EditChoice>{{u"无边框", u"0"}, {u"方框", u"2"}, {u"立体凸出边框", u"6"}}));
     form.edit_text(u"立体凸出边框");
     form.accept_text();
     EXPECT_EQ(item(u"border"), "6");
@@ -297,17 +302,17 @@ TEST_F(FormEdit, DataViewShowsDisplayTextsAndTicksTheCheckBox) {
     EXPECT_TRUE(has(off, "方框"));
     EXPECT_TRUE(has(off, "带区透明"));
     EXPECT_TRUE(has(off, "网格"));
-    EXPECT_FALSE(has(off, "N"));   // a check box shows its text, never its value
+    EXPECT_FALSE(has(off, "N"));  // a check box shows its text, never its value
     form.set_item(1, u"flag", rt::Value(rt::String(u"Y")));
     Canvas on;
     form.paint(on, {0, 0, 1000, 1000});
-    EXPECT_EQ(on.lines, off.lines + 2);   // the tick
+    EXPECT_EQ(on.lines, off.lines + 2);  // the tick
 }
 
 TEST(EditStyle, TypedTextKeepsWholeCharactersAndSingleLines) {
     rt::ReportEdit style;
     style.limit = 3;
-    EXPECT_EQ(edit::typed_text(style, u"a\r\nb\U0001F600c").to_utf8(), "ab");   // the pair is not split
+    EXPECT_EQ(edit::typed_text(style, u"a\r\nb\U0001F600c").to_utf8(), "ab");  // the pair is not split
     style.kind = rt::EditKind::multi_line;
     style.limit = 0;
     style.text_case = rt::EditCase::lower;

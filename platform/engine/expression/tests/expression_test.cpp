@@ -106,13 +106,13 @@ TEST(Expression, PrecedenceLevelsAndAssociativity) {
         std::u16string_view expected;
     };
     const Case cases[] = {
-        {u"1 = 1 or 1 = 2 and 1 = 2", u"true"},   // and binds tighter than or
-        {u"not 1 = 2", u"true"},                   // not takes the whole comparison
+        {u"1 = 1 or 1 = 2 and 1 = 2", u"true"},  // and binds tighter than or
+        {u"not 1 = 2", u"true"},                 // not takes the whole comparison
         {u"not not 1 = 1", u"true"},
         {u"1 + 2 > 2 and 2 * 3 = 6", u"true"},
-        {u"10 - 2 - 3", u"5"},                     // left to right
+        {u"10 - 2 - 3", u"5"},  // left to right
         {u"12 / 2 / 3", u"2"},
-        {u"2 ^ 3 ^ 2", u"512"},                    // powers right to left
+        {u"2 ^ 3 ^ 2", u"512"},  // powers right to left
         {u"2 * -3 + 1", u"-5"},
         {u"1 +", u"refused: 表达式不完整"},
         {u"1 = = 1", u"refused: 语法错误"},
@@ -205,8 +205,9 @@ TEST(Expression, GroupsAreRunsOfEqualKeysWhicheverRowIsAskedFirst) {
 
 TEST(Expression, WrongTypesAnswerAnErrorNotACrash) {
     const TableRows rows = sample();
-    for (std::u16string_view text : {u"name * 2", u"'a' + date('2024-01-01')", u"upper(amount)", u"sum(name for all)",
-                                     u"name > 1", u"if(name, 1, 2)", u"99999999999999999999999999 * 99999999999999999999999"}) {
+    for (std::u16string_view text :
+         {u"name * 2", u"'a' + date('2024-01-01')", u"upper(amount)", u"sum(name for all)", u"name > 1",
+          u"if(name, 1, 2)", u"99999999999999999999999999 * 99999999999999999999999"}) {
         EXPECT_TRUE(text_at(rows, text, 1).view().starts_with(u"error: ")) << std::string(text.begin(), text.end());
     }
 }
@@ -230,7 +231,7 @@ TEST(Expression, TextBuildersStopAtTheBoundOfTheRows) {
         {u"fill('', 100000)", u""},
         {u"'abcd' + 'efgh'", u"abcdefgh"},
         {u"'abcd' + 'efghi'", kTooLong},
-        {u"name + 12345", u"Ann12345"},   // row 1: "Ann" and a number's text
+        {u"name + 12345", u"Ann12345"},  // row 1: "Ann" and a number's text
         {u"name + 123456", kTooLong},
         {u"if(getrow() = 1, 'short', space(100))", u"short"},
         {u"len(trim(space(8) + ''))", u"0"},
@@ -256,7 +257,7 @@ TEST(Expression, HostFunctionsByName) {
     auto refused = Expression::check(u"f_sys_chineseamount(1, 2)", s);
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->message.view().starts_with(u"参数个数错误"));
-    EXPECT_TRUE(Expression::check(u"f_sys_chineseamount(1)", schema()));   // not registered there
+    EXPECT_TRUE(Expression::check(u"f_sys_chineseamount(1)", schema()));  // not registered there
 }
 
 TEST(Expression, ComputedFieldsStandForTheirExpressions) {
@@ -273,7 +274,7 @@ TEST(Expression, ComputedFieldsStandForTheirExpressions) {
     const TableRows rows = sample();
     Evaluator ev(rows);
     EXPECT_EQ(rt::text::to_text(ev.evaluate(*e, 1).value).str(), u"22");
-    auto share = Expression::compile(u"c_group / sum(amount)", s, nullptr);   // the field keeps its group
+    auto share = Expression::compile(u"c_group / sum(amount)", s, nullptr);  // the field keeps its group
     ASSERT_TRUE(share);
     EXPECT_EQ(rt::text::to_text(ev.evaluate(*share, 1).value).str().substr(0, 6), u"0.5416");
     for (std::u16string_view text : {u"c_loop", u"1 + c_bad"}) {
@@ -285,10 +286,11 @@ TEST(Expression, ComputedFieldsStandForTheirExpressions) {
 
 TEST(Expression, DeepNestingIsRefusedNotOverflowed) {
     std::u16string nested;
-    for (int i = 0; i < 40; ++i) nested += u"if(amount > " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u", ";
+    for (int i = 0; i < 40; ++i)
+        nested += u"if(amount > " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u", ";
     nested += u"1";
     for (int i = 0; i < 40; ++i) nested += u", 0)";
-    ASSERT_FALSE(Expression::check(nested, schema()));   // forty nested calls are fine
+    ASSERT_FALSE(Expression::check(nested, schema()));  // forty nested calls are fine
 
     std::u16string text(5000, u'(');
     text += u"1";

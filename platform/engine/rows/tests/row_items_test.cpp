@@ -74,11 +74,12 @@ TEST(RowItems, EveryKindOfValueComesBackExactly) {
         rt::Value(std::numeric_limits<double>::quiet_NaN()),
         rt::Value(1.0e308),
         rt::Value(rt::Decimal(-1234567, 2)),
-        rt::Value(rt::Decimal(static_cast<rt::Decimal::Coefficient>(std::numeric_limits<std::int64_t>::max()) * 1000, 28)),
+        rt::Value(
+            rt::Decimal(static_cast<rt::Decimal::Coefficient>(std::numeric_limits<std::int64_t>::max()) * 1000, 28)),
         rt::Value(rt::Decimal::null()),
         rt::Value(true),
         rt::Value(rt::String(u"")),
-        rt::Value(rt::String(u"部门 1000")),   // seven units: the longest held in place
+        rt::Value(rt::String(u"部门 1000")),  // seven units: the longest held in place
         rt::Value(rt::String(u"商品 12345 Widget")),
         rt::Value(rt::String(std::u16string(70000, u'x'))),
         rt::Value(rt::String::null()),
@@ -92,13 +93,13 @@ TEST(RowItems, EveryKindOfValueComesBackExactly) {
         rt::Value(rt::DateTime::null_datetime()),
         rt::Value(rt::Blob(std::vector<std::uint8_t>{0, 1, 255})),
         rt::Value(rt::ValueArray{rt::Value(std::int32_t{1}), rt::Value(rt::String(u"a long array text"))}),
-        payload_without_null(rt::Decimal::null()),   // a null payload in a value that is not null itself
+        payload_without_null(rt::Decimal::null()),  // a null payload in a value that is not null itself
         payload_without_null(rt::String::null()),
     };
     std::vector<rt::Value> typed_nulls;
-    for (rt::Type t : {rt::Type::Any, rt::Type::Integer, rt::Type::Long, rt::Type::UInt, rt::Type::ULong, rt::Type::Real,
-                       rt::Type::Decimal, rt::Type::Boolean, rt::Type::String, rt::Type::Blob, rt::Type::Date,
-                       rt::Type::Time, rt::Type::DateTime, rt::Type::Object, rt::Type::Array})
+    for (rt::Type t : {rt::Type::Any, rt::Type::Integer, rt::Type::Long, rt::Type::UInt, rt::Type::ULong,
+                       rt::Type::Real, rt::Type::Decimal, rt::Type::Boolean, rt::Type::String, rt::Type::Blob,
+                       rt::Type::Date, rt::Type::Time, rt::Type::DateTime, rt::Type::Object, rt::Type::Array})
         typed_nulls.push_back(rt::Value::null_of(t));
     std::vector<rt::Value> all(std::begin(cases), std::end(cases));
     all.insert(all.end(), typed_nulls.begin(), typed_nulls.end());

@@ -16,8 +16,15 @@ constexpr const char16_t* kLayout =
 
 const char16_t* const kColumns[] = {u"a", u"b", u"c", u"d", u"nosuch", u"#2"};
 const char16_t* const kTexts[] = {u"x", u"12.5", u"-3", u"2024-02-29", u"", u"abc", u"99999999999"};
-const char16_t* const kExpressions[] = {u"b > 2", u"a = 'x'", u"sum(b for group 1) > 1", u"c * 2 = 2",
-                                        u"len(a) > 0 and not isnull(d)", u"b / 0 > 1", u"a * 2", u"(", u""};
+const char16_t* const kExpressions[] = {u"b > 2",
+                                        u"a = 'x'",
+                                        u"sum(b for group 1) > 1",
+                                        u"c * 2 = 2",
+                                        u"len(a) > 0 and not isnull(d)",
+                                        u"b / 0 > 1",
+                                        u"a * 2",
+                                        u"(",
+                                        u""};
 const char16_t* const kSorts[] = {u"a A", u"b D, c A", u"#3 D", u"nosuch", u""};
 
 }  // namespace
@@ -34,17 +41,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0: r.insert_row(row); break;
             case 1: r.delete_row(row); break;
             case 2: r.set_item(row, kColumns[pick(i, 6)], rt::Value(rt::String(kTexts[pick(i, 7)]))); break;
-            case 3: r.set_filter(kExpressions[pick(i, 9)]); r.filter(); break;
-            case 4: r.set_sort(kSorts[pick(i, 5)]); r.sort(); break;
+            case 3:
+                r.set_filter(kExpressions[pick(i, 9)]);
+                r.filter();
+                break;
+            case 4:
+                r.set_sort(kSorts[pick(i, 5)]);
+                r.sort();
+                break;
             case 5: r.find(kExpressions[pick(i, 9)], row, static_cast<std::int32_t>(pick(i, 8))); break;
             case 6:
                 r.rows_move(row, row + static_cast<std::int32_t>(pick(i, 3)), rt::ReportBuffer(pick(i, 3)), other,
                             static_cast<std::int32_t>(pick(i, 8)), rt::ReportBuffer(pick(i, 3)));
                 break;
             case 7: pick(i, 2) ? (void)r.share_data(other) : (void)r.share_data_off(); break;
-            case 8: r.set_text(row, kColumns[pick(i, 6)], kTexts[pick(i, 7)]); r.accept_text(); break;
+            case 8:
+                r.set_text(row, kColumns[pick(i, 6)], kTexts[pick(i, 7)]);
+                r.accept_text();
+                break;
             case 9: (void)r.describe(u"evaluate('" + std::u16string(kExpressions[pick(i, 9)]) + u"', 1)"); break;
-            case 10: r.scroll_to_row(row); r.select_row(row, true); break;
+            case 10:
+                r.scroll_to_row(row);
+                r.select_row(row, true);
+                break;
             default: r.copy_data_from(other); break;
         }
         for (dw::DataWindow* report : {&one, &two}) {

@@ -42,12 +42,12 @@ TEST(BarcodeLayoutTest, WholeTextIsOneSymbolThatScansBackOnImagesAndInPdf) {
     const std::int32_t line = measurer.line_height(face);
     struct Case {
         const char* text;
-        std::int32_t height;   // the box's, in lines
+        std::int32_t height;  // the box's, in lines
     };
     int n = 0;
-    for (const Case& c : {Case{"PD-2026/001 Ab", 1}, Case{"PD-2026/001 Ab", 3},
-                          Case{"order 42 of 2026 for the north store, desk 7", 1},
-                          Case{"order 42 of 2026 for the north store, desk 7", 4}, Case{"A  B", 2}}) {
+    for (const Case& c :
+         {Case{"PD-2026/001 Ab", 1}, Case{"PD-2026/001 Ab", 3}, Case{"order 42 of 2026 for the north store, desk 7", 1},
+          Case{"order 42 of 2026 for the north store, desk 7", 4}, Case{"A  B", 2}}) {
         const std::string label = std::string(c.text) + " in " + std::to_string(c.height) + " lines";
         const rt::String text = rt::String::from_utf8(c.text);
         // Half as wide as the text is as letters, so a text would wrap; at a scale of 3 dots a module.
@@ -89,9 +89,9 @@ TEST(BarcodeLayoutTest, TextTheSymbolCannotCarryIsLaidOutAsText) {
     face.face = u" code 128 ";
     EXPECT_TRUE(is_barcode_face(face));
     DisplayList list;
-    lay_out_text({0, 0, 200, 400}, rt::String(u"单号 单号 单号 单号 单号 单号"), face, 0, 0, rt::estimated_text_measurer(),
-                 list);
-    EXPECT_GT(list.items.size(), 1U);   // wrapped like any text, as the painter draws it as text
+    lay_out_text({0, 0, 200, 400}, rt::String(u"单号 单号 单号 单号 单号 单号"), face, 0, 0,
+                 rt::estimated_text_measurer(), list);
+    EXPECT_GT(list.items.size(), 1U);  // wrapped like any text, as the painter draws it as text
 }
 
 }  // namespace

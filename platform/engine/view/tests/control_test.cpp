@@ -49,15 +49,15 @@ TEST(ObjectAtPointer, DefinitionViewFindsObjectsBandBarsAndNothing) {
         const char* expected;
     };
     const Case cases[] = {
-        {150, 120, "t_1\t0"},               // inside a text
-        {100, 100, "t_1\t0"},               // its top-left corner belongs to it
-        {400, 120, ""},                     // its right edge does not
-        {700, 130, "amount\t0"},            // a column
-        {200, 305, "sz__band_header\t0"},   // the bar is in front of the text it crosses
+        {150, 120, "t_1\t0"},              // inside a text
+        {100, 100, "t_1\t0"},              // its top-left corner belongs to it
+        {400, 120, ""},                    // its right edge does not
+        {700, 130, "amount\t0"},           // a column
+        {200, 305, "sz__band_header\t0"},  // the bar is in front of the text it crosses
         {200, 290, "t_under\t0"},
-        {400, 510, "l_1\t0"},               // 2.5 px from the stroke
-        {400, 530, ""},                     // 7.5 px from it
-        {150, 720, ""},                     // an invisible object is not found
+        {400, 510, "l_1\t0"},  // 2.5 px from the stroke
+        {400, 530, ""},        // 7.5 px from it
+        {150, 720, ""},        // an invisible object is not found
         {5000, 20000, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(at(*dw, c.x, c.y), c.expected) << c.x << "," << c.y;
@@ -82,9 +82,9 @@ TEST(ObjectAtPointer, DataViewFindsTheRowOfEachBand) {
         std::int32_t row;
     };
     // header 0-100, group header 100-180, rows 1-3 at 180-420, trailer 420-480, group header 480-560 ...
-    const Case cases[] = {{20, "title_t", 1},  {120, "dept", 1},    {200, "item", 1},  {360, "item", 3},
-                          {430, "total_t", 3}, {500, "dept", 4},    {600, "item", 4},  {870, "sum_t", 6},
-                          {930, "page_no", 6}, {175, "", 0},       {5000, "", 0}};
+    const Case cases[] = {{20, "title_t", 1},  {120, "dept", 1}, {200, "item", 1}, {360, "item", 3},
+                          {430, "total_t", 3}, {500, "dept", 4}, {600, "item", 4}, {870, "sum_t", 6},
+                          {930, "page_no", 6}, {175, "", 0},     {5000, "", 0}};
     for (const Case& c : cases) {
         const Hit hit = view.hit({50, c.y});
         EXPECT_EQ(hit.object ? hit.object->name.to_utf8() : "", c.object) << c.y;
@@ -166,11 +166,11 @@ TEST(ControlDrag, GripsResizeAndSizesStopAtZero) {
         const char* height;
     };
     const Case cases[] = {
-        {395, 130, 445, 130, "100", "100", "350", "60"},    // right edge
-        {250, 157, 250, 187, "100", "100", "300", "90"},    // bottom edge
-        {102, 130, 152, 130, "150", "100", "250", "60"},    // left edge
-        {102, 130, 900, 130, "400", "100", "0", "60"},      // the left edge stops at the right one
-        {395, 157, 0, 0, "100", "100", "0", "0"},           // bottom-right corner past the top-left
+        {395, 130, 445, 130, "100", "100", "350", "60"},  // right edge
+        {250, 157, 250, 187, "100", "100", "300", "90"},  // bottom edge
+        {102, 130, 152, 130, "150", "100", "250", "60"},  // left edge
+        {102, 130, 900, 130, "400", "100", "0", "60"},    // the left edge stops at the right one
+        {395, 157, 0, 0, "100", "100", "0", "0"},         // bottom-right corner past the top-left
     };
     for (const Case& c : cases) {
         auto dw = canvas();
@@ -187,7 +187,7 @@ TEST(ControlDrag, GripsResizeAndSizesStopAtZero) {
 TEST(ControlDrag, ObjectsThatMayNotMoveStayAndTheMarkStaysClear) {
     auto dw = canvas();
     Recorder recorder(*dw);
-    recorder.freeze = true;   // the press handler clears moveable before the control decides
+    recorder.freeze = true;  // the press handler clears moveable before the control decides
     dw->set_listener(&recorder);
     dw->mouse_press(1, 250, 130);
     dw->mouse_move(1, 350, 230);
@@ -196,7 +196,7 @@ TEST(ControlDrag, ObjectsThatMayNotMoveStayAndTheMarkStaysClear) {
     dw->set_listener(nullptr);
 
     auto fresh = canvas();
-    for (auto [x, y] : {std::pair{200, 290}, std::pair{400, 500}}) {   // not moveable; a line
+    for (auto [x, y] : {std::pair{200, 290}, std::pair{400, 500}}) {  // not moveable; a line
         fresh->mouse_press(1, x, y);
         fresh->mouse_move(1, x + 100, y + 100);
         fresh->mouse_release(0, x + 100, y + 100);
@@ -226,9 +226,7 @@ public:
                    std::int32_t) override {
         texts.emplace_back(text.to_utf8(), box);
     }
-    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override {
-        ++rectangles;
-    }
+    void draw_rectangle(const rt::ReportRect&, const rt::ReportPen&, const rt::ReportBrush&) override { ++rectangles; }
     void fill(const rt::ReportRect& box, std::uint32_t colour) override { fills.emplace_back(box.y, colour); }
     std::vector<std::pair<std::int32_t, std::uint32_t>> fills;
 
@@ -250,8 +248,8 @@ TEST(ControlPaint, DefinitionViewShowsEachBandOnceWithNamesAndExpressions) {
     TextPainter painter;
     dw->paint(painter, {0, 0, 4000, 4000});
     EXPECT_TRUE(painter.has("Bill of goods"));
-    EXPECT_TRUE(painter.has("dept"));      // a column shows its name
-    EXPECT_TRUE(painter.has("page()"));    // a computed field its expression
+    EXPECT_TRUE(painter.has("dept"));    // a column shows its name
+    EXPECT_TRUE(painter.has("page()"));  // a computed field its expression
     // Bands from the top: header 100, group header 80, detail 80, trailer 60, summary 60, footer 50.
     std::map<std::string, std::int32_t> tops;
     for (const auto& [text, box] : painter.texts) tops[text] = box.y;
@@ -272,13 +270,13 @@ TEST(ControlPaint, PreviewDrawsSheetsAndPagesThroughThemAcross) {
     ASSERT_EQ(dw->modify(u"DataWindow.Print.Preview=yes DataWindow.Print.Preview.Zoom=50"), u"");
     TextPainter painter;
     dw->paint(painter, {0, 0, 20000, 20000});
-    EXPECT_EQ(painter.rectangles, 2);   // two sheets across, one down
+    EXPECT_EQ(painter.rectangles, 2);  // two sheets across, one down
     EXPECT_TRUE(painter.has("Far right") && painter.has("Bill of goods"));
     EXPECT_EQ(dw->get_object_at_pointer(), u"");
     EXPECT_EQ(dw->scroll_next_page(), 1);
-    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"2285");   // (4490 + 80) / 2
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"2285");  // (4490 + 80) / 2
     EXPECT_EQ(dw->scroll_next_page(), 1);
-    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"2285");   // the last sheet stays
+    EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"2285");  // the last sheet stays
     EXPECT_EQ(dw->scroll_prior_page(), 1);
     EXPECT_EQ(dw->describe(u"DataWindow.VerticalScrollPosition"), u"0");
     EXPECT_EQ(dw->describe(u"DataWindow.Syntax.Modified"), u"yes") << "only the create marked it";
@@ -321,8 +319,8 @@ TEST(ControlPaint, PreviewRulersMarkCentimetresAlongTheViewsEdges) {
     ASSERT_EQ(dw->modify(u"create text(name=wide_t band=header x=3000 y=10 width=1000 height=60 text='Far')"), u"");
     TextPainter second;
     dw->paint(second, {0, 2285, 4000, 3000});
-    const auto first_down = std::find_if(second.texts.begin(), second.texts.end(),
-                                         [](const auto& t) { return t.second.x == 4; });
+    const auto first_down =
+        std::find_if(second.texts.begin(), second.texts.end(), [](const auto& t) { return t.second.x == 4; });
     ASSERT_NE(first_down, second.texts.end());
     EXPECT_EQ(first_down->first, "1");
     EXPECT_EQ(first_down->second.y, 2365);
@@ -417,7 +415,8 @@ PageRun fresh_pages(DataWindow& dw) {
     ReportRows rows(dw);
     const Pagination pages(geometry, rows, page_setup(*dw.layout()));
     PageRun run{pages.page_count(), {}};
-    for (std::int32_t page = 1; page <= pages.page_count(); ++page) run.first_rows.push_back(pages.first_row_on_page(page));
+    for (std::int32_t page = 1; page <= pages.page_count(); ++page)
+        run.first_rows.push_back(pages.first_row_on_page(page));
     return run;
 }
 
@@ -429,63 +428,77 @@ TEST(ControlPages, PreviewFollowsRowsAndLayoutChangedAfterItWasShown) {
         DataWindow& (*change)(DataWindow& bill, DataWindow& other);
     };
     const Case cases[] = {
-        {"row inserted", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"row inserted",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.set_item(dw.insert_row(1), u"dept", u"dept 0");
              return dw;
          }},
-        {"rows deleted", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"rows deleted",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              for (int i = 0; i < 20; ++i) dw.delete_row(1);
              return dw;
          }},
-        {"group key set", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"group key set",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.set_item(10, u"dept", u"dept Z");
              return dw;
          }},
-        {"sorted", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"sorted",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.set_sort(u"item D");
              dw.sort();
              return dw;
          }},
-        {"filtered", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"filtered",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.set_filter(u"dept <> 'dept B'");
              dw.filter();
              return dw;
          }},
-        {"reset", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"reset",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.reset();
              return dw;
          }},
-        {"shows the rows of another", [](DataWindow& dw, DataWindow& other) -> DataWindow& {
+        {"shows the rows of another",
+         [](DataWindow& dw, DataWindow& other) -> DataWindow& {
              other.share_data(dw);
              return dw;
          }},
-        {"row inserted into the rows it shares", [](DataWindow& dw, DataWindow& other) -> DataWindow& {
+        {"row inserted into the rows it shares",
+         [](DataWindow& dw, DataWindow& other) -> DataWindow& {
              dw.share_data(other);
              shown_pages(other);
              dw.set_item(dw.insert_row(1), u"dept", u"dept 0");
              return other;
          }},
-        {"detail height", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"detail height",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.modify(u"DataWindow.Detail.Height=120");
              return dw;
          }},
-        {"trailer height", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"trailer height",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.modify(u"DataWindow.Trailer.1.Height=600");
              return dw;
          }},
-        {"top margin", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"top margin",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.modify(u"DataWindow.Print.Margin.Top=1500");
              return dw;
          }},
-        {"landscape", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"landscape",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.modify(u"DataWindow.Print.Orientation=1");
              return dw;
          }},
-        {"paper", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"paper",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.modify(u"DataWindow.Print.Paper.Size=8");
              return dw;
          }},
-        {"zoom", [](DataWindow& dw, DataWindow&) -> DataWindow& {
+        {"zoom",
+         [](DataWindow& dw, DataWindow&) -> DataWindow& {
              dw.modify(u"DataWindow.Zoom=50");
              return dw;
          }},
@@ -514,7 +527,8 @@ TEST(ControlPages, ExpressionColoursAndVisibilityFollowEachRow) {
                              "background.color=\"16777215~tif(getrow()=2,rgb(255,126,0),rgb(255,255,255))\" )\r\n"),
                          nullptr),
               1);
-    for (const char* item : {"one", "two", "three"}) dw->set_item(dw->insert_row(0), u"item", rt::String::from_utf8(item));
+    for (const char* item : {"one", "two", "three"})
+        dw->set_item(dw->insert_row(0), u"item", rt::String::from_utf8(item));
     TextPainter painter;
     dw->paint(painter, {0, 0, 2000, 2000});
     EXPECT_TRUE(painter.has("one") && painter.has("two"));
@@ -526,8 +540,9 @@ TEST(ControlPages, ExpressionColoursAndVisibilityFollowEachRow) {
     ASSERT_EQ(dw->select_row(1, true), 1);
     TextPainter selected;
     dw->paint(selected, {0, 0, 2000, 2000});
-    const std::vector<std::pair<std::int32_t, std::uint32_t>> highlighted = {
-        {0, 0x0800000DU}, {10, 0x0800000DU}, {110, 32511}};
+    const std::vector<std::pair<std::int32_t, std::uint32_t>> highlighted = {{0, 0x0800000DU},
+                                                                             {10, 0x0800000DU},
+                                                                             {110, 32511}};
     EXPECT_EQ(selected.fills, highlighted);
 }
 
@@ -565,8 +580,12 @@ TEST(ControlScroll, ScrollToRowScrollsTheDataViewJustEnoughToShowTheRow) {
         std::int32_t row;
         const char* position;
         std::int32_t current;
-    } cases[] = {{10, "500", 10}, {12, "660", 12}, {11, "660", 11}, {2, "180", 2},
-                 {1, "0", 1} /* the header above the first row shows with it */, {99, "2100", 30}};
+    } cases[] = {{10, "500", 10},
+                 {12, "660", 12},
+                 {11, "660", 11},
+                 {2, "180", 2},
+                 {1, "0", 1} /* the header above the first row shows with it */,
+                 {99, "2100", 30}};
     for (const auto& c : cases) {
         EXPECT_EQ(dw->scroll_to_row(c.row), 1);
         EXPECT_EQ(dw->get_row(), c.current) << c.row;
@@ -667,7 +686,7 @@ TEST(ControlKeys, ArrowsHomeAndEndMoveTheCurrentRowWithItsEventsAndKeepItInView)
     } cases[] = {
         {kKeyDown, 2, "0", {"key 40", "changing 1 2", "changed 2"}},
         {kKeyUp, 1, "0", {"key 38", "changing 2 1", "changed 1"}},
-        {kKeyUp, 1, "0", {"key 38"}},   // nothing above the first row
+        {kKeyUp, 1, "0", {"key 38"}},  // nothing above the first row
         {kKeyEnd, 30, "2100", {"key 35", "changing 1 30", "changed 30"}},
         {kKeyDown, 30, "2100", {"key 40"}},
         {kKeyHome, 1, "0", {"key 36", "changing 30 1", "changed 1"}},
@@ -686,7 +705,7 @@ TEST(ControlKeys, ArrowsHomeAndEndMoveTheCurrentRowWithItsEventsAndKeepItInView)
 
 TEST(ControlKeys, PageKeysMoveByTheRowsShownAndCtrlHomeAndEndReachTheEnds) {
     auto dw = list_of(30);
-    show(*dw);   // 400 high: five rows of 80
+    show(*dw);  // 400 high: five rows of 80
     constexpr std::int32_t kPageUp = 33, kPageDown = 34;
     const struct {
         std::int32_t key;
@@ -694,9 +713,8 @@ TEST(ControlKeys, PageKeysMoveByTheRowsShownAndCtrlHomeAndEndReachTheEnds) {
         std::int32_t row;
         const char* position;
     } cases[] = {
-        {kPageDown, 0, 6, "180"},  {kPageDown, 0, 11, "580"}, {kPageUp, 0, 6, "500"},
-        {kPageUp, 0, 1, "0"},      {kPageUp, 0, 1, "0"},      {kKeyEnd, 2, 30, "2100"},
-        {kPageDown, 0, 30, "2100"}, {kKeyHome, 2, 1, "0"},
+        {kPageDown, 0, 6, "180"}, {kPageDown, 0, 11, "580"}, {kPageUp, 0, 6, "500"},     {kPageUp, 0, 1, "0"},
+        {kPageUp, 0, 1, "0"},     {kKeyEnd, 2, 30, "2100"},  {kPageDown, 0, 30, "2100"}, {kKeyHome, 2, 1, "0"},
     };
     for (const auto& c : cases) {
         dw->key_press(c.key, c.flags);

@@ -22,7 +22,7 @@ TEST(DisplayFormat, EachValueTypeShowsItsMaskOrItsDefaultText) {
     const rt::Value date(day), stamp(rt::text::datetime_of(day, time)), clock(time);
     struct Case {
         rt::Value value;
-        const char16_t* format;   // null: no format at all
+        const char16_t* format;  // null: no format at all
         const char* shown;
     };
     const Case cases[] = {
@@ -33,30 +33,30 @@ TEST(DisplayFormat, EachValueTypeShowsItsMaskOrItsDefaultText) {
         {date, u"[General]", "2026-03-05"},
         {date, u"", "2026-03-05"},
         {date, nullptr, "2026-03-05"},
-        {date, u"##0.00", "2026-03-05"},           // a number mask does not fit a date
-        {date, u"[shortdate]", "2026-03-05"},      // keywords other than general are not masks
+        {date, u"##0.00", "2026-03-05"},       // a number mask does not fit a date
+        {date, u"[shortdate]", "2026-03-05"},  // keywords other than general are not masks
         {date, u"[general", "2026-03-05"},
-        {date, u"abc", "2026-03-05"},              // names no part of a date
+        {date, u"abc", "2026-03-05"},  // names no part of a date
         {stamp, u"YYYY年M月D日", "2026年3月5日"},
         {stamp, u"yyyy-MM-dd HH:mm:ss", "2026-03-05 14:07:09"},
         {stamp, u"hh:mm", "14:07"},
         {stamp, u"[general]", "2026-03-05 14:07:09"},
         {clock, u"hh:mm", "14:07"},
-        {clock, u"yyyy-mm-dd", "14:07:09"},        // a time has no date to show
+        {clock, u"yyyy-mm-dd", "14:07:09"},  // a time has no date to show
         {decimal(u"1234.5"), u"##0.00", "1234.50"},
         {decimal(u"0.5"), u"############0.00", "0.50"},
         {decimal(u"0.5"), u"##########.00", ".50"},
         {decimal(u"0.46"), u"##0%", "46%"},
         {decimal(u"-2.345"), u"0.00", "-2.35"},
-        {decimal(u"12.5"), u"YYYY年M月D日", "12.5"}, // a date mask does not fit a number
+        {decimal(u"12.5"), u"YYYY年M月D日", "12.5"},  // a date mask does not fit a number
         {decimal(u"12.5"), u"[currency]", "12.5"},
         {decimal(u"12.5"), u"[general]", "12.5"},
-        {huge(), u"0%", nullptr},                   // a percentage beyond the decimal range: the default text
+        {huge(), u"0%", nullptr},  // a percentage beyond the decimal range: the default text
         {rt::Value(std::int32_t{7}), u"0000", "0007"},
         {rt::Value(std::int16_t{-3}), u"00", "-03"},
         {rt::Value(std::uint32_t{4000000000U}), u"0.0", "4000000000.0"},
         {rt::Value(2.0), u"###.#", "2.0"},
-        {rt::Value(1e300), u"0.00", nullptr},        // beyond the decimal range
+        {rt::Value(1e300), u"0.00", nullptr},  // beyond the decimal range
         {rt::Value(rt::String(u"abc")), u"##0.00", "abc"},
         {rt::Value(rt::String(u"abc")), u"yyyy", "abc"},
         {rt::Value(true), u"0", "true"},

@@ -68,7 +68,8 @@ std::unique_ptr<DataWindow> bill() {
         const char16_t* amount;
         std::int32_t qty;
     };
-    for (const Row& r : {Row{rt::text::date_of(2026, 3, 5), u"12.5", 7}, Row{rt::text::date_of(2026, 11, 20), u"0.456", -3}}) {
+    for (const Row& r :
+         {Row{rt::text::date_of(2026, 3, 5), u"12.5", 7}, Row{rt::text::date_of(2026, 11, 20), u"0.456", -3}}) {
         const std::int32_t row = dw->insert_row(0);
         dw->set_item(row, u"due", rt::Value(r.due));
         dw->set_item(row, u"amount", rt::Value(*rt::Decimal::parse(r.amount)));
@@ -81,8 +82,8 @@ TEST(FormattedView, ColumnsAndComputedFieldsShowTheirFormatOnScreenInPreviewAndO
     auto dw = bill();
     // Row 1 and row 2 as every view shows them.
     const std::vector<std::string> expected = {
-        "2026年3月5日", "12.50", "7", "0025.0", "2026-03-05", "007",
-        "2026年11月20日", "0.46", "-3", "0000.9", "2026-11-20", "-3.0",
+        "2026年3月5日",   "12.50", "7",  "0025.0", "2026-03-05", "007",
+        "2026年11月20日", "0.46",  "-3", "0000.9", "2026-11-20", "-3.0",
     };
     EXPECT_EQ(painted(*dw), expected) << "the data view";
     EXPECT_EQ(printed(*dw), expected) << "the printed page";

@@ -31,10 +31,11 @@ TEST(BodyFlow, GroupHeadersAndTrailersStandAtEveryBreak) {
     const LayoutGeometry geometry(*layout);
     const auto rows = grouped_rows(2, 2);
     const auto flow = body_flow(geometry, rows);
-    const std::vector<std::pair<BandKind, int>> expected = {
-        {BandKind::GroupHeader, 1}, {BandKind::Detail, 1}, {BandKind::Detail, 2}, {BandKind::GroupTrailer, 2},
-        {BandKind::GroupHeader, 3}, {BandKind::Detail, 3}, {BandKind::Detail, 4}, {BandKind::GroupTrailer, 4},
-        {BandKind::Summary, 4}};
+    const std::vector<std::pair<BandKind, int>> expected = {{BandKind::GroupHeader, 1}, {BandKind::Detail, 1},
+                                                            {BandKind::Detail, 2},      {BandKind::GroupTrailer, 2},
+                                                            {BandKind::GroupHeader, 3}, {BandKind::Detail, 3},
+                                                            {BandKind::Detail, 4},      {BandKind::GroupTrailer, 4},
+                                                            {BandKind::Summary, 4}};
     ASSERT_EQ(flow.size(), expected.size());
     for (std::size_t i = 0; i < flow.size(); ++i) {
         EXPECT_EQ(flow[i].band.kind, expected[i].first) << i;
@@ -55,11 +56,12 @@ TEST(BodyFlow, EachLevelBreaksWhereOneOfItsColumnsChanges) {
     const auto row = [](const char* dept, const char* item, std::optional<const char*> code) {
         return std::map<std::u16string, rt::String>{{u"dept", rt::String::from_utf8(dept)},
                                                     {u"item", rt::String::from_utf8(item)},
-                                                    {u"code", code ? rt::String::from_utf8(*code) : rt::String::null()}};
+                                                    {u"code",
+                                                     code ? rt::String::from_utf8(*code) : rt::String::null()}};
     };
-    rows.rows = {row("A", "x", "1"), row("A", "x", "1"), row("A", "x", "2"), row("A", "y", "2"),
-                 row("B", "y", "2"), row("B", "y", ""), row("B", "y", std::nullopt)};
-    std::vector<std::pair<BandKind, int>> breaks;   // group bands with their level, by row
+    rows.rows = {row("A", "x", "1"), row("A", "x", "1"), row("A", "x", "2"),         row("A", "y", "2"),
+                 row("B", "y", "2"), row("B", "y", ""),  row("B", "y", std::nullopt)};
+    std::vector<std::pair<BandKind, int>> breaks;  // group bands with their level, by row
     std::vector<int> rows_of;
     for (const auto& b : body_flow(geometry, rows)) {
         if (b.band.kind != BandKind::GroupHeader && b.band.kind != BandKind::GroupTrailer) continue;
@@ -68,12 +70,12 @@ TEST(BodyFlow, EachLevelBreaksWhereOneOfItsColumnsChanges) {
     }
     using K = BandKind;
     const std::vector<std::pair<BandKind, int>> expected = {
-        {K::GroupHeader, 1}, {K::GroupHeader, 2}, {K::GroupTrailer, 2},                       // rows 1-2
-        {K::GroupHeader, 2}, {K::GroupTrailer, 2},                                            // row 3
-        {K::GroupHeader, 2}, {K::GroupTrailer, 2}, {K::GroupTrailer, 1},                      // row 4
-        {K::GroupHeader, 1}, {K::GroupHeader, 2}, {K::GroupTrailer, 2},                       // row 5
-        {K::GroupHeader, 2}, {K::GroupTrailer, 2},                                            // row 6
-        {K::GroupHeader, 2}, {K::GroupTrailer, 2}, {K::GroupTrailer, 1}};                     // row 7
+        {K::GroupHeader, 1}, {K::GroupHeader, 2},  {K::GroupTrailer, 2},   // rows 1-2
+        {K::GroupHeader, 2}, {K::GroupTrailer, 2},                         // row 3
+        {K::GroupHeader, 2}, {K::GroupTrailer, 2}, {K::GroupTrailer, 1},   // row 4
+        {K::GroupHeader, 1}, {K::GroupHeader, 2},  {K::GroupTrailer, 2},   // row 5
+        {K::GroupHeader, 2}, {K::GroupTrailer, 2},                         // row 6
+        {K::GroupHeader, 2}, {K::GroupTrailer, 2}, {K::GroupTrailer, 1}};  // row 7
     EXPECT_EQ(breaks, expected);
     EXPECT_EQ(rows_of, (std::vector<int>{1, 1, 2, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 7, 7, 7}));
 }
@@ -119,7 +121,10 @@ TEST(Pagination, PagesAcrossFollowTheReportWidthAndTheZoom) {
         std::int32_t across;
     };
     // A4 portrait prints 3627 - 220 = 3407 units across; landscape 5130 - 220 = 4910.
-    const Case cases[] = {{"", 2}, {"print.orientation=1 ", 1}, {"zoom=50 ", 1}, {"zoom=200 print.orientation=1 ", 2},
+    const Case cases[] = {{"", 2},
+                          {"print.orientation=1 ", 1},
+                          {"zoom=50 ", 1},
+                          {"zoom=200 print.orientation=1 ", 2},
                           {"print.paper.size=8 ", 1}};
     for (const Case& c : cases) {
         std::string text = grouped_layout(c.extra);
@@ -151,7 +156,7 @@ TEST(Pagination, ZoomScalesWhatIsDrawnAndMarginsPlaceIt) {
     EXPECT_EQ(t.box.x, 205);
     EXPECT_EQ(t.box.y, 305);
     EXPECT_EQ(t.box.width, 600);
-    EXPECT_EQ(t.font.height, -5);   // -9 points at half size, rounded away from zero
+    EXPECT_EQ(t.font.height, -5);  // -9 points at half size, rounded away from zero
 }
 
 TEST(Pagination, BadSizesStillGivePagesThatDrawWhatTheyCan) {
@@ -201,7 +206,7 @@ TEST(PageSetup, PaperCodesAndOrientationGiveTheSheet) {
     struct Case {
         std::int32_t code, orientation, width, height;
     };
-    const Case cases[] = {{9, 0, 3627, 4490}, {9, 1, 5130, 3175}, {0, 2, 3627, 4490}, {8, 0, 5130, 6350},
+    const Case cases[] = {{9, 0, 3627, 4490}, {9, 1, 5130, 3175},   {0, 2, 3627, 4490},  {8, 0, 5130, 6350},
                           {1, 0, 3729, 4224}, {256, 0, 4163, 4233}, {257, 1, 4163, 2117}};
     for (const Case& c : cases) {
         const PageSetup s = make_page_setup(c.code, c.orientation, 0, 0, 0, 0, 100);
@@ -235,16 +240,15 @@ TEST(Pagination, GridReportsDrawCellLinesUnderEveryRowAndAfterEveryCell) {
         if (line->from.y == line->to.y) horizontal.push_back(line->from.y);
         else if (line->from.x == 400 || line->from.x == 700) vertical.push_back(line->from.x);
     }
-    EXPECT_EQ(horizontal, (std::vector<std::int32_t>{79, 149, 219, 289}));   // under the heading and each row
-    EXPECT_EQ(vertical.size(), 8U);                                          // two cells on four bands
+    EXPECT_EQ(horizontal, (std::vector<std::int32_t>{79, 149, 219, 289}));  // under the heading and each row
+    EXPECT_EQ(vertical.size(), 8U);                                         // two cells on four bands
 
     auto free_form = testing::parse(text.substr(0, 22) + "0" + text.substr(23));
     const LayoutGeometry plain(*free_form);
     const Pagination plain_pages(plain, rows, make_page_setup(9, 0, 0, 0, 0, 0, 100));
     const auto items = plain_pages.render(1, 0).items;
-    EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const DisplayItem& i) {
-        return std::holds_alternative<LineItem>(i);
-    }));
+    EXPECT_TRUE(std::none_of(items.begin(), items.end(),
+                             [](const DisplayItem& i) { return std::holds_alternative<LineItem>(i); }));
 }
 
 }  // namespace

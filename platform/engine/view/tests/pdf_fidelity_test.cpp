@@ -49,7 +49,8 @@ protected:
         const Pagination pages(geometry, rows, page_setup(*layout));
         const auto own = output(name + "_own.pdf"), qt = output(name + "_qt.pdf");
         int count = 0;
-        for (const auto& [path, writer] : {std::pair(own, render::PdfWriter::Own), std::pair(qt, render::PdfWriter::Qt)}) {
+        for (const auto& [path, writer] :
+             {std::pair(own, render::PdfWriter::Own), std::pair(qt, render::PdfWriter::Qt)}) {
             render::PdfDocument pdf(path.string(), pages.setup().paper_width, pages.setup().paper_height, rt::String(),
                                     writer);
             ASSERT_TRUE(pdf.ok());
@@ -67,7 +68,8 @@ protected:
         }
         for (int page : imaged) {
             SCOPED_TRACE(name + " image of page " + std::to_string(page));
-            EXPECT_EQ(rtest::image_difference(rtest::pdf_page_image(own, page, 150), rtest::pdf_page_image(qt, page, 150)),
+            EXPECT_EQ(rtest::image_difference(rtest::pdf_page_image(own, page, 150),
+                                              rtest::pdf_page_image(qt, page, 150)),
                       "");
         }
         EXPECT_EQ(rtest::qpdf_problems(own), "");
@@ -78,10 +80,12 @@ protected:
 // A bill: a title, group headers and trailers, detail rows, page numbers, in Latin and CJK faces.
 TEST_F(PdfFidelityTest, BillGivesTheSameWordsAndImages) {
     std::string layout = testing::grouped_layout();
-    layout += "text(name=cn_t visible=\"1\" band=header x=1300 y=10 width=1600 height=80 text=\"销售单 合计金额\" "
-              "font.face=\"黑体\" font.height=-14 font.weight=700 )\r\n";
-    layout += "compute(name=amount_c visible=\"1\" band=detail x=1300 y=10 width=900 height=60 "
-              "expression=\"'12,345.67'\" alignment=1 border=4 )\r\n";
+    layout +=
+        "text(name=cn_t visible=\"1\" band=header x=1300 y=10 width=1600 height=80 text=\"销售单 合计金额\" "
+        "font.face=\"黑体\" font.height=-14 font.weight=700 )\r\n";
+    layout +=
+        "compute(name=amount_c visible=\"1\" band=detail x=1300 y=10 width=900 height=60 "
+        "expression=\"'12,345.67'\" alignment=1 border=4 )\r\n";
     layout += "line(name=l_1 visible=\"1\" band=header x1=0 y1=95 x2=3000 y2=95 pen.width=5 )\r\n";
     compare("bill", layout, testing::grouped_rows(3, 20), {1, 2});
     EXPECT_LE(std::filesystem::file_size(output("bill_own.pdf")), std::filesystem::file_size(output("bill_qt.pdf")));
@@ -120,8 +124,12 @@ TEST_F(PdfFidelityTest, EveryObjectKindGivesTheSameWordsAndImages) {
         "roundrectangle(name=r_2 band=header x=2300 y=150 width=500 height=200 brush.hatch=6 brush.color=16776960 "
         "pen.width=5 pen.color=16711680 ellipsewidth=60 ellipseheight=60 )\r\n"
         "ellipse(name=o_1 band=header x=1700 y=380 width=500 height=200 brush.hatch=6 brush.color=255 pen.width=5 )\r\n"
-        "bitmap(name=p_1 band=header x=20 y=640 width=548 height=320 filename=\"" + png.string() + "\" )\r\n"
-        "bitmap(name=p_2 band=header x=700 y=640 width=548 height=320 filename=\"" + jpeg.string() + "\" )\r\n"
+        "bitmap(name=p_1 band=header x=20 y=640 width=548 height=320 filename=\"" +
+        png.string() +
+        "\" )\r\n"
+        "bitmap(name=p_2 band=header x=700 y=640 width=548 height=320 filename=\"" +
+        jpeg.string() +
+        "\" )\r\n"
         "groupbox(name=gb_1 band=header x=1400 y=660 width=900 height=300 text=\"Group box\" )\r\n"
         "button(name=cb_1 band=header x=2400 y=660 width=500 height=100 text=\"Button\" )\r\n"
         "text(name=h_t band=header x=2400 y=800 width=500 height=60 text=\"shadow box\" border=1 )\r\n"

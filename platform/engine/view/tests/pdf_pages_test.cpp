@@ -55,7 +55,8 @@ TEST_F(PdfPagesTest, GroupedReportShowsItsTextsOnTheExpectedPages) {
         int last_row_page_1;
     };
     const auto rows = testing::grouped_rows(3, 20);
-    for (const Case& c : {Case{"portrait.pdf", "print.orientation=2 ", 47}, Case{"landscape.pdf", "print.orientation=1 ", 32}}) {
+    for (const Case& c :
+         {Case{"portrait.pdf", "print.orientation=2 ", 47}, Case{"landscape.pdf", "print.orientation=1 ", 32}}) {
         const auto layout = testing::parse(testing::grouped_layout(c.extra));
         const LayoutGeometry geometry(*layout);
         const Pagination pages(geometry, rows, page_setup(*layout));
@@ -110,9 +111,11 @@ TEST_F(PdfPagesTest, GroupedReportShowsItsTextsOnTheExpectedPages) {
 
 TEST_F(PdfPagesTest, MissingPictureAndUnknownFontStillPrint) {
     std::string text = testing::grouped_layout();
-    text += "bitmap(name=p_1 visible=\"1\" band=header x=1500 y=0 width=400 height=90 filename=\"no/such/file.bmp\" )\r\n";
-    text += "text(name=odd_t visible=\"1\" band=header x=2000 y=10 width=900 height=60 text=\"Odd face\" "
-            "font.face=\"No Such Face 123\" )\r\n";
+    text +=
+        "bitmap(name=p_1 visible=\"1\" band=header x=1500 y=0 width=400 height=90 filename=\"no/such/file.bmp\" )\r\n";
+    text +=
+        "text(name=odd_t visible=\"1\" band=header x=2000 y=10 width=900 height=60 text=\"Odd face\" "
+        "font.face=\"No Such Face 123\" )\r\n";
     const auto layout = testing::parse(text);
     const LayoutGeometry geometry(*layout);
     const auto rows = testing::grouped_rows(1, 2);
@@ -172,7 +175,7 @@ TEST_F(PdfPagesTest, WrappedTextsBreakOnTheSameLinesInPdfAsOnScreen) {
     std::vector<std::string> screen;
     for (const rt::String& run : ScreenView(geometry, rows, false).render({0, 0, 4000, 4000}).texts())
         screen.push_back(run.to_utf8());
-    ASSERT_GE(screen.size(), 6u);   // both texts wrap
+    ASSERT_GE(screen.size(), 6u);  // both texts wrap
 
     const Pagination pages(geometry, rows, page_setup(*layout));
     const auto path = output("wrapped.pdf");

@@ -35,7 +35,7 @@ struct PrinterLog {
     std::vector<Sheet> sheets;
     bool makes_copies = false;
     bool refuse_start = false;
-    int pages_before_failure = -1;   // -1 takes every page
+    int pages_before_failure = -1;  // -1 takes every page
     bool refuse_finish = false;
     bool finished = false, cancelled = false;
 };
@@ -107,8 +107,9 @@ bool has(const Sheet& sheet, const std::string& text) {
 
 TEST(Print, RequestCarriesThePrintSetupOfTheReport) {
     PrinterLog log;
-    auto dw = grouped_report(log, "print.paper.size=8 print.paper.source=4 print.orientation=1 print.copies=3 "
-                                  "print.documentname=\"月结账单\" ");
+    auto dw = grouped_report(log,
+                             "print.paper.size=8 print.paper.source=4 print.orientation=1 print.copies=3 "
+                             "print.documentname=\"月结账单\" ");
     ASSERT_EQ(dw->print(false), 1) << dw->print_error().to_utf8();
     ASSERT_EQ(log.requests.size(), 1u);
     const rt::PrintRequest& r = log.requests[0];
@@ -245,7 +246,7 @@ private:
 
 TEST(Print, WatcherHearsOfEverySheetOfEveryCopyAndCanStopTheJobBeforeAnyOfThem) {
     struct Case {
-        std::int32_t stop_before;   // -1 never
+        std::int32_t stop_before;  // -1 never
         std::vector<std::int32_t> asked;
         std::size_t sheets;
         bool cancelled;

@@ -131,7 +131,7 @@ TEST(TextLayout, LinesBelowTheBoxAreLeftOutAndTheLastOneIsCut) {
 // A measurer that says which lines surely fit, and counts what it measures.
 class BoundMeasurer final : public rt::ReportTextMeasurer {
 public:
-    bool answers = true;   // false: nothing surely fits, every line is measured
+    bool answers = true;  // false: nothing surely fits, every line is measured
     mutable int measured = 0;
     std::int32_t line_width(const rt::ReportFont& font, std::u16string_view text) const override {
         ++measured;
@@ -161,10 +161,13 @@ TEST(TextLayout, LinesThatSurelyFitAreLaidOutUnmeasuredAsBreakingLaysThemOut) {
         rt::ReportRect box;
         std::int32_t alignment;
     } cases[] = {
-        {"short", {10, 20, 200, 60}, 0},       {"  leading kept, trailing cut   ", {0, 0, 400, 60}, 0},
-        {"合计 total", {0, 0, 200, 30}, 0},     // the line is cut at the box's bottom
-        {"fits justified", {0, 0, 300, 60}, 3}, {"too wide for the box here", {0, 0, 100, 200}, 0},
-        {"   ", {0, 0, 100, 60}, 0},            {"two\nlines", {0, 0, 200, 200}, 0},
+        {"short", {10, 20, 200, 60}, 0},
+        {"  leading kept, trailing cut   ", {0, 0, 400, 60}, 0},
+        {"合计 total", {0, 0, 200, 30}, 0},  // the line is cut at the box's bottom
+        {"fits justified", {0, 0, 300, 60}, 3},
+        {"too wide for the box here", {0, 0, 100, 200}, 0},
+        {"   ", {0, 0, 100, 60}, 0},
+        {"two\nlines", {0, 0, 200, 200}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -204,8 +207,13 @@ TEST(TextEstimate, WidthsFollowTheFontSizeAndTheCharacterWidth) {
         std::int32_t width;
     };
     // 9 points are 12 px: half an em is 6 px, 27.42 units; a line is 14.4 px, 58 units.
-    const Case cases[] = {{-9, "ab", 55}, {-9, "合", 55}, {0, "ab", 55}, {48, "ab", 55}, {-18, "ab", 110},
-                          {-9, "e\xCC\x81", 27}, {-9, "\xF0\xA0\x80\x80", 55}};
+    const Case cases[] = {{-9, "ab", 55},
+                          {-9, "合", 55},
+                          {0, "ab", 55},
+                          {48, "ab", 55},
+                          {-18, "ab", 110},
+                          {-9, "e\xCC\x81", 27},
+                          {-9, "\xF0\xA0\x80\x80", 55}};
     const rt::ReportTextMeasurer& estimate = rt::estimated_text_measurer();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -247,8 +255,8 @@ TEST(TextLayout, AReportDrawsItsTextsThroughItsOwnMeasurer) {
     RecordingPainter painter;
     dw.paint(painter, {0, 0, 4000, 4000});
     auto find = [&](const std::string& text) {
-        const auto it = std::find_if(painter.texts.begin(), painter.texts.end(),
-                                     [&](const auto& t) { return t.first == text; });
+        const auto it =
+            std::find_if(painter.texts.begin(), painter.texts.end(), [&](const auto& t) { return t.first == text; });
         return it == painter.texts.end() ? rt::ReportRect{-1, -1, -1, -1} : it->second;
     };
     // Right-aligned lines of the fixed measurer: "first" 50, "line" 40, "wraps" 50 in a box 90 wide.

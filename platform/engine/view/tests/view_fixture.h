@@ -18,7 +18,7 @@ namespace dw::view::testing {
 class MemoryRows final : public RowData {
 public:
     std::vector<std::map<std::u16string, rt::String>> rows;
-    const rt::ReportTextMeasurer* measurer = nullptr;   // null: the estimate
+    const rt::ReportTextMeasurer* measurer = nullptr;  // null: the estimate
 
     const rt::ReportTextMeasurer& text_measurer() const override {
         return measurer ? *measurer : RowData::text_measurer();
@@ -46,7 +46,9 @@ inline std::unique_ptr<Layout> parse(const std::string& text) {
 /// A bill grouped by `dept`: header 100, group header 80, detail 80, trailer 60, summary 60, footer 50.
 inline std::string grouped_layout(const std::string& report_extra = "") {
     return "datawindow(processing=0 units=0 color=16777215 print.margin.left=110 print.margin.right=110 "
-           "print.margin.top=96 print.margin.bottom=96 " + report_extra + ")\r\n"
+           "print.margin.top=96 print.margin.bottom=96 " +
+           report_extra +
+           ")\r\n"
            "header(height=100 )\r\nsummary(height=60 )\r\nfooter(height=50 )\r\ndetail(height=80 )\r\n"
            "table(column=(type=char(10) name=dept dbname=\"dept\" ) column=(type=char(20) name=item dbname=\"item\" ) )\r\n"
            "group(level=1 header.height=80 trailer.height=60 by=(\"dept\" ) )\r\n"
@@ -64,8 +66,8 @@ inline MemoryRows grouped_rows(int groups, int per_group) {
     int n = 0;
     for (int g = 0; g < groups; ++g) {
         for (int i = 0; i < per_group; ++i) {
-            const std::string dept = "dept " + std::string(1, static_cast<char>('A' + g % 26)) +
-                                     (g >= 26 ? std::to_string(g / 26) : "");
+            const std::string dept =
+                "dept " + std::string(1, static_cast<char>('A' + g % 26)) + (g >= 26 ? std::to_string(g / 26) : "");
             rows.rows.push_back({{u"dept", rt::String::from_utf8(dept)},
                                  {u"item", rt::String::from_utf8("row " + std::to_string(++n))}});
         }

@@ -26,11 +26,11 @@ TEST(FileNameStem, OneRuleForNamesFromOutside) {
         {u"...", "document"},
         {u" .hidden. ", "hidden"},
         {u"tab\there\r\n", "tab_here__"},
-        {u"\u202Egnp.exe.pdf", "gnp.exe.pdf"},               // a bidi override is dropped
-        {u"in\u200Bvisible\uFEFF", "invisible"},             // zero-width characters too
-        {u"\u200B.hidden", "hidden"},                        // no leading dot once they are gone
-        {u"x\u0085y\u2028z", "x_y_z"},                       // other control and separator characters
-        {std::u16string(u"a") + char16_t(0xD800) + u"b", "a_b"},   // an unpaired surrogate
+        {u"\u202Egnp.exe.pdf", "gnp.exe.pdf"},                    // a bidi override is dropped
+        {u"in\u200Bvisible\uFEFF", "invisible"},                  // zero-width characters too
+        {u"\u200B.hidden", "hidden"},                             // no leading dot once they are gone
+        {u"x\u0085y\u2028z", "x_y_z"},                            // other control and separator characters
+        {std::u16string(u"a") + char16_t(0xD800) + u"b", "a_b"},  // an unpaired surrogate
         {u"\U0001F600 smile", "\xF0\x9F\x98\x80 smile"},
     };
     for (const Case& c : cases) EXPECT_EQ(file_name_stem(String(c.name)), c.stem) << String(c.name).to_utf8();

@@ -114,7 +114,11 @@ TEST_F(FileTableTest, SeekSetsThePositionOfTheNextReadOrWrite) {
 TEST_F(FileTableTest, BadNamesAnswerMinusOneAndLeaveExistingFilesIntact) {
     put("keep/data.txt", "precious");
     const rt::String bad[] = {
-        rt::String::null(), u"", path("keep"), path("missing/dir/x.txt"), path("keep/data.txt/x"),
+        rt::String::null(),
+        u"",
+        path("keep"),
+        path("missing/dir/x.txt"),
+        path("keep/data.txt/x"),
         rt::String(std::u16string(u"keep\0data.txt", 13)),
     };
     for (const auto& name : bad) {
@@ -137,9 +141,9 @@ TEST_F(FileTableTest, CallsThatDoNotFitTheOpenAnswerMinusOne) {
     const auto w = rt::file_open(files, path("w.txt"), FileMode::Line, FileAccess::Write, FileShare::Shared);
     rt::Blob piece = rt::Blob("keep", 4);
     rt::String line;
-    EXPECT_EQ(rt::file_write(files, r, rt::Blob("x", 1)), -1);   // written to a reader
-    EXPECT_EQ(rt::file_read(files, r, line), -1);                 // a line from a stream
-    EXPECT_EQ(rt::file_write(files, w, rt::Blob("x", 1)), -1);   // bytes to a line file
+    EXPECT_EQ(rt::file_write(files, r, rt::Blob("x", 1)), -1);  // written to a reader
+    EXPECT_EQ(rt::file_read(files, r, line), -1);               // a line from a stream
+    EXPECT_EQ(rt::file_write(files, w, rt::Blob("x", 1)), -1);  // bytes to a line file
     EXPECT_EQ(rt::file_write(files, w, rt::String::null()), -1);
     EXPECT_EQ(rt::file_read(files, 99, piece), -1);
     EXPECT_TRUE(piece == rt::Blob("keep", 4));
@@ -165,7 +169,7 @@ TEST_F(FileTableTest, LineModeWritesTextAndCrLfInTheChosenEncoding) {
         std::optional<rt::text::Encoding> encoding;
         std::string bytes;
     } cases[] = {
-        {std::nullopt, "x\r\n\xCF\xB5\xCD\xB3\r\n\r\n"},   // the ANSI code page, GB18030
+        {std::nullopt, "x\r\n\xCF\xB5\xCD\xB3\r\n\r\n"},  // the ANSI code page, GB18030
         {rt::text::Encoding::Utf8, "x\r\n\xE7\xB3\xBB\xE7\xBB\x9F\r\n\r\n"},
         {rt::text::Encoding::Utf16le, std::string("x\0\r\0\n\0\xFB\x7C\xDF\x7E\r\0\n\0\r\0\n\0", 18)},
     };
@@ -180,8 +184,8 @@ TEST_F(FileTableTest, LineModeWritesTextAndCrLfInTheChosenEncoding) {
         }
         EXPECT_EQ(get("l.txt"), c.bytes);
 
-        const auto fn = rt::file_open(files, path("l.txt"), FileMode::Line, FileAccess::Read,
-                                      FileShare::LockReadWrite, WriteMode::Append, c.encoding);
+        const auto fn = rt::file_open(files, path("l.txt"), FileMode::Line, FileAccess::Read, FileShare::LockReadWrite,
+                                      WriteMode::Append, c.encoding);
         rt::String line;
         EXPECT_EQ(rt::file_read(files, fn, line), 1);
         EXPECT_EQ(line.str(), u"x");

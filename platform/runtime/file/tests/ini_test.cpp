@@ -14,9 +14,9 @@ namespace {
 class IniTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ini_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("ini_test_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -87,8 +87,12 @@ TEST_F(IniTest, WriteRefusesTextThatWouldBreakTheFileAndLeavesItUnchanged) {
         const char16_t* key;
         const char16_t* value;
     } refused[] = {
-        {u"db", u"Lock", u"x\r\nDBMS=PG"}, {u"db", u"Lo\nck", u"x"}, {u"d]b", u"Lock", u"x"},
-        {u"db", u"a=b", u"x"},             {u"db", u"  ", u"x"},       {u"db\n[x", u"k", u"v"},
+        {u"db", u"Lock", u"x\r\nDBMS=PG"},
+        {u"db", u"Lo\nck", u"x"},
+        {u"d]b", u"Lock", u"x"},
+        {u"db", u"a=b", u"x"},
+        {u"db", u"  ", u"x"},
+        {u"db\n[x", u"k", u"v"},
     };
     for (const auto& c : refused) EXPECT_EQ(rt::ini_write(f, c.section, c.key, c.value), -1);
     EXPECT_EQ(rt::ini_write(f, u"db", u"Lock", rt::String::null()), -1);

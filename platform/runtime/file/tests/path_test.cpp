@@ -29,13 +29,10 @@ TEST_F(PathTest, BackslashesAndLetterCaseResolveToTheExistingFile) {
         const char16_t* name;
         const char* expected;
     } cases[] = {
-        {u"res\\RULE.BMP", "res/rule.bmp"},
-        {u"RES/Rule.Bmp", "res/rule.bmp"},
-        {u"res\\rule.bmp", "res/rule.bmp"},
-        {u"IMAGE\\fore.bmp", "image/Fore.BMP"},
-        {u".\\res\\RULE.bmp", "./res/rule.bmp"},
-        {u"res\\new.txt", "res/new.txt"},            // a new file in an existing folder
-        {u"Res\\New\\x.txt", "res/New/x.txt"},      // missing parts stay as written
+        {u"res\\RULE.BMP", "res/rule.bmp"},      {u"RES/Rule.Bmp", "res/rule.bmp"},
+        {u"res\\rule.bmp", "res/rule.bmp"},      {u"IMAGE\\fore.bmp", "image/Fore.BMP"},
+        {u".\\res\\RULE.bmp", "./res/rule.bmp"}, {u"res\\new.txt", "res/new.txt"},  // a new file in an existing folder
+        {u"Res\\New\\x.txt", "res/New/x.txt"},                                      // missing parts stay as written
     };
     for (const auto& c : cases) {
         const auto got = rt::resolve_path(c.name);

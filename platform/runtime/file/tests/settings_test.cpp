@@ -46,8 +46,9 @@ TEST_F(SettingsTest, ReadsEveryKeyCaseInsensitively) {
 }
 
 TEST_F(SettingsTest, UnreadableValuesKeepTheDefaultAndAreReported) {
-    put("settings.ini", "[text]\ncode_page=KOI8-R\n[db]\npassword_shift=7x\n[screen]\nwidth=0\nheight=99999\n"
-                        "[printing]\nbuiltin_printer=maybe\n[engine]\nmax_text_length=0\n");
+    put("settings.ini",
+        "[text]\ncode_page=KOI8-R\n[db]\npassword_shift=7x\n[screen]\nwidth=0\nheight=99999\n"
+        "[printing]\nbuiltin_printer=maybe\n[engine]\nmax_text_length=0\n");
     const auto s = rt::Settings::load(path("settings.ini"));
     EXPECT_EQ(s.code_page(), rt::text::Encoding::Gb18030);
     EXPECT_EQ(s.password_shift(), 0);

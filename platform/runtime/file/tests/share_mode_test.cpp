@@ -42,14 +42,14 @@ constexpr Kind kKinds[] = {
 // one the first lets others have, and the first's access one the second lets others have.
 constexpr bool kAllowed[8][8] = {
     //        rLRW rLW  rLR  rS   wLRW wLW  wLR  wS
-    /*rLRW*/ {0,   0,   0,   0,   0,   0,   0,   0},
-    /*rLW */ {0,   1,   0,   1,   0,   0,   0,   0},
-    /*rLR */ {0,   0,   0,   0,   0,   1,   0,   1},
-    /*rS  */ {0,   1,   0,   1,   0,   1,   0,   1},
-    /*wLRW*/ {0,   0,   0,   0,   0,   0,   0,   0},
-    /*wLW */ {0,   0,   1,   1,   0,   0,   0,   0},
-    /*wLR */ {0,   0,   0,   0,   0,   0,   1,   1},
-    /*wS  */ {0,   0,   1,   1,   0,   0,   1,   1},
+    /*rLRW*/ {0, 0, 0, 0, 0, 0, 0, 0},
+    /*rLW */ {0, 1, 0, 1, 0, 0, 0, 0},
+    /*rLR */ {0, 0, 0, 0, 0, 1, 0, 1},
+    /*rS  */ {0, 1, 0, 1, 0, 1, 0, 1},
+    /*wLRW*/ {0, 0, 0, 0, 0, 0, 0, 0},
+    /*wLW */ {0, 0, 1, 1, 0, 0, 0, 0},
+    /*wLR */ {0, 0, 0, 0, 0, 0, 1, 1},
+    /*wS  */ {0, 0, 1, 1, 0, 0, 1, 1},
 };
 
 TEST_F(ShareModeTest, EveryPairOfOpensInOneProcessFollowsBothShareModes) {

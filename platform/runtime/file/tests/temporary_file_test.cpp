@@ -26,7 +26,7 @@ TEST_F(TemporaryFile, WholeOrNothing) {
     EXPECT_EQ(write_file_whole(native("bill.txt"), "new"), "");
     EXPECT_EQ(names(), "bill.txt ");
     EXPECT_NE(write_file_whole(native("missing/bill.txt"), "new"), "");
-    EXPECT_NE(write_file_whole(native(""), "new"), "");   // a folder
+    EXPECT_NE(write_file_whole(native(""), "new"), "");  // a folder
     EXPECT_EQ(names(), "bill.txt ");
     std::ifstream in(native("bill.txt"));
     std::string text;

@@ -171,7 +171,7 @@ TEST_F(Dispatch, NumbersConvertToTheParameterType) {
     };
     const Case cases[] = {
         {u"uf_integer", rt::Value(std::int32_t{999888}), "16848"},  // wraps modulo 2^16
-        {u"uf_integer", rt::Value(2.7), "2"},                        // made whole toward zero
+        {u"uf_integer", rt::Value(2.7), "2"},                       // made whole toward zero
         {u"uf_integer", rt::Value(-2.7), "-2"},
         {u"uf_integer", rt::Value(rt::Decimal(-27, 1)), "-2"},
         {u"uf_integer", rt::Value(rt::Decimal(999888)), "16848"},
@@ -182,7 +182,7 @@ TEST_F(Dispatch, NumbersConvertToTheParameterType) {
         std::vector<rt::Value> args{c.arg};
         const rt::Value r = o->call_function(c.function, args);
         const std::string text = r.holds<rt::Decimal>() ? rt::String(r.get<rt::Decimal>().to_u16string()).to_utf8()
-                                                         : std::to_string(r.get<std::int16_t>());
+                                                        : std::to_string(r.get<std::int16_t>());
         EXPECT_EQ(text, c.expected) << c.expected;
     }
 }
@@ -210,7 +210,7 @@ TEST_F(Dispatch, OverloadIsChosenByArgumentTypes) {
     const Case cases[] = {
         {sender, u"uf_describe", rt::Value(u"x"), "string x"},
         {sender, u"uf_describe", rt::Value(std::int32_t{3}), "integer"},
-        {receiver, u"uf_describe", rt::Value(u"x"), "descendant x"},     // the descendant's hides the ancestor's
+        {receiver, u"uf_describe", rt::Value(u"x"), "descendant x"},        // the descendant's hides the ancestor's
         {receiver, u"uf_describe", rt::Value(std::int16_t{3}), "integer"},  // the other overload stays visible
         {sender, u"uf_kind", rt::Value(receiver.shared()), "sender"},
         {sender, u"uf_kind", rt::Value(u"t"), "text t"},
@@ -341,10 +341,11 @@ TEST_F(Dispatch, ModalLoopRunsPostedEventsUntilItsConditionHolds) {
 TEST_F(Dispatch, GlobalFunctionsByNameConvertArgumentsAndWriteBack) {
     rt::Registry registry;
     registry.begin_library("test");
-    registry.add_function(rt::global_function(u"f_twice", +[](std::int16_t& ai_n, rt::String as_tag) -> std::int32_t {
-        ai_n = static_cast<std::int16_t>(ai_n * 2);
-        return static_cast<std::int32_t>(as_tag.size());
-    }));
+    registry.add_function(rt::global_function(
+        u"f_twice", +[](std::int16_t& ai_n, rt::String as_tag) -> std::int32_t {
+            ai_n = static_cast<std::int16_t>(ai_n * 2);
+            return static_cast<std::int32_t>(as_tag.size());
+        }));
     scope.runtime().set_registry(&registry);
     std::vector<rt::Value> args{rt::Value(std::int32_t{40000}), rt::Value(u"abc")};
     EXPECT_EQ(rt::call_global(u"F_TWICE", args).get<std::int32_t>(), 3);

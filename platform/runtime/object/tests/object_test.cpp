@@ -90,7 +90,7 @@ TEST_F(Objects, DestroyRaisesDestructorThenDestroysMembersAndInvalidatesEveryRef
     EXPECT_FALSE(rt::is_valid(o));
     EXPECT_FALSE(rt::is_valid(same));
     EXPECT_FALSE(rt::is_valid(part));
-    rt::destroy(o);                                // a second destroy does nothing
+    rt::destroy(o);  // a second destroy does nothing
     EXPECT_EQ(trace().size(), expected.size());
 }
 

@@ -11,14 +11,15 @@ using rt::text::Encoding;
 Blob bytes(std::initializer_list<std::uint8_t> b) { return Blob(std::vector<std::uint8_t>(b)); }
 
 TEST(Charset, EncodesEachEncodingAndRoundTrips) {
-    struct Case { Encoding enc; const char16_t* text; std::vector<std::uint8_t> bytes; };
+    struct Case {
+        Encoding enc;
+        const char16_t* text;
+        std::vector<std::uint8_t> bytes;
+    };
     const Case cases[] = {
-        {Encoding::Utf8, u"a系", {0x61, 0xE7, 0xB3, 0xBB}},
-        {Encoding::Utf16le, u"a系", {0x61, 0x00, 0xFB, 0x7C}},
-        {Encoding::Gbk, u"a系", {0x61, 0xCF, 0xB5}},
-        {Encoding::Gb18030, u"a系", {0x61, 0xCF, 0xB5}},
-        {Encoding::Gb18030, u"\u20AC", {0xA2, 0xE3}},
-        {Encoding::Utf8, u"", {}},
+        {Encoding::Utf8, u"a系", {0x61, 0xE7, 0xB3, 0xBB}}, {Encoding::Utf16le, u"a系", {0x61, 0x00, 0xFB, 0x7C}},
+        {Encoding::Gbk, u"a系", {0x61, 0xCF, 0xB5}},        {Encoding::Gb18030, u"a系", {0x61, 0xCF, 0xB5}},
+        {Encoding::Gb18030, u"\u20AC", {0xA2, 0xE3}},       {Encoding::Utf8, u"", {}},
     };
     for (const auto& c : cases) {
         const Blob b = rt::text::blob_of(String(c.text), c.enc);
@@ -40,7 +41,11 @@ TEST(Charset, UnmappableCharacterBecomesQuestionMarkInGbk) {
 }
 
 TEST(Charset, StoredTextDecodingFollowsMarksAndShape) {
-    struct Case { const char* what; Blob blob; const char16_t* text; };
+    struct Case {
+        const char* what;
+        Blob blob;
+        const char16_t* text;
+    };
     const Case cases[] = {
         {"utf8", bytes({0x72, 0xE7, 0xB3, 0xBB}), u"r系"},
         {"utf8 bom skipped", bytes({0xEF, 0xBB, 0xBF, 0x72}), u"r"},
@@ -64,20 +69,41 @@ TEST(Charset, UnreadableStoredTextIsRefusedNotAltered) {
 }
 
 TEST(Charset, Utf8ValidityRejectsOverlongsSurrogatesAndTruncation) {
-    struct Case { std::string_view bytes; bool valid; };
+    struct Case {
+        std::string_view bytes;
+        bool valid;
+    };
     const Case cases[] = {
-        {"abc", true}, {"\xE7\xB3\xBB", true}, {"\xF0\x9F\x98\x80", true}, {"", true},
-        {"\xC0\xAF", false}, {"\xE0\x80\xAF", false}, {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
-        {"\xE7\xB3", false}, {"\x80", false}, {"\xFF", false},
+        {"abc", true},
+        {"\xE7\xB3\xBB", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"", true},
+        {"\xC0\xAF", false},
+        {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false},
+        {"\xE7\xB3", false},
+        {"\x80", false},
+        {"\xFF", false},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::text::is_valid_utf8(c.bytes), c.valid) << c.bytes;
 }
 
 TEST(Charset, GbCodeAcceptsOnlyTwoByteGb2312Range) {
-    struct Case { char16_t ch; std::optional<std::uint16_t> code; };
+    struct Case {
+        char16_t ch;
+        std::optional<std::uint16_t> code;
+    };
     const Case cases[] = {
-        {u'啊', 0xB0A1}, {u'系', 0xCFB5}, {u'\u00B7', 0xA1A4}, {u'\u2014', 0xA1AA}, {u'　', 0xA1A1},
-        {u'A', std::nullopt}, {u'丂', std::nullopt} /* GBK 8140 */, {u'\u20AC', std::nullopt}, {u'\xD800', std::nullopt},
+        {u'啊', 0xB0A1},
+        {u'系', 0xCFB5},
+        {u'\u00B7', 0xA1A4},
+        {u'\u2014', 0xA1AA},
+        {u'　', 0xA1A1},
+        {u'A', std::nullopt},
+        {u'丂', std::nullopt} /* GBK 8140 */,
+        {u'\u20AC', std::nullopt},
+        {u'\xD800', std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::text::gb_code(c.ch), c.code) << static_cast<int>(c.ch);
 }

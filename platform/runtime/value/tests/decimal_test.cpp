@@ -13,12 +13,27 @@ Decimal dec(std::u16string_view t) { return *Decimal::parse(t); }
 std::u16string text(const Decimal& d) { return d.to_u16string(); }
 
 TEST(Decimal, ParsesPlainAndExponentFormsOrRefuses) {
-    struct Case { std::u16string_view in; std::optional<std::u16string> out; };
+    struct Case {
+        std::u16string_view in;
+        std::optional<std::u16string> out;
+    };
     const Case cases[] = {
-        {u"2.5", u"2.5"}, {u".5", u"0.5"}, {u"-3", u"-3"}, {u"1e3", u"1000"}, {u"1.", u"1"}, {u"+0.250", u"0.25"},
-        {u"1.5E-2", u"0.015"}, {u"-0", u"0"}, {u"0.00000000000000000000000000005", u"0.0000000000000000000000000001"},
-        {u"", std::nullopt}, {u".", std::nullopt}, {u"abc", std::nullopt}, {u"1e", std::nullopt},
-        {u"1.2.3", std::nullopt}, {u"1e40", std::nullopt}, {u" 1", std::nullopt},
+        {u"2.5", u"2.5"},
+        {u".5", u"0.5"},
+        {u"-3", u"-3"},
+        {u"1e3", u"1000"},
+        {u"1.", u"1"},
+        {u"+0.250", u"0.25"},
+        {u"1.5E-2", u"0.015"},
+        {u"-0", u"0"},
+        {u"0.00000000000000000000000000005", u"0.0000000000000000000000000001"},
+        {u"", std::nullopt},
+        {u".", std::nullopt},
+        {u"abc", std::nullopt},
+        {u"1e", std::nullopt},
+        {u"1.2.3", std::nullopt},
+        {u"1e40", std::nullopt},
+        {u" 1", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto d = Decimal::parse(c.in);
@@ -34,7 +49,10 @@ TEST(Decimal, WorkedExamplesOfTheMeterAndPromptBox) {
     EXPECT_EQ(rt::text::floor_int16(Decimal(1299) / dec(u"27.425")), 47);
     EXPECT_EQ(rt::text::floor_int16(Decimal(1102) / dec(u"27.425")), 40);
     // Bar width: (percent / 100) * width rounded down; outside 16 bits gives 0.
-    struct Case { std::int64_t percent; std::int16_t bar; };
+    struct Case {
+        std::int64_t percent;
+        std::int16_t bar;
+    };
     const Case cases[] = {{1, 13}, {50, 667}, {100, 1335}, {150, 2002}, {3000, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(rt::text::floor_int16(Decimal(c.percent) / Decimal(100) * Decimal(1335)), c.bar) << c.percent;
@@ -80,9 +98,13 @@ TEST(Decimal, NullOperandsGiveNullAndCompareNever) {
 }
 
 TEST(Decimal, RoundTruncateFloorCeiling) {
-    struct Case { std::u16string_view in; int n; std::u16string round, truncate; };
+    struct Case {
+        std::u16string_view in;
+        int n;
+        std::u16string round, truncate;
+    };
     const Case cases[] = {
-        {u"2.5", 0, u"3", u"2"}, {u"-2.5", 0, u"-3", u"-2"}, {u"2.675", 2, u"2.68", u"2.67"},
+        {u"2.5", 0, u"3", u"2"},    {u"-2.5", 0, u"-3", u"-2"},      {u"2.675", 2, u"2.68", u"2.67"},
         {u"-0.004", 2, u"0", u"0"}, {u"1250", -2, u"1300", u"1250"}, {u"7", 3, u"7", u"7"},
     };
     for (const auto& c : cases) {

@@ -8,10 +8,14 @@
 namespace {
 
 TEST(Integer, StoresWrapModulo16Bits) {
-    struct Case { std::int64_t in; std::int16_t i16; std::uint16_t u16; };
+    struct Case {
+        std::int64_t in;
+        std::int16_t i16;
+        std::uint16_t u16;
+    };
     const Case cases[] = {
         {999888, 16848, 16848}, {32767, 32767, 32767}, {32768, -32768, 32768}, {65535, -1, 65535},
-        {65536, 0, 0}, {-1, -1, 65535}, {-32769, 32767, 32767}, {-65536 * 3 - 5, -5, 65531},
+        {65536, 0, 0},          {-1, -1, 65535},       {-32769, 32767, 32767}, {-65536 * 3 - 5, -5, 65531},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::to_int16(c.in), c.i16) << c.in;
@@ -38,11 +42,23 @@ TEST(Integer, LongArithmeticWrapsWithoutOverflowTraps) {
 }
 
 TEST(Integer, RealsMadeWholeWrapExactlyAndClampOnlyWhenAsked) {
-    struct Case { double in; std::uint32_t u32; std::int32_t i32; std::int16_t i16; };
+    struct Case {
+        double in;
+        std::uint32_t u32;
+        std::int32_t i32;
+        std::int16_t i16;
+    };
     const Case cases[] = {
-        {3.9, 3, 3, 3}, {-3.9, 4294967293u, -3, -3}, {999888.0, 999888, 999888, 16848},
-        {4294967296.0 + 5, 5, 5, 5}, {std::ldexp(1.0, 40), 0, 0, 0}, {std::ldexp(1.0, 31), 2147483648u, INT32_MIN, 0},
-        {1e300, 0, 0, 0}, {INFINITY, 0, 0, 0}, {NAN, 0, 0, 0}, {-0.5, 0, 0, 0},
+        {3.9, 3, 3, 3},
+        {-3.9, 4294967293u, -3, -3},
+        {999888.0, 999888, 999888, 16848},
+        {4294967296.0 + 5, 5, 5, 5},
+        {std::ldexp(1.0, 40), 0, 0, 0},
+        {std::ldexp(1.0, 31), 2147483648u, INT32_MIN, 0},
+        {1e300, 0, 0, 0},
+        {INFINITY, 0, 0, 0},
+        {NAN, 0, 0, 0},
+        {-0.5, 0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::real_to_uint32(c.in), c.u32) << c.in;

@@ -15,9 +15,9 @@ TEST(MachineText, RealsAreReadToWhereTheNumberEnds) {
         std::optional<double> value;
         std::size_t used;
     } cases[] = {
-        {"12.5", 12.5, 4},      {"  +1.5e2x", 150.0, 8},  {"-0.25", -0.25, 5}, {".5", 0.5, 2},
-        {"1e999", inf, 5},      {"-1e999", -inf, 6},      {"1e-999", 0.0, 6},  {"12,5", 12.0, 2},
-        {"abc", std::nullopt, 0}, {"", std::nullopt, 0},  {"+-1", std::nullopt, 0},
+        {"12.5", 12.5, 4},        {"  +1.5e2x", 150.0, 8}, {"-0.25", -0.25, 5},      {".5", 0.5, 2},
+        {"1e999", inf, 5},        {"-1e999", -inf, 6},     {"1e-999", 0.0, 6},       {"12,5", 12.0, 2},
+        {"abc", std::nullopt, 0}, {"", std::nullopt, 0},   {"+-1", std::nullopt, 0},
     };
     for (const auto& c : cases) {
         std::size_t used = 99;

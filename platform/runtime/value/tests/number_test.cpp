@@ -13,26 +13,52 @@ using rt::String;
 namespace t = rt::text;
 
 TEST(Number, IsNumberAcceptsSignDigitsOnePointAndExponent) {
-    struct Case { const char16_t* s; bool number; };
+    struct Case {
+        const char16_t* s;
+        bool number;
+    };
     const Case cases[] = {
-        {u"12", true}, {u" 12 ", true}, {u"-1.5", true}, {u"+.5", true}, {u"5.", true}, {u"1e3", true},
-        {u"1.5E-2", true}, {u"0", true},
-        {u"", false}, {u"!", false}, {u"?", false}, {u".", false}, {u"1.2.3", false}, {u"1e", false},
-        {u"12a", false}, {u"- 1", false}, {u"1 2", false}, {u"   ", false}, {u"０", false}, {u"e3", false},
+        {u"12", true},   {u" 12 ", true},   {u"-1.5", true},   {u"+.5", true}, {u"5.", true},
+        {u"1e3", true},  {u"1.5E-2", true}, {u"0", true},      {u"", false},   {u"!", false},
+        {u"?", false},   {u".", false},     {u"1.2.3", false}, {u"1e", false}, {u"12a", false},
+        {u"- 1", false}, {u"1 2", false},   {u"   ", false},   {u"０", false}, {u"e3", false},
     };
     for (const auto& c : cases) EXPECT_EQ(t::is_number(String(c.s)), c.number) << String(c.s).to_utf8();
     EXPECT_FALSE(t::is_number(String::null()));
 }
 
 TEST(Number, ConversionsGiveZeroForNonNumbersAndOutOfRange) {
-    struct Case { const char16_t* s; std::int32_t as_long; std::int16_t as_int; };
+    struct Case {
+        const char16_t* s;
+        std::int32_t as_long;
+        std::int16_t as_int;
+    };
     const Case cases[] = {
-        {u"42", 42, 42}, {u" -7 ", -7, -7}, {u"3.9", 3, 3}, {u"-3.9", -3, -3}, {u"1e3", 1000, 1000},
-        {u"32767", 32767, 32767}, {u"32768", 32768, 0}, {u"-32768", -32768, -32768}, {u"-32769", -32769, 0},
-        {u"2147483647", 2147483647, 0}, {u"2147483648", 0, 0}, {u"-2147483648", INT32_MIN, 0},
-        {u"abc", 0, 0}, {u"", 0, 0}, {u"12a", 0, 0}, {u"1e99", 0, 0},
-        {u"-", 0, 0}, {u"-0", 0, 0}, {u"+5", 5, 5}, {u"007", 7, 7}, {u"999999999", 999999999, 0},
-        {u"-999999999", -999999999, 0}, {u"1234567890", 1234567890, 0}, {u"12 ", 12, 12}, {u"1-2", 0, 0},
+        {u"42", 42, 42},
+        {u" -7 ", -7, -7},
+        {u"3.9", 3, 3},
+        {u"-3.9", -3, -3},
+        {u"1e3", 1000, 1000},
+        {u"32767", 32767, 32767},
+        {u"32768", 32768, 0},
+        {u"-32768", -32768, -32768},
+        {u"-32769", -32769, 0},
+        {u"2147483647", 2147483647, 0},
+        {u"2147483648", 0, 0},
+        {u"-2147483648", INT32_MIN, 0},
+        {u"abc", 0, 0},
+        {u"", 0, 0},
+        {u"12a", 0, 0},
+        {u"1e99", 0, 0},
+        {u"-", 0, 0},
+        {u"-0", 0, 0},
+        {u"+5", 5, 5},
+        {u"007", 7, 7},
+        {u"999999999", 999999999, 0},
+        {u"-999999999", -999999999, 0},
+        {u"1234567890", 1234567890, 0},
+        {u"12 ", 12, 12},
+        {u"1-2", 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(t::to_long(String(c.s)), c.as_long) << String(c.s).to_utf8();
@@ -49,9 +75,12 @@ TEST(Number, ConversionsGiveZeroForNonNumbersAndOutOfRange) {
 }
 
 TEST(Number, FloorInt16GivesZeroOutsideTheRangeBeforeFlooring) {
-    struct Case { double x; std::int16_t out; };
-    const Case cases[] = {{13.35, 13}, {-0.5, -1}, {32767.0, 32767}, {32767.5, 0}, {32768.0, 0}, {-32768.0, -32768},
-                          {-32768.5, 0}, {40050.0, 0}, {0.0, 0}};
+    struct Case {
+        double x;
+        std::int16_t out;
+    };
+    const Case cases[] = {{13.35, 13},        {-0.5, -1},    {32767.0, 32767}, {32767.5, 0}, {32768.0, 0},
+                          {-32768.0, -32768}, {-32768.5, 0}, {40050.0, 0},     {0.0, 0}};
     for (const auto& c : cases) EXPECT_EQ(t::floor_int16(c.x), c.out) << c.x;
     EXPECT_EQ(t::floor_int16(std::nan("")), 0);
     EXPECT_EQ(t::floor_int16(Decimal::null()), 0);
@@ -97,10 +126,15 @@ TEST(Number, DefaultTextForms) {
 }
 
 TEST(Number, CommasInTheWholePartGroupThousands) {
-    struct Case { const char* value; const char16_t* mask; const char16_t* out; };
+    struct Case {
+        const char* value;
+        const char16_t* mask;
+        const char16_t* out;
+    };
     const Case cases[] = {
-        {"1234567", u"#,##0", u"1,234,567"}, {"459.5", u"#,##0.00", u"459.50"}, {"2999", u"#,##0.00", u"2,999.00"},
-        {"0", u"#,##0.00", u"0.00"}, {"0.5", u"#,###.00", u".50"}, {"-1234.5", u"#,##0.00", u"-1,234.50"},
+        {"1234567", u"#,##0", u"1,234,567"},   {"459.5", u"#,##0.00", u"459.50"},
+        {"2999", u"#,##0.00", u"2,999.00"},    {"0", u"#,##0.00", u"0.00"},
+        {"0.5", u"#,###.00", u".50"},          {"-1234.5", u"#,##0.00", u"-1,234.50"},
         {"123456", u"#,##0%", u"12,345,600%"}, {"1234", u"$#,##0", u"$1,234"},
     };
     for (const auto& c : cases) {
@@ -111,15 +145,33 @@ TEST(Number, CommasInTheWholePartGroupThousands) {
 }
 
 TEST(Number, MasksWriteZerosAlwaysAndDropLeadingHashes) {
-    struct Case { const char* value; const char16_t* mask; const char16_t* out; };
+    struct Case {
+        const char* value;
+        const char16_t* mask;
+        const char16_t* out;
+    };
     const Case cases[] = {
-        {"0.5", u"############0.00", u"0.50"}, {"1234.567", u"############0.00", u"1234.57"},
-        {"0.5", u"##########.00", u".50"}, {"0", u"##########.00", u".00"},
-        {"2", u"###.#", u"2.0"}, {"0.5", u"###.#", u".5"}, {"2.65", u"###.#", u"2.7"}, {"-2.65", u"###.#", u"-2.7"},
-        {"0.46", u"##0%", u"46%"}, {"0.01", u"##0%", u"1%"}, {"0", u"##0%", u"0%"}, {"1.5", u"##0%", u"150%"},
+        {"0.5", u"############0.00", u"0.50"},
+        {"1234.567", u"############0.00", u"1234.57"},
+        {"0.5", u"##########.00", u".50"},
+        {"0", u"##########.00", u".00"},
+        {"2", u"###.#", u"2.0"},
+        {"0.5", u"###.#", u".5"},
+        {"2.65", u"###.#", u"2.7"},
+        {"-2.65", u"###.#", u"-2.7"},
+        {"0.46", u"##0%", u"46%"},
+        {"0.01", u"##0%", u"1%"},
+        {"0", u"##0%", u"0%"},
+        {"1.5", u"##0%", u"150%"},
         {"0.005", u"##0%", u"1%"},
-        {"7", u"0000", u"0007"}, {"12345", u"0000", u"12345"}, {"5", u"00", u"05"}, {"12", u"##", u"12"},
-        {"123", u"##", u"123"}, {"-5", u"00", u"-05"}, {"-0.004", u"0.00", u"0.00"}, {"3", u"0#", u"03"},
+        {"7", u"0000", u"0007"},
+        {"12345", u"0000", u"12345"},
+        {"5", u"00", u"05"},
+        {"12", u"##", u"12"},
+        {"123", u"##", u"123"},
+        {"-5", u"00", u"-05"},
+        {"-0.004", u"0.00", u"0.00"},
+        {"3", u"0#", u"03"},
         {"9.999", u"0.00", u"10.00"},
     };
     for (const auto& c : cases) {

@@ -26,14 +26,20 @@ TEST(String, NullIsDistinctFromEmptyAndEqualsNothing) {
 }
 
 TEST(String, Utf8RoundTripCountsCodeUnits) {
-    struct Case { const char* utf8; std::size_t units; };
+    struct Case {
+        const char* utf8;
+        std::size_t units;
+    };
     const Case cases[] = {{"abc", 3}, {"系统提示", 4}, {"\xF0\x9F\x98\x80", 2}, {"", 0}};
     for (const auto& c : cases) {
         const auto s = rt::String::from_utf8(c.utf8);
         EXPECT_EQ(s.size(), c.units) << c.utf8;
         EXPECT_EQ(s.to_utf8(), c.utf8);
     }
-    EXPECT_EQ(rt::String::from_utf8("\xFF" "a").str(), u"\uFFFDa");
+    EXPECT_EQ(rt::String::from_utf8("\xFF"
+                                    "a")
+                  .str(),
+              u"\uFFFDa");
 }
 
 }  // namespace

@@ -13,11 +13,16 @@ TEST(Text, LengthsAndPositionsCountCodeUnitsFromOne) {
     EXPECT_EQ(t::len(String(u"系统提示")), 4);
     EXPECT_EQ(t::len(String(u"a\U0001F600")), 3);
     EXPECT_EQ(t::len(kNull), 0);
-    struct Case { const char16_t* s; const char16_t* find; std::int32_t start; std::int32_t pos; };
+    struct Case {
+        const char16_t* s;
+        const char16_t* find;
+        std::int32_t start;
+        std::int32_t pos;
+    };
     const Case cases[] = {
-        {u"abcabc", u"c", 1, 3}, {u"abcabc", u"c", 4, 6}, {u"abcabc", u"c", 7, 0}, {u"abcabc", u"C", 1, 0},
-        {u"abcabc", u"", 1, 0}, {u"abcabc", u"abc", 2, 4}, {u"abc", u"c", 0, 3}, {u"abc", u"c", -5, 3},
-        {u"", u"a", 1, 0}, {u"a\U0001F600b", u"b", 1, 4}, {u"group(level=1", u"(", 1, 6},
+        {u"abcabc", u"c", 1, 3}, {u"abcabc", u"c", 4, 6},       {u"abcabc", u"c", 7, 0},        {u"abcabc", u"C", 1, 0},
+        {u"abcabc", u"", 1, 0},  {u"abcabc", u"abc", 2, 4},     {u"abc", u"c", 0, 3},           {u"abc", u"c", -5, 3},
+        {u"", u"a", 1, 0},       {u"a\U0001F600b", u"b", 1, 4}, {u"group(level=1", u"(", 1, 6},
     };
     for (const auto& c : cases) EXPECT_EQ(t::pos(String(c.s), String(c.find), c.start), c.pos);
     EXPECT_EQ(t::pos(kNull, u"a"), 0);
@@ -25,7 +30,10 @@ TEST(Text, LengthsAndPositionsCountCodeUnitsFromOne) {
 }
 
 TEST(Text, MidLeftRightByCodeUnits) {
-    struct Case { std::int32_t start, n; const char16_t* out; };
+    struct Case {
+        std::int32_t start, n;
+        const char16_t* out;
+    };
     const Case cases[] = {
         {1, 2, u"ab"}, {2, -1, u"bcd"}, {4, 10, u"d"}, {5, 1, u""}, {9, 1, u""}, {0, 2, u""}, {2, 0, u""},
     };
@@ -57,9 +65,10 @@ TEST(Text, CaseMappingKeepsLengthAndCoversUnicode) {
     EXPECT_TRUE(t::upper(u"wat").same_as(u"WAT"));
     EXPECT_TRUE(t::upper(u"äöü ǆ é系").same_as(u"ÄÖÜ Ǆ É系"));
     EXPECT_TRUE(t::lower(u"SQL ΑΒΓ").same_as(u"sql αβγ"));
-    EXPECT_TRUE(t::upper(u"straße").same_as(u"STRAßE"));  // simple mapping: ß has no single capital
+    EXPECT_TRUE(t::upper(u"straße").same_as(u"STRAßE"));            // simple mapping: ß has no single capital
     EXPECT_TRUE(t::upper(u"\U00010428x").same_as(u"\U00010400X"));  // a surrogate pair maps as one character
-    EXPECT_TRUE(t::lower(String(std::u16string{char16_t{0xD801}, u'A'})).same_as(std::u16string{char16_t{0xD801}, u'a'}));  // a lone surrogate is kept
+    EXPECT_TRUE(t::lower(String(std::u16string{char16_t{0xD801}, u'A'}))
+                    .same_as(std::u16string{char16_t{0xD801}, u'a'}));  // a lone surrogate is kept
     EXPECT_TRUE(t::upper(kNull).is_null());
     EXPECT_TRUE(t::lower(kNull).is_null());
 }
@@ -87,8 +96,9 @@ TEST(Text, FillSpaceAndCharacterCodes) {
     EXPECT_EQ(t::code_of(u""), 0);
     // Unscrambling by code - shift gives back the text scrambled by code + shift.
     const String scrambled = t::char_of(t::code_of(u"p") + 7) + t::char_of(t::code_of(u"w") + 7);
-    EXPECT_TRUE((t::char_of(t::code_of(t::mid(scrambled, 1, 1)) - 7) + t::char_of(t::code_of(t::mid(scrambled, 2, 1)) - 7))
-                    .same_as(u"pw"));
+    EXPECT_TRUE(
+        (t::char_of(t::code_of(t::mid(scrambled, 1, 1)) - 7) + t::char_of(t::code_of(t::mid(scrambled, 2, 1)) - 7))
+            .same_as(u"pw"));
 }
 
 TEST(Text, BlobPiecesCountBytesFromOne) {

@@ -9,7 +9,10 @@ TEST(Utf8, AppendsEachCharacterInItsByteCount) {
     const struct {
         char32_t c;
         const char* utf8;
-    } cases[] = {{U'a', "a"}, {U'\u00E9', "\xC3\xA9"}, {U'\u6C49', "\xE6\xB1\x89"}, {U'\U0001F600', "\xF0\x9F\x98\x80"}};
+    } cases[] = {{U'a', "a"},
+                 {U'\u00E9', "\xC3\xA9"},
+                 {U'\u6C49', "\xE6\xB1\x89"},
+                 {U'\U0001F600', "\xF0\x9F\x98\x80"}};
     for (const auto& c : cases) {
         std::string out;
         rt::append_utf8(out, c.c);

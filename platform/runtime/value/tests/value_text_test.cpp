@@ -9,7 +9,10 @@ namespace {
 using rt::Value;
 
 TEST(ValueText, EachTypeHasItsDefaultText) {
-    struct Case { Value v; const char16_t* text; };
+    struct Case {
+        Value v;
+        const char16_t* text;
+    };
     const Case cases[] = {
         {Value(std::int16_t{-5}), u"-5"},
         {Value(std::int32_t{123456}), u"123456"},
@@ -22,7 +25,8 @@ TEST(ValueText, EachTypeHasItsDefaultText) {
         {Value(rt::Blob("ab", 2)), u"ab"},
         {Value(rt::text::date_of(2026, 3, 7)), u"2026-03-07"},
         {Value(rt::text::time_of(4, 5, 6)), u"04:05:06"},
-        {Value(rt::text::datetime_of(rt::text::date_of(2026, 3, 7), rt::text::time_of(14, 5, 6))), u"2026-03-07 14:05:06"},
+        {Value(rt::text::datetime_of(rt::text::date_of(2026, 3, 7), rt::text::time_of(14, 5, 6))),
+         u"2026-03-07 14:05:06"},
         {Value(rt::ValueArray{}), u""},
     };
     for (const auto& c : cases) {

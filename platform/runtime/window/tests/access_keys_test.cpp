@@ -134,8 +134,8 @@ TEST(AccessKeys, CaptionMarksOneKeyAndShowsWithoutItsMarks) {
         const char16_t* shown;
     } cases[] = {
         {u"选项(&O)", u'o', u"选项(O)"},
-        {u"文件[&F]", u'f', u"文件[F]"},    // the brackets are text
-        {u"A&&B", 0, u"A&B"},              // a literal ampersand
+        {u"文件[&F]", u'f', u"文件[F]"},  // the brackets are text
+        {u"A&&B", 0, u"A&B"},             // a literal ampersand
         {u"&&&x", u'x', u"&x"},
         {u"纸    型(&Z)：", u'z', u"纸    型(Z)："},
         {u"end&", 0, u"end"},

@@ -246,8 +246,8 @@ TEST_F(Controls, ResponseWindowTakesTheFocusAndGivesItBack) {
         driver.click_button(static_cast<wtest::w_pick&>(win).cb_cancel);
     });
     rt::open_window(rt::create<wtest::w_pick>());
-    const std::vector<std::string> expected{"getfocus", "losefocus", "ue_postopen", "modal", "cb_cancel clicked",
-                                            "getfocus"};
+    const std::vector<std::string> expected{"getfocus", "losefocus",         "ue_postopen",
+                                            "modal",    "cb_cancel clicked", "getfocus"};
     EXPECT_EQ(trace(), expected);
     EXPECT_TRUE(w->focused() == w->cb_focus);
 }

@@ -146,9 +146,8 @@ TEST_F(DataWindowControl, NotificationsReachTheBoundEventsInInputOrder) {
     driver.move(w->uo_1, 120, 44);
     driver.release(w->uo_1, 130, 48);
     driver.key_down(rt::vk::kLeft);
-    const std::vector<std::string> expected{
-        "ue_lbuttondown 9 100,40", "clicked 100,40 0 t_1", "ue_mousemove 1 120,44", "ue_lbuttonup 0 130,48",
-        "ue_dwnkey 37 0"};
+    const std::vector<std::string> expected{"ue_lbuttondown 9 100,40", "clicked 100,40 0 t_1", "ue_mousemove 1 120,44",
+                                            "ue_lbuttonup 0 130,48", "ue_dwnkey 37 0"};
     EXPECT_EQ(trace(), expected);
 }
 

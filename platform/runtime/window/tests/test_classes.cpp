@@ -25,7 +25,12 @@ RT_CLASS_TABLE(w_main) {
         .child(&w_main::cb_2);
 }
 RT_CLASS_TABLE(m_item) { return table.event(u"clicked", &m_item::clicked); }
-RT_CLASS_TABLE(m_sizes) { return table.event(u"constructor", &m_sizes::constructor).child(&m_sizes::m_9).child(&m_sizes::m_10).child(&m_sizes::m_12); }
+RT_CLASS_TABLE(m_sizes) {
+    return table.event(u"constructor", &m_sizes::constructor)
+        .child(&m_sizes::m_9)
+        .child(&m_sizes::m_10)
+        .child(&m_sizes::m_12);
+}
 RT_CLASS_TABLE(m_bar) {
     return table.event(u"constructor", &m_bar::constructor)
         .function(u"mf_check_me", &m_bar::mf_check_me)
@@ -35,7 +40,9 @@ RT_CLASS_TABLE(m_bar) {
 }
 RT_CLASS_TABLE(m_popitems) {
     return table.event(u"constructor", &m_popitems::constructor)
-        .child(&m_popitems::m_cut).child(&m_popitems::m_line3).child(&m_popitems::m_undo);
+        .child(&m_popitems::m_cut)
+        .child(&m_popitems::m_line3)
+        .child(&m_popitems::m_undo);
 }
 RT_CLASS_TABLE(m_popup) { return table.event(u"constructor", &m_popup::constructor).child(&m_popup::m_pop); }
 

@@ -15,8 +15,8 @@ struct AxisCase {
 
 TEST(Units, PixelsToUnitsRoundHalfAwayFromZeroOnEachAxis) {
     const AxisCase cases[] = {
-        {0, 0, 0}, {1, 5, 4}, {2, 9, 8}, {10, 46, 40}, {95, 434, 380}, {96, 439, 384},
-        {-1, -5, -4}, {-95, -434, -380}, {1920, 8774, 7680},
+        {0, 0, 0},      {1, 5, 4},    {2, 9, 8},         {10, 46, 40},       {95, 434, 380},
+        {96, 439, 384}, {-1, -5, -4}, {-95, -434, -380}, {1920, 8774, 7680},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::px_to_units_x(c.px), c.units_x) << c.px;
@@ -31,8 +31,8 @@ TEST(Units, UnitsToPixelsRoundHalfAwayFromZeroOnEachAxis) {
         std::int32_t px_y;
     };
     const Case cases[] = {
-        {434, 95, 109}, {380, 83, 95}, {4453, 974, 1113}, {2584, 565, 646}, {2, 0, 1}, {-2, 0, -1},
-        {3, 1, 1}, {-3, -1, -1}, {0, 0, 0},
+        {434, 95, 109}, {380, 83, 95}, {4453, 974, 1113}, {2584, 565, 646}, {2, 0, 1},
+        {-2, 0, -1},    {3, 1, 1},     {-3, -1, -1},      {0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::units_to_px_x(c.units), c.px_x) << c.units;

@@ -178,7 +178,9 @@ public:
     rt::Ref<rt::MdiClient> mdi_1;
     rt::Ref<wtest::u_button> cb_side;
     std::vector<std::pair<int, int>> sizes;
-    void resize(std::uint32_t, std::int16_t newwidth, std::int16_t newheight) { sizes.emplace_back(newwidth, newheight); }
+    void resize(std::uint32_t, std::int16_t newwidth, std::int16_t newheight) {
+        sizes.emplace_back(newwidth, newheight);
+    }
 };
 
 RT_CLASS_TABLE(w_frame) {

@@ -85,7 +85,7 @@ inline bool loopback_answers(int port) {
 
 struct Queue {
     std::string name;
-    std::string ppd;   // the fixture PPD file
+    std::string ppd;  // the fixture PPD file
 };
 
 class PrivateCupsd {
@@ -123,7 +123,8 @@ public:
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return "cupsd could not be started";
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            return "cupsd could not be started";
         const auto end = Clock::now() + std::chrono::seconds(15);
         while (!loopback_answers(port_)) {
             int status = 0;

@@ -95,7 +95,8 @@ TEST_F(CupsBackendTest, QueuesComeWithTheDriversPapersBinsAndResolutionsInItsOrd
     EXPECT_EQ((std::array<std::int16_t, 3>{codes[0], codes[1], codes[2]}), (std::array<std::int16_t, 3>{1, 2, 4}));
     std::array<std::int32_t, 200> res{};
     ASSERT_EQ(sys.DeviceCapabilitiesA("Bills", "CUPS:Bills", kDcEnumResolutions, std::span<std::int32_t>(res)), 2);
-    EXPECT_EQ((std::array<std::int32_t, 4>{res[0], res[1], res[2], res[3]}), (std::array<std::int32_t, 4>{600, 600, 300, 300}));
+    EXPECT_EQ((std::array<std::int32_t, 4>{res[0], res[1], res[2], res[3]}),
+              (std::array<std::int32_t, 4>{600, 600, 300, 300}));
     EXPECT_EQ(sys.DeviceCapabilitiesA("Bills", "CUPS:Plain", kDcPapers, std::span<std::int16_t>(codes)), -1);
     EXPECT_EQ(sys.DeviceCapabilitiesA("Nowhere", "CUPS:Nowhere", kDcPapers, std::span<std::int16_t>(codes)), -1);
 }
@@ -106,7 +107,8 @@ TEST_F(CupsBackendTest, DefaultIsTheUsersOwnChoiceAndTheServersStays) {
     ASSERT_TRUE(sys.SetDefaultPrinterA("Plain"));
     EXPECT_EQ(default_name(sys), "Plain");
     EXPECT_EQ(server_default(), "Bills");
-    EXPECT_NE(testing::file_text(cupsd_.root() / "home" / ".cups" / "lpoptions").find("Default Plain"), std::string::npos);
+    EXPECT_NE(testing::file_text(cupsd_.root() / "home" / ".cups" / "lpoptions").find("Default Plain"),
+              std::string::npos);
     EXPECT_FALSE(sys.SetDefaultPrinterA("Nowhere"));
     ASSERT_TRUE(sys.SetDefaultPrinterA("Bills"));
     EXPECT_EQ(default_name(sys), "Bills");

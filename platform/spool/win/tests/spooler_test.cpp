@@ -14,7 +14,8 @@ namespace {
 using testing::FakeBackend;
 
 std::shared_ptr<FakeBackend> two_printers() {
-    auto fake = std::make_shared<FakeBackend>(std::vector<PrinterModel>{testing::office_printer(), testing::odd_printer()});
+    auto fake =
+        std::make_shared<FakeBackend>(std::vector<PrinterModel>{testing::office_printer(), testing::odd_printer()});
     fake->models()[1].is_default = true;
     return fake;
 }
@@ -40,9 +41,10 @@ TEST(Spooler, EnumerationGrowsItsBufferAndRecordsPointAtTheirTexts) {
         System sys(fake);
         std::unique_ptr<Buffer> buffer;
         std::int32_t returned = 0;
-        const int calls = grow([&](Buffer& b, std::int32_t s, std::int32_t& needed) {
-            return sys.EnumPrintersA(6, nullptr, 2, &b, s, needed, returned);
-        }, buffer);
+        const int calls =
+            grow([&](Buffer& b, std::int32_t s,
+                     std::int32_t& needed) { return sys.EnumPrintersA(6, nullptr, 2, &b, s, needed, returned); },
+                 buffer);
         EXPECT_EQ(calls, 2 + grows);
         ASSERT_EQ(returned, 2);
         PrinterInfo2 second;
@@ -116,7 +118,8 @@ TEST(Spooler, CapabilitiesFillOnlyTheCallersBuffer) {
 
     std::array<std::int32_t, 200> res{};
     ASSERT_EQ(sys.DeviceCapabilitiesA("Odd", "CUPS:Odd", kDcEnumResolutions, std::span<std::int32_t>(res)), 2);
-    EXPECT_EQ((std::array<std::int32_t, 4>{res[0], res[1], res[2], res[3]}), (std::array<std::int32_t, 4>{600, 600, 600, 1200}));
+    EXPECT_EQ((std::array<std::int32_t, 4>{res[0], res[1], res[2], res[3]}),
+              (std::array<std::int32_t, 4>{600, 600, 600, 1200}));
 
     // Names: a 64-byte name fills its slot whole; a name is never cut inside a double-byte character.
     const std::int32_t count = sys.DeviceCapabilitiesA("Odd", "CUPS:Odd", kDcPaperNames, nullptr);
@@ -156,16 +159,19 @@ TEST(Spooler, DriverRecordIsReadMergedInPlaceAndShownByTheDialog) {
         std::int16_t value;
         std::int32_t answer;
     };
-    for (const Case& c : {Case{kDmPaperSize, DevMode::dmpapersize, 13, 1}, Case{kDmPaperSize, DevMode::dmpapersize, 77, -1},
-                          Case{kDmOrientation, DevMode::dmorientation, 2, 1}, Case{kDmOrientation, DevMode::dmorientation, 3, -1},
-                          Case{kDmPrintQuality, DevMode::dmprintquality, 300, 1}, Case{kDmPrintQuality, DevMode::dmprintquality, 1200, -1},
-                          Case{kDmDefaultSource, DevMode::dmdefaultsource, 4, 1}, Case{0, DevMode::dmpapersize, 77, 1}}) {
+    for (const Case& c :
+         {Case{kDmPaperSize, DevMode::dmpapersize, 13, 1}, Case{kDmPaperSize, DevMode::dmpapersize, 77, -1},
+          Case{kDmOrientation, DevMode::dmorientation, 2, 1}, Case{kDmOrientation, DevMode::dmorientation, 3, -1},
+          Case{kDmPrintQuality, DevMode::dmprintquality, 300, 1},
+          Case{kDmPrintQuality, DevMode::dmprintquality, 1200, -1},
+          Case{kDmDefaultSource, DevMode::dmdefaultsource, 4, 1}, Case{0, DevMode::dmpapersize, 77, 1}}) {
         SCOPED_TRACE(c.value);
         DevMode changed = d;
         changed.set<std::uint32_t>(DevMode::dmfields, c.field);
         changed.set<std::int16_t>(c.offset, c.value);
         System::RtlMoveMemory(record, changed, 148);
-        ASSERT_EQ(sys.DocumentPropertiesA(0, h, "Office Laser 5000", &record, &record, kDmInBuffer | kDmOutBuffer), c.answer);
+        ASSERT_EQ(sys.DocumentPropertiesA(0, h, "Office Laser 5000", &record, &record, kDmInBuffer | kDmOutBuffer),
+                  c.answer);
         DevMode merged;
         System::RtlMoveMemory(merged, record, 148);
         if (c.answer == 1 && c.field) {
