@@ -17,8 +17,8 @@ for preset in $presets; do
   echo "== test $preset (on Xvfb with a window manager)"
   xvfb-run -a -s "-screen 0 1280x1024x24" bash scripts/desktop_session.sh ctest --preset "$preset" -j "$jobs"
 done
-# Format and tidy over the release build; on once the tree has been formatted by scripts/format.sh.
-if [[ " $presets " == *" release "* ]] && [ "${PLANDESK_STYLE_CHECK:-0}" = 1 ]; then
+# Format and tidy over the release build (PLANDESK_STYLE_CHECK=0 skips them).
+if [[ " $presets " == *" release "* ]] && [ "${PLANDESK_STYLE_CHECK:-1}" = 1 ]; then
   echo "== style"
   bash scripts/check_style.sh
 fi

@@ -119,7 +119,7 @@ rt::String take_visibility(rt::String& answer, const rt::String& object) {
     const dw::AssignmentText* visible = dw::find_assignment(assignments, assignment_key(object, u"visible"));
     if (!visible) return u"";
     const std::u16string_view a = answer.view();
-    const rt::String value = visible->value;
+    rt::String value = visible->value;
     // Only a plain "0" or "1" leaves the answer; an expression stays in it for the canvas to apply.
     if (value == u"0" || value == u"1")
         answer = rt::String(a.substr(0, visible->statement)) + rt::String(a.substr(std::min(a.size(), visible->end)));
