@@ -110,13 +110,7 @@ std::optional<rt::Blob> as_blob(const rt::Value& v) {
 }
 
 std::optional<rt::DateTime> as_datetime(const rt::Value& v) {
-    if (v.is_null()) return rt::DateTime::null_datetime();
-    if (v.holds<rt::DateTime>()) return v.get<rt::DateTime>();
-    if (v.holds<rt::Date>()) {
-        rt::DateTime d;
-        d.date = v.get<rt::Date>();
-        return d;
-    }
+    if (auto d = rt::held_datetime(v)) return d;
     if (v.holds<rt::String>()) return parse_datetime(v.get<rt::String>().to_utf8());
     return std::nullopt;
 }

@@ -55,15 +55,7 @@ rt::Decimal DataWindow::get_item_decimal(std::int32_t row, const rt::String& col
 }
 
 rt::DateTime DataWindow::get_item_datetime(std::int32_t row, const rt::String& column) {
-    const rt::Value v = get_item(row, column);
-    if (v.is_null()) return rt::DateTime::null_datetime();
-    if (v.holds<rt::DateTime>()) return v.get<rt::DateTime>();
-    if (v.holds<rt::Date>()) {
-        rt::DateTime d;
-        d.date = v.get<rt::Date>();
-        return d;
-    }
-    return rt::DateTime::null_datetime();
+    return rt::held_datetime(get_item(row, column)).value_or(rt::DateTime::null_datetime());
 }
 
 rt::ItemStatus DataWindow::get_item_status(std::int32_t row, const rt::String& column) {

@@ -17,29 +17,17 @@ using K = Kind;
 constexpr std::int64_t kColorMax = 4294967295;
 
 constexpr std::int64_t kAt = kCoordinateLimit;  // coordinates either side of zero, sizes up from it
-constexpr AttributeInfo kLeading[] = {
-    {u"name", K::Word, u""},
-    {u"visible", K::Number, u"1", 0, 1},
-    {u"band", K::Word, u"detail"},
-    {u"x", K::Number, u"0", -kAt, kAt},
-    {u"y", K::Number, u"0", -kAt, kAt},
-    {u"width", K::Number, u"0", 0, kAt},
-    {u"height", K::Number, u"0", 0, kAt},
-};
-constexpr AttributeInfo kLeadingColumn[] = {
-    {u"name", K::Word, u""},
-    {u"visible", K::Number, u"1", 0, 1},
-    {u"band", K::Word, u"detail"},
-    {u"id", K::Number, u"0", 0},
-    {u"x", K::Number, u"0", -kAt, kAt},
-    {u"y", K::Number, u"0", -kAt, kAt},
-    {u"width", K::Number, u"0", 0, kAt},
-    {u"height", K::Number, u"0", 0, kAt},
-};
+// Runs of attributes that several tables share, in the order they are written.
+#define PD_PLACE \
+    {u"name", K::Word, u""}, {u"visible", K::Number, u"1", 0, 1}, { u"band", K::Word, u"detail" }
+#define PD_BOX                                                                                                     \
+    {u"x", K::Number, u"0", -kAt, kAt}, {u"y", K::Number, u"0", -kAt, kAt}, {u"width", K::Number, u"0", 0, kAt}, { \
+        u"height", K::Number, u"0", 0, kAt                                                                         \
+    }
+constexpr AttributeInfo kLeading[] = {PD_PLACE, PD_BOX};
+constexpr AttributeInfo kLeadingColumn[] = {PD_PLACE, {u"id", K::Number, u"0", 0}, PD_BOX};
 constexpr AttributeInfo kLeadingLine[] = {
-    {u"name", K::Word, u""},
-    {u"visible", K::Number, u"1", 0, 1},
-    {u"band", K::Word, u"detail"},
+    PD_PLACE,
     {u"x1", K::Number, u"0", -kAt, kAt},
     {u"y1", K::Number, u"0", -kAt, kAt},
     {u"x2", K::Number, u"0", -kAt, kAt},
@@ -66,21 +54,17 @@ constexpr AttributeInfo kLeadingLine[] = {
     }
 #define PD_BRUSH \
     {u"brush.hatch", K::Number, u"6", 0, 7}, { u"brush.color", K::Number, u"16777215", 0, kColorMax }
+#define PD_FRAME                                                                 \
+    {u"alignment", K::Number, u"0", 0, 3}, {u"border", K::Number, u"0", 0, 6}, { \
+        u"color", K::Number, u"0", 0, kColorMax                                  \
+    }
 
 constexpr AttributeInfo kText[] = {
-    {u"text", K::Text, u""},
-    {u"alignment", K::Number, u"0", 0, 3},
-    {u"border", K::Number, u"0", 0, 6},
-    {u"color", K::Number, u"0", 0, kColorMax},
-    PD_BACKGROUND,
-    PD_FONT,
-    PD_HANDLING,
+    {u"text", K::Text, u""}, PD_FRAME, PD_BACKGROUND, PD_FONT, PD_HANDLING,
 };
 constexpr AttributeInfo kColumn[] = {
     {u"tabsequence", K::Number, u"0", 0},
-    {u"alignment", K::Number, u"0", 0, 3},
-    {u"border", K::Number, u"0", 0, 6},
-    {u"color", K::Number, u"0", 0, kColorMax},
+    PD_FRAME,
     {u"format", K::Text, u"[general]"},
     {u"protect", K::Number, u"0", 0, 1},
     {u"edit.limit", K::Number, u"0", 0},
@@ -104,14 +88,7 @@ constexpr AttributeInfo kColumn[] = {
     PD_HANDLING,
 };
 constexpr AttributeInfo kCompute[] = {
-    {u"expression", K::Text, u""},
-    {u"format", K::Text, u"[general]"},
-    {u"alignment", K::Number, u"0", 0, 3},
-    {u"border", K::Number, u"0", 0, 6},
-    {u"color", K::Number, u"0", 0, kColorMax},
-    PD_FONT,
-    PD_BACKGROUND,
-    PD_HANDLING,
+    {u"expression", K::Text, u""}, {u"format", K::Text, u"[general]"}, PD_FRAME, PD_FONT, PD_BACKGROUND, PD_HANDLING,
 };
 constexpr AttributeInfo kLine[] = {
     PD_PEN,

@@ -87,9 +87,17 @@ rt::Time take_time(const Cell& c, std::size_t at, bool null) {
     return t;
 }
 
+// A value kept whole behind a pointer: it keeps its own null state, so the cell sets no flag.
 void put_boxed(Cell& c, const rt::Value& v) {
     c.kind = kBoxed;
+    c.flags = 0;
     put(c, kPointerAt, new rt::Value(v));
+}
+
+template <class T>
+void put_scalar(Cell& c, Kind kind, T v) {
+    c.kind = kind;
+    put(c, kPointerAt, v);
 }
 
 void put_text(Cell& c, const rt::String& s) {
@@ -134,33 +142,17 @@ Cell pack(const rt::Value& v) {
     const auto& s = v.storage();
     switch (s.index()) {
         case 0: break;
-        case 1:
-            c.kind = kInt16;
-            put(c, kPointerAt, std::get<1>(s));
-            break;
-        case 2:
-            c.kind = kInt32;
-            put(c, kPointerAt, std::get<2>(s));
-            break;
-        case 3:
-            c.kind = kUInt16;
-            put(c, kPointerAt, std::get<3>(s));
-            break;
-        case 4:
-            c.kind = kUInt32;
-            put(c, kPointerAt, std::get<4>(s));
-            break;
-        case 5:
-            c.kind = kReal;
-            put(c, kPointerAt, std::get<5>(s));
-            break;
+        case 1: put_scalar(c, kInt16, std::get<1>(s)); break;
+        case 2: put_scalar(c, kInt32, std::get<2>(s)); break;
+        case 3: put_scalar(c, kUInt16, std::get<3>(s)); break;
+        case 4: put_scalar(c, kUInt32, std::get<4>(s)); break;
+        case 5: put_scalar(c, kReal, std::get<5>(s)); break;
         case 6: {
             const rt::Decimal& d = std::get<6>(s);
             const auto coef = d.coefficient();
             const bool narrow =
                 coef >= std::numeric_limits<std::int64_t>::min() && coef <= std::numeric_limits<std::int64_t>::max();
             if (!narrow || (d.is_null() && (coef != 0 || d.scale() != 0))) {
-                c.flags = 0;
                 put_boxed(c, v);
                 break;
             }
@@ -170,13 +162,9 @@ Cell pack(const rt::Value& v) {
             put(c, kPointerAt, static_cast<std::int64_t>(coef));
             break;
         }
-        case 7:
-            c.kind = kBool;
-            put(c, kPointerAt, std::get<7>(s));
-            break;
+        case 7: put_scalar(c, kBool, std::get<7>(s)); break;
         case 8:
             if (std::get<8>(s).size() > std::numeric_limits<std::uint32_t>::max()) {
-                c.flags = 0;
                 put_boxed(c, v);
             } else {
                 put_text(c, std::get<8>(s));
@@ -206,10 +194,7 @@ Cell pack(const rt::Value& v) {
             put_time(c, 4, dt.time);
             break;
         }
-        default:
-            c.flags = 0;
-            put_boxed(c, v);
-            break;
+        default: put_boxed(c, v); break;
     }
     return c;
 }

@@ -69,4 +69,15 @@ Value Value::null_of(Type t) {
     return v;
 }
 
+std::optional<DateTime> held_datetime(const Value& v) {
+    if (v.is_null()) return DateTime::null_datetime();
+    if (v.holds<DateTime>()) return v.get<DateTime>();
+    if (v.holds<Date>()) {
+        DateTime d;
+        d.date = v.get<Date>();
+        return d;
+    }
+    return std::nullopt;
+}
+
 }  // namespace rt

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -106,5 +107,8 @@ private:
     Storage v_;
     bool null_ = false;
 };
+
+/// The date-time a value holds: a null one for a null, a date at midnight; nothing for a value of another type.
+std::optional<DateTime> held_datetime(const Value& v);
 
 }  // namespace rt
