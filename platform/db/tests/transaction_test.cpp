@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -363,19 +364,19 @@ TEST_P(TransactionTest, AReaderThatStaysOpenNeverBlocksAWriter) {
         ASSERT_EQ(writer.rollback(), 0);
     }
     EXPECT_EQ(count(sqlca), 2);
+    // What two transactions count, in this order.
+    using Counts = std::array<std::int32_t, 2>;
+    const auto counts = [&](Transaction& first, Transaction& second) { return Counts{count(first), count(second)}; };
 
     // An uncommitted write stays the writer's own and ROLLBACK undoes it.
     ASSERT_EQ(writer.execute("INSERT INTO T_Bill_Style (reportdw, basedw) VALUES ('w2', 'd')"), 0);
-    EXPECT_EQ(count(writer), 3);
-    EXPECT_EQ(count(sqlca), 2);
+    EXPECT_EQ(counts(writer, sqlca), (Counts{3, 2}));
     ASSERT_EQ(writer.rollback(), 0);
-    EXPECT_EQ(count(writer), 2);
-    EXPECT_EQ(count(sqlca), 2);
+    EXPECT_EQ(counts(writer, sqlca), (Counts{2, 2}));
 
     // Writes keep their transaction open across reads until COMMIT.
     ASSERT_EQ(sqlca.execute("DELETE FROM T_Bill_Style WHERE reportdw = 'w1'"), 0);
-    EXPECT_EQ(count(sqlca), 1);
-    EXPECT_EQ(count(writer), 2);
+    EXPECT_EQ(counts(sqlca, writer), (Counts{1, 2}));
     ASSERT_EQ(sqlca.commit(), 0);
     EXPECT_EQ(count(writer), 1);
 }

@@ -15,6 +15,14 @@ protected:
     static void SetUpTestSuite() { start_application(); }
 };
 
+// The picture of a name that is expected to show something.
+QImage load_shown(const char* name) {
+    bool missing = true;
+    QImage img = gui::load_picture(rt::u8s(name), &missing);
+    EXPECT_FALSE(missing);
+    return img;
+}
+
 TEST_F(Pictures, EveryStockNameDrawsItsOwnPicture) {
     const char* names[] = {"save!",
                            "new!",
@@ -112,9 +120,7 @@ TEST_F(Pictures, PaletteNamesDrawTheirColoursWhereNoFileExists) {
                           {"image\\brown.bmp", 0xFF808000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bool missing = true;
-        const QImage img = gui::load_picture(rt::u8s(c.name), &missing);
-        EXPECT_FALSE(missing);
+        const QImage img = load_shown(c.name);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.pixel(8, 8), c.colour);
     }
@@ -131,9 +137,7 @@ TEST_F(Pictures, NamesThatShowNothingAreReportedAsMissing) {
         EXPECT_TRUE(gui::load_picture(rt::u8s(n), &missing).isNull());
         EXPECT_TRUE(missing);
     }
-    bool missing = true;
-    EXPECT_FALSE(gui::load_picture(u"res\\vcrfst.bmp", &missing).isNull());  // drawn like "vcrfirst!"
-    EXPECT_FALSE(missing);
+    EXPECT_FALSE(load_shown("res\\vcrfst.bmp").isNull());  // drawn like "vcrfirst!"
 }
 
 // The preview's and the page setup's bitmaps are drawn when no file of that name is there, at their sizes.
@@ -148,9 +152,7 @@ TEST_F(Pictures, PreviewAndPageSetupBitmapsAreDrawn) {
                  {"res\\page_table.bmp", 64}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        bool missing = true;
-        const QImage image = gui::load_picture(rt::u8s(c.name), &missing);
-        EXPECT_FALSE(missing);
+        const QImage image = load_shown(c.name);
         EXPECT_EQ(image.width(), c.size);
         EXPECT_EQ(image.height(), c.size);
     }

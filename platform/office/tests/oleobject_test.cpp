@@ -7,37 +7,31 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "platform/office/tests/xlsx_reading.h"
 #include "platform/runtime/file/settings.h"
+#include "platform/runtime/file/tests/temp_dir.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/object/script_error.h"
 #include "platform/runtime/value/date_text.h"
 
 namespace {
 
-class OleObjectTest : public ::testing::Test {
+class OleObjectTest : public rt::testing::TempDirTest {
 protected:
     void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() / ("office_" + std::to_string(getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "out");
-        use_folder(dir / "out");
+        TempDirTest::SetUp();
+        std::filesystem::create_directories(dir_ / "out");
+        use_folder(dir_ / "out");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     void use_folder(const std::filesystem::path& folder) {
-        std::ofstream(dir / "settings.ini") << "[office]\noutput_folder=" << folder.string() << "\n";
-        scope.runtime().configure(rt::Settings::load(rt::String::from_utf8((dir / "settings.ini").string())));
+        std::ofstream(dir_ / "settings.ini") << "[office]\noutput_folder=" << folder.string() << "\n";
+        scope.runtime().configure(rt::Settings::load(rt::String::from_utf8((dir_ / "settings.ini").string())));
     }
     office::Automation sheet() const {
         return ole->object().member(u"application").member(u"activeworkbook").member(u"worksheets", {1});
     }
 
     rt::Runtime::Scope scope;
-    std::filesystem::path dir;
     rt::Ref<office::OleObject> ole = rt::create<office::OleObject>();
 };
 
@@ -45,13 +39,13 @@ TEST_F(OleObjectTest, ConnectAnswersForProgramIdsAndFolders) {
     EXPECT_EQ(ole->ConnectToNewObject(u"Word.Application"), -1);
     EXPECT_EQ(ole->ConnectToNewObject(u"excel.APPLICATION"), 0);
     EXPECT_EQ(ole->DisconnectObject(), 0);  // no workbook: nothing written
-    EXPECT_TRUE(std::filesystem::is_empty(dir / "out"));
-    use_folder(dir / "missing");
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ / "out"));
+    use_folder(dir_ / "missing");
     EXPECT_EQ(ole->ConnectToNewObject(u"Excel.application"), -2);
-    std::filesystem::create_directories(dir / "locked");
-    std::filesystem::permissions(dir / "locked",
+    std::filesystem::create_directories(dir_ / "locked");
+    std::filesystem::permissions(dir_ / "locked",
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    use_folder(dir / "locked");
+    use_folder(dir_ / "locked");
     if (::geteuid() != 0) {
         EXPECT_EQ(ole->ConnectToNewObject(u"Excel.application"), -2);
     }
@@ -134,10 +128,10 @@ TEST_F(OleObjectTest, HandOverWritesTheWorkbookOnce) {
     EXPECT_EQ(ole->calls()[5], "application.activeworkbook.worksheets(1).range(a1:b1).merge()");
     ASSERT_EQ(ole->DisconnectObject(), 0) << ole->error();
     const std::filesystem::path file = ole->written_file();
-    EXPECT_EQ(file.parent_path(), dir / "out");
+    EXPECT_EQ(file.parent_path(), dir_ / "out");
     EXPECT_TRUE(file.filename().string().starts_with("销售_清单_")) << file.string();
     std::size_t files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir / "out")) files += e.is_regular_file();
+    for (const auto& e : std::filesystem::directory_iterator(dir_ / "out")) files += e.is_regular_file();
     EXPECT_EQ(files, 1u);  // no temporary left beside it
 
     const std::string xml = office::testing::xlsx_part(file, "xl/worksheets/sheet1.xml");
@@ -166,7 +160,7 @@ TEST_F(OleObjectTest, ASecondHandOverInTheSameSecondKeepsTheFirstFile) {
         ASSERT_EQ(ole->DisconnectObject(), 0);
     }
     std::size_t files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir / "out")) files += e.is_regular_file();
+    for (const auto& e : std::filesystem::directory_iterator(dir_ / "out")) files += e.is_regular_file();
     EXPECT_EQ(files, 2u);
 }
 

@@ -125,9 +125,7 @@ TEST_F(BuiltinPrinterTest, BuiltinPrinterIsListedLastAndIsTheDefaultWithoutCups)
 
 TEST_F(BuiltinPrinterTest, RefusedJobsLeaveNothingBehind) {
     rt::String error;
-    rt::PrintRequest request;
-    request.page_width = 3627;
-    request.page_height = 4490;
+    rt::PrintRequest request = testing::sheet_request();
 
     // A printer nobody knows.
     request.printer = u"Nowhere 3";
@@ -176,11 +174,7 @@ TEST_F(BuiltinPrinterTest, TheNextJobRemovesWhatAKilledOneLeft) {
     std::filesystem::create_directories(folder());
     const std::string stale = ".print-abc.pdf.part-" + std::to_string(child);
     std::ofstream(folder() / stale) << "%PDF-1.4 half";
-    rt::PrintRequest request;
-    request.printer = u"PDF";
-    request.page_width = 3627;
-    request.page_height = 4490;
-    request.document_name = u"bill";
+    const rt::PrintRequest request = testing::sheet_request(u"PDF", u"bill");
     rt::String error;
     auto job = spooler()->start(request, error);
     ASSERT_NE(job, nullptr) << error.to_utf8();

@@ -150,11 +150,7 @@ TEST_F(CupsPrinterTest, GroupedBillReachesTheDefaultQueueAsAPdfWithItsJobOptions
 }
 
 TEST_F(CupsPrinterTest, NamedQueueTakesAJobAndRefusalsAreReported) {
-    rt::PrintRequest request;
-    request.printer = u"P2";
-    request.page_width = 3627;
-    request.page_height = 4490;
-    request.document_name = u"note";
+    rt::PrintRequest request = testing::sheet_request(u"P2", u"note");
     rt::String error;
     auto job = spooler()->start(request, error);
     ASSERT_NE(job, nullptr) << error.to_utf8();
@@ -217,10 +213,7 @@ TEST_F(CupsPrinterTest, JobGivenUpIsCancelledOnTheServerOnceItIsThereAndNothingA
             EXPECT_EQ(report->print_watched(stop), -1);
             EXPECT_EQ(report->print_error(), u"Printing was cancelled.");
         } else {
-            rt::PrintRequest request;
-            request.page_width = 3627;
-            request.page_height = 4490;
-            request.document_name = u"Dropped";
+            const rt::PrintRequest request = testing::sheet_request({}, u"Dropped");
             rt::String error;
             auto job = spooler()->start(request, error);
             ASSERT_NE(job, nullptr) << error.to_utf8();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,6 +33,16 @@ inline std::filesystem::path fresh_folder(const std::string& label) {
     std::string pattern = (std::filesystem::temp_directory_path() / ("plandesk-" + label + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
+}
+
+/// A request for a sheet of 3627 x 4490 layout units on `printer` ("" for the default).
+inline rt::PrintRequest sheet_request(rt::String printer = {}, rt::String document_name = {}) {
+    rt::PrintRequest request;
+    request.printer = std::move(printer);
+    request.page_width = 3627;
+    request.page_height = 4490;
+    request.document_name = std::move(document_name);
+    return request;
 }
 
 /// The grouped bill of three departments with 20 rows each, printing through `printing`.

@@ -12,6 +12,7 @@
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/engine.h"
 #include "platform/office/tests/xlsx_reading.h"
+#include "platform/runtime/file/tests/temp_dir.h"
 #include "platform/runtime/object/runtime.h"
 #include "platform/runtime/value/value_text.h"
 #include "platform/runtime/window/datawindow.h"
@@ -29,19 +30,10 @@ constexpr const char16_t* kLayout =
     u"column(name=amount band=detail id=2 x=420 y=4 width=200 height=60 format=\"#,##0.00\" )\r\n"
     u"column(name=day band=detail id=3 x=630 y=4 width=200 height=60 format=\"yyyy-mm-dd\" )\r\n";
 
-std::string read(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class SaveAs : public ::testing::Test {
+class SaveAs : public rt::testing::TempDirTest {
 protected:
     void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() / ("plandesk_saveas_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        TempDirTest::SetUp();
         rt::String error;
         ASSERT_EQ(report.create(kLayout, &error), 1) << error.to_utf8();
         // a bill row, a row with a tab and quotes and nothing else, a row the filter hides
@@ -51,7 +43,6 @@ protected:
         ASSERT_EQ(report.set_filter(u"item <> 'hidden'"), 1);
         ASSERT_EQ(report.filter(), 1);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     void add(const char16_t* item, const char16_t* amount, const char16_t* day) {
         const std::int32_t r = report.insert_row(0);
         ASSERT_EQ(report.set_item(r, u"item", rt::Value(rt::String(item))), 1);
@@ -62,16 +53,14 @@ protected:
             ASSERT_EQ(report.set_item(r, u"day", rt::Value(rt::String(day))), 1);
         }
     }
-    rt::String file(const std::string& name) const { return rt::String::from_utf8((dir / name).string()); }
     // Every name in the folder, temporaries included.
     std::string names() const {
         std::string out;
-        for (const auto& e : std::filesystem::directory_iterator(dir)) out += e.path().filename().string() + " ";
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) out += e.path().filename().string() + " ";
         return out;
     }
 
     DataWindow report{rt::ReportEnvironment{}};
-    std::filesystem::path dir;
 };
 
 TEST_F(SaveAs, TextAndCsvHoldTheShownRowsAsDisplayed) {
@@ -88,16 +77,15 @@ TEST_F(SaveAs, TextAndCsvHoldTheShownRowsAsDisplayed) {
          "\xEF\xBB\xBFitem,amount,day\r\n茶叶,\"1,234.50\",2026-12-01\r\n\"say \"\"hi\"\"\tnow\",,\r\n"},
     };
     for (const Case& c : cases) {
-        const rt::String path = file("bill.out");
-        ASSERT_EQ(report.save_as(path, c.type, c.headings), 1) << report.save_as_error().to_utf8();
-        EXPECT_EQ(read(dir / "bill.out"), c.expected);
+        ASSERT_EQ(report.save_as(path("bill.out"), c.type, c.headings), 1) << report.save_as_error().to_utf8();
+        EXPECT_EQ(get("bill.out"), c.expected);
     }
     EXPECT_EQ(names(), "bill.out ");  // replaced each time, no temporary left
 }
 
 TEST_F(SaveAs, WorkbookHoldsTypedValuesAndEmptyCells) {
-    ASSERT_EQ(report.save_as(file("bill.xlsx"), rt::SaveAsType::Excel, true), 1) << report.save_as_error().to_utf8();
-    const std::string book = (dir / "bill.xlsx").string();
+    ASSERT_EQ(report.save_as(path("bill.xlsx"), rt::SaveAsType::Excel, true), 1) << report.save_as_error().to_utf8();
+    const std::string book = (dir_ / "bill.xlsx").string();
     const std::string xml = office::testing::xlsx_part(book, "xl/worksheets/sheet1.xml");
     const std::string strings = office::testing::xlsx_part(book, "xl/sharedStrings.xml");
     for (const char* text : {"item", "amount", "day", "茶叶"})
@@ -110,7 +98,7 @@ TEST_F(SaveAs, WorkbookHoldsTypedValuesAndEmptyCells) {
 }
 
 TEST_F(SaveAs, AFileThatCannotBeWrittenLeavesNothingAndKeepsTheOldFile) {
-    std::ofstream(dir / "old.txt") << "old";
+    std::ofstream(dir_ / "old.txt") << "old";
     struct Case {
         std::string name;
         rt::SaveAsType type;
@@ -123,16 +111,16 @@ TEST_F(SaveAs, AFileThatCannotBeWrittenLeavesNothingAndKeepsTheOldFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(report.save_as(file(c.name), c.type, true), -1);
+        EXPECT_EQ(report.save_as(path(c.name), c.type, true), -1);
         const std::string why = report.save_as_error().to_utf8();
         EXPECT_NE(why.find(c.reason), std::string::npos) << why;
         EXPECT_FALSE(report.save_as_error().empty());
     }
     EXPECT_EQ(report.save_as(rt::String(), rt::SaveAsType::Text, true), -1);
     EXPECT_EQ(names(), "old.txt ");
-    EXPECT_EQ(read(dir / "old.txt"), "old");
-    EXPECT_EQ(report.save_as(file("old.txt"), rt::SaveAsType::Text, false), 1);
-    EXPECT_EQ(read(dir / "old.txt").substr(0, 10), "\xEF\xBB\xBF茶叶\t");
+    EXPECT_EQ(get("old.txt"), "old");
+    EXPECT_EQ(report.save_as(path("old.txt"), rt::SaveAsType::Text, false), 1);
+    EXPECT_EQ(get("old.txt").substr(0, 10), "\xEF\xBB\xBF茶叶\t");
 }
 
 TEST_F(SaveAs, TemporariesOfEndedProcessesGoAtTheNextSave) {
@@ -142,15 +130,15 @@ TEST_F(SaveAs, TemporariesOfEndedProcessesGoAtTheNextSave) {
     ::waitpid(child, nullptr, 0);
     const std::string stale = ".bill.txt.part-" + std::to_string(child);
     const std::string live = ".other.xlsx.part-1";  // init never ends
-    std::ofstream(dir / stale) << "half";
-    std::ofstream(dir / live) << "half";
-    std::ofstream(dir / ".notes.part-x") << "mine";
+    std::ofstream(dir_ / stale) << "half";
+    std::ofstream(dir_ / live) << "half";
+    std::ofstream(dir_ / ".notes.part-x") << "mine";
     for (rt::SaveAsType type : {rt::SaveAsType::Text, rt::SaveAsType::Excel}) {
-        std::ofstream(dir / stale) << "half";
-        ASSERT_EQ(report.save_as(file(type == rt::SaveAsType::Text ? "bill.txt" : "bill.xlsx"), type, true), 1);
-        EXPECT_FALSE(std::filesystem::exists(dir / stale));
-        EXPECT_TRUE(std::filesystem::exists(dir / live));
-        EXPECT_TRUE(std::filesystem::exists(dir / ".notes.part-x"));
+        std::ofstream(dir_ / stale) << "half";
+        ASSERT_EQ(report.save_as(path(type == rt::SaveAsType::Text ? "bill.txt" : "bill.xlsx"), type, true), 1);
+        EXPECT_FALSE(std::filesystem::exists(dir_ / stale));
+        EXPECT_TRUE(std::filesystem::exists(dir_ / live));
+        EXPECT_TRUE(std::filesystem::exists(dir_ / ".notes.part-x"));
     }
 }
 
@@ -163,8 +151,8 @@ TEST_F(SaveAs, DataStoreAndControlSaveTheirRows) {
          {static_cast<rt::ReportFunctions*>(store.get()), static_cast<rt::ReportFunctions*>(control.get())}) {
         ASSERT_EQ(owner->create(kLayout), 1);
         owner->set_item(owner->insert_row(0), u"item", rt::Value(rt::String(u"tea")));
-        ASSERT_EQ(owner->save_as(file("tea.csv"), rt::SaveAsType::CSV, false), 1);
-        EXPECT_EQ(read(dir / "tea.csv"), "\xEF\xBB\xBFtea,,\r\n");
+        ASSERT_EQ(owner->save_as(path("tea.csv"), rt::SaveAsType::CSV, false), 1);
+        EXPECT_EQ(get("tea.csv"), "\xEF\xBB\xBFtea,,\r\n");
     }
 }
 

@@ -2,30 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "platform/runtime/file/tests/temp_dir.h"
+
 namespace {
 
-class IniTest : public ::testing::Test {
+class IniTest : public rt::testing::TempDirTest {
 protected:
-    void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("ini_test_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    rt::String path(const char* name) const { return rt::String::from_utf8((dir_ / name).string()); }
     static std::string read_bytes(const rt::String& f) {
         std::ifstream in(f.to_utf8(), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
-    std::filesystem::path dir_;
 };
 
 TEST_F(IniTest, ReadsCaseInsensitivelyKeepsTrailingBlanksSkipsComments) {
