@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/engine/syntax/parse.h"
@@ -15,6 +16,19 @@ std::u16string num(std::int64_t n) {
     return std::u16string(s.begin(), s.end());
 }
 
+// The objects of the layout in turn, `@` standing for the object's number.
+constexpr std::u16string_view kObjects[] = {
+    u"text(name=t_@ visible=\"1\" band=header x=@ y=8 width=300 height=60 text=\"标题 @ ~\"引号~\"\" alignment=2 "
+    u"border=0 color=0 background.mode=1 background.color=536870912 font.face=\"宋体\" font.height=-9 "
+    u"font.weight=400)\r\n",
+    u"column(name=c_@ visible=\"1\" band=detail id=2 x=@ y=4 width=150 height=60 tabsequence=10 "
+    u"format=\"#,##0.00\" edit.limit=0 edit.autoselect=yes "
+    u"background.color=\"16777215~tif(getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))\")\r\n",
+    u"compute(name=k_@ visible=\"1\" band=trailer.1 x=@ y=4 width=150 height=60 "
+    u"expression=\"sum(amount for group 1)\" format=\"[general]\" alignment=1)\r\n",
+    u"line(name=l_@ visible=\"1\" band=header x1=0 y1=@ x2=500 y2=@ pen.style=0 pen.width=5 pen.color=0)\r\n",
+};
+
 // A layout of `objects` objects of the common types, two groups and a few result-set columns.
 rt::String make_layout(std::int64_t objects) {
     std::u16string t =
@@ -26,33 +40,18 @@ rt::String make_layout(std::int64_t objects) {
         u"trailer.color=536870912 sort=\"dept A \")\r\n";
     for (std::int64_t i = 0; i < objects; ++i) {
         const std::u16string n = num(i);
-        switch (i % 4) {
-            case 0:
-                t += u"text(name=t_" + n + u" visible=\"1\" band=header x=" + n +
-                     u" y=8 width=300 height=60 "
-                     u"text=\"标题 " +
-                     n +
-                     u" ~\"引号~\"\" alignment=2 border=0 color=0 background.mode=1 "
-                     u"background.color=536870912 font.face=\"宋体\" font.height=-9 font.weight=400)\r\n";
-                break;
-            case 1:
-                t += u"column(name=c_" + n + u" visible=\"1\" band=detail id=2 x=" + n +
-                     u" y=4 width=150 "
-                     u"height=60 tabsequence=10 format=\"#,##0.00\" edit.limit=0 edit.autoselect=yes "
-                     u"background.color=\"16777215~tif(getrow()=currentrow(),rgb(255,126,0),rgb(255,255,255))\")\r\n";
-                break;
-            case 2:
-                t += u"compute(name=k_" + n + u" visible=\"1\" band=trailer.1 x=" + n +
-                     u" y=4 width=150 "
-                     u"height=60 expression=\"sum(amount for group 1)\" format=\"[general]\" alignment=1)\r\n";
-                break;
-            default:
-                t += u"line(name=l_" + n + u" visible=\"1\" band=header x1=0 y1=" + n + u" x2=500 y2=" + n +
-                     u" pen.style=0 pen.width=5 pen.color=0)\r\n";
+        for (const char16_t c : kObjects[i % 4]) {
+            if (c == u'@') t += n;
+            else t += c;
         }
     }
     auto parsed = dw::parse_layout(t);
     return dw::serialise(*parsed.layout);
+}
+
+// Layouts of 250 to 16,000 objects, in milliseconds, linear in their bytes.
+void layout_sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 }
 
 void BM_ParseLayout(benchmark::State& state) {
@@ -65,13 +64,7 @@ void BM_ParseLayout(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
     state.SetComplexityN(bytes);
 }
-BENCHMARK(BM_ParseLayout)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLayout)->Apply(layout_sizes);
 
 void BM_SerialiseLayout(benchmark::State& state) {
     const rt::String text = make_layout(state.range(0));
@@ -84,13 +77,7 @@ void BM_SerialiseLayout(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
     state.SetComplexityN(bytes);
 }
-BENCHMARK(BM_SerialiseLayout)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerialiseLayout)->Apply(layout_sizes);
 
 // One Modify of N assignments and creates on a layout of N objects (the canvas's initialisation).
 void BM_ModifyClauses(benchmark::State& state) {

@@ -119,11 +119,7 @@ int run_call(const rt::String& class_name, const rt::String& name, const std::ve
              rt::Type result_type, std::vector<rt::Value>& values, const std::function<rt::Value()>& body,
              std::ostream& out, std::ostream& err) {
     rt::Runtime& runtime = rt::runtime();
-    runtime.set_error_hook([&err](const rt::ErrorReport& r) {
-        err << "script error " << r.code;
-        if (!r.class_name.empty()) err << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8();
-        err << ": " << r.text.to_utf8() << "\n";
-    });
+    print_script_errors(runtime, err);
     const auto errors_before = runtime.error_count();
     rt::Value result;
     bool finished = false;

@@ -27,28 +27,21 @@ constexpr const char* kUsage =
     "usage: host [--ini FILE] designer NAME [--screenshot FILE | --headless [--script FILE] |"
     " --offscreen --script FILE]\n";
 
-struct Options {
+struct Options : ScriptOptions {
     std::string report;
     std::optional<std::filesystem::path> screenshot;
-    std::optional<std::filesystem::path> script;
-    bool headless = false;
-    bool offscreen = false;
 };
 
 /// Answers "" or the usage problem.
 std::string parse(const std::vector<std::string>& args, Options& o) {
     bool named = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string problem;
         if (args[i] == "--screenshot") {
             if (i + 1 >= args.size() || args[i + 1].empty()) return "--screenshot needs a file name";
             o.screenshot = args[++i];
-        } else if (args[i] == "--headless") {
-            o.headless = true;
-        } else if (args[i] == "--offscreen") {
-            o.offscreen = true;
-        } else if (args[i] == "--script") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return "--script needs a file name";
-            o.script = args[++i];
+        } else if (o.take(args, i, problem)) {
+            if (!problem.empty()) return problem;
         } else if (!named) {
             o.report = args[i];
             named = true;
@@ -205,11 +198,7 @@ int designer_command(HostApp& app, const std::vector<std::string>& args, std::os
 
     rt::Runtime& runtime = rt::runtime();
     runtime.set_registry(&app.registry());
-    runtime.set_error_hook([&err](const rt::ErrorReport& r) {
-        err << "script error " << r.code;
-        if (!r.class_name.empty()) err << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8();
-        err << ": " << r.text.to_utf8() << "\n";
-    });
+    print_script_errors(runtime, err);
     const auto errors_before = runtime.error_count();
     int rc = kSuccess;
     if (options.script) {

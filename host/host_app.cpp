@@ -155,6 +155,14 @@ int HostApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     return kLoadOrUsageError;
 }
 
+void print_script_errors(rt::Runtime& runtime, std::ostream& err) {
+    runtime.set_error_hook([&err](const rt::ErrorReport& r) {
+        err << "script error " << r.code;
+        if (!r.class_name.empty()) err << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8();
+        err << ": " << r.text.to_utf8() << "\n";
+    });
+}
+
 int host_main(const std::vector<std::string>& argv, const std::filesystem::path& bin_dir, std::ostream& out,
               std::ostream& err) {
     std::filesystem::path ini = "host.ini";

@@ -57,6 +57,10 @@ private:
     std::vector<std::string> warnings_;
 };
 
+/// From now on each script error the runtime reports goes to `err` as "script error CODE in CLASS.EVENT: TEXT"
+/// (without "in ..." when no class is named).
+void print_script_errors(rt::Runtime& runtime, std::ostream& err);
+
 /// The whole program: parses `--ini FILE`, loads, runs the command; answers the exit code.
 int host_main(const std::vector<std::string>& argv, const std::filesystem::path& bin_dir, std::ostream& out,
               std::ostream& err);

@@ -170,7 +170,8 @@ private:
 };
 
 /// Eats the input events the platform itself sends (pointer moves under a window that appears, a grab's
-/// crossing events): in a scripted run only the script acts.
+/// crossing events): in a scripted run only the script acts. Not gui::InputGate's set: crossing and hover
+/// events go too, close requests stay.
 class NoPlatformInput final : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -210,6 +211,31 @@ std::string overflow(const QString& text, int needs, int has) {
     return "\"" + text.toStdString() + "\" needs " + std::to_string(needs) + " px, has " + std::to_string(has);
 }
 
+QStyleOptionSpinBox option_of(QAbstractSpinBox& spin) {
+    QStyleOptionSpinBox opt;
+    opt.initFrom(&spin);
+    opt.subControls = QStyle::SC_SpinBoxEditField;
+    opt.buttonSymbols = spin.buttonSymbols();
+    opt.frame = spin.hasFrame();
+    return opt;
+}
+
+QStyleOptionComboBox option_of(QComboBox& combo) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(&combo);
+    opt.editable = combo.isEditable();
+    opt.frame = combo.hasFrame();
+    return opt;
+}
+
+/// Where the edit field of a spin box or combo box stands (`inset` pixels in at either side) and whether the
+/// text fits in it.
+std::string field_problem(QWidget& w, const QStyleOptionComplex& opt, QStyle::ComplexControl control,
+                          QStyle::SubControl field, int inset, const QString& text, QRect& area) {
+    area = w.style()->subControlRect(control, &opt, field, &w).adjusted(inset, 0, -inset, 0);
+    return overflow(text, QFontMetrics(w.font()).horizontalAdvance(text), area.width());
+}
+
 /// Where the widget's own text stands and whether it fits: "" or what is cut off.
 std::string text_problem(QWidget& w, QRect& area) {
     const QFontMetrics fm(w.font());
@@ -219,25 +245,12 @@ std::string text_problem(QWidget& w, QRect& area) {
         area = line->contentsRect().marginsRemoved(m).adjusted(2, 0, -2, 0);
         return overflow(line->text(), fm.horizontalAdvance(line->text()), area.width());
     }
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(&w)) {
-        QStyleOptionSpinBox opt;
-        opt.initFrom(spin);
-        opt.subControls = QStyle::SC_SpinBoxEditField;
-        opt.buttonSymbols = spin->buttonSymbols();
-        opt.frame = spin->hasFrame();
-        area = spin->style()
-                   ->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, spin)
-                   .adjusted(2, 0, -2, 0);
-        return overflow(spin->text(), fm.horizontalAdvance(spin->text()), area.width());
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(&w)) {
-        QStyleOptionComboBox opt;
-        opt.initFrom(combo);
-        opt.editable = combo->isEditable();
-        opt.frame = combo->hasFrame();
-        area = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-        return overflow(combo->currentText(), fm.horizontalAdvance(combo->currentText()), area.width());
-    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(&w))
+        return field_problem(*spin, option_of(*spin), QStyle::CC_SpinBox, QStyle::SC_SpinBoxEditField, 2, spin->text(),
+                             area);
+    if (auto* combo = qobject_cast<QComboBox*>(&w))
+        return field_problem(*combo, option_of(*combo), QStyle::CC_ComboBox, QStyle::SC_ComboBoxEditField, 0,
+                             combo->currentText(), area);
     if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
         QStyleOptionButton opt;
         opt.initFrom(button);

@@ -145,33 +145,52 @@ int open_report(HostApp& app, const char* command, const std::string& name, rt::
     return kSuccess;
 }
 
+/// A command on a stored report that calls one function of the library list: `NAME [WORD...]`.
+struct ReportCommand {
+    const char* command;
+    const char* form;        // the usage line
+    std::size_t most_words;  // after NAME
+    const char16_t* function;
+};
+
+/// The report a command works on: its name and further words, the layout and its rows.
+struct CommandReport {
+    std::string name;
+    std::vector<std::string> words;
+    rt::Ref<rt::DataWindow> bill;
+    std::int32_t rows = 0;
+};
+
+/// Reads the arguments, checks the command's function and loads the report; answers the exit code (the reason
+/// printed).
+int open_command_report(HostApp& app, const ReportCommand& c, const std::vector<std::string>& args,
+                        CommandReport& report, std::ostream& out, std::ostream& err) {
+    if (auto e = name_and_words(args, c.most_words, report.name, report.words); !e.empty())
+        return usage(err, e, c.form);
+    if (auto e = missing_function(app, {c.function}); !e.empty()) {
+        err << c.command << ": " << e << "\n";
+        return kLoadOrUsageError;
+    }
+    return open_report(app, c.command, report.name, report.bill, report.rows, out, err);
+}
+
 bool answered_one(const rt::Value& v) {
     if (v.holds<std::int16_t>()) return v.get<std::int16_t>() == 1;
     if (v.holds<std::int32_t>()) return v.get<std::int32_t>() == 1;
     return false;
 }
 
-struct PreviewOptions {
+struct PreviewOptions : ScriptOptions {
     std::string name;
     std::string paper;
-    std::optional<std::filesystem::path> script;
-    bool headless = false;
-    bool offscreen = false;
 };
 
 std::string parse_preview(const std::vector<std::string>& args, PreviewOptions& o) {
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--headless") {
-            o.headless = true;
-        } else if (args[i] == "--offscreen") {
-            o.offscreen = true;
-        } else if (args[i] == "--script") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return "--script needs a file name";
-            o.script = args[++i];
-        } else {
-            words.push_back(args[i]);
-        }
+        std::string problem;
+        if (!o.take(args, i, problem)) words.push_back(args[i]);
+        else if (!problem.empty()) return problem;
     }
     std::vector<std::string> rest;
     if (auto e = name_and_words(words, 1, o.name, rest); !e.empty()) return e;
@@ -196,11 +215,7 @@ int preview_scripted(HostApp& app, const PreviewOptions& o, const Script& script
     std::int32_t rows = 0;
     if (const int rc = open_report(app, "preview", o.name, bill, rows, out, err); rc != kSuccess) return rc;
     rt::Runtime& runtime = rt::runtime();
-    runtime.set_error_hook([&err](const rt::ErrorReport& r) {
-        err << "script error " << r.code;
-        if (!r.class_name.empty()) err << " in " << r.class_name.to_utf8() << "." << r.event_name.to_utf8();
-        err << ": " << r.text.to_utf8() << "\n";
-    });
+    print_script_errors(runtime, err);
     const auto errors_before = runtime.error_count();
     ScriptEnd end = ScriptEnd::done;
     bool opened = false;
@@ -262,18 +277,11 @@ int preview_on_desktop(HostApp& app, const PreviewOptions& o, std::ostream& out,
 }  // namespace
 
 int print_command(HostApp& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    constexpr const char* form = "print NAME [PAPER]";
-    std::string name;
-    std::vector<std::string> words;
-    if (auto e = name_and_words(args, 1, name, words); !e.empty()) return usage(err, e, form);
-    if (auto e = missing_function(app, {u"f_print"}); !e.empty()) {
-        err << "print: " << e << "\n";
-        return kLoadOrUsageError;
-    }
-    const std::string paper = words.empty() ? std::string() : words[0];
-    rt::Ref<rt::DataWindow> bill;
-    std::int32_t rows = 0;
-    if (const int rc = open_report(app, "print", name, bill, rows, out, err); rc != kSuccess) return rc;
+    CommandReport r;
+    if (const int rc = open_command_report(app, {"print", "print NAME [PAPER]", 1, u"f_print"}, args, r, out, err);
+        rc != kSuccess)
+        return rc;
+    const std::string paper = r.words.empty() ? std::string() : r.words[0];
 
     const spool::PrintSpooler spooler(spool::spool_settings(rt::runtime().settings()));
     const rt::String printer = spooler.default_printer();
@@ -284,21 +292,21 @@ int print_command(HostApp& app, const std::vector<std::string>& args, std::ostre
     const auto before = files_in(folder);
 
     std::vector<rt::Value> call{rt::String::from_utf8(paper),
-                                rt::Value(std::static_pointer_cast<rt::Object>(bill.shared()))};
+                                rt::Value(std::static_pointer_cast<rt::Object>(r.bill.shared()))};
     int rc = kSuccess;
     try {
         if (!answered_one(rt::runtime().call_global(u"f_print", call))) {
-            const std::string why = bill->describe(u"DataWindow.Print.Error").to_utf8();
-            err << "print: " << name << " was not printed" << (why.empty() || why == "!" ? "" : ": " + why) << "\n";
+            const std::string why = r.bill->describe(u"DataWindow.Print.Error").to_utf8();
+            err << "print: " << r.name << " was not printed" << (why.empty() || why == "!" ? "" : ": " + why) << "\n";
             rc = kLoadOrUsageError;
         }
     } catch (const rt::ScriptError& e) {
         err << "print: " << e.text.to_utf8() << "\n";
         rc = kLoadOrUsageError;
     }
-    rt::destroy(bill);
+    rt::destroy(r.bill);
     if (rc != kSuccess) return rc;
-    out << "printed " << name << " (" << rows << " rows) to the default printer " << printer.to_utf8();
+    out << "printed " << r.name << " (" << r.rows << " rows) to the default printer " << printer.to_utf8();
     if (!paper.empty()) out << " on paper \"" << paper << "\"";
     if (const auto file = new_file(before, files_in(folder), ".pdf"); builtin && !file.empty())
         out << ": " << file.string();
@@ -338,29 +346,23 @@ int preview_command(HostApp& app, const std::vector<std::string>& args, std::ost
 }
 
 int excel_command(HostApp& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    constexpr const char* form = "excel NAME [TITLE [SUBTITLE]]";
-    std::string name;
-    std::vector<std::string> words;
-    if (auto e = name_and_words(args, 2, name, words); !e.empty()) return usage(err, e, form);
-    if (auto e = missing_function(app, {u"f_dwtoexcel"}); !e.empty()) {
-        err << "excel: " << e << "\n";
-        return kLoadOrUsageError;
-    }
-    rt::Ref<rt::DataWindow> bill;
-    std::int32_t rows = 0;
-    if (const int rc = open_report(app, "excel", name, bill, rows, out, err); rc != kSuccess) return rc;
-    const std::string title = words.empty() ? name : words[0];
-    const std::string subtitle = words.size() > 1 ? words[1] : std::string();
+    CommandReport r;
+    if (const int rc =
+            open_command_report(app, {"excel", "excel NAME [TITLE [SUBTITLE]]", 2, u"f_dwtoexcel"}, args, r, out, err);
+        rc != kSuccess)
+        return rc;
+    const std::string title = r.words.empty() ? r.name : r.words[0];
+    const std::string subtitle = r.words.size() > 1 ? r.words[1] : std::string();
     const std::filesystem::path folder = rt::runtime().settings().office_output_folder().to_utf8();
     const auto before = files_in(folder);
-    std::vector<rt::Value> call{rt::Value(std::static_pointer_cast<rt::Object>(bill.shared())),
+    std::vector<rt::Value> call{rt::Value(std::static_pointer_cast<rt::Object>(r.bill.shared())),
                                 rt::Value(rt::String::from_utf8(title)), rt::Value(rt::String::from_utf8(subtitle))};
     int rc = kSuccess;
     try {
         const rt::Value answer = rt::runtime().call_global(u"f_dwtoexcel", call);
         if (!answered_one(answer)) {
             const int code = answer.holds<std::int16_t>() ? answer.get<std::int16_t>() : -1;
-            err << "excel: " << name << " was not exported: "
+            err << "excel: " << r.name << " was not exported: "
                 << (code == 0 ? "no workbook can be made in the output folder " + folder.string()
                               : std::string("the workbook refused a call of the export"))
                 << " (f_dwtoexcel answered " << code << ")\n";
@@ -370,10 +372,10 @@ int excel_command(HostApp& app, const std::vector<std::string>& args, std::ostre
         err << "excel: " << e.text.to_utf8() << "\n";
         rc = kLoadOrUsageError;
     }
-    rt::destroy(bill);
+    rt::destroy(r.bill);
     if (rc != kSuccess) return rc;
     const auto file = new_file(before, files_in(folder), ".xlsx");
-    out << "exported " << name << " (" << rows << " rows) to " << (file.empty() ? folder.string() : file.string())
+    out << "exported " << r.name << " (" << r.rows << " rows) to " << (file.empty() ? folder.string() : file.string())
         << "\n";
     return kSuccess;
 }

@@ -17,6 +17,14 @@ std::string lower(std::string s) {
 
 bool is_object(const Token& t) { return !t.quoted && t.text.size() > 1 && t.text[0] == '@'; }
 
+/// The next argument's text into `into`.
+bool take_text(LineParser& p, const std::string& what, std::string& into) {
+    const Token* t = p.take(what);
+    if (!t) return false;
+    into = t->text;
+    return true;
+}
+
 /// `X Y` or `@NAME` into the point.
 bool parse_place(LineParser& p, ScriptPoint& point) {
     const int at = p.column();
@@ -86,29 +94,16 @@ bool parse_key(LineParser& p, ScriptAction& a) {
 }
 
 /// One text argument into `text`.
-bool parse_one(LineParser& p, ScriptAction& a, const char* what) {
-    const Token* t = p.take(what);
-    if (!t) return false;
-    a.text = t->text;
-    return p.end();
-}
+bool parse_one(LineParser& p, ScriptAction& a, const char* what) { return take_text(p, what, a.text) && p.end(); }
 
 /// A control and a text: `text` and `value`.
 bool parse_control_text(LineParser& p, ScriptAction& a) {
-    const Token* c = p.take("CONTROL");
-    if (!c) return false;
-    a.text = c->text;
-    const Token* t = p.take("TEXT");
-    if (!t) return false;
-    a.value = t->text;
-    return p.end();
+    return take_text(p, "CONTROL", a.text) && take_text(p, "TEXT", a.value) && p.end();
 }
 
 /// `drag CONTROL ROW|@OBJECT to CONTROL [ROW]`.
 bool parse_drag(LineParser& p, ScriptAction& a) {
-    const Token* from = p.take("CONTROL");
-    if (!from) return false;
-    a.text = from->text;
+    if (!take_text(p, "CONTROL", a.text)) return false;
     const Token* what = p.peek();
     if (what && is_object(*what)) {
         a.point.object = what->text.substr(1);
@@ -122,9 +117,7 @@ bool parse_drag(LineParser& p, ScriptAction& a) {
     const Token* to = p.take("to");
     if (!to) return false;
     if (to->quoted || to->text != "to") return p.fail(at, "expected \"to\", found: " + rt::excerpt(to->text));
-    const Token* target = p.take("the CONTROL to drop on");
-    if (!target) return false;
-    a.target = target->text;
+    if (!take_text(p, "the CONTROL to drop on", a.target)) return false;
     if (!p.done()) {
         const auto row = p.number("ROW", 1);
         if (!row) return false;
@@ -160,16 +153,10 @@ constexpr std::array<Printable, 11> kPrintables{{{"syntax", nullptr},
 
 bool parse_print(LineParser& p, ScriptAction& a) {
     const int at = p.column();
-    const Token* t = p.take("what to print (" + std::string(printable_things()) + ")");
-    if (!t) return false;
-    a.text = t->text;
+    if (!take_text(p, "what to print (" + std::string(printable_things()) + ")", a.text)) return false;
     for (const auto& thing : kPrintables) {
         if (thing.name != a.text) continue;
-        if (thing.argument) {
-            const Token* e = p.take(thing.argument);
-            if (!e) return false;
-            a.value = e->text;
-        }
+        if (thing.argument && !take_text(p, thing.argument, a.value)) return false;
         return p.end();
     }
     return p.fail(at, "cannot print " + rt::excerpt(a.text) + " (" + std::string(printable_things()) + ")");
@@ -183,29 +170,25 @@ bool parse_tab(LineParser& p, ScriptAction& a) {
 }
 
 bool parse_answer(LineParser& p, ScriptAction& a) {
-    const Token* t = p.take("TEXT-PART");
-    if (!t) return false;
-    a.text = t->text;
+    if (!take_text(p, "TEXT-PART", a.text)) return false;
     const auto n = p.number("BUTTON", 1);
     if (!n) return false;
     a.number = *n;
     return p.end();
 }
 
+/// The mouse actions all go to the steps' mouse.
+void mouse_step(ScriptSteps& s, const ScriptAction& a) { s.mouse(a); }
+
 constexpr ActionSpec kActions[] = {
     {"press", Kind::press, "press X Y [ctrl] [shift]", "presses the left button on the canvas (or @NAME for X Y)",
-     parse_point, [](ScriptSteps& s, const ScriptAction& a) { s.mouse(a); }},
-    {"move", Kind::move, "move X Y", "moves the mouse over the canvas", parse_point,
-     [](ScriptSteps& s, const ScriptAction& a) { s.mouse(a); }},
-    {"release", Kind::release, "release X Y", "releases the left button", parse_point,
-     [](ScriptSteps& s, const ScriptAction& a) { s.mouse(a); }},
+     parse_point, mouse_step},
+    {"move", Kind::move, "move X Y", "moves the mouse over the canvas", parse_point, mouse_step},
+    {"release", Kind::release, "release X Y", "releases the left button", parse_point, mouse_step},
     {"click", Kind::click, "click X Y | click CONTROL @OBJECT",
-     "a click on the canvas, or on an object of a DataWindow control of the active window", parse_click,
-     [](ScriptSteps& s, const ScriptAction& a) { s.mouse(a); }},
-    {"dblclick", Kind::dblclick, "dblclick X Y", "a double click on the canvas", parse_point,
-     [](ScriptSteps& s, const ScriptAction& a) { s.mouse(a); }},
-    {"rclick", Kind::rclick, "rclick X Y", "a right click on the canvas", parse_point,
-     [](ScriptSteps& s, const ScriptAction& a) { s.mouse(a); }},
+     "a click on the canvas, or on an object of a DataWindow control of the active window", parse_click, mouse_step},
+    {"dblclick", Kind::dblclick, "dblclick X Y", "a double click on the canvas", parse_point, mouse_step},
+    {"rclick", Kind::rclick, "rclick X Y", "a right click on the canvas", parse_point, mouse_step},
     {"key", Kind::key, "key [ctrl+][shift+]KEY [repeat N]",
      "a key to the focused control (left, delete, f1, a, ...), held for N repeats", parse_key,
      [](ScriptSteps& s, const ScriptAction& a) { s.key(a); }},

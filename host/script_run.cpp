@@ -483,6 +483,21 @@ private:
 
 }  // namespace
 
+bool ScriptOptions::take(const std::vector<std::string>& args, std::size_t& i, std::string& problem) {
+    if (args[i] == "--headless") {
+        headless = true;
+    } else if (args[i] == "--offscreen") {
+        offscreen = true;
+    } else if (args[i] != "--script") {
+        return false;
+    } else if (i + 1 >= args.size() || args[i + 1].empty()) {
+        problem = "--script needs a file name";
+    } else {
+        script = args[++i];
+    }
+    return true;
+}
+
 std::string unexpected_line(const rt::testing::Driver& driver, const std::string& what) {
     const auto& boxes = driver.boxes();
     if (what.rfind("unexpected message box", 0) == 0 && !boxes.empty()) {

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/designer_script.h"
 #include "platform/runtime/object/ref.h"
@@ -39,6 +41,17 @@ struct ScriptScreen {
     std::function<std::string(rt::Window&, const std::filesystem::path&)> picture;
     /// Runs after every action, once the screen has caught up with it.
     std::function<void()> after_action;
+};
+
+/// How a command plays a script: `--headless`, `--offscreen` and `--script FILE` among its arguments.
+struct ScriptOptions {
+    std::optional<std::filesystem::path> script;
+    bool headless = false;
+    bool offscreen = false;
+
+    /// Takes args[i] when it is one of the three (and the file name after --script, moving i to it); answers
+    /// whether it took it. A --script without a file name sets `problem`.
+    bool take(const std::vector<std::string>& args, std::size_t& i, std::string& problem);
 };
 
 /// Runs the script's actions on `window` (one line printed each), then closes the window as the user would

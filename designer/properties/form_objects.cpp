@@ -3,25 +3,36 @@
 
 namespace sheet {
 
+namespace {
+
+constexpr const char16_t* kFormColour = u"67108864";  // the window's colour
+constexpr const char16_t* kListColour = u"16777215";  // white
+
+/// A layout of the colour without header, summary and footer: `rest` from its detail band on.
+rt::String detail_only(const char16_t* colour, const char16_t* rest) {
+    return u"datawindow(units=0 processing=0 color=" + rt::String(colour) +
+           u" )\r\n"
+           u"header(height=0 )\r\n"
+           u"summary(height=0 )\r\n"
+           u"footer(height=0 )\r\n" +
+           rest;
+}
+
+}  // namespace
+
 void register_form_objects(rt::Registry& registry) {
     registry.add_dataobject(
         u"d_color",
-        rt::String(
-            u"datawindow(units=0 processing=0 color=67108864 )\r\n"
-            u"header(height=0 )\r\n"
-            u"summary(height=0 )\r\n"
-            u"footer(height=0 )\r\n"
+        detail_only(
+            kFormColour,
             u"detail(height=236 )\r\n"
             u"table(column=(type=char(10) name=background_color dbname=\"background_color\" ) )\r\n"
             u"text(name=t_1 band=detail x=50 y=36 width=165 height=60 text=\"色彩:\" alignment=0 border=0 background.mode=1 background.color=536870912 font.face=\"Arial\" font.height=-9 font.weight=400 color=0 )\r\n"
             u"column(name=background_color band=detail id=1 x=50 y=104 width=512 height=60 tabsequence=10 border=0 dddw.name=d_ddldw_color dddw.displaycolumn=color_text dddw.datacolumn=color_value dddw.percentwidth=100 font.face=\"Arial\" font.height=-9 font.weight=400 color=0 background.mode=1 background.color=536870912 )\r\n"));
     registry.add_dataobject(
         u"d_dwdyn_text_1",
-        rt::String(
-            u"datawindow(units=0 processing=0 color=67108864 )\r\n"
-            u"header(height=0 )\r\n"
-            u"summary(height=0 )\r\n"
-            u"footer(height=0 )\r\n"
+        detail_only(
+            kFormColour,
             u"detail(height=972 )\r\n"
             u"table(column=(type=char(30) name=name dbname=\"name\" ) column=(type=char(100) name=tag dbname=\"tag\" ) column=(type=char(1) name=border dbname=\"border\" values=\"无边框~t0/带阴影边框~t1/方框~t2/可变大小边框~t3/带下划线边框~t4/立体凹进边框~t5/立体凸出边框~t6/\" ) column=(type=char(1) name=alignment dbname=\"alignment\" values=\"左对齐~t0/右对齐~t1/居中~t2/两端对齐~t3/\" ) column=(type=char(500) name=text dbname=\"text\" ) )\r\n"
             u"text(name=name_t band=detail x=18 y=16 width=142 height=60 text=\"名称:\" alignment=0 border=0 background.mode=1 background.color=536870912 font.face=\"Arial\" font.height=-9 font.weight=400 color=0 )\r\n"
@@ -36,11 +47,8 @@ void register_form_objects(rt::Registry& registry) {
             u"column(name=text band=detail id=5 x=9 y=660 width=1266 height=292 tabsequence=50 border=5 edit.autovscroll=yes edit.autohscroll=no font.face=\"Arial\" font.height=-9 font.weight=400 color=0 background.mode=2 background.color=16777215 tag=\"<>\" )\r\n"));
     registry.add_dataobject(
         u"d_dwdyn_compute_1",
-        rt::String(
-            u"datawindow(units=0 processing=0 color=67108864 )\r\n"
-            u"header(height=0 )\r\n"
-            u"summary(height=0 )\r\n"
-            u"footer(height=0 )\r\n"
+        detail_only(
+            kFormColour,
             u"detail(height=1120 )\r\n"
             u"table(column=(type=char(30) name=name dbname=\"name\" ) column=(type=char(100) name=tag dbname=\"tag\" ) column=(type=char(1) name=border dbname=\"border\" values=\"无边框~t0/带阴影边框~t1/方框~t2/可变大小边框~t3/带下划线边框~t4/立体凹进边框~t5/立体凸出边框~t6/\" ) column=(type=char(1) name=alignment dbname=\"alignment\" values=\"左对齐~t0/右对齐~t1/居中~t2/两端对齐~t3/\" ) column=(type=char(3200) name=expression dbname=\"expression\" ) )\r\n"
             u"text(name=name_t band=detail x=18 y=16 width=142 height=60 text=\"名称:\" alignment=0 border=0 background.mode=1 background.color=536870912 font.face=\"Arial\" font.height=-9 font.weight=400 color=0 )\r\n"
@@ -57,11 +65,8 @@ void register_form_objects(rt::Registry& registry) {
             u"button(name=cb_expression_verify band=detail x=965 y=980 width=224 height=84 text=\"校验\" background.mode=2 background.color=67108864 font.face=\"Arial\" font.height=-9 font.weight=400 color=0 )\r\n"));
     registry.add_dataobject(
         u"d_dwdyn_bitmap_1",
-        rt::String(
-            u"datawindow(units=0 processing=0 color=67108864 )\r\n"
-            u"header(height=0 )\r\n"
-            u"summary(height=0 )\r\n"
-            u"footer(height=0 )\r\n"
+        detail_only(
+            kFormColour,
             u"detail(height=972 )\r\n"
             u"table(column=(type=char(30) name=name dbname=\"name\" ) column=(type=char(100) name=tag dbname=\"tag\" ) column=(type=char(1) name=border dbname=\"border\" values=\"无边框~t0/带阴影边框~t1/方框~t2/可变大小边框~t3/带下划线边框~t4/立体凹进边框~t5/立体凸出边框~t6/\" ) column=(type=char(1) name=invert dbname=\"invert\" values=\"否~t0/是~t1/\" ) column=(type=char(500) name=filename dbname=\"filename\" ) )\r\n"
             u"text(name=name_t band=detail x=18 y=16 width=142 height=60 text=\"名称:\" alignment=0 border=0 background.mode=1 background.color=536870912 font.face=\"Arial\" font.height=-9 font.weight=400 color=0 )\r\n"
@@ -77,11 +82,8 @@ void register_form_objects(rt::Registry& registry) {
             u"button(name=cb_picfilename band=detail x=855 y=736 width=320 height=80 text=\"浏览\" background.mode=2 background.color=67108864 font.face=\"Arial\" font.height=-9 font.weight=400 color=0 )\r\n"));
     registry.add_dataobject(
         u"d_dwdyn_line_1",
-        rt::String(
-            u"datawindow(units=0 processing=0 color=67108864 )\r\n"
-            u"header(height=0 )\r\n"
-            u"summary(height=0 )\r\n"
-            u"footer(height=0 )\r\n"
+        detail_only(
+            kFormColour,
             u"detail(height=608 )\r\n"
             u"table(column=(type=char(30) name=name dbname=\"name\" ) column=(type=char(100) name=tag dbname=\"tag\" ) column=(type=char(10) name=pen_style dbname=\"pen_style\" initial=\"0\" ) column=(type=char(10) name=pen_width dbname=\"pen_width\" initial=\"5\" ) )\r\n"
             u"text(name=name_t band=detail x=18 y=16 width=142 height=60 text=\"名称:\" alignment=0 border=0 background.mode=1 background.color=536870912 font.face=\"Arial\" font.height=-9 font.weight=400 color=0 )\r\n"
@@ -107,11 +109,8 @@ void register_form_objects(rt::Registry& registry) {
             u"column(name=obj_value band=detail id=3 x=448 y=4 width=869 height=60 tabsequence=10 border=0 format=\"[general]\" edit.autohscroll=yes font.face=\"Arial\" font.height=-9 font.weight=400 color=0 )\r\n"));
     registry.add_dataobject(
         u"d_ddldw_color",
-        rt::String(
-            u"datawindow(units=0 processing=0 color=16777215 )\r\n"
-            u"header(height=0 )\r\n"
-            u"summary(height=0 )\r\n"
-            u"footer(height=0 )\r\n"
+        detail_only(
+            kListColour,
             u"detail(height=68 )\r\n"
             u"table(column=(type=char(10) name=color_value dbname=\"color_value\" ) column=(type=char(10) name=color_text dbname=\"color_text\" ) )\r\n"
             u"column(name=color_text band=detail id=2 x=5 y=0 width=567 height=68 tabsequence=0 border=0 font.face=\"宋体\" font.height=-9 font.weight=400 font.charset=134 color=\"0~t16777215 - Long(color_value)\" background.mode=2 background.color=\"16777215~tLong(color_value)\" )\r\n"
@@ -136,11 +135,8 @@ void register_form_objects(rt::Registry& registry) {
             u")\r\n"));
     registry.add_dataobject(
         u"d_ddldw_line_style",
-        rt::String(
-            u"datawindow(units=0 processing=0 color=16777215 )\r\n"
-            u"header(height=0 )\r\n"
-            u"summary(height=0 )\r\n"
-            u"footer(height=0 )\r\n"
+        detail_only(
+            kListColour,
             u"detail(height=96 )\r\n"
             u"table(column=(type=char(10) name=pen_style dbname=\"pen_style\" ) column=(type=char(20) name=pen_value dbname=\"pen_value\" ) )\r\n"
             u"line(name=l_1 band=detail x1=23 y1=44 x2=709 y2=44 pen.style=\"0~tnumber(pen_style)\" pen.width=5 pen.color=0 )\r\n"
@@ -153,11 +149,8 @@ void register_form_objects(rt::Registry& registry) {
             u")\r\n"));
     registry.add_dataobject(
         u"d_ddldw_line_width",
-        rt::String(
-            u"datawindow(units=0 processing=0 color=16777215 )\r\n"
-            u"header(height=0 )\r\n"
-            u"summary(height=0 )\r\n"
-            u"footer(height=0 )\r\n"
+        detail_only(
+            kListColour,
             u"detail(height=68 )\r\n"
             u"table(column=(type=char(10) name=line_width dbname=\"line_width\" ) )\r\n"
             u"line(name=l_1 band=detail x1=18 y1=24 x2=997 y2=24 pen.style=0 pen.width=\"5~tnumber(line_width)\" pen.color=0 )\r\n"

@@ -1,6 +1,9 @@
 // The property sheet's answers: builders and readers of each of their parts.
 #include "designer/sheet_answer/sheet_answer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/engine/layout/layout.h"
 #include "platform/engine/syntax/assignment_text.h"
 #include "platform/runtime/value/number.h"
@@ -19,6 +22,21 @@ std::u16string assignment_key(const rt::String& object, std::u16string_view prop
 rt::String part(std::u16string_view s, std::size_t from, std::size_t to) {
     if (from >= s.size() || to <= from) return u"";
     return rt::String(s.substr(from, to - from));
+}
+
+/// The answer's assignment to the object's property, if it has one.
+std::optional<dw::AssignmentText> assignment_of(const rt::String& answer, const rt::String& object,
+                                                std::u16string_view property) {
+    const auto assignments = dw::assignment_texts(answer.view());
+    const dw::AssignmentText* found = dw::find_assignment(assignments, assignment_key(object, property));
+    if (!found) return std::nullopt;
+    return *found;
+}
+
+/// The answer without its characters from `from` up to `to` (or its end), `joint` in their place.
+rt::String cut(const rt::String& answer, std::size_t from, std::size_t to, std::u16string_view joint) {
+    const std::u16string_view a = answer.view();
+    return rt::String(a.substr(0, from)) + rt::String(joint) + rt::String(a.substr(std::min(a.size(), to)));
 }
 
 }  // namespace
@@ -105,25 +123,18 @@ rt::String by_list_of_caption(const rt::String& answer) {
 }
 
 rt::String take_new_name(rt::String& answer, const rt::String& object) {
-    const auto assignments = dw::assignment_texts(answer.view());
-    const dw::AssignmentText* name = dw::find_assignment(assignments, assignment_key(object, u"name"));
+    const auto name = assignment_of(answer, object, u"name");
     if (!name) return u"";
-    const std::u16string_view a = answer.view();
-    rt::String value = name->value;
-    answer = rt::String(a.substr(0, name->statement)) + u" " + rt::String(a.substr(std::min(a.size(), name->end + 1)));
-    return value;
+    answer = cut(answer, name->statement, name->end + 1, u" ");
+    return name->value;
 }
 
 rt::String take_visibility(rt::String& answer, const rt::String& object) {
-    const auto assignments = dw::assignment_texts(answer.view());
-    const dw::AssignmentText* visible = dw::find_assignment(assignments, assignment_key(object, u"visible"));
+    const auto visible = assignment_of(answer, object, u"visible");
     if (!visible) return u"";
-    const std::u16string_view a = answer.view();
-    rt::String value = visible->value;
     // Only a plain "0" or "1" leaves the answer; an expression stays in it for the canvas to apply.
-    if (value == u"0" || value == u"1")
-        answer = rt::String(a.substr(0, visible->statement)) + rt::String(a.substr(std::min(a.size(), visible->end)));
-    return value;
+    if (visible->value == u"0" || visible->value == u"1") answer = cut(answer, visible->statement, visible->end, u"");
+    return visible->value;
 }
 
 }  // namespace sheet

@@ -1,16 +1,13 @@
 // The print preview on the offscreen screen: a zoom, the rulers, a page turn and a page-setup answer each show
 // at once, the screen never left behind what the window holds.
-#include "host/tests/work_folder.h"
+#include "host/tests/offscreen_host.h"
 
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/globals.h"
-#include "host/host_app.h"
-#include "host/offscreen_run.h"
 #include "platform/db/transaction.h"
 #include "platform/runtime/headless/driver.h"
 #include "platform/runtime/window/datawindow.h"
@@ -19,34 +16,26 @@
 
 namespace {
 
-class OffscreenPreview : public WorkFolderTest {
+class OffscreenPreview : public OffscreenHostTest {
 protected:
-    OffscreenPreview() : WorkFolderTest("host_offscreen_preview") {}
+    OffscreenPreview() : OffscreenHostTest("host_offscreen_preview") {}
 };
 
 TEST_F(OffscreenPreview, ZoomRulersPagesAndPageSetupShowAtOnce) {
 #ifndef HOST_QT_SCREEN
     GTEST_SKIP() << "this build has no Qt presenter";
 #else
-    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public;service\n";
-    host::HostApp app(HOST_BIN_DIR);  // goes last: the widgets point into its libraries
-    ASSERT_EQ(app.load(dir_ / "host.ini"), "");
-    std::string why;
-    auto screen = host::OffscreenRun::start(why);
-    ASSERT_TRUE(screen) << why;
-    std::ostringstream out, err;
-    ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
-    rt::runtime().set_registry(&app.registry());
+    ASSERT_NO_FATAL_FAILURE(start_host());
     rt::testing::Driver driver(rt::testing::Driver::CurrentRuntime{});
     std::string failures;
     driver.set_failure_handler([&](const std::string& what) { failures += what + "\n"; });
-    screen->show(driver);
+    screen_->show(driver);
     std::ostringstream stale;
-    const host::ScriptScreen check = screen->script_screen(stale);
+    const host::ScriptScreen check = screen_->script_screen(stale);
 
     auto bill = rt::create<rt::DataWindow>();
     bill->set_dataobject(u"d_sales_bill");
-    bill->set_trans_object(rt::ref_of(&app.globals().sqlca()).shared());
+    bill->set_trans_object(rt::ref_of(&app_->globals().sqlca()).shared());
     ASSERT_GT(bill->retrieve(), 0);
     // The preview is a response window: the steps run while it is open.
     bool shown = false;
@@ -110,7 +99,7 @@ TEST_F(OffscreenPreview, ZoomRulersPagesAndPageSetupShowAtOnce) {
     rt::open_window(u"w_printview", rt::Value(std::static_pointer_cast<rt::Object>(bill.shared())));
     driver.run_to_idle();
     EXPECT_TRUE(shown) << failures;
-    EXPECT_FALSE(screen->stale());
+    EXPECT_FALSE(screen_->stale());
     EXPECT_EQ(failures, "");
 #endif
 }
@@ -120,20 +109,12 @@ TEST_F(OffscreenPreview, StaleCheckNamesTheWindowWhoseScreenIsBehind) {
 #ifndef HOST_QT_SCREEN
     GTEST_SKIP() << "this build has no Qt presenter";
 #else
-    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public;service\n";
-    host::HostApp app(HOST_BIN_DIR);
-    ASSERT_EQ(app.load(dir_ / "host.ini"), "");
-    std::string why;
-    auto screen = host::OffscreenRun::start(why);
-    ASSERT_TRUE(screen) << why;
-    std::ostringstream out, err;
-    ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
-    rt::runtime().set_registry(&app.registry());
+    ASSERT_NO_FATAL_FAILURE(start_host());
     rt::testing::Driver driver(rt::testing::Driver::CurrentRuntime{});
     driver.set_failure_handler([](const std::string&) {});
-    screen->show(driver);
+    screen_->show(driver);
     std::ostringstream stale;
-    const host::ScriptScreen check = screen->script_screen(stale);
+    const host::ScriptScreen check = screen_->script_screen(stale);
 
     const rt::Ref<rt::Window> designer = rt::open_window(u"w_edit", rt::Value(rt::String(u"sales_bill")));
     driver.run_to_idle();
@@ -147,7 +128,7 @@ TEST_F(OffscreenPreview, StaleCheckNamesTheWindowWhoseScreenIsBehind) {
     check.after_action();
     EXPECT_EQ(stale.str().rfind("stale: w_edit (", 0), 0u) << stale.str();
     EXPECT_NE(stale.str().find(" pixels differ)\n"), std::string::npos) << stale.str();
-    EXPECT_TRUE(screen->stale());
+    EXPECT_TRUE(screen_->stale());
     stale.str("");
     canvas->set_redraw(true);  // drawing on again paints what changed meanwhile
     check.after_action();

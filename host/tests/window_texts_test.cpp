@@ -1,14 +1,10 @@
 // Every window class the libraries register, opened on the offscreen screen with its default texts: no text of
 // a shown control is cut off by its control or covered by another.
-#include "host/tests/work_folder.h"
+#include "host/tests/offscreen_host.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/host_app.h"
-#include "host/offscreen_run.h"
 #include "platform/runtime/object/registry.h"
 #include "platform/runtime/object/script_error.h"
 #include "platform/runtime/headless/driver.h"
@@ -18,9 +14,9 @@
 
 namespace {
 
-class WindowTexts : public WorkFolderTest {
+class WindowTexts : public OffscreenHostTest {
 protected:
-    WindowTexts() : WorkFolderTest("host_window_texts") {}
+    WindowTexts() : OffscreenHostTest("host_window_texts") {}
 };
 
 bool is_window_class(const rt::Registry& registry, rt::String name) {
@@ -37,31 +33,23 @@ TEST_F(WindowTexts, EveryRegisteredWindowShowsItsTextsWhole) {
 #ifndef HOST_QT_SCREEN
     GTEST_SKIP() << "this build has no Qt presenter";
 #else
-    std::ofstream(dir_ / "host.ini") << "[host]\nlibraries=plandesk;kest_public;service\n";
-    host::HostApp app(HOST_BIN_DIR);  // goes last: the widgets point into its libraries
-    ASSERT_EQ(app.load(dir_ / "host.ini"), "");
-    std::string why;
-    auto screen = host::OffscreenRun::start(why);
-    ASSERT_TRUE(screen) << why;
-    std::ostringstream out, err;
-    ASSERT_EQ(app.open_database(out, err, false), host::kSuccess) << err.str();
-    rt::runtime().set_registry(&app.registry());
+    ASSERT_NO_FATAL_FAILURE(start_host());
 
     std::vector<std::string> classes;
-    for (const auto& library : app.registry().libraries())
-        for (const auto& entry : app.registry().entries_of(library))
+    for (const auto& library : app_->registry().libraries())
+        for (const auto& entry : app_->registry().entries_of(library))
             if (entry.rfind("class ", 0) == 0 &&
-                is_window_class(app.registry(), rt::String::from_utf8(entry.substr(6))))
+                is_window_class(app_->registry(), rt::String::from_utf8(entry.substr(6))))
                 classes.push_back(entry.substr(6));
     ASSERT_FALSE(classes.empty());
 
     std::vector<std::string> problems;
     rt::testing::Driver driver(rt::testing::Driver::CurrentRuntime{});
     driver.set_failure_handler([](const std::string&) {});  // boxes a window raises on opening are no texts
-    screen->show(driver);
+    screen_->show(driver);
     // Every page of every tab control is shown in turn: what is on a page not selected is not on screen.
     const auto check = [&](const std::string& name, rt::Window& w) {
-        for (const auto& p : screen->clipped_texts(w)) problems.push_back(name + ": " + p);
+        for (const auto& p : screen_->clipped_texts(w)) problems.push_back(name + ": " + p);
         std::vector<rt::Ref<rt::Control> > stack = w.control();
         while (!stack.empty()) {
             const rt::Ref<rt::Control> c = stack.back();
@@ -72,7 +60,7 @@ TEST_F(WindowTexts, EveryRegisteredWindowShowsItsTextsWhole) {
             const std::int32_t selected = tab->selected_tab();
             for (std::int32_t page = 1; page <= static_cast<std::int32_t>(tab->child_controls().size()); ++page) {
                 if (page == selected || !driver.select_tab(tab, page)) continue;
-                for (const auto& p : screen->clipped_texts(w))
+                for (const auto& p : screen_->clipped_texts(w))
                     problems.push_back(name + " (page " + std::to_string(page) + "): " + p);
             }
             if (selected > 0) driver.select_tab(tab, selected);

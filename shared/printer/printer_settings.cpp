@@ -31,6 +31,17 @@ std::int32_t read_record(OpenedPrinter& p, const std::string& driver, std::uniqu
                                           uo_printer::dm_out_buffer);
 }
 
+// The settings of_setprintersettings takes as a number, by their code: the field's flag and the field.
+struct NumberSetting {
+    std::int16_t code;
+    std::uint32_t flag;
+    DevMode::Offset field;
+};
+constexpr NumberSetting kNumberSettings[] = {{1, uo_printer::dm_papersize, DevMode::dmpapersize},
+                                             {3, uo_printer::dm_printquality, DevMode::dmprintquality},
+                                             {4, uo_printer::dm_scale, DevMode::dmscale},
+                                             {5, uo_printer::dm_defaultsource, DevMode::dmdefaultsource}};
+
 }  // namespace
 
 std::int16_t uo_printer::of_getprintersettings(const rt::String& printername, rt::String& as_papersize,
@@ -72,29 +83,15 @@ std::int16_t uo_printer::of_setprintersettings(const rt::String& as_printername,
     if (const std::int32_t r = read_record(p, *driver, record); r <= 0) return static_cast<std::int16_t>(r);
     str_devmode d;
     spool::win::System::RtlMoveMemory(d, *record, devmode_len);
-    switch (ai_dmfields) {
-        case 1:
-            d.set<std::uint32_t>(DevMode::dmfields, dm_papersize);
-            d.set<std::int16_t>(DevMode::dmpapersize, rt::text::to_int(as_printerparameter));
-            break;
-        case 2:
-            d.set<std::uint32_t>(DevMode::dmfields, dm_orientation);
-            if (as_printerparameter == u"PORTRAIT") d.set<std::int16_t>(DevMode::dmorientation, dmorient_portrait);
-            if (as_printerparameter == u"LANDSCAPE") d.set<std::int16_t>(DevMode::dmorientation, dmorient_landscape);
-            break;
-        case 3:
-            d.set<std::uint32_t>(DevMode::dmfields, dm_printquality);
-            d.set<std::int16_t>(DevMode::dmprintquality, rt::text::to_int(as_printerparameter));
-            break;
-        case 4:
-            d.set<std::uint32_t>(DevMode::dmfields, dm_scale);
-            d.set<std::int16_t>(DevMode::dmscale, rt::text::to_int(as_printerparameter));
-            break;
-        case 5:
-            d.set<std::uint32_t>(DevMode::dmfields, dm_defaultsource);
-            d.set<std::int16_t>(DevMode::dmdefaultsource, rt::text::to_int(as_printerparameter));
-            break;
-        default: break;
+    if (ai_dmfields == 2) {
+        d.set<std::uint32_t>(DevMode::dmfields, dm_orientation);
+        if (as_printerparameter == u"PORTRAIT") d.set<std::int16_t>(DevMode::dmorientation, dmorient_portrait);
+        if (as_printerparameter == u"LANDSCAPE") d.set<std::int16_t>(DevMode::dmorientation, dmorient_landscape);
+    }
+    for (const NumberSetting& n : kNumberSettings) {
+        if (n.code != ai_dmfields) continue;
+        d.set<std::uint32_t>(DevMode::dmfields, n.flag);
+        d.set<std::int16_t>(n.field, rt::text::to_int(as_printerparameter));
     }
     spool::win::System::RtlMoveMemory(*record, d, devmode_len);
     const std::int32_t r = p.system().DocumentPropertiesA(0, p.handle(), driver->c_str(), record.get(), record.get(),

@@ -1,6 +1,8 @@
 // The group clauses of a saved layout replaced whole, and the header objects that return to the foreground.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "designer/canvas/group_text.h"
 
 namespace {
@@ -27,26 +29,29 @@ TEST(GroupText, WithoutGroupsTheTextGoesRightAfterTheTableClause) {
               "text(name=t band=header x=0 y=0 width=1 height=1 )\r\n");
 }
 
+/// A text and what header_objects_to_foreground makes of it.
+struct ForegroundCase {
+    const char16_t* in;
+    const char* out;
+};
+
+void expect_foreground(std::initializer_list<ForegroundCase> cases) {
+    for (const ForegroundCase& c : cases) EXPECT_EQ(u8(canvas::header_objects_to_foreground(c.in)), c.out) << u8(c.in);
+}
+
 TEST(GroupText, OnlyTheWholeHeaderObjectsReturnToTheForeground) {
-    struct Case {
-        const char16_t* in;
-        const char* out;
-    } cases[] = {
+    expect_foreground({
         {u"text(name=t_right visible=\"1\" band=header x=1 )",
          "text(name=t_right visible=\"1\" band=foreground  x=1 )"},
         {u"line(name=l_left visible=\"1\" band=header)", "line(name=l_left visible=\"1\" band=foreground )"},
         {u"text(name=xt_right visible=\"1\" band=header x=1 )", "text(name=xt_right visible=\"1\" band=header x=1 )"},
         {u"text(name=t_right visible=\"1\" band=header.1 x=1 )", "text(name=t_right visible=\"1\" band=header.1 x=1 )"},
         {u"text(name=t_right visible=\"0\" band=header x=1 )", "text(name=t_right visible=\"0\" band=header x=1 )"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(u8(canvas::header_objects_to_foreground(c.in)), c.out);
+    });
 }
 
 TEST(GroupText, HeaderObjectsAreFoundByTheirValuesWhateverTheOrderOrQuoting) {
-    struct Case {
-        const char16_t* in;
-        const char* out;
-    } cases[] = {
+    expect_foreground({
         {u"text(band=header x=1 visible=\"1\" name=t_right )",
          "text(band=foreground  x=1 visible=\"1\" name=t_right )"},
         {u"line(visible='1' name=\"l_right\" band=\"header\" )",
@@ -56,8 +61,7 @@ TEST(GroupText, HeaderObjectsAreFoundByTheirValuesWhateverTheOrderOrQuoting) {
          "text(name=t band=header visible=\"1\" text='name=t_right visible=\"1\" band=header' )"},
         {u"text(name=t_right visible=\"1\" band=header x=1 band=detail )",
          "text(name=t_right visible=\"1\" band=header x=1 band=detail )"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(u8(canvas::header_objects_to_foreground(c.in)), c.out);
+    });
 }
 
 }  // namespace
