@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include "host/screen.h"
+#include "platform/gui/input_gate.h"
 #include "platform/gui/qt_presenter.h"
 #include "platform/gui/widgets/report_view.h"
 #include "platform/render/gui_start.h"
@@ -176,21 +177,12 @@ class NoPlatformInput final : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::Wheel:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::ContextMenu:
             case QEvent::Enter:
             case QEvent::Leave:
             case QEvent::HoverEnter:
             case QEvent::HoverMove:
             case QEvent::HoverLeave: return true;
-            default: return false;
+            default: return gui::is_pointer_or_key_event(event->type());
         }
     }
 };

@@ -6,9 +6,8 @@
 #include <QWidget>
 
 namespace gui {
-namespace {
 
-bool is_user_input(QEvent::Type type) {
+bool is_pointer_or_key_event(QEvent::Type type) {
     switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -17,14 +16,22 @@ bool is_user_input(QEvent::Type type) {
         case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu:
+        case QEvent::ContextMenu: return true;
+        default: return false;
+    }
+}
+
+namespace {
+
+bool is_user_input(QEvent::Type type) {
+    switch (type) {
+        case QEvent::Shortcut:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::Close: return true;
-        default: return false;
+        default: return is_pointer_or_key_event(type);
     }
 }
 

@@ -2,12 +2,16 @@
 // long as it lives (the other windows wait while a long operation runs).
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 
 class QWidget;
 
 namespace gui {
+
+/// Mouse, wheel, key and context-menu events: what a user types or points with.
+bool is_pointer_or_key_event(QEvent::Type type);
 
 class InputGate final : public QObject {
 public:
