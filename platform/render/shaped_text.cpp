@@ -15,6 +15,17 @@ constexpr std::size_t kMaxGlyphFonts = 64;
 
 }  // namespace
 
+QTextLine unwrapped_line(QTextLayout& layout) {
+    layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
+
 ShapedTexts::ShapedTexts(std::size_t capacity, bool direct)
     : capacity_(capacity), direct_(direct ? std::make_unique<DirectShaper>() : nullptr) {}
 
@@ -46,14 +57,7 @@ void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* de
         if (shaped.ink.right() <= shaped.width) return;
     }
     QTextLayout layout(text, font, device);
-    // Keeps the glyphs of the layout for the glyph runs instead of shaping the text again.
-    layout.setCacheEnabled(true);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLine line = unwrapped_line(layout);
     shaped = ShapedLine{};
     if (!line.isValid()) return;
     shaped.runs = line.glyphRuns();

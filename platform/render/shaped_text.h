@@ -16,6 +16,7 @@
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
 
 class QPaintDevice;
 
@@ -31,6 +32,9 @@ struct ShapedLine {
     double height = 0.0;
     QRectF ink;
 };
+
+/// Lays `layout` out as one line, unwrapped, its glyphs kept for the glyph runs asked next.
+QTextLine unwrapped_line(QTextLayout& layout);
 
 /// At most about twice `capacity` lines, the least recently used of them dropped first by generations.
 class ShapedTexts {
