@@ -55,7 +55,8 @@ struct TextMeasurer::Device {
     std::mutex mutex;
     rt::ReportFont last_font;
     std::optional<QFontMetricsF> last_metrics;
-    std::optional<QFont> last_qfont;                               // on the device
+    std::optional<QFont> last_qfont;  // on the device
+    double last_height = 0;
     std::unordered_map<char16_t, double> last_advances;            // of single characters in the last font
     std::unordered_map<std::u16string, std::int32_t> last_widths;  // of the lines measured in the last font
     DirectShaper shaper{true};  // for widths and cursor positions, handing its lines to the painters
@@ -73,6 +74,7 @@ struct TextMeasurer::Device {
             const QFont qfont = to_qfont(font);
             last_metrics.emplace(qfont, &image);
             last_qfont.emplace(qfont, &image);
+            last_height = last_metrics->height();
             last_font = font;
             last_advances.clear();
             last_widths.clear();
@@ -140,7 +142,7 @@ std::int32_t TextMeasurer::advance_bound(const rt::ReportFont& font, std::u16str
         sum += it->second;
     }
     // Kerning rarely widens a line; a quarter of the line's height covers it, and rounding.
-    sum += metrics.height() / 4.0 + 1.0;
+    sum += device_->last_height / 4.0 + 1.0;
     return px_to_units_across(sum * kTo96) + 1;
 }
 
