@@ -138,13 +138,8 @@ BENCHMARK(BM_GroupedReportToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// 10,000 texts of some 90 characters wrapped into boxes of about three lines, Latin and Chinese in turn;
-// argument 1 measures with the fonts' own metrics, 0 with the estimate.
-void BM_LayOutWrappedTexts(benchmark::State& state) {
-    start_gui();
-    const render::ReportMeasurer fonts;
-    const rt::ReportTextMeasurer& measurer =
-        state.range(0) != 0 ? static_cast<const rt::ReportTextMeasurer&>(fonts) : rt::estimated_text_measurer();
+// 10,000 texts of some 90 characters, Latin and Chinese (of some 45) in turn.
+std::vector<rt::String> long_texts() {
     std::vector<rt::String> texts;
     for (int i = 0; i < 10000; ++i) {
         texts.push_back(rt::String::from_utf8(
@@ -154,6 +149,17 @@ void BM_LayOutWrappedTexts(benchmark::State& state) {
                       " before the end of the month"
                 : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
     }
+    return texts;
+}
+
+// 10,000 texts of some 90 characters wrapped into boxes of about three lines, Latin and Chinese in turn;
+// argument 1 measures with the fonts' own metrics, 0 with the estimate.
+void BM_LayOutWrappedTexts(benchmark::State& state) {
+    start_gui();
+    const render::ReportMeasurer fonts;
+    const rt::ReportTextMeasurer& measurer =
+        state.range(0) != 0 ? static_cast<const rt::ReportTextMeasurer&>(fonts) : rt::estimated_text_measurer();
+    const std::vector<rt::String> texts = long_texts();
     rt::ReportFont font;
     font.face = u"宋体";
     std::size_t runs = 0;
@@ -172,15 +178,7 @@ BENCHMARK(BM_LayOutWrappedTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_ShapeLongTextsOnce(benchmark::State& state) {
     start_gui();
     const render::ReportMeasurer fonts;
-    std::vector<rt::String> texts;
-    for (int i = 0; i < 10000; ++i) {
-        texts.push_back(rt::String::from_utf8(
-            i % 2 == 0
-                ? "Invoice " + std::to_string(i) +
-                      " for goods delivered to the customer's second warehouse"
-                      " before the end of the month"
-                : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
-    }
+    const std::vector<rt::String> texts = long_texts();
     rt::ReportFont font;
     font.face = u"宋体";
     std::int64_t total = 0;

@@ -94,8 +94,6 @@
 //     with HarfBuzz directly where they match Qt's layout: BM_LayOutWrappedTexts/1 180-185 ms before,
 //     103-118 ms after; BM_ShapeLongTextsOnce (Qt shaping each text once whole) 89-93 ms: wrapping is
 //     1.2x that (2.0x before).
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +101,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/process_usage.h"
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/render/report_measurer.h"
 #include "platform/render/testing/offscreen.h"
@@ -144,19 +143,6 @@ private:
     spool::BuiltinPrinter printer_;
 };
 
-double cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double peak_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,16 +167,16 @@ int main(int argc, char** argv) {
         report.set_item(row, u"price", rt::Value(static_cast<double>(r % 500) + 0.25));
         report.set_item(row, u"amount", rt::Value(static_cast<double>(r * 37 % 10000) + 0.5));
     }
-    const double before = peak_mib();
-    const double cpu_before = cpu_seconds();
+    const double before = bench::peak_mib();
+    const double cpu_before = bench::cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     const std::int32_t answer = report.print(false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = cpu_seconds() - cpu_before;
+    const double cpu = bench::cpu_seconds() - cpu_before;
     std::uintmax_t bytes = 0;
     for (const auto& f : std::filesystem::directory_iterator(folder)) bytes += f.file_size();
     std::printf("rows %ld  print %d  %.3f s (cpu %.3f s)  peak %.1f MiB (%.1f before printing)  pdf %.1f MiB\n", rows,
-                answer, seconds, cpu, peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
+                answer, seconds, cpu, bench::peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
     if (answer != 1) std::fprintf(stderr, "%s\n", report.print_error().to_utf8().c_str());
     return answer == 1 ? 0 : 1;
 }
