@@ -251,17 +251,19 @@ bool DirectShaper::accepts(const QString& text, const Face& face) {
 }
 
 void DirectShaper::shape_run(const QString& text, qsizetype from, qsizetype to, std::uint32_t script, Face& face) {
-    std::u16string key(view_of(text).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
-    key += static_cast<char16_t>(script >> 16);
-    key += static_cast<char16_t>(script & 0xFFFF);
-    auto [it, added] = face.runs.try_emplace(std::move(key));
-    if (!added) {
-        for (Glyph g : it->second) {
+    key_.assign(view_of(text).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+    key_ += static_cast<char16_t>(script >> 16);
+    key_ += static_cast<char16_t>(script & 0xFFFF);
+    if (const auto found = face.runs.find(std::u16string_view(key_)); found != face.runs.end()) {
+        for (Glyph g : found->second) {
             g.cluster += static_cast<std::uint32_t>(from);
             glyphs_.push_back(g);
         }
         return;
     }
+    // A run is kept once it is seen a second time.
+    if (face.seen.size() >= 8 * kMaxRuns) face.seen.clear();
+    const bool again = !face.seen.insert(Face::Hash{}(key_)).second;
     hb_buffer_clear_contents(buffer_);
     hb_buffer_add_utf16(buffer_, reinterpret_cast<const std::uint16_t*>(text.utf16()) + from,
                         static_cast<int>(to - from), 0, static_cast<int>(to - from));
@@ -272,15 +274,17 @@ void DirectShaper::shape_run(const QString& text, qsizetype from, qsizetype to, 
     unsigned count = 0;
     const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);
-    std::vector<Glyph>& run = it->second;
-    run.reserve(count);
+    const std::size_t first = glyphs_.size();
     for (unsigned i = 0; i < count; ++i) {
-        run.push_back({info[i].codepoint, pos[i].x_advance, pos[i].x_offset, pos[i].y_offset, info[i].cluster,
-                       (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) != 0});
-        glyphs_.push_back(run.back());
-        glyphs_.back().cluster += static_cast<std::uint32_t>(from);
+        glyphs_.push_back({info[i].codepoint, pos[i].x_advance, pos[i].x_offset, pos[i].y_offset,
+                           info[i].cluster + static_cast<std::uint32_t>(from),
+                           (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) != 0});
     }
+    if (!again) return;
     if (face.runs.size() >= kMaxRuns) face.runs.clear();
+    std::vector<Glyph>& run = face.runs[key_];
+    run.assign(glyphs_.begin() + static_cast<std::ptrdiff_t>(first), glyphs_.end());
+    for (Glyph& g : run) g.cluster -= static_cast<std::uint32_t>(from);
 }
 
 bool DirectShaper::shape_runs(const QString& text, Face& face) {

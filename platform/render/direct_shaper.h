@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -58,7 +60,13 @@ private:
         std::u16string key;       // the face's file and size, the same for every shaper
         double height = -1;       // of a line, once measured by Qt
         double baseline = 0;
-        std::unordered_map<std::u16string, std::vector<Glyph>> runs;  // shaped runs, by script and text
+        struct Hash {
+            using is_transparent = void;
+            std::size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>{}(s); }
+        };
+        // Runs shaped twice or more, by text and script; the hashes of those seen once.
+        std::unordered_map<std::u16string, std::vector<Glyph>, Hash, std::equal_to<>> runs;
+        std::unordered_set<std::size_t> seen;
     };
     Face& face_of(const QFont& font, QPaintDevice* device);
     // True when `text` can be shaped in `face` here; fills runs_.
@@ -68,6 +76,7 @@ private:
     void shape_run(const QString& text, qsizetype from, qsizetype to, std::uint32_t script, Face& face);
 
     bool keep_;
+    std::u16string key_;
     std::vector<Face> faces_;
     hb_buffer_t* buffer_;
     Runs runs_;
