@@ -189,6 +189,30 @@ void BM_ShapeLongTextsOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_ShapeLongTextsOnce)->Unit(benchmark::kMillisecond);
 
+// The wrapped texts above laid out and drawn into PDF, ten boxes a page (A4 in layout units): each line is
+// drawn from the glyphs the measurer shaped its paragraph into.
+void BM_WrappedTextsToPdf(benchmark::State& state) {
+    start_gui();
+    const render::ReportMeasurer measurer;
+    const std::vector<rt::String> texts = long_texts();
+    rt::ReportFont font;
+    font.face = u"宋体";
+    const auto path = std::filesystem::temp_directory_path() / "bench_wrapped.pdf";
+    for (auto _ : state) {
+        render::PdfDocument pdf(path.string(), 3627, 4490);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0 && i % 10 == 0) pdf.new_page();
+            dw::view::DisplayList out;
+            const auto top = static_cast<std::int32_t>(100 + (i % 10) * 400);
+            dw::view::lay_out_text({100, top, 1200, 240}, texts[i], font, 0, 0, measurer, out);
+            out.paint(pdf.painter());
+        }
+        pdf.finish();
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_WrappedTextsToPdf)->Unit(benchmark::kMillisecond);
+
 // The same bill held by a report: items read from its rows, the page footer evaluated as an expression.
 void BM_ReportRowsToPdf(benchmark::State& state) {
     start_gui();

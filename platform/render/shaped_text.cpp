@@ -69,30 +69,28 @@ void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* de
 void ShapedTexts::add_ink(ShapedLine& shaped) {
     for (const QGlyphRun& run : shaped.runs) {
         const QRawFont raw = run.rawFont();
+        std::vector<QRectF>& boxes = boxes_of(raw);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF box = glyph_box(raw, glyphs[i]);
+            const quint32 glyph = glyphs[i];
+            if (glyph >= boxes.size()) boxes.resize(std::max<std::size_t>(glyph + 1, 2 * boxes.size()));
+            QRectF& box = boxes[glyph];
+            if (box.isNull()) {
+                box = raw.boundingRect(glyph);
+                if (box.isNull()) box = QRectF(0, 0, -1, -1);
+            }
             if (!box.isEmpty()) shaped.ink |= box.translated(positions[i]);
         }
     }
 }
 
-QRectF ShapedTexts::glyph_box(const QRawFont& font, std::uint32_t glyph) {
-    GlyphBoxes* boxes = nullptr;
+std::vector<QRectF>& ShapedTexts::boxes_of(const QRawFont& font) {
     for (GlyphBoxes& b : boxes_) {
-        if (b.first == font) {
-            boxes = &b;
-            break;
-        }
+        if (b.first == font) return b.second;
     }
-    if (boxes == nullptr) {
-        if (boxes_.size() >= kMaxGlyphFonts) boxes_.clear();
-        boxes = &boxes_.emplace_back(font, std::unordered_map<std::uint32_t, QRectF>{});
-    }
-    auto [it, added] = boxes->second.try_emplace(glyph);
-    if (added) it->second = font.boundingRect(glyph);
-    return it->second;
+    if (boxes_.size() >= kMaxGlyphFonts) boxes_.clear();
+    return boxes_.emplace_back(font, std::vector<QRectF>{}).second;
 }
 
 void ShapedTexts::clear() {

@@ -63,11 +63,12 @@ private:
     };
     using Lines = std::unordered_map<Key, ShapedLine, KeyHash>;
     // The ink boxes of the glyphs of one font, measured once.
-    using GlyphBoxes = std::pair<QRawFont, std::unordered_map<std::uint32_t, QRectF>>;
+    // By glyph id; a null rect not measured yet, one of negative size measured empty.
+    using GlyphBoxes = std::pair<QRawFont, std::vector<QRectF>>;
 
     void shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped);
     void add_ink(ShapedLine& shaped);
-    QRectF glyph_box(const QRawFont& font, std::uint32_t glyph);
+    std::vector<QRectF>& boxes_of(const QRawFont& font);
 
     std::size_t capacity_;
     Lines current_, previous_;
