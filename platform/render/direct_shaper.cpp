@@ -24,7 +24,7 @@ namespace {
 // Faces kept at once; a report uses a handful.
 constexpr std::size_t kMaxFaces = 32;
 // Runs kept by a face, the measured lines kept whole, and the long ones kept to take parts from.
-constexpr std::size_t kMaxRuns = 4096;
+constexpr std::size_t kMaxRuns = 1024;
 constexpr std::size_t kMaxKept = 4096;
 constexpr std::size_t kMaxLong = 16;
 constexpr std::size_t kLongLine = 32;
@@ -206,6 +206,7 @@ DirectShaper::Face& DirectShaper::face_of(const QFont& font, QPaintDevice* devic
     f.font = font;
     f.device = device;
     f.raw = QRawFont::fromFont(font);
+    f.seen.reserve(8 * kMaxRuns);
     if (!f.raw.isValid() || f.font.italic() || f.font.letterSpacing() != 0 || f.font.wordSpacing() != 0 ||
         !f.font.kerning() || f.font.capitalization() != QFont::MixedCase || f.font.stretch() != QFont::AnyStretch)
         return f;

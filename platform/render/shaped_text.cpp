@@ -69,13 +69,15 @@ void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* de
 void ShapedTexts::add_ink(ShapedLine& shaped) {
     for (const QGlyphRun& run : shaped.runs) {
         const QRawFont raw = run.rawFont();
-        std::vector<QRectF>& boxes = boxes_of(raw);
+        std::vector<std::shared_ptr<BoxBlock>>& blocks = boxes_of(raw);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             const quint32 glyph = glyphs[i];
-            if (glyph >= boxes.size()) boxes.resize(std::max<std::size_t>(glyph + 1, 2 * boxes.size()));
-            QRectF& box = boxes[glyph];
+            const std::size_t block = glyph / 256;
+            if (block >= blocks.size()) blocks.resize(block + 1);
+            if (!blocks[block]) blocks[block] = std::make_shared<BoxBlock>();
+            QRectF& box = (*blocks[block])[glyph % 256];
             if (box.isNull()) {
                 box = raw.boundingRect(glyph);
                 if (box.isNull()) box = QRectF(0, 0, -1, -1);
@@ -85,12 +87,12 @@ void ShapedTexts::add_ink(ShapedLine& shaped) {
     }
 }
 
-std::vector<QRectF>& ShapedTexts::boxes_of(const QRawFont& font) {
+std::vector<std::shared_ptr<ShapedTexts::BoxBlock>>& ShapedTexts::boxes_of(const QRawFont& font) {
     for (GlyphBoxes& b : boxes_) {
         if (b.first == font) return b.second;
     }
     if (boxes_.size() >= kMaxGlyphFonts) boxes_.clear();
-    return boxes_.emplace_back(font, std::vector<QRectF>{}).second;
+    return boxes_.emplace_back(font, std::vector<std::shared_ptr<BoxBlock>>{}).second;
 }
 
 void ShapedTexts::clear() {

@@ -2,6 +2,7 @@
 // so that texts which repeat (captions, group values, page footers) are not shaped again.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -63,12 +64,14 @@ private:
     };
     using Lines = std::unordered_map<Key, ShapedLine, KeyHash>;
     // The ink boxes of the glyphs of one font, measured once.
-    // By glyph id; a null rect not measured yet, one of negative size measured empty.
-    using GlyphBoxes = std::pair<QRawFont, std::vector<QRectF>>;
+    // By glyph id in blocks of 256 made when first asked for; a null rect not measured yet, one of negative
+    // size measured empty.
+    using BoxBlock = std::array<QRectF, 256>;
+    using GlyphBoxes = std::pair<QRawFont, std::vector<std::shared_ptr<BoxBlock>>>;
 
     void shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped);
     void add_ink(ShapedLine& shaped);
-    std::vector<QRectF>& boxes_of(const QRawFont& font);
+    std::vector<std::shared_ptr<BoxBlock>>& boxes_of(const QRawFont& font);
 
     std::size_t capacity_;
     Lines current_, previous_;
