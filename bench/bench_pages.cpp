@@ -152,6 +152,13 @@ std::vector<rt::String> long_texts() {
     return texts;
 }
 
+// The font they are set in.
+rt::ReportFont long_texts_font() {
+    rt::ReportFont font;
+    font.face = u"宋体";
+    return font;
+}
+
 // 10,000 texts of some 90 characters wrapped into boxes of about three lines, Latin and Chinese in turn;
 // argument 1 measures with the fonts' own metrics, 0 with the estimate.
 void BM_LayOutWrappedTexts(benchmark::State& state) {
@@ -160,8 +167,7 @@ void BM_LayOutWrappedTexts(benchmark::State& state) {
     const rt::ReportTextMeasurer& measurer =
         state.range(0) != 0 ? static_cast<const rt::ReportTextMeasurer&>(fonts) : rt::estimated_text_measurer();
     const std::vector<rt::String> texts = long_texts();
-    rt::ReportFont font;
-    font.face = u"宋体";
+    const rt::ReportFont font = long_texts_font();
     std::size_t runs = 0;
     for (auto _ : state) {
         dw::view::DisplayList out;
@@ -179,8 +185,7 @@ void BM_ShapeLongTextsOnce(benchmark::State& state) {
     start_gui();
     const render::ReportMeasurer fonts;
     const std::vector<rt::String> texts = long_texts();
-    rt::ReportFont font;
-    font.face = u"宋体";
+    const rt::ReportFont font = long_texts_font();
     std::int64_t total = 0;
     for (auto _ : state) {
         for (const rt::String& t : texts) total += fonts.line_width(font, t.view());
@@ -195,8 +200,7 @@ void BM_WrappedTextsToPdf(benchmark::State& state) {
     start_gui();
     const render::ReportMeasurer measurer;
     const std::vector<rt::String> texts = long_texts();
-    rt::ReportFont font;
-    font.face = u"宋体";
+    const rt::ReportFont font = long_texts_font();
     const auto path = std::filesystem::temp_directory_path() / "bench_wrapped.pdf";
     for (auto _ : state) {
         render::PdfDocument pdf(path.string(), 3627, 4490);
