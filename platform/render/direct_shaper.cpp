@@ -216,6 +216,13 @@ DirectShaper::Face& DirectShaper::face_of(const QFont& font, QPaintDevice* devic
         hb_font_set_scale(scaled, ppem64, ppem64);
         auto* scale = new Scale{hb_font_create(face), ppem64, hb_face_get_upem(face), {}};
         scale->advances.assign(hb_face_get_glyph_count(face), INT_MIN);
+        // Tables HarfBuzz shapes with besides GSUB and GPOS: a face with none is plain.
+        f.plain = true;
+        for (const char* tag : {"kern", "kerx", "morx", "mort", "trak"}) {
+            hb_blob_t* table = hb_face_reference_table(face, hb_tag_from_string(tag, 4));
+            if (hb_blob_get_length(table) > 0) f.plain = false;
+            hb_blob_destroy(table);
+        }
         f.key = f.raw.familyName().toStdU16String() + u'|' + f.raw.styleName().toStdU16String() + u'|';
         for (const char c : std::to_string(ppem64) + '|' + std::to_string(hb_face_get_glyph_count(face)) + '|' +
                                 std::to_string(static_cast<int>(f.raw.weight())) + '|' +
@@ -251,6 +258,50 @@ bool DirectShaper::accepts(const QString& text, const Face& face) {
     return true;
 }
 
+bool DirectShaper::place_plain(const QString& text, qsizetype from, qsizetype to, std::uint32_t script, Face& face) {
+    if (!face.plain) return false;
+    // Printable ASCII but the space, and CJK ideographs: characters the default shaper maps to their own
+    // glyphs, normalising, hiding or composing none of them.
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t u = text[i].unicode();
+        if (!((u > 0x20 && u < 0x7F) || (u >= 0x4E00 && u < 0xA000))) return false;
+    }
+    auto found = std::find_if(face.looked_up.begin(), face.looked_up.end(),
+                              [script](const auto& s) { return s.first == script; });
+    if (found == face.looked_up.end()) {
+        // The lookups HarfBuzz's plan applies for the script, as hb_shape makes the plan for the buffer.
+        hb_segment_properties_t props = HB_SEGMENT_PROPERTIES_DEFAULT;
+        props.direction = HB_DIRECTION_LTR;
+        props.script = static_cast<hb_script_t>(script);
+        props.language = hb_language_get_default();
+        hb_face_t* hb_face = hb_font_get_face(face.hb);
+        hb_shape_plan_t* plan = hb_shape_plan_create_cached(hb_face, &props, nullptr, 0, nullptr);
+        std::shared_ptr<hb_set_t> glyphs(hb_set_create(), hb_set_destroy);
+        hb_set_t* lookups = hb_set_create();
+        for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+            hb_set_clear(lookups);
+            hb_ot_shape_plan_collect_lookups(plan, table, lookups);
+            for (hb_codepoint_t l = HB_SET_VALUE_INVALID; hb_set_next(lookups, &l);)
+                hb_ot_layout_lookup_collect_glyphs(hb_face, table, l, nullptr, glyphs.get(), nullptr, nullptr);
+        }
+        hb_set_destroy(lookups);
+        hb_shape_plan_destroy(plan);
+        found = face.looked_up.emplace(face.looked_up.end(), script, std::move(glyphs));
+    }
+    const std::size_t first = glyphs_.size();
+    for (qsizetype i = from; i < to; ++i) {
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(face.hb, text[i].unicode(), &glyph) || glyph == 0 ||
+            hb_set_has(found->second.get(), glyph)) {
+            glyphs_.resize(first);
+            return false;
+        }
+        glyphs_.push_back(
+            {glyph, hb_font_get_glyph_h_advance(face.hb, glyph), 0, 0, static_cast<std::uint32_t>(i), false});
+    }
+    return true;
+}
+
 void DirectShaper::shape_run(const QString& text, qsizetype from, qsizetype to, std::uint32_t script, Face& face) {
     key_.assign(view_of(text).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
     key_ += static_cast<char16_t>(script >> 16);
@@ -262,6 +313,7 @@ void DirectShaper::shape_run(const QString& text, qsizetype from, qsizetype to, 
         }
         return;
     }
+    if (place_plain(text, from, to, script, face)) return;
     // A run is kept once it is seen a second time.
     if (face.seen.size() >= 8 * kMaxRuns) face.seen.clear();
     const bool again = !face.seen.insert(Face::Hash{}(key_)).second;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 class QPaintDevice;
 struct hb_buffer_t;
 struct hb_font_t;
+struct hb_set_t;
 
 namespace render {
 
@@ -67,6 +69,10 @@ private:
         // Runs shaped twice or more, by text and script; the hashes of those seen once.
         std::unordered_map<std::u16string, std::vector<Glyph>, Hash, std::equal_to<>> runs;
         std::unordered_set<std::size_t> seen;
+        // By script: the glyphs some lookup of the face's shaping would start at; a run of others is its
+        // characters' own glyphs at their advances. Null where the face's tables could change any glyph.
+        std::vector<std::pair<std::uint32_t, std::shared_ptr<hb_set_t>>> looked_up;
+        bool plain = false;  // no table but GSUB and GPOS changes glyphs or places
     };
     Face& face_of(const QFont& font, QPaintDevice* device);
     // True when `text` can be shaped in `face` here; fills runs_.
@@ -74,6 +80,8 @@ private:
     // Shapes `text` into glyphs_: from what a measurer kept when a drawing shaper, else run by run.
     bool shape_runs(const QString& text, Face& face);
     void shape_run(const QString& text, qsizetype from, qsizetype to, std::uint32_t script, Face& face);
+    // Places a run no lookup of its script's shaping touches as its characters' own glyphs; false otherwise.
+    bool place_plain(const QString& text, qsizetype from, qsizetype to, std::uint32_t script, Face& face);
 
     bool keep_;
     std::u16string key_;

@@ -73,7 +73,11 @@ TEST_F(DirectShaperTest, GivesQtsGlyphsPositionsWidthAndHeight) {
                                u"WAV.ToYou",
                                u"x",
                                u"chief",
-                               u"Fjord j"};
+                               u"Fjord j",
+                               u"1234567890",
+                               u"10000",
+                               u"Widget",
+                               u"部门商品销售清单"};
     int direct = 0;
     for (const char16_t* face : faces) {
         for (const auto& [height, weight, italic] :
