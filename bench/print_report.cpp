@@ -97,32 +97,37 @@
 // Each text shaped once per print: the measurer's widths shaped with HarfBuzz directly where it gives Qt's
 // width, and the lines it shapes handed to the painter, which draws a line from them whole or cut out of a
 // shaped paragraph where HarfBuzz finds both ends safe to break; a run of one script shaped once per face
-// once it is seen twice (the items' "Widget"); advances and ink boxes kept by glyph; a clipped text's font
-// and colour set before its q, not again inside it; numbers written without libm's rounding; a bare CFF
-// subset planned over the face's CFF table alone, not its whole character map; check boxes, column names
-// and barcode faces told once an object, not once a row. Against the build just above (its binary and
-// libraries kept aside) and old main (Qt's writer, the commit before the own writer built in /tmp), runs
-// alternated in one session, load 1-2 (this machine took some 1.5x the times above for the same binary):
-//   Instructions under callgrind, whole process, 10,000 rows: before 2.10 G, after 1.68 G (1.25x); old main
-//     4.26 G: 2.53x; the floor 1.62 G (1.04x under it). By steps: runs shaped once and the measurer's lines
-//     kept 2.01 G; clipped texts' state before their q, plans, barcode faces, the line height 1.86 G; runs
-//     kept once seen twice, numbers, bare CFF subsets 1.72 G; the painter's barcode faces 1.70 G; ink boxes
-//     by glyph 1.68 G. Shares after: painting 51.7 % (shaping 32.1 %, HarfBuzz itself 18.4 %, writing the
-//     glyphs 8.3 %, clip paths 3.3 %), display lists 21.5 % (the items' texts 10.0 %, laying texts out
-//     8.8 %), deflating 12.5 %, the rows 7.4 %, start-up (linking, fontconfig, Qt's font database) about 7 %.
-//   Whole process (/usr/bin/time, 11 runs of each): old main 0.69-1.39 s wall (median 1.02 s), before
-//     0.33-0.67 s (median 0.37 s), after 0.29-0.54 s (median 0.34 s), the floor 0.22-0.38 s (median 0.24
-//     s); paired by round: old main / after 1.48-3.35x (median 2.55x), before / after 1.03-1.25x (median
-//     1.14x), after / floor median 1.42x. Print CPU: old main median 0.95 s, before 0.30 s, after 0.27 s.
-//     The wall falls less than the instructions: what is left is mostly HarfBuzz over the CJK face's tables
-//     (cache misses, not instructions), page faults and start-up (0.07 s for a report of no rows, 0.04 s of
-//     it linking Qt and reading fontconfig's files). Peak 48.8 MiB, the same; 4,700 page faults (4,950).
+// once it is seen twice (the items' "Widget"); a run of printable ASCII or CJK ideographs none of whose
+// glyphs a lookup of its script's shaping starts at placed as its own glyphs without HarfBuzz (the row
+// numbers); advances and ink boxes kept by glyph; a clipped text's font and colour set before its q, not
+// again inside it; numbers written without libm's rounding; a bare CFF subset planned over the face's CFF
+// table alone, not its whole character map; check boxes, column names and barcode faces told once an
+// object, not once a row. Against the build just above (its binary and libraries kept aside) and old main
+// (Qt's writer: the commit before the own writer, built in /tmp), runs alternated in one session, load 1-2
+// (this machine took some 1.5x the times above for the same binary):
+//   Instructions under callgrind, whole process, 10,000 rows: before 2.10 G, after 1.63 G (1.29x); old main
+//     4.26 G: 2.61x; the floor 1.62 G (after is 1.01x it). By steps: runs shaped once and the measurer's
+//     lines kept 2.01 G; clipped texts' state before their q, plans, barcode faces, the line height 1.86 G;
+//     runs kept once seen twice, numbers, bare CFF subsets 1.72 G; the painter's barcode faces 1.70 G; ink
+//     boxes by glyph 1.68 G; plain runs 1.63 G. Shares at 1.68 G: painting 51.7 % (shaping 32.1 %, HarfBuzz
+//     itself 18.4 %, writing the glyphs 8.3 %, clip paths 3.3 %), display lists 21.5 % (the items' texts
+//     10.0 %, laying texts out 8.8 %), deflating 12.5 %, the rows 7.4 %, start-up (linking, fontconfig,
+//     Qt's font database) about 7 %.
+//   Whole process (/usr/bin/time, 11 runs of each): old main 0.63-0.81 s wall (median 0.69 s), before
+//     0.31-0.42 s (median 0.34 s), after 0.26-0.47 s (median 0.29 s), the floor 0.19-0.30 s (median 0.22
+//     s); paired by round: old main / after 1.72-2.54x (median 2.39x), before / after median 1.17x, after /
+//     floor median 1.37x. Print CPU medians: old main 0.63 s, before 0.28 s, after 0.23 s. An earlier
+//     series at 1.68 G, load 1-2: old main / after median 2.55x, before / after 1.14x. The wall falls less
+//     than the instructions: what is left is mostly HarfBuzz over the CJK face's tables (cache misses more
+//     than instructions), page faults and start-up (0.07 s for a report of no rows, 0.04 s of it linking
+//     Qt and reading fontconfig's files). Peak 48.7 MiB, the same; 4,650 page faults (4,950 before).
 //   The same PDF: pdftotext -bbox identical, page images at 150 dpi identical on all 160 pages, qpdf --check
 //     clean, both faces embedded as subsets; the content streams differ only where a clipped text's font
 //     and colour now stand before its q (0.81 MiB of PDF, 0.84 MiB before).
-//   Wrapped texts (bench_pages BM_WrappedTextsToPdf: the 10,000 long texts laid out and drawn into PDF):
-//     2.87 G instructions before, 2.19 G after (1.31x); the painter's drawing 0.90 G before, 0.33 G after
-//     (no line shaped again: HarfBuzz 1.73 G before, 1.10 G after, all of it the measurer's).
+//   Wrapped texts (bench_pages BM_WrappedTextsToPdf: the 10,000 long texts laid out and drawn into PDF), at
+//     1.68 G above: 2.87 G instructions before, 2.19 G after (1.31x); the painter's drawing 0.90 G before,
+//     0.33 G after (no line shaped again: HarfBuzz 1.73 G before, 1.10 G after, all of it the measurer's).
+//     BM_ShapeLongTextsOnce (widths now shaped with HarfBuzz directly) 1.61 G before, 1.37 G after.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
