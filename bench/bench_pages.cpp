@@ -17,6 +17,7 @@
 #include "platform/engine/syntax/serialise.h"
 #include "platform/engine/view/pages.h"
 #include "platform/engine/datawindow/report_rows.h"
+#include "platform/engine/view/tests/pdf_sink.h"
 #include "platform/engine/view/text_layout.h"
 #include "platform/render/testing/offscreen.h"
 #include "platform/render/pdf_document.h"
@@ -79,15 +80,7 @@ std::unique_ptr<dw::Layout> bill() {
     return std::move(dw::parse_layout(rt::String::from_utf8(text).view()).layout);
 }
 
-class PdfSink final : public dw::view::PageSink {
-public:
-    explicit PdfSink(render::PdfDocument& pdf) : pdf_(pdf) {}
-    rt::ReportPainter& painter() override { return pdf_.painter(); }
-    bool new_page() override { return pdf_.new_page(); }
-
-private:
-    render::PdfDocument& pdf_;
-};
+using dw::view::testing::PdfSink;
 
 void BM_PaginateGrouped(benchmark::State& state) {
     const auto layout = bill();

@@ -1,4 +1,5 @@
-// What the views' PDF tests share: a page sink printing into a PDF document, and where their files go.
+// What the views' PDF tests and benchmarks share: a page sink printing into a PDF document, and where the
+// tests' files go.
 #pragma once
 
 #include <filesystem>
@@ -19,11 +20,13 @@ private:
     render::PdfDocument& pdf_;
 };
 
+#ifdef VIEW_TEST_OUTPUT_DIR
 /// The path of a test's output file `name`, its folder made.
 inline std::filesystem::path pdf_output(const std::string& name) {
     std::filesystem::path dir = VIEW_TEST_OUTPUT_DIR;
     std::filesystem::create_directories(dir);
     return dir / name;
 }
+#endif
 
 }  // namespace dw::view::testing
