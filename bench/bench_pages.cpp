@@ -17,6 +17,7 @@
 #include "platform/engine/syntax/serialise.h"
 #include "platform/engine/view/pages.h"
 #include "platform/engine/datawindow/report_rows.h"
+#include "platform/engine/view/tests/pdf_sink.h"
 #include "platform/engine/view/text_layout.h"
 #include "platform/render/testing/offscreen.h"
 #include "platform/render/pdf_document.h"
@@ -79,15 +80,7 @@ std::unique_ptr<dw::Layout> bill() {
     return std::move(dw::parse_layout(rt::String::from_utf8(text).view()).layout);
 }
 
-class PdfSink final : public dw::view::PageSink {
-public:
-    explicit PdfSink(render::PdfDocument& pdf) : pdf_(pdf) {}
-    rt::ReportPainter& painter() override { return pdf_.painter(); }
-    bool new_page() override { return pdf_.new_page(); }
-
-private:
-    render::PdfDocument& pdf_;
-};
+using dw::view::testing::PdfSink;
 
 void BM_PaginateGrouped(benchmark::State& state) {
     const auto layout = bill();
@@ -138,13 +131,8 @@ BENCHMARK(BM_GroupedReportToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// 10,000 texts of some 90 characters wrapped into boxes of about three lines, Latin and Chinese in turn;
-// argument 1 measures with the fonts' own metrics, 0 with the estimate.
-void BM_LayOutWrappedTexts(benchmark::State& state) {
-    start_gui();
-    const render::ReportMeasurer fonts;
-    const rt::ReportTextMeasurer& measurer =
-        state.range(0) != 0 ? static_cast<const rt::ReportTextMeasurer&>(fonts) : rt::estimated_text_measurer();
+// 10,000 texts of some 90 characters, Latin and Chinese (of some 45) in turn.
+std::vector<rt::String> long_texts() {
     std::vector<rt::String> texts;
     for (int i = 0; i < 10000; ++i) {
         texts.push_back(rt::String::from_utf8(
@@ -154,8 +142,25 @@ void BM_LayOutWrappedTexts(benchmark::State& state) {
                       " before the end of the month"
                 : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
     }
+    return texts;
+}
+
+// The font they are set in.
+rt::ReportFont long_texts_font() {
     rt::ReportFont font;
     font.face = u"宋体";
+    return font;
+}
+
+// 10,000 texts of some 90 characters wrapped into boxes of about three lines, Latin and Chinese in turn;
+// argument 1 measures with the fonts' own metrics, 0 with the estimate.
+void BM_LayOutWrappedTexts(benchmark::State& state) {
+    start_gui();
+    const render::ReportMeasurer fonts;
+    const rt::ReportTextMeasurer& measurer =
+        state.range(0) != 0 ? static_cast<const rt::ReportTextMeasurer&>(fonts) : rt::estimated_text_measurer();
+    const std::vector<rt::String> texts = long_texts();
+    const rt::ReportFont font = long_texts_font();
     std::size_t runs = 0;
     for (auto _ : state) {
         dw::view::DisplayList out;
@@ -172,17 +177,8 @@ BENCHMARK(BM_LayOutWrappedTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_ShapeLongTextsOnce(benchmark::State& state) {
     start_gui();
     const render::ReportMeasurer fonts;
-    std::vector<rt::String> texts;
-    for (int i = 0; i < 10000; ++i) {
-        texts.push_back(rt::String::from_utf8(
-            i % 2 == 0
-                ? "Invoice " + std::to_string(i) +
-                      " for goods delivered to the customer's second warehouse"
-                      " before the end of the month"
-                : "客户 " + std::to_string(i) + " 号的货物已于本月月底之前送达第二仓库，请核对数量与金额并签字确认"));
-    }
-    rt::ReportFont font;
-    font.face = u"宋体";
+    const std::vector<rt::String> texts = long_texts();
+    const rt::ReportFont font = long_texts_font();
     std::int64_t total = 0;
     for (auto _ : state) {
         for (const rt::String& t : texts) total += fonts.line_width(font, t.view());
@@ -190,6 +186,29 @@ void BM_ShapeLongTextsOnce(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShapeLongTextsOnce)->Unit(benchmark::kMillisecond);
+
+// The wrapped texts above laid out and drawn into PDF, ten boxes a page (A4 in layout units): each line is
+// drawn from the glyphs the measurer shaped its paragraph into.
+void BM_WrappedTextsToPdf(benchmark::State& state) {
+    start_gui();
+    const render::ReportMeasurer measurer;
+    const std::vector<rt::String> texts = long_texts();
+    const rt::ReportFont font = long_texts_font();
+    const auto path = std::filesystem::temp_directory_path() / "bench_wrapped.pdf";
+    for (auto _ : state) {
+        render::PdfDocument pdf(path.string(), 3627, 4490);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0 && i % 10 == 0) pdf.new_page();
+            dw::view::DisplayList out;
+            const auto top = static_cast<std::int32_t>(100 + (i % 10) * 400);
+            dw::view::lay_out_text({100, top, 1200, 240}, texts[i], font, 0, 0, measurer, out);
+            out.paint(pdf.painter());
+        }
+        pdf.finish();
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_WrappedTextsToPdf)->Unit(benchmark::kMillisecond);
 
 // The same bill held by a report: items read from its rows, the page footer evaluated as an expression.
 void BM_ReportRowsToPdf(benchmark::State& state) {

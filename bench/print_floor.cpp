@@ -5,8 +5,6 @@
 // cairo's PDF surface instead (searchable text, the font embedded as a subset by cairo).
 //
 //   print_floor [ROWS=10000] [FILE=/tmp/print_floor.pdf] [own|cairo]
-#include <sys/resource.h>
-
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -24,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_usage.h"
+
 namespace {
 
 const char* const kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -31,19 +31,6 @@ constexpr unsigned kFontIndex = 2;  // Noto Sans CJK SC in the collection
 
 constexpr double kPageWidth = 595.28, kPageHeight = 841.89;
 constexpr double kAcross = 72.0 / 438.72, kDown = 72.0 / 384.0;  // points a layout unit
-
-double cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double peak_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 std::string money(double v) {
     char digits[64];
@@ -335,7 +322,7 @@ int main(int argc, char** argv) {
     const long rows = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
     const char* const path = argc > 2 ? argv[2] : "/tmp/print_floor.pdf";
     const bool cairo = argc > 3 && std::strcmp(argv[3], "cairo") == 0;
-    const double cpu_before = cpu_seconds();
+    const double cpu_before = bench::cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     Shaper shaper;
     const std::vector<Page> pages = paginate(rows);
@@ -349,7 +336,7 @@ int main(int argc, char** argv) {
         std::fclose(f);
     }
     std::printf("rows %ld  %s  pages %zu  %.3f s (cpu %.3f s)  peak %.1f MiB  pdf %.2f MiB\n", rows,
-                cairo ? "cairo" : "own", pages.size(), seconds, cpu_seconds() - cpu_before, peak_mib(),
+                cairo ? "cairo" : "own", pages.size(), seconds, bench::cpu_seconds() - cpu_before, bench::peak_mib(),
                 static_cast<double>(bytes) / (1024.0 * 1024.0));
     return ok ? 0 : 1;
 }

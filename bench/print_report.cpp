@@ -94,8 +94,40 @@
 //     with HarfBuzz directly where they match Qt's layout: BM_LayOutWrappedTexts/1 180-185 ms before,
 //     103-118 ms after; BM_ShapeLongTextsOnce (Qt shaping each text once whole) 89-93 ms: wrapping is
 //     1.2x that (2.0x before).
-#include <sys/resource.h>
-
+// Each text shaped once per print: the measurer's widths shaped with HarfBuzz directly where it gives Qt's
+// width, and the lines it shapes handed to the painter, which draws a line from them whole or cut out of a
+// shaped paragraph where HarfBuzz finds both ends safe to break; a run of one script shaped once per face
+// once it is seen twice (the items' "Widget"); a run of printable ASCII or CJK ideographs none of whose
+// glyphs a lookup of its script's shaping starts at placed as its own glyphs without HarfBuzz (the row
+// numbers); advances and ink boxes kept by glyph; a clipped text's font and colour set before its q, not
+// again inside it; numbers written without libm's rounding; a bare CFF subset planned over the face's CFF
+// table alone, not its whole character map; check boxes, column names and barcode faces told once an
+// object, not once a row. Against the build just above (its binary and libraries kept aside) and old main
+// (Qt's writer: the commit before the own writer, built in /tmp), runs alternated in one session, load 1-2
+// (this machine took some 1.5x the times above for the same binary):
+//   Instructions under callgrind, whole process, 10,000 rows: before 2.10 G, after 1.63 G (1.29x); old main
+//     4.26 G: 2.61x; the floor 1.62 G (after is 1.01x it). By steps: runs shaped once and the measurer's
+//     lines kept 2.01 G; clipped texts' state before their q, plans, barcode faces, the line height 1.86 G;
+//     runs kept once seen twice, numbers, bare CFF subsets 1.72 G; the painter's barcode faces 1.70 G; ink
+//     boxes by glyph 1.68 G; plain runs 1.63 G. Shares at 1.68 G: painting 51.7 % (shaping 32.1 %, HarfBuzz
+//     itself 18.4 %, writing the glyphs 8.3 %, clip paths 3.3 %), display lists 21.5 % (the items' texts
+//     10.0 %, laying texts out 8.8 %), deflating 12.5 %, the rows 7.4 %, start-up (linking, fontconfig,
+//     Qt's font database) about 7 %.
+//   Whole process (/usr/bin/time, 11 runs of each): old main 0.63-0.81 s wall (median 0.69 s), before
+//     0.31-0.42 s (median 0.34 s), after 0.26-0.47 s (median 0.29 s), the floor 0.19-0.30 s (median 0.22
+//     s); paired by round: old main / after 1.72-2.54x (median 2.39x), before / after median 1.17x, after /
+//     floor median 1.37x. Print CPU medians: old main 0.63 s, before 0.28 s, after 0.23 s. An earlier
+//     series at 1.68 G, load 1-2: old main / after median 2.55x, before / after 1.14x. The wall falls less
+//     than the instructions: what is left is mostly HarfBuzz over the CJK face's tables (cache misses more
+//     than instructions), page faults and start-up (0.07 s for a report of no rows, 0.04 s of it linking
+//     Qt and reading fontconfig's files). Peak 48.7 MiB, the same; 4,650 page faults (4,950 before).
+//   The same PDF: pdftotext -bbox identical, page images at 150 dpi identical on all 160 pages, qpdf --check
+//     clean, both faces embedded as subsets; the content streams differ only where a clipped text's font
+//     and colour now stand before its q (0.81 MiB of PDF, 0.84 MiB before).
+//   Wrapped texts (bench_pages BM_WrappedTextsToPdf: the 10,000 long texts laid out and drawn into PDF), at
+//     1.68 G above: 2.87 G instructions before, 2.19 G after (1.31x); the painter's drawing 0.90 G before,
+//     0.33 G after (no line shaped again: HarfBuzz 1.73 G before, 1.10 G after, all of it the measurer's).
+//     BM_ShapeLongTextsOnce (widths now shaped with HarfBuzz directly) 1.61 G before, 1.37 G after.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +135,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/process_usage.h"
 #include "platform/engine/datawindow/datawindow.h"
 #include "platform/render/report_measurer.h"
 #include "platform/render/testing/offscreen.h"
@@ -144,19 +177,6 @@ private:
     spool::BuiltinPrinter printer_;
 };
 
-double cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double peak_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,16 +201,16 @@ int main(int argc, char** argv) {
         report.set_item(row, u"price", rt::Value(static_cast<double>(r % 500) + 0.25));
         report.set_item(row, u"amount", rt::Value(static_cast<double>(r * 37 % 10000) + 0.5));
     }
-    const double before = peak_mib();
-    const double cpu_before = cpu_seconds();
+    const double before = bench::peak_mib();
+    const double cpu_before = bench::cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     const std::int32_t answer = report.print(false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = cpu_seconds() - cpu_before;
+    const double cpu = bench::cpu_seconds() - cpu_before;
     std::uintmax_t bytes = 0;
     for (const auto& f : std::filesystem::directory_iterator(folder)) bytes += f.file_size();
     std::printf("rows %ld  print %d  %.3f s (cpu %.3f s)  peak %.1f MiB (%.1f before printing)  pdf %.1f MiB\n", rows,
-                answer, seconds, cpu, peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
+                answer, seconds, cpu, bench::peak_mib(), before, static_cast<double>(bytes) / (1024.0 * 1024.0));
     if (answer != 1) std::fprintf(stderr, "%s\n", report.print_error().to_utf8().c_str());
     return answer == 1 ? 0 : 1;
 }

@@ -95,30 +95,30 @@ bool PdfFile::finish(std::uint32_t catalog, std::uint32_t info) {
 void append_number(std::string& out, double value, int decimals) {
     decimals = std::clamp(decimals, 0, 6);
     static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-    // Fixed point in a 64-bit integer; a value beyond it is written as its bound.
+    // Fixed point in a 64-bit integer, half away from zero; a value beyond it is written as its bound.
     const double scaled = std::isfinite(value) ? std::clamp(value * kScale[decimals], -9.0e15, 9.0e15) : 0.0;
-    auto n = static_cast<long long>(std::llround(scaled));
-    if (n == 0) {
-        out += '0';
-        return;
+    auto n = static_cast<long long>(scaled);
+    const double rest = scaled - static_cast<double>(n);  // exact
+    if (rest >= 0.5) ++n;
+    else if (rest <= -0.5) --n;
+    const bool negative = n < 0;
+    auto u = static_cast<unsigned long long>(negative ? -n : n);
+    char text[32];  // the sign, 16 digits, the point, from the end
+    char* at = text + sizeof text;
+    while (decimals > 0 && u % 10 == 0) {  // trailing zeros of the fraction left out
+        u /= 10;
+        --decimals;
     }
-    char text[32];  // the sign, 16 digits, the point
-    int at = 0;
-    if (n < 0) {
-        text[at++] = '-';
-        n = -n;
+    if (decimals > 0) {
+        for (int i = 0; i < decimals; ++i, u /= 10) *--at = static_cast<char>('0' + u % 10);
+        *--at = '.';
     }
-    char digits[24];
-    int len = 0;
-    for (; n > 0 || len <= decimals; n /= 10) digits[len++] = static_cast<char>('0' + n % 10);
-    int first_kept = 0;  // trailing zeros of the fraction left out
-    while (first_kept < decimals && digits[first_kept] == '0') ++first_kept;
-    for (int i = len - 1; i >= decimals; --i) text[at++] = digits[i];
-    if (first_kept < decimals) {
-        text[at++] = '.';
-        for (int i = decimals - 1; i >= first_kept; --i) text[at++] = digits[i];
-    }
-    out.append(text, static_cast<std::size_t>(at));
+    do {
+        *--at = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    if (negative) *--at = '-';
+    out.append(at, static_cast<std::size_t>(text + sizeof text - at));
 }
 
 std::string pdf_text_string(std::u16string_view text) {

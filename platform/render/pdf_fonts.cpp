@@ -263,6 +263,16 @@ FontSubset subset_face(const QRawFont& raw, const std::vector<std::uint32_t>& gl
     cff = !table_data(outlines).empty();
     const bool bare = cff && CffReader(table_data(outlines)).cids_are_glyph_ids();
     const bool keep_ids = cff && !bare;
+    if (bare) {
+        // Its other tables are not written: without them the subset is planned without reading the face's
+        // whole character map.
+        Face only(hb_face_builder_create());
+        for (const char* tag : {"head", "maxp", "CFF "}) {
+            const Blob table(hb_face_reference_table(face.get(), hb_tag_from_string(tag, 4)));
+            hb_face_builder_add_table(only.get(), hb_tag_from_string(tag, 4), table.get());
+        }
+        face = std::move(only);
+    }
     out.kind = !cff ? FontSubset::Kind::TrueType : bare ? FontSubset::Kind::BareCff : FontSubset::Kind::OpenTypeCff;
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
     if (input == nullptr) return out;

@@ -120,6 +120,16 @@ void PdfPainter::set_stroke(const Stroke& s) {
     stroke_ = s;
 }
 
+void PdfPainter::set_font(std::size_t font, double size) {
+    if (text_font_ == static_cast<long long>(font) && text_size_ == size) return;
+    out_ += "/F" + std::to_string(font) + ' ';
+    append_number(out_, size);
+    out_ += " Tf\n";
+    text_font_ = static_cast<long long>(font);
+    text_size_ = size;
+    page_fonts_.insert(font);
+}
+
 void PdfPainter::forget_state() {
     fill_rgb_ = -1;
     stroke_.reset();
@@ -320,8 +330,21 @@ void PdfPainter::draw_text(const rt::ReportRect& box, const rt::String& text, co
     const QRectF ink = shaped.ink.translated(at);
     const bool clip = extra > 0 || (!box_dots.contains(QRectF(x, box_dots.top(), shaped.width, shaped.height)) &&
                                     !box_dots.contains(ink));
+    // The font and colour of a clipped text are set before its q, so that they hold after its Q too.
+    long long saved_fill = -1, saved_font = -1;
+    double saved_size = -1;
+    std::optional<Stroke> saved_stroke;
     if (clip) {
         end_text();
+        if (!shaped.runs.isEmpty()) {
+            const QRawFont raw = shaped.runs.front().rawFont();
+            set_font(fonts_.font_of(raw), raw.pixelSize() * k);
+        }
+        set_fill(rgb);
+        saved_fill = fill_rgb_;
+        saved_font = text_font_;
+        saved_size = text_size_;
+        saved_stroke = stroke_;
         out_ += "q\n";
         rect_path(rect);
         out_ += "W n\n";
@@ -344,7 +367,11 @@ void PdfPainter::draw_text(const rt::ReportRect& box, const rt::String& text, co
     if (clip) {
         end_text();
         out_ += "Q\n";
-        forget_state();
+        // What was set inside the q is undone: the state is the one before it again.
+        fill_rgb_ = saved_fill;
+        text_font_ = saved_font;
+        text_size_ = saved_size;
+        stroke_ = saved_stroke;
         mark(rect);
     } else {
         mark(QRectF(ink.left() * k, ink.top() * k, ink.width() * k, ink.height() * k));
@@ -369,14 +396,7 @@ void PdfPainter::show_glyphs(const ShapedLine& shaped, QPointF at, double extra_
             line_x_ = line_y_ = 0;
             slanted_line_ = false;
         }
-        if (text_font_ != static_cast<long long>(font) || text_size_ != size) {
-            out_ += "/F" + std::to_string(font) + ' ';
-            append_number(out_, size);
-            out_ += " Tf\n";
-            text_font_ = static_cast<long long>(font);
-            text_size_ = size;
-            page_fonts_.insert(font);
-        }
+        set_font(font, size);
         set_fill(rgb);
         quint32 space = 0;
         if (extra_per_space > 0) {

@@ -58,6 +58,7 @@ private:
     void set_fill(std::uint32_t rgb);
     void set_stroke(const Stroke& s);
     void forget_state();
+    void set_font(std::size_t font, double size);
     std::pair<int, int> rows(const QRectF& area) const;
     void mark(const QRectF& area);
     bool blank(const QRectF& area) const;

@@ -15,6 +15,17 @@ constexpr std::size_t kMaxGlyphFonts = 64;
 
 }  // namespace
 
+QTextLine unwrapped_line(QTextLayout& layout) {
+    layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
+
 ShapedTexts::ShapedTexts(std::size_t capacity, bool direct)
     : capacity_(capacity), direct_(direct ? std::make_unique<DirectShaper>() : nullptr) {}
 
@@ -46,14 +57,7 @@ void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* de
         if (shaped.ink.right() <= shaped.width) return;
     }
     QTextLayout layout(text, font, device);
-    // Keeps the glyphs of the layout for the glyph runs instead of shaping the text again.
-    layout.setCacheEnabled(true);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLine line = unwrapped_line(layout);
     shaped = ShapedLine{};
     if (!line.isValid()) return;
     shaped.runs = line.glyphRuns();
@@ -65,30 +69,30 @@ void ShapedTexts::shape(const QString& text, const QFont& font, QPaintDevice* de
 void ShapedTexts::add_ink(ShapedLine& shaped) {
     for (const QGlyphRun& run : shaped.runs) {
         const QRawFont raw = run.rawFont();
+        std::vector<std::shared_ptr<BoxBlock>>& blocks = boxes_of(raw);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF box = glyph_box(raw, glyphs[i]);
+            const quint32 glyph = glyphs[i];
+            const std::size_t block = glyph / 256;
+            if (block >= blocks.size()) blocks.resize(block + 1);
+            if (!blocks[block]) blocks[block] = std::make_shared<BoxBlock>();
+            QRectF& box = (*blocks[block])[glyph % 256];
+            if (box.isNull()) {
+                box = raw.boundingRect(glyph);
+                if (box.isNull()) box = QRectF(0, 0, -1, -1);
+            }
             if (!box.isEmpty()) shaped.ink |= box.translated(positions[i]);
         }
     }
 }
 
-QRectF ShapedTexts::glyph_box(const QRawFont& font, std::uint32_t glyph) {
-    GlyphBoxes* boxes = nullptr;
+std::vector<std::shared_ptr<ShapedTexts::BoxBlock>>& ShapedTexts::boxes_of(const QRawFont& font) {
     for (GlyphBoxes& b : boxes_) {
-        if (b.first == font) {
-            boxes = &b;
-            break;
-        }
+        if (b.first == font) return b.second;
     }
-    if (boxes == nullptr) {
-        if (boxes_.size() >= kMaxGlyphFonts) boxes_.clear();
-        boxes = &boxes_.emplace_back(font, std::unordered_map<std::uint32_t, QRectF>{});
-    }
-    auto [it, added] = boxes->second.try_emplace(glyph);
-    if (added) it->second = font.boundingRect(glyph);
-    return it->second;
+    if (boxes_.size() >= kMaxGlyphFonts) boxes_.clear();
+    return boxes_.emplace_back(font, std::vector<std::shared_ptr<BoxBlock>>{}).second;
 }
 
 void ShapedTexts::clear() {

@@ -2,6 +2,7 @@
 // so that texts which repeat (captions, group values, page footers) are not shaped again.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
 
 class QPaintDevice;
 
@@ -31,6 +33,9 @@ struct ShapedLine {
     double height = 0.0;
     QRectF ink;
 };
+
+/// Lays `layout` out as one line, unwrapped, its glyphs kept for the glyph runs asked next.
+QTextLine unwrapped_line(QTextLayout& layout);
 
 /// At most about twice `capacity` lines, the least recently used of them dropped first by generations.
 class ShapedTexts {
@@ -59,11 +64,14 @@ private:
     };
     using Lines = std::unordered_map<Key, ShapedLine, KeyHash>;
     // The ink boxes of the glyphs of one font, measured once.
-    using GlyphBoxes = std::pair<QRawFont, std::unordered_map<std::uint32_t, QRectF>>;
+    // By glyph id in blocks of 256 made when first asked for; a null rect not measured yet, one of negative
+    // size measured empty.
+    using BoxBlock = std::array<QRectF, 256>;
+    using GlyphBoxes = std::pair<QRawFont, std::vector<std::shared_ptr<BoxBlock>>>;
 
     void shape(const QString& text, const QFont& font, QPaintDevice* device, ShapedLine& shaped);
     void add_ink(ShapedLine& shaped);
-    QRectF glyph_box(const QRawFont& font, std::uint32_t glyph);
+    std::vector<std::shared_ptr<BoxBlock>>& boxes_of(const QRawFont& font);
 
     std::size_t capacity_;
     Lines current_, previous_;

@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QRawFont>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include "platform/render/direct_shaper.h"
 #include "platform/render/font.h"
@@ -56,10 +55,13 @@ struct TextMeasurer::Device {
     std::mutex mutex;
     rt::ReportFont last_font;
     std::optional<QFontMetricsF> last_metrics;
+    std::optional<QFont> last_qfont;  // on the device
+    double last_height = 0;
     std::unordered_map<char16_t, double> last_advances;            // of single characters in the last font
     std::unordered_map<std::u16string, std::int32_t> last_widths;  // of the lines measured in the last font
-    DirectShaper shaper;                                           // for the cursor positions of long lines
+    DirectShaper shaper{true};  // for widths and cursor positions, handing its lines to the painters
     std::vector<double> xs;
+    std::vector<std::size_t> ends;
 
     Device() {
         image.setDotsPerMeterX(kDotsPerMeter1200);
@@ -69,7 +71,10 @@ struct TextMeasurer::Device {
     // The metrics of `font`, made anew when it is not the last font asked for; the mutex is held.
     const QFontMetricsF& metrics_of(const rt::ReportFont& font) {
         if (!last_metrics || !same_font(font, last_font)) {
-            last_metrics.emplace(to_qfont(font), &image);
+            const QFont qfont = to_qfont(font);
+            last_metrics.emplace(qfont, &image);
+            last_qfont.emplace(qfont, &image);
+            last_height = last_metrics->height();
             last_font = font;
             last_advances.clear();
             last_widths.clear();
@@ -112,7 +117,12 @@ std::int32_t TextMeasurer::line_width(const rt::ReportFont& font, std::u16string
     }
     const QString line =
         QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-    const std::int32_t width = px_to_units_across(metrics.horizontalAdvance(line) * kTo96);
+    // Shaped with HarfBuzz where it gives Qt's width: the painter then draws the glyphs shaped here.
+    device_->ends.assign(1, text.size());
+    const std::int32_t width =
+        device_->shaper.cursor_positions(line, *device_->last_qfont, &device_->image, device_->ends, device_->xs)
+            ? px_to_units_across(device_->xs[0] * kTo96)
+            : px_to_units_across(metrics.horizontalAdvance(line) * kTo96);
     if (keep) {
         if (device_->last_widths.size() >= kMaxWidths) device_->last_widths.clear();
         device_->last_widths.emplace(text, width);
@@ -132,7 +142,7 @@ std::int32_t TextMeasurer::advance_bound(const rt::ReportFont& font, std::u16str
         sum += it->second;
     }
     // Kerning rarely widens a line; a quarter of the line's height covers it, and rounding.
-    sum += metrics.height() / 4.0 + 1.0;
+    sum += device_->last_height / 4.0 + 1.0;
     return px_to_units_across(sum * kTo96) + 1;
 }
 
@@ -142,10 +152,10 @@ std::vector<std::int32_t> TextMeasurer::prefix_widths(const rt::ReportFont& font
     widths.reserve(ends.size());
     {
         const std::lock_guard lock(device_->mutex);
+        device_->metrics_of(font);
         const QString line =
             QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-        if (device_->shaper.cursor_positions(line, QFont(to_qfont(font), &device_->image), &device_->image, ends,
-                                             device_->xs)) {
+        if (device_->shaper.cursor_positions(line, *device_->last_qfont, &device_->image, ends, device_->xs)) {
             for (std::size_t i = 0; i < ends.size(); ++i)
                 widths.push_back(ends[i] > 0 ? px_to_units_across(device_->xs[i] * kTo96) : 0);
             return widths;
@@ -154,14 +164,7 @@ std::vector<std::int32_t> TextMeasurer::prefix_widths(const rt::ReportFont& font
     QTextLayout layout(QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
                                             static_cast<qsizetype>(text.size())),
                        to_qfont(font), &device_->image);
-    // Keeps the glyphs the line is laid out with for the positions asked next, instead of shaping again.
-    layout.setCacheEnabled(true);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLine line = unwrapped_line(layout);
     for (std::size_t end : ends) {
         const auto at = static_cast<int>(std::min(end, text.size()));
         widths.push_back(line.isValid() && at > 0 ? px_to_units_across(line.cursorToX(at) * kTo96) : 0);

@@ -13,7 +13,10 @@ BandObjects::BandObjects(const LayoutGeometry& g) {
     if (!g.objects().empty()) first_ = &g.objects().front();
     plans_.reserve(g.objects().size());
     for (const PlacedObject& p : g.objects()) {
-        plans_.push_back(plan_of(*p.object));
+        ObjectPlan& plan = plans_.emplace_back(plan_of(*p.object));
+        plan.listed = true;
+        plan.check_box = is_check_box(*p.object);
+        if (p.object->clause.word == u"column") plan.column = g.column_name(*p.object);
         const auto level = static_cast<std::size_t>(p.band.level);
         switch (p.band.kind) {
             case BandKind::Header: header_.push_back(&p); break;
@@ -55,13 +58,16 @@ const ObjectPlan& BandObjects::plan(const PlacedObject& placed) const {
     return plans_[static_cast<std::size_t>(&placed - first_)];
 }
 
-rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32_t row, const RowData& rows,
-                      const PageInfo& page, Content content) {
+namespace {
+
+rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, const ObjectPlan& plan, std::int32_t row,
+                      const RowData& rows, const PageInfo& page, Content content) {
     const LayoutObject& o = *p.object;
     if (o.clause.word == u"column") {
         if (content == Content::Definition) return o.name;
         if (row < 1 || row > rows.row_count()) return rt::String();
-        rt::String text = rows.column_text(o, row, g.column_name(o), page);
+        rt::String text = plan.listed ? rows.column_text(o, row, plan.column, page)
+                                      : rows.column_text(o, row, g.column_name(o), page);
         return text.is_null() ? rt::String() : text;
     }
     if (o.clause.word == u"compute") {
@@ -72,16 +78,25 @@ rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32
     return rt::String::null();
 }
 
+}  // namespace
+
+rt::String content_of(const LayoutGeometry& g, const PlacedObject& p, std::int32_t row, const RowData& rows,
+                      const PageInfo& page, Content content) {
+    static const ObjectPlan kUnlisted;
+    return content_of(g, p, kUnlisted, row, rows, page, content);
+}
+
 void draw_band(const LayoutGeometry& g, const BandObjects& bands, BandId band, std::int32_t row, rt::ReportPoint origin,
                const RowData& rows, const PageInfo& page, Content content, DisplayList& out) {
     const DrawContext context{rows, row, page};
     for (const PlacedObject* p : bands.of(band)) {
         if (!p->visible && content == Content::Definition) continue;
-        if (content == Content::Data && is_check_box(*p->object)) {
+        const ObjectPlan& plan = bands.plan(*p);
+        if (content == Content::Data && (plan.listed ? plan.check_box : is_check_box(*p->object))) {
             draw_check_box(*p, origin, rows.item_text(row, g.column_name(*p->object)), context, out);
             continue;
         }
-        draw_object(*p, bands.plan(*p), origin, content_of(g, *p, row, rows, page, content), context, out);
+        draw_object(*p, plan, origin, content_of(g, *p, plan, row, rows, page, content), context, out);
     }
     if (g.grid() && content == Content::Data && (band.kind == BandKind::Header || band.kind == BandKind::Detail))
         draw_grid_lines(g, bands, band, origin, out);

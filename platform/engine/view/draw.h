@@ -24,6 +24,9 @@ struct ObjectPlan {
     std::int64_t pen_style = 0, pen_width = 0, pen_color = 0, brush_hatch = 0, brush_color = 0;
     std::int64_t ellipse_width = 0, ellipse_height = 0, invert = 0;
     rt::String text, filename;
+    // Of the band's object list: whether it is a check box and the folded column name it shows.
+    bool listed = false, check_box = false;
+    std::u16string column;
 };
 ObjectPlan plan_of(const LayoutObject& object);
 

@@ -196,6 +196,8 @@ bool fits_code128(std::u16string_view text) {
 }  // namespace
 
 bool is_barcode_face(const rt::ReportFont& font) {
+    // Most faces hold no digit 1: told without folding.
+    if (font.face.view().find(u'1') == std::u16string_view::npos) return false;
     return rt::text::lower(rt::text::trim(font.face)).str() == u"code 128";
 }
 

@@ -146,6 +146,9 @@ TEST_F(FontTest, ReportMeasurerAnswersWhatTheTextMeasurerMeasures) {
                  {"宋体", -12, "合计金额报表"},
                  {"Times New Roman", 48, "Mixed 合计 text"},
                  {"Courier New", -1, "x"},
+                 {"Arial", -9, "AVATAR Wave To office affine fluffy"},
+                 {"黑体", -9, "商品 1234 Widget 第 12 页 / 共 160 页"},
+                 {"黑体", -14, "销售清单 WAV.ToYou 1,234.56"},
                  {"NoSuchFace", 0, "Zero"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "platform/engine/view/pages.h"
+#include "platform/engine/view/tests/pdf_sink.h"
 #include "platform/engine/view/tests/view_fixture.h"
 #include "platform/render/pdf_document.h"
 #include "platform/render/testing/offscreen.h"
@@ -22,24 +23,12 @@ namespace {
 
 namespace rtest = render::testing;
 
-class Sink final : public PageSink {
-public:
-    explicit Sink(render::PdfDocument& pdf) : pdf_(pdf) {}
-    rt::ReportPainter& painter() override { return pdf_.painter(); }
-    bool new_page() override { return pdf_.new_page(); }
-
-private:
-    render::PdfDocument& pdf_;
-};
+using testing::PdfSink;
 
 class PdfFidelityTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { rtest::start_offscreen(); }
-    static std::filesystem::path output(const std::string& name) {
-        std::filesystem::path dir = VIEW_TEST_OUTPUT_DIR;
-        std::filesystem::create_directories(dir);
-        return dir / name;
-    }
+    static std::filesystem::path output(const std::string& name) { return testing::pdf_output(name); }
     // Prints the rows with both writers and compares the files: words on every page, images of `imaged`.
     static void compare(const std::string& name, const std::string& layout_text, const RowData& rows,
                         const std::vector<int>& imaged) {
@@ -54,7 +43,7 @@ protected:
             render::PdfDocument pdf(path.string(), pages.setup().paper_width, pages.setup().paper_height, rt::String(),
                                     writer);
             ASSERT_TRUE(pdf.ok());
-            Sink sink(pdf);
+            PdfSink sink(pdf);
             count = pages.print(sink);
             ASSERT_TRUE(pdf.finish());
         }

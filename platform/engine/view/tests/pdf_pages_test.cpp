@@ -13,6 +13,7 @@
 #include "platform/engine/view/pages.h"
 #include "platform/engine/datawindow/report_rows.h"
 #include "platform/engine/view/screen.h"
+#include "platform/engine/view/tests/pdf_sink.h"
 #include "platform/engine/view/tests/view_fixture.h"
 #include "platform/render/pdf_document.h"
 #include "platform/render/report_measurer.h"
@@ -28,24 +29,12 @@ std::string page_text(const std::filesystem::path& pdf, int page) {
     return render::testing::pdf_page_text(pdf, page, true);
 }
 
-class PdfSink final : public PageSink {
-public:
-    explicit PdfSink(render::PdfDocument& pdf) : pdf_(pdf) {}
-    rt::ReportPainter& painter() override { return pdf_.painter(); }
-    bool new_page() override { return pdf_.new_page(); }
-
-private:
-    render::PdfDocument& pdf_;
-};
+using testing::PdfSink;
 
 class PdfPagesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { render::testing::start_offscreen(); }
-    static std::filesystem::path output(const std::string& name) {
-        std::filesystem::path dir = VIEW_TEST_OUTPUT_DIR;
-        std::filesystem::create_directories(dir);
-        return dir / name;
-    }
+    static std::filesystem::path output(const std::string& name) { return testing::pdf_output(name); }
 };
 
 TEST_F(PdfPagesTest, GroupedReportShowsItsTextsOnTheExpectedPages) {

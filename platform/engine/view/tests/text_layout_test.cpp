@@ -80,33 +80,29 @@ TEST(TextLayout, EmptyLinesKeepTheirPlace) {
 
 TEST(TextLayout, LinesArePlacedByTheirAlignment) {
     struct Case {
-        std::int32_t alignment;
+        const char* text;
+        std::int32_t box_width, alignment;
         std::int32_t x, width, run_alignment;
+        std::int32_t second_x;  // of the second line; 0: one line
     };
     // "abc" is 30 wide in a box 200 wide at x = 1000: one line that fits keeps its alignment over the box,
-    // for the painter to place by the width it draws.
-    const Case cases[] = {{0, 1000, 200, 0}, {1, 1000, 200, 1}, {2, 1000, 200, 2}, {3, 1000, 200, 0}};
+    // for the painter to place by the width it draws. Wrapped lines are placed by their measured widths:
+    // "abc" and "de" (20 wide) in a box 50 wide.
+    const Case cases[] = {{"abc", 200, 0, 1000, 200, 0, 0},     {"abc", 200, 1, 1000, 200, 1, 0},
+                          {"abc", 200, 2, 1000, 200, 2, 0},     {"abc", 200, 3, 1000, 200, 0, 0},
+                          {"abc de", 50, 0, 1000, 50, 0, 1000}, {"abc de", 50, 1, 1020, 30, 0, 1030},
+                          {"abc de", 50, 2, 1010, 40, 0, 1015}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.alignment);
-        const DisplayList list = laid_out({1000, 0, 200, 100}, "abc", c.alignment);
-        ASSERT_EQ(list.items.size(), 1u);
+        SCOPED_TRACE(std::string(c.text) + " aligned " + std::to_string(c.alignment));
+        const DisplayList list = laid_out({1000, 0, c.box_width, 100}, c.text, c.alignment);
+        ASSERT_EQ(list.items.size(), c.second_x == 0 ? 1u : 2u);
         const auto& t = std::get<TextItem>(list.items[0]);
         EXPECT_EQ(t.box.x, c.x);
         EXPECT_EQ(t.box.width, c.width);
         EXPECT_EQ(t.alignment, c.run_alignment);
-    }
-    // Wrapped lines are placed by their measured widths: "abc" and "de" (20 wide) in a box 50 wide.
-    const Case wrapped[] = {{0, 1000, 50, 0}, {1, 1020, 30, 0}, {2, 1010, 40, 0}};
-    for (const Case& c : wrapped) {
-        SCOPED_TRACE(c.alignment);
-        const DisplayList list = laid_out({1000, 0, 50, 100}, "abc de", c.alignment);
-        ASSERT_EQ(list.items.size(), 2u);
-        const auto& t = std::get<TextItem>(list.items[0]);
-        EXPECT_EQ(t.box.x, c.x);
-        EXPECT_EQ(t.box.width, c.width);
-        EXPECT_EQ(t.alignment, c.run_alignment);
-        const auto& second = std::get<TextItem>(list.items[1]);
-        EXPECT_EQ(second.box.x, c.alignment == 1 ? 1030 : c.alignment == 2 ? 1015 : 1000);
+        if (c.second_x != 0) {
+            EXPECT_EQ(std::get<TextItem>(list.items[1]).box.x, c.second_x);
+        }
     }
 }
 
