@@ -128,6 +128,14 @@
 //     1.68 G above: 2.87 G instructions before, 2.19 G after (1.31x); the painter's drawing 0.90 G before,
 //     0.33 G after (no line shaped again: HarfBuzz 1.73 G before, 1.10 G after, all of it the measurer's).
 //     BM_ShapeLongTextsOnce (widths now shaped with HarfBuzz directly) 1.61 G before, 1.37 G after.
+// Page streams deflated on a thread beside the painter (each written when the next stream comes), against
+// the build just above, old main and the floor, 2 series of 11 rounds alternated, load 2-10:
+//   Whole process wall, medians: old main 0.83 s and 0.87 s, before 0.31 s and 0.31 s, after 0.28 s and
+//     0.29 s, the floor 0.22 s and 0.23 s; paired by round: old main / after 2.88x and 2.68x (before: 2.39x
+//     and 2.52x), before / after 1.07x in both, after / floor 1.30x and 1.29x. User CPU median 0.31 s after,
+//     0.28 s before (the deflating thread's start and its copy of the page). The same PDF (pdftotext -bbox
+//     identical, qpdf --check clean, 847,208 bytes). 1,000,000 rows: peak 251.0 MiB (250.2 MiB before), 200.4
+//     MiB of it before printing.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

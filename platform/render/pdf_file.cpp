@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
+#include <utility>
 
 namespace render {
 
@@ -13,6 +15,17 @@ namespace {
 
 // Page streams and fonts deflate at a light level: most of the default level's saving at half its time.
 constexpr int kDeflateLevel = 3;
+
+// The deflated bytes of `data`, or "" when zlib refuses.
+std::string deflated(const std::string& data) {
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                  static_cast<uLong>(data.size()), kDeflateLevel) != Z_OK)
+        return {};
+    packed.resize(size);
+    return packed;
+}
 
 }  // namespace
 
@@ -22,6 +35,7 @@ PdfFile::PdfFile(const std::string& path) {
 }
 
 PdfFile::~PdfFile() {
+    if (pending_.packed.valid()) pending_.packed.wait();
     if (file_ != nullptr) std::fclose(file_);
 }
 
@@ -47,30 +61,47 @@ void PdfFile::object(std::uint32_t number, std::string_view body) {
 
 void PdfFile::stream(std::uint32_t number, std::string_view dictionary, std::string_view data, bool raw) {
     if (number == 0 || number > offsets_.size()) return;
-    std::string_view body = data;
+    settle();
     std::string head = "<< ";
     head += dictionary;
-    if (!raw) {
-        uLongf size = compressBound(static_cast<uLong>(data.size()));
-        packed_.resize(size);
-        if (compress2(packed_.data(), &size, reinterpret_cast<const Bytef*>(data.data()),
-                      static_cast<uLong>(data.size()), kDeflateLevel) != Z_OK) {
-            failed_ = true;
-            return;
-        }
-        body = std::string_view(reinterpret_cast<const char*>(packed_.data()), size);
-        head += " /Filter /FlateDecode";
+    if (raw) {
+        write_stream(number, head, data, false);
+        return;
     }
-    head += " /Length " + std::to_string(body.size()) + " >>\nstream\n";
+    std::string copy(data);
+    try {
+        pending_.packed = std::async(std::launch::async, [copy = std::move(copy)] { return deflated(copy); });
+    } catch (const std::system_error&) {  // no thread to be had: packed here
+        std::string packed = deflated(std::string(data));
+        if (packed.empty()) failed_ = true;
+        else write_stream(number, head, packed, true);
+        return;
+    }
+    pending_.number = number;
+    pending_.head = std::move(head);
+}
+
+void PdfFile::settle() {
+    if (!pending_.packed.valid()) return;
+    const std::string packed = pending_.packed.get();
+    if (packed.empty()) failed_ = true;
+    else write_stream(pending_.number, pending_.head, packed, true);
+}
+
+void PdfFile::write_stream(std::uint32_t number, const std::string& head, std::string_view body, bool filtered) {
+    std::string h = head;
+    if (filtered) h += " /Filter /FlateDecode";
+    h += " /Length " + std::to_string(body.size()) + " >>\nstream\n";
     offsets_[number - 1] = at_;
     put(std::to_string(number));
     put(" 0 obj\n");
-    put(head);
+    put(h);
     put(body);
     put("\nendstream\nendobj\n");
 }
 
 bool PdfFile::finish(std::uint32_t catalog, std::uint32_t info) {
+    settle();
     if (file_ == nullptr) return false;
     for (std::size_t i = 0; i < offsets_.size(); ++i) {
         if (offsets_[i] == 0) object(static_cast<std::uint32_t>(i + 1), "null");

@@ -31,6 +31,8 @@ TEST(PdfFileTest, NumbersAreShortFixedPointWithoutExponents) {
     EXPECT_EQ(pdf_text_string(u"Aé"), "<FEFF004100E9>");
 }
 
+// Deflated streams are packed beside the writer and written later: objects written meanwhile, a raw stream
+// and the file's end each find them whole at their own offsets.
 TEST(PdfFileTest, ObjectsStreamsAndAnUnwrittenObjectMakeAValidFile) {
     const auto path = testing::output_dir() / "objects.pdf";
     {
@@ -39,9 +41,16 @@ TEST(PdfFileTest, ObjectsStreamsAndAnUnwrittenObjectMakeAValidFile) {
         const std::uint32_t catalog = file.reserve(), pages = file.reserve(), page = file.reserve();
         const std::uint32_t content = file.reserve(), unused = file.reserve();
         EXPECT_EQ(unused, 5U);
+        const std::uint32_t second = file.reserve(), second_content = file.reserve(), third = file.reserve();
+        const std::uint32_t third_content = file.reserve();
         file.stream(content, "", "0 0 1 rg 10 10 100 50 re f\n");
         file.object(page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>");
-        file.object(pages, "<< /Type /Pages /Count 1 /Kids [3 0 R] >>");
+        file.stream(second_content, "", "1 0 0 rg 20 20 50 50 re f\n");
+        file.stream(third_content, "", "0 1 0 rg 30 30 20 20 re f\n", true);
+        file.object(second, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 7 0 R >>");
+        file.object(third, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 9 0 R >>");
+        file.stream(file.reserve(), "", std::string(100000, ' '));  // packed until the end
+        file.object(pages, "<< /Type /Pages /Count 3 /Kids [3 0 R 6 0 R 8 0 R] >>");
         file.object(catalog, "<< /Type /Catalog /Pages 2 0 R >>");
         file.object(99, "ignored");  // never reserved
         ASSERT_TRUE(file.finish(catalog, 0));
