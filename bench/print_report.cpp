@@ -136,6 +136,9 @@
 //     0.28 s before (the deflating thread's start and its copy of the page). The same PDF (pdftotext -bbox
 //     identical, qpdf --check clean, 847,208 bytes). 1,000,000 rows: peak 251.0 MiB (250.2 MiB before), 200.4
 //     MiB of it before printing.
+// A band's group level in two bytes, so a band instance of the body flow takes 12 bytes instead of 16:
+//   1,000,000 rows: peak 246.3 MiB (251.0 MiB before), print CPU 35.3 s (33.8 s before, the machine busier);
+//     the same PDF at 10,000 rows.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

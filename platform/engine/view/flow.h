@@ -17,6 +17,7 @@ struct BandInstance {
     std::int32_t row = 0;
     std::int32_t height = 0;
 };
+static_assert(sizeof(BandInstance) == 12, "the body flow holds one for every row");
 
 /// The body of the data view, without the header and the footer. Bands of height 0 are left out.
 std::vector<BandInstance> body_flow(const LayoutGeometry& geometry, const RowData& rows);

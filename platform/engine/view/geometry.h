@@ -24,8 +24,12 @@ enum class BandKind : std::uint8_t {
 
 /// A band or layer; `level` counts for group headers and trailers only.
 struct BandId {
+    constexpr BandId() = default;
+    /// `l` is at most the highest group level the geometry reads (1000).
+    constexpr BandId(BandKind k, int l) : kind(k), level(static_cast<std::int16_t>(l)) {}
+
     BandKind kind = BandKind::Detail;
-    int level = 0;
+    std::int16_t level = 0;  // two bytes keep a band instance of the body flow at 12
     friend bool operator==(const BandId&, const BandId&) = default;
 };
 
