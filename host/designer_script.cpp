@@ -171,18 +171,18 @@ std::string parse_script(const std::string& file, const std::string& text, Scrip
             opened_at.pop_back();
             continue;
         }
-        const ActionSpec* spec = head.quoted ? nullptr : find_script_action(head.text);
-        if (!spec) return where(number, head.column) + "unknown action: " + rt::excerpt(head.text);
-        if (spec->kind == Kind::in && open.size() > kMostNestedBlocks)
+        const ActionEntry* entry = head.quoted ? nullptr : find_script_action(head.text);
+        if (!entry) return where(number, head.column) + "unknown action: " + rt::excerpt(head.text);
+        if (entry->kind == Kind::in && open.size() > kMostNestedBlocks)
             return where(number, head.column) + "more than " + std::to_string(kMostNestedBlocks) +
                    " nested in ... end blocks";
         ScriptAction a;
-        a.kind = spec->kind;
-        a.spec = spec;
+        a.kind = entry->kind;
+        a.entry = entry;
         a.line = number;
         LineParser p(std::move(tokens), end_column);
         a.column = p.column();
-        if (!spec->parse(p, a)) return where(number, p.error_column()) + p.error();
+        if (!entry->parse(p, a)) return where(number, p.error_column()) + p.error();
         open.back()->push_back(std::move(a));
         if (open.back()->back().kind == Kind::in) {
             open.push_back(&open.back()->back().block);
@@ -199,14 +199,14 @@ std::string read_script(const std::filesystem::path& file, Script& script) {
     if (std::filesystem::is_directory(file, ec)) return file.string() + ": the script is a directory, not a file";
     std::FILE* in = std::fopen(file.c_str(), "rb");
     if (!in) return file.string() + ": the script file cannot be read";
-    // Read in pieces up to one byte past the bound: an endless source (a device, a pipe) ends there.
+    // Read in chunks up to one byte past the bound: an endless source (a device, a pipe) ends there.
     std::string text;
-    char piece[65536];
+    char chunk[65536];
     bool failed = false;
     while (text.size() <= kMostScriptBytes) {
-        const std::size_t n = std::fread(piece, 1, sizeof piece, in);
-        text.append(piece, n);
-        if (n < sizeof piece) {
+        const std::size_t n = std::fread(chunk, 1, sizeof chunk, in);
+        text.append(chunk, n);
+        if (n < sizeof chunk) {
             failed = std::ferror(in) != 0;
             break;
         }

@@ -8,7 +8,7 @@
 
 namespace host {
 
-struct ActionSpec;
+struct ActionEntry;
 
 /// A point on the canvas: layout units from its visible top-left, or the centre of a named object.
 struct ScriptPoint {
@@ -55,8 +55,8 @@ struct ScriptAction {
     std::string value;   // typed or chosen text, describe expression, menu path, control or picture file to print
     std::string target;  // the control a drag drops on
     int target_row = 0;  // the row it drops on (0: none)
-    const ActionSpec* spec = nullptr;  // the action's entry in the table of actions
-    std::vector<ScriptAction> block;   // the actions of an `in CLASS` block
+    const ActionEntry* entry = nullptr;  // the action's entry in the table of actions
+    std::vector<ScriptAction> block;     // the actions of an `in CLASS` block
 };
 
 struct Script {

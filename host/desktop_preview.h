@@ -1,4 +1,4 @@
-// The pieces of a print preview on the desktop that the demo and the report commands share.
+// What the demo and the report commands share of a print preview on the desktop.
 #pragma once
 
 #include <iosfwd>

@@ -180,7 +180,7 @@ bool parse_answer(LineParser& p, ScriptAction& a) {
 /// The mouse actions all go to the steps' mouse.
 void mouse_step(ScriptSteps& s, const ScriptAction& a) { s.mouse(a); }
 
-constexpr ActionSpec kActions[] = {
+constexpr ActionEntry kActions[] = {
     {"press", Kind::press, "press X Y [ctrl] [shift]", "presses the left button on the canvas (or @NAME for X Y)",
      parse_point, mouse_step},
     {"move", Kind::move, "move X Y", "moves the mouse over the canvas", parse_point, mouse_step},
@@ -239,9 +239,9 @@ constexpr ActionSpec kActions[] = {
 
 }  // namespace
 
-std::span<const ActionSpec> script_actions() { return kActions; }
+std::span<const ActionEntry> script_actions() { return kActions; }
 
-const ActionSpec* find_script_action(std::string_view name) {
+const ActionEntry* find_script_action(std::string_view name) {
     for (const auto& a : kActions)
         if (a.name == name) return &a;
     return nullptr;

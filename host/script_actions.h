@@ -31,7 +31,7 @@ public:
     virtual void wait(const ScriptAction& a) = 0;
 };
 
-struct ActionSpec {
+struct ActionEntry {
     std::string_view name;
     ScriptAction::Kind kind;
     std::string_view syntax;  // the arguments as the README writes them
@@ -41,10 +41,10 @@ struct ActionSpec {
 };
 
 /// Every action, in the README's order.
-std::span<const ActionSpec> script_actions();
+std::span<const ActionEntry> script_actions();
 
 /// The action of that name, or null.
-const ActionSpec* find_script_action(std::string_view name);
+const ActionEntry* find_script_action(std::string_view name);
 
 /// What `print` can print, for its error message: "syntax, describe EXPR, ...".
 std::string_view printable_things();

@@ -398,10 +398,7 @@ private:
     }
 
     void run_action(const ScriptAction& a) {
-        const ActionSpec* spec = a.spec;
-        for (const auto& entry : script_actions())
-            if (!spec && entry.kind == a.kind) spec = &entry;
-        if (spec) spec->run(*this, a);
+        if (a.entry) a.entry->run(*this, a);
     }
 
     void menu(const ScriptAction& a) override {

@@ -68,23 +68,23 @@ struct Param {
     std::vector<char16_t> out;  // buffer of an output place
 };
 
-enum class Pieces { Read, Null, Failed };
+enum class Chunks { Read, Null, Failed };
 
-// Reads a long column piece by piece through `buf` onto the end of `out`. A character piece ends in a
+// Reads a long column chunk by chunk through `buf` onto the end of `out`. A character chunk ends in a
 // terminator the driver writes, which is not kept.
 template <class Unit, std::size_t N, class Out>
-Pieces get_pieces(SQLHSTMT h, SQLUSMALLINT col, SQLSMALLINT c_type, Unit (&buf)[N], Out& out) {
+Chunks get_chunks(SQLHSTMT h, SQLUSMALLINT col, SQLSMALLINT c_type, Unit (&buf)[N], Out& out) {
     const std::size_t room = c_type == SQL_C_BINARY ? sizeof buf : sizeof buf - sizeof(Unit);
     SQLLEN ind = 0;
     for (;;) {
         const SQLRETURN rc = SQLGetData(h, col, c_type, buf, sizeof buf, &ind);
-        if (rc == SQL_NO_DATA) return Pieces::Read;
-        if (!ok(rc)) return Pieces::Failed;
-        if (ind == SQL_NULL_DATA) return Pieces::Null;
+        if (rc == SQL_NO_DATA) return Chunks::Read;
+        if (!ok(rc)) return Chunks::Failed;
+        if (ind == SQL_NULL_DATA) return Chunks::Null;
         const std::size_t got =
             ind == SQL_NO_TOTAL || ind > static_cast<SQLLEN>(room) ? room : static_cast<std::size_t>(ind);
         out.insert(out.end(), buf, buf + got / sizeof(Unit));
-        if (rc == SQL_SUCCESS) return Pieces::Read;
+        if (rc == SQL_SUCCESS) return Chunks::Read;
     }
 }
 
@@ -131,17 +131,17 @@ rt::Value column_value(SQLHSTMT h, SQLUSMALLINT col, SQLSMALLINT type, bool& fai
         case SQL_LONGVARBINARY: {
             std::vector<std::uint8_t> out;
             std::uint8_t buf[65536];
-            const Pieces pieces = get_pieces(h, col, SQL_C_BINARY, buf, out);
-            if (pieces == Pieces::Failed) break;
-            if (pieces == Pieces::Null) return rt::Value::null_of(rt::Type::Blob);
+            const Chunks chunks = get_chunks(h, col, SQL_C_BINARY, buf, out);
+            if (chunks == Chunks::Failed) break;
+            if (chunks == Chunks::Null) return rt::Value::null_of(rt::Type::Blob);
             return rt::Value(rt::Blob(std::move(out)));
         }
         default: {  // texts, numerics and anything else as text
             std::u16string out;
             char16_t buf[8192];
-            const Pieces pieces = get_pieces(h, col, SQL_C_WCHAR, buf, out);
-            if (pieces == Pieces::Failed) break;
-            if (pieces == Pieces::Null) return rt::Value::null_of(rt::Type::String);
+            const Chunks chunks = get_chunks(h, col, SQL_C_WCHAR, buf, out);
+            if (chunks == Chunks::Failed) break;
+            if (chunks == Chunks::Null) return rt::Value::null_of(rt::Type::String);
             if (type == SQL_NUMERIC || type == SQL_DECIMAL)
                 if (auto d = parse_decimal(rt::String(out).to_utf8())) return rt::Value(*d);
             return rt::Value(rt::String(std::move(out)));

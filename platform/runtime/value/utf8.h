@@ -1,4 +1,4 @@
-// UTF-8 pieces for texts that cross the edges: encoding one character, and quoting an outside value.
+// UTF-8 helpers for texts that cross the edges: encoding one character, and quoting an outside value.
 #pragma once
 
 #include <cstddef>

@@ -128,7 +128,7 @@ TEST_F(SoapClient, AnswersAreDecodedByTheirDeclaredEncodingOrRefusedWhole) {
         std::string declaration;
         std::string content_type;
         std::string result;  // the result text, or "" when the call must fail
-        std::string says;    // a piece of the failure's reason
+        std::string says;    // an excerpt of the failure's reason
     };
     const Case cases[] = {
         {"\xCD\xF5\xCE\xE5", gbk_decl, "text/xml", "王五", ""},
